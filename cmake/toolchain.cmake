@@ -27,7 +27,7 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Relative paths and a checksum in place of the precompiled header let all checkouts share one cache.
+    # Relative paths, and a checksum file in place of each precompiled header, let all checkouts share one cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
@@ -37,19 +37,32 @@ set(POURWELL_PRECOMPILED_HEADERS
     algorithm array chrono cmath coroutine cstdint deque filesystem functional limits map memory numeric optional set
     span stdexcept stop_token string string_view unordered_map unordered_set utility variant vector)
 
-# Makes a target whose precompiled header others reuse. Further arguments are headers beside the standard ones.
+# Precompiles the standard headers and any further HEADERS. CMake's own support for this puts an absolute path on
+# every command line, which would keep checkouts from sharing the cache.
 function(pourwell_precompiled_header name)
     cmake_parse_arguments(ARG "" "" "HEADERS;OPTIONS" ${ARGN})
-    set(headers ${POURWELL_PRECOMPILED_HEADERS} ${ARG_HEADERS})
-    list(TRANSFORM headers REPLACE "(.+)" "<\\1>")
-    file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/${name}.cpp" CONTENT "")
-    add_library(${name} OBJECT "${PROJECT_BINARY_DIR}/${name}.cpp")
-    target_precompile_headers(${name} PRIVATE ${headers})
-    target_compile_options(${name} PRIVATE ${ARG_OPTIONS})
-    # The header holds absolute paths, so it is never taken from the cache.
-    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
-    file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum"
-         CONTENT "${name} ${headers}" @ONLY)
+    set(includes ${POURWELL_PRECOMPILED_HEADERS} ${ARG_HEADERS})
+    list(TRANSFORM includes REPLACE "(.+)" "#include <\\1>\n")
+    string(JOIN "" includes ${includes})
+    set(header "${PROJECT_BINARY_DIR}/pch/${name}.h")
+    file(CONFIGURE OUTPUT "${header}" CONTENT "${includes}")
+    file(CONFIGURE OUTPUT "${header}.pch.sum" CONTENT "${includes}")
+
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+    separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}")
+    get_directory_property(options COMPILE_OPTIONS)
+    add_custom_command(
+        OUTPUT "${header}.pch"
+        COMMAND ${CMAKE_CXX_COMPILER} ${flags} ${options} ${ARG_OPTIONS} -std=c++20 -fpch-instantiate-templates
+                -MD -MF "${header}.d" -x c++-header "${header}" -o "${header}.pch"
+        DEPENDS "${header}"
+        DEPFILE "${header}.d")
+    add_custom_target(${name} DEPENDS "${header}.pch")
+endfunction()
+
+function(pourwell_use_precompiled_header target name)
+    target_compile_options(${target} PRIVATE -include-pch pch/${name}.h.pch)
+    add_dependencies(${target} ${name})
 endfunction()
 
 pourwell_precompiled_header(pch_standard)
