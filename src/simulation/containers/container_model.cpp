@@ -1,0 +1,221 @@
+#include "simulation/containers/container_model.h"
+
+#include "base/format.h"
+#include "base/numbers.h"
+#include "simulation/diru/outward_scan.h"
+
+namespace Pourwell::Core
+{
+namespace
+{
+DiruGrid BuildInterior(const ShapeDef& shape, int cellGrains)
+{
+    GrainMask open(shape.Width * cellGrains, shape.Height * cellGrains);
+    for (const CellPos cell : shape.Cells)
+        open.SetRect(cell.x * cellGrains, cell.y * cellGrains, cellGrains, cellGrains);
+    return {open.Width(), open.Height(), open, false, 0, false};
+}
+
+std::vector<ContainerStage> BuildStages(ColorType color, const ContainerGimmickOptions& gimmicks, int capacity)
+{
+    if (gimmicks.HasMultiLayer() && gimmicks.MultiLayerColors.back() != color)
+        throw ArgumentError("The last multi-layer color must be the container color.");
+    std::vector<ContainerStage> stages;
+    for (const ColorType stageColor : gimmicks.StageColors(color))
+        stages.push_back({stageColor, capacity});
+    return stages;
+}
+
+std::vector<RopeState> BuildRopes(const ShapeDef& shape, const std::vector<RopeSpec>& specs)
+{
+    std::vector<RopeState> ropes(specs.size());
+    for (const ContainerMoveAxis axis : {ContainerMoveAxis::Horizontal, ContainerMoveAxis::Vertical})
+    {
+        const auto count = static_cast<int>(std::ranges::count(specs, axis, &RopeSpec::Axis));
+        const std::vector<RopeSlot> slots = RopeLayout::Layout(shape, axis, count);
+        auto slot = slots.begin();
+        for (size_t index = 0; index < specs.size(); ++index)
+        {
+            if (specs[index].Axis == axis)
+                ropes[index] = {specs[index].Color, *slot++};
+        }
+    }
+    for (size_t index = 0; index < specs.size(); ++index)
+    {
+        if (ropes[index].Axis() == ContainerMoveAxis::None)
+            throw ArgumentError(Format("Rope {0} has invalid axis {1}", index, specs[index].Axis));
+    }
+    return ropes;
+}
+
+ContainerGimmickSetup BuildGimmickSetup(const ShapeDef& shape, const ContainerGimmickOptions& options)
+{
+    return {.IceCount = options.IceCount,
+            .HiddenCount = options.HiddenCount,
+            .LockCount = options.LockCount,
+            .LockGrade = options.LockGrade,
+            .KeyGrade = options.KeyGrade,
+            .HasHammer = options.HasHammerHole,
+            .AxisCountdown = options.AxisCountdown,
+            .TimeBonusSeconds = options.TimeBonusSeconds,
+            .Ropes = BuildRopes(shape, options.Ropes),
+            .ScissorsColor = options.ScissorsColor};
+}
+} // namespace
+
+ContainerModel::ContainerModel(int id, ColorType color, ShapeDef shape, int cellGrains,
+                               const ContainerGimmickOptions& gimmicks)
+    : _id(id), _shape(std::move(shape)), _cellGrains(cellGrains < 1 ? GameConfig::GrainsPerCell : cellGrains),
+      _capacity(CheckedMultiply(CheckedMultiply(_cellGrains, _cellGrains), _shape.Cells.size())),
+      _interior(BuildInterior(_shape, _cellGrains)), _isMultiLayer(gimmicks.HasMultiLayer()),
+      _stages(BuildStages(color, gimmicks, _capacity)), _gimmicks(BuildGimmickSetup(_shape, gimmicks)),
+      _moveAxis(gimmicks.MoveAxis)
+{
+    _collectedShades.reserve(static_cast<size_t>(_capacity));
+    _absoluteCells.reserve(_shape.Cells.size());
+}
+
+ColorType ContainerModel::StageColorAt(int stageIndex) const
+{
+    RequireStage(stageIndex);
+    return _stages[stageIndex].Color;
+}
+
+int ContainerModel::StageRequiredAt(int stageIndex) const
+{
+    RequireStage(stageIndex);
+    return _stages[stageIndex].Required;
+}
+
+void ContainerModel::ConfigureRequired(int stageIndex, int required)
+{
+    RequireStage(stageIndex);
+    if (required <= 0 || required > _capacity)
+        throw RangeError("required");
+    _stages[stageIndex] = _stages[stageIndex].WithRequired(required);
+}
+
+void ContainerModel::AdvanceStage()
+{
+    if (IsFinalStage())
+        return;
+    ++_activeStageIndex;
+    _collected = 0;
+    _interior.Clear();
+    _collectedShades.clear();
+    _visualDebt = 0.0f;
+    StageAdvanced.Raise(*this);
+}
+
+float ContainerModel::FillRatio() const
+{
+    return Required() == 0 ? 1.0f : static_cast<float>(_collected) / static_cast<float>(Required());
+}
+
+bool ContainerModel::TryReceive(FrameFacing facing, int lane, int8_t shade)
+{
+    if (IsFull())
+        return false;
+    ShowGrain(facing, lane, shade);
+    ++_collected;
+    _collectedShades.push_back(shade);
+    if (IsFull())
+        TopUpInterior(shade);
+    else if (_collected >= Required())
+        AdvanceStage();
+    return true;
+}
+
+std::vector<DiruCell> ContainerModel::CaptureCollectedGrains() const
+{
+    if (IsFull())
+        throw InvalidOperationError(
+            "Cannot capture a full container because visual top-up grains are indistinguishable.");
+    std::vector<DiruCell> grains;
+    for (const int8_t shade : _collectedShades)
+        grains.push_back({true, CurrentColor(), shade});
+    return grains;
+}
+
+void ContainerModel::ImportCollectedGrains(std::span<const DiruCell> grains)
+{
+    if (_collected != 0 || _interior.Count() != 0)
+        throw InvalidOperationError("Collected grains can only be imported into an empty container.");
+    if (CountOf(grains) > Required())
+        throw ArgumentError("Imported grains cannot exceed the container requirement.");
+    if (std::ranges::any_of(grains, [this](DiruCell grain) { return !grain.IsDiru || grain.Color != CurrentColor(); }))
+        throw ArgumentError("Imported grains must be diru matching the container color.");
+
+    for (int index = 0; index < CountOf(grains); ++index)
+    {
+        if (!TryReceive(FrameFacing::Up, index % _interior.Width(), grains[index].Shade))
+            throw InvalidOperationError("Imported grains could not be received by the container.");
+    }
+}
+
+void ContainerModel::Commit(CellPos origin)
+{
+    _origin = origin;
+    _isCommitted = true;
+    _absoluteCells.clear();
+    for (const CellPos cell : _shape.Cells)
+        _absoluteCells.push_back(origin + cell);
+}
+
+void ContainerModel::Uncommit()
+{
+    _isCommitted = false;
+    _absoluteCells.clear();
+}
+
+bool ContainerModel::CanReceiveDiru() const
+{
+    return !IsStone() && !IsFrozen() && !IsHidden() && !_gimmicks.IsLocked() && !_isSealed;
+}
+
+bool ContainerModel::CanDrag() const
+{
+    return !IsFrozen() && !_isSealed && !_gimmicks.HasRopes();
+}
+
+std::optional<ContainerMoveAxis> ContainerModel::MoveAxis() const
+{
+    const bool isReleased = _gimmicks.HasAxisCountdown() && _gimmicks.AxisCountdownRemaining() == 0;
+    return isReleased ? std::nullopt : _moveAxis;
+}
+
+void ContainerModel::RequireStage(int stageIndex) const
+{
+    if (stageIndex < 0 || stageIndex >= StageCount())
+        throw RangeError("stageIndex");
+}
+
+void ContainerModel::ShowGrain(FrameFacing facing, int lane, int8_t shade)
+{
+    const auto tryLane = [&](int candidate) { return TryShowInLane(facing, candidate, shade); };
+    _visualDebt += static_cast<float>(_capacity) / static_cast<float>(Required());
+    while (_visualDebt >= 1.0f)
+        _visualDebt = ScanOutward(lane, 0, _interior.Width() - 1, tryLane) ? _visualDebt - 1.0f : 0.0f;
+}
+
+bool ContainerModel::TryShowInLane(FrameFacing facing, int lane, int8_t shade)
+{
+    const int column = facing == FrameFacing::Left ? _interior.Width() - 1 - lane : lane;
+    for (int depth = 0; depth < _interior.Height(); ++depth)
+    {
+        const int row = facing == FrameFacing::Down ? _interior.Height() - 1 - depth : depth;
+        if (_interior.TrySpawn(column, row, CurrentColor(), shade))
+            return true;
+    }
+    return false;
+}
+
+void ContainerModel::TopUpInterior(int8_t shade)
+{
+    for (int y = 0; y < _interior.Height(); ++y)
+    {
+        for (int x = 0; x < _interior.Width(); ++x)
+            _interior.TrySpawn(x, y, CurrentColor(), shade);
+    }
+}
+} // namespace Pourwell::Core

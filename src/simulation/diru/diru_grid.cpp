@@ -1,0 +1,199 @@
+#include "simulation/diru/diru_grid.h"
+
+#include "base/format.h"
+#include "base/numbers.h"
+#include "simulation/board/facing.h"
+#include "simulation/diru/outward_scan.h"
+#include "simulation/diru/xorshift.h"
+
+namespace Pourwell::Core
+{
+namespace
+{
+/// Room for every colour, so that a new one arriving during play allocates nothing.
+constexpr size_t ReservedColors = 64;
+
+GrainMask FitMask(int width, int height, const std::optional<GrainMask>& mask)
+{
+    if (mask && (mask->Width() != width || mask->Height() != height))
+        throw ArgumentError("The open mask must have the size of the grid.");
+    if (mask)
+        return *mask;
+    GrainMask open(width, height);
+    open.SetRect(0, 0, width, height);
+    return open;
+}
+} // namespace
+
+uint8_t DiruGrid::Grain::CodeOf(ColorType color)
+{
+    const int64_t code = static_cast<int64_t>(color) + CodeOffset;
+    return code > 0 && code < CodeCount ? static_cast<uint8_t>(code) : 0;
+}
+
+DiruGrid::DiruGrid(int width, int height, const std::optional<GrainMask>& openMask, bool granularFlow, int seed,
+                   bool columnOnlyFlow)
+    : _staticOpen(FitMask(width, height, openMask)), _blocked(width, height), _open(_staticOpen),
+      _filled(width, height), _grains(IndexOf(0, Height()) + 1), _routes(_grains.size()), _granularFlow(granularFlow),
+      _columnOnlyFlow(columnOnlyFlow), _randomState(Xorshift::StateFromSeed(seed))
+{
+    _colorOrder.reserve(ReservedColors);
+}
+
+bool DiruGrid::HasRoom() const
+{
+    const auto isFull = [](uint64_t open, uint64_t filled) { return (open & ~filled) == 0; };
+    for (int y = 0; y < Height(); ++y)
+    {
+        if (!std::ranges::equal(_open.Row(y), _filled.Row(y), isFull))
+            return true;
+    }
+    return false;
+}
+
+void DiruGrid::SetBlocked(int x, int y)
+{
+    if (!InBounds(x, y) || IsBlocked(x, y))
+        return;
+    _blocked.Set(x, y);
+    _open.Set(x, y, false);
+    ++_blockedCount;
+    _routesAreStale = true;
+    _isSettled = false;
+}
+
+void DiruGrid::ClearBlocked(std::span<const CellPos> cells)
+{
+    if (cells.empty())
+        return;
+    for (const auto [x, y] : cells)
+    {
+        if (!IsBlocked(x, y))
+            continue;
+        _blocked.Set(x, y, false);
+        _open.Set(x, y, IsStaticOpen(x, y));
+        --_blockedCount;
+        _routesAreStale = true;
+    }
+    MarkChanged();
+}
+
+bool DiruGrid::TrySpawn(int x, int y, ColorType color, int8_t shade)
+{
+    if (!IsOpen(x, y) || _filled.Get(x, y))
+        return false;
+    const uint8_t code = Grain::CodeOf(color);
+    if (code == 0)
+        throw RangeError(Format("Diru cannot have the color {0}.", color));
+
+    _grains[IndexOf(x, y)] = {code, shade};
+    _filled.Set(x, y);
+    ++_count;
+    if (_countByCode[code]++ == 0 && std::ranges::find(_colorOrder, color) == _colorOrder.end())
+        _colorOrder.push_back(color);
+    MarkChanged();
+    return true;
+}
+
+bool DiruGrid::TrySpawnNear(int column, ColorType color, int8_t shade)
+{
+    const auto spawnInColumn = [&](int x) {
+        for (int y = 0; y < Height(); ++y)
+        {
+            if (TrySpawn(x, y, color, shade))
+                return true;
+        }
+        return false;
+    };
+    return HasRoom() && ScanOutward(column, 0, Width() - 1, spawnInColumn);
+}
+
+bool DiruGrid::TryRemove(int x, int y)
+{
+    if (!_filled.Get(x, y))
+        return false;
+    Grain& grain = _grains[IndexOf(x, y)];
+    --_countByCode[grain.code];
+    --_count;
+    grain = {};
+    _filled.Set(x, y, false);
+    MarkChanged();
+    return true;
+}
+
+void DiruGrid::Clear()
+{
+    std::ranges::fill(_grains, Grain{});
+    _filled.Clear();
+    _countByCode.fill(0);
+    _colorOrder.clear();
+    _count = 0;
+    _lastStepMoveCount = 0;
+    MarkChanged();
+}
+
+int DiruGrid::CountOf(ColorType color) const
+{
+    return _countByCode[Grain::CodeOf(color)];
+}
+
+std::vector<ColorType> DiruGrid::PresentColors() const
+{
+    std::vector<ColorType> colors = _colorOrder;
+    std::erase_if(colors, [this](ColorType color) { return CountOf(color) == 0; });
+    return colors;
+}
+
+int DiruGrid::Collect(ColorType color, int minX, int maxX, int minY, int maxY, int maxRemoves,
+                      std::vector<CellPos>* samples, int sampleStride, FrameFacing facing, int preferredAlongGrain)
+{
+    const int wanted = color == ColorType::None ? 0 : std::min(maxRemoves, CountOf(color));
+    const CellPos min{Clamp(minX, 0, Width() - 1), Clamp(minY, 0, Height() - 1)};
+    const CellPos max{Clamp(maxX, 0, Width() - 1), Clamp(maxY, 0, Height() - 1)};
+    if (wanted <= 0 || min.x > max.x || min.y > max.y)
+        return 0;
+
+    const int firstAlong = Facing::AlongOf(facing, min);
+    const int lastAlong = Facing::AlongOf(facing, max);
+    const int firstLine = Facing::LineOf(facing, min);
+    const int lastLine = Facing::LineOf(facing, max);
+    const bool hasPreference = preferredAlongGrain >= firstAlong && preferredAlongGrain <= lastAlong;
+    const uint8_t code = Grain::CodeOf(color);
+
+    int removed = 0;
+    for (int depth = 0; depth <= lastLine - firstLine && removed < wanted; ++depth)
+    {
+        const int line = Facing::IsHighSide(facing) ? lastLine - depth : firstLine + depth;
+        if (Facing::IsHorizontal(facing) && IsRowEmpty(line))
+            continue;
+        ScanOutward(hasPreference ? preferredAlongGrain : firstAlong, firstAlong, lastAlong, [&](int along) {
+            const CellPos cell = Facing::CellAt(facing, along, line);
+            if (_grains[IndexOf(cell.x, cell.y)].code != code)
+                return false;
+            TryRemove(cell.x, cell.y);
+            ++removed;
+            if (samples && removed % std::max(sampleStride, 1) == 0)
+                samples->push_back(cell);
+            return removed == wanted;
+        });
+    }
+    return removed;
+}
+
+int DiruGrid::Collect(ColorType color, int minX, int maxX, int maxY, int maxRemoves, std::vector<CellPos>* samples,
+                      int sampleStride, FrameFacing facing)
+{
+    return Collect(color, minX, maxX, 0, maxY, maxRemoves, samples, sampleStride, facing, -1);
+}
+
+bool DiruGrid::IsRowEmpty(int y) const
+{
+    return std::ranges::all_of(_filled.Row(y), [](uint64_t word) { return word == 0; });
+}
+
+void DiruGrid::MarkChanged()
+{
+    _needRedraw = true;
+    _isSettled = false;
+}
+} // namespace Pourwell::Core

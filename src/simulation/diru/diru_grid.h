@@ -1,0 +1,140 @@
+#pragma once
+
+#include "levels/model/cell_pos.h"
+#include "levels/model/color_type.h"
+#include "levels/model/game_config.h"
+#include "simulation/diru/grain_mask.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Pourwell::Core
+{
+/// The content of one grain cell. An empty cell is all zero.
+struct DiruCell
+{
+    bool IsDiru = false;
+    ColorType Color{};
+    /// Brightness variation for drawing, -6 to 6.
+    int8_t Shade = 0;
+
+    bool operator==(const DiruCell&) const = default;
+};
+
+/// The falling-diru automaton inside a frame (granular flow), a pipe (column-only flow) or a container (neither).
+/// Row 0 is the bottom. A cell is closed, blocked by a breakable wall, or open; an open cell holds at most one grain.
+class DiruGrid
+{
+public:
+    /// Without a mask every cell is open.
+    DiruGrid(int width, int height, const std::optional<GrainMask>& openMask, bool granularFlow, int seed,
+             bool columnOnlyFlow);
+
+    int Width() const { return _open.Width(); }
+    int Height() const { return _open.Height(); }
+    bool GranularFlow() const { return _granularFlow; }
+    bool ColumnOnlyFlow() const { return _columnOnlyFlow; }
+    int Count() const { return _count; }
+    /// The last step moved nothing, and nothing has changed since.
+    bool IsSettled() const { return _isSettled; }
+    int LastStepMoveCount() const { return _lastStepMoveCount; }
+    uint32_t RandomState() const { return _randomState; }
+
+    /// Raised by every change of contents and lowered by whoever draws the grid.
+    bool NeedRedraw() const { return _needRedraw; }
+    void SetNeedRedraw(bool needRedraw) { _needRedraw = needRedraw; }
+    /// The chance that a granular pull tries the diagonals before the cell straight above.
+    float SideStealChance() const { return _sideStealChance; }
+    void SetSideStealChance(float chance) { _sideStealChance = chance; }
+
+    bool InBounds(int x, int y) const { return _open.InBounds(x, y); }
+    /// Empty outside the grid.
+    DiruCell Get(int x, int y) const { return InBounds(x, y) ? _grains[IndexOf(x, y)].ToCell() : DiruCell{}; }
+    bool IsOpen(int x, int y) const { return _open.Get(x, y); }
+    bool IsStaticOpen(int x, int y) const { return _staticOpen.Get(x, y); }
+    bool IsBlocked(int x, int y) const { return _blocked.Get(x, y); }
+    bool HasBlocked() const { return _blockedCount > 0; }
+    /// Whether any open cell is empty.
+    bool HasRoom() const;
+
+    /// A grain in the cell stays there, frozen.
+    void SetBlocked(int x, int y);
+    void ClearBlocked(std::span<const CellPos> cells);
+
+    bool TrySpawn(int x, int y, ColorType color, int8_t shade);
+    /// Spawns in the lowest free cell of the nearest column that has one, the left before the right.
+    bool TrySpawnNear(int column, ColorType color, int8_t shade);
+    bool TryRemove(int x, int y);
+    void Clear();
+
+    int CountOf(ColorType color) const;
+    /// The colours that have grains, in the order in which they first entered the grid.
+    std::vector<ColorType> PresentColors() const;
+
+    /// Removes up to maxRemoves grains of a colour from a rectangle and returns how many. Lines nearest the facing's
+    /// side go first; within a line the search spreads from preferredAlongGrain when that lies in the rectangle.
+    /// The position of every sampleStride-th grain is appended to samples, if given.
+    int Collect(ColorType color, int minX, int maxX, int minY, int maxY, int maxRemoves, std::vector<CellPos>* samples,
+                int sampleStride, FrameFacing facing, int preferredAlongGrain);
+    int Collect(ColorType color, int minX, int maxX, int maxY, int maxRemoves, std::vector<CellPos>* samples,
+                int sampleStride, FrameFacing facing);
+
+    /// Moves every grain at most one cell, down or diagonally down. Returns whether any moved.
+    bool Step();
+
+private:
+    class RowPull;
+
+    /// A cell in two bytes. Code 0 is an empty cell; every other code is a colour.
+    struct Grain
+    {
+        static constexpr int CodeOffset = 2;
+        static constexpr int CodeCount = 256;
+
+        uint8_t code = 0;
+        int8_t shade = 0;
+
+        /// 0 for a value too far outside the colours to have a code.
+        static uint8_t CodeOf(ColorType color);
+        bool IsPresent() const { return code != 0; }
+        DiruCell ToCell() const
+        {
+            return IsPresent() ? DiruCell{true, static_cast<ColorType>(code - CodeOffset), shade} : DiruCell{};
+        }
+    };
+
+    /// The cell arrays have a spare entry at each end, so that a step may look at both diagonals of any cell.
+    size_t IndexOf(int x, int y) const { return static_cast<size_t>(1 + x + y * Width()); }
+    bool IsRowEmpty(int y) const;
+    void MarkChanged();
+    int StepGranular();
+    int StepOrdered();
+    void RebuildRoutes();
+
+    GrainMask _staticOpen;
+    GrainMask _blocked;
+    /// Statically open and not blocked.
+    GrainMask _open;
+    GrainMask _filled;
+    std::vector<Grain> _grains;
+    /// Per cell, from which of the three cells above it the open cells let a grain come.
+    std::vector<uint8_t> _routes;
+    bool _routesAreStale = true;
+
+    std::array<int, Grain::CodeCount> _countByCode{};
+    std::vector<ColorType> _colorOrder;
+    int _count = 0;
+    int _blockedCount = 0;
+    int _lastStepMoveCount = 0;
+    bool _needRedraw = false;
+    bool _isSettled = false;
+
+    bool _granularFlow;
+    bool _columnOnlyFlow;
+    float _sideStealChance = GameConfig::FrameSideStealChance;
+    uint32_t _randomState;
+};
+} // namespace Pourwell::Core

@@ -1,0 +1,35 @@
+#include "simulation/diru/xorshift.h"
+
+namespace Pourwell::Core
+{
+
+template <typename Function>
+void XorshiftJumper::Tabulate(Jump& jump, Function function)
+{
+    for (uint32_t byte = 0; byte < jump.size(); ++byte)
+    {
+        for (uint32_t value = 0; value < jump[byte].size(); ++value)
+            jump[byte][value] = function(value << (8 * byte));
+    }
+}
+
+XorshiftJumper::XorshiftJumper()
+{
+    Jump unit;
+    Tabulate(unit, Xorshift::Next);
+    for (Digit& digit : _digits)
+    {
+        Tabulate(digit[0], [](uint32_t state) { return state; });
+        for (uint32_t value = 1; value < DigitBase; ++value)
+            Tabulate(digit[value], [&](uint32_t state) { return Apply(unit, Apply(digit[value - 1], state)); });
+        Tabulate(unit, [&](uint32_t state) { return Apply(digit[1], Apply(digit[DigitBase - 1], state)); });
+    }
+}
+
+const XorshiftJumper& XorshiftJumper::Shared()
+{
+    static const XorshiftJumper shared;
+    return shared;
+}
+
+} // namespace Pourwell::Core
