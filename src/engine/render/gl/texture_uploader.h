@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+#include <unordered_map>
+
+namespace Pourwell
+{
+/// Keeps the graphics context's copies of textures, with premultiplied alpha, up to date.
+class TextureUploader
+{
+public:
+    TextureUploader() = default;
+    TextureUploader(const TextureUploader&) = delete;
+    TextureUploader& operator=(const TextureUploader&) = delete;
+    ~TextureUploader();
+
+    /// Frees the copies of textures that are gone, and starts counting uploads anew.
+    void BeginFrame();
+    void Bind(const TexturePtr& texture, int unit);
+    int UploadCount() const { return _uploadCount; }
+
+private:
+    struct Copy
+    {
+        std::weak_ptr<Texture> original;
+        unsigned handle = 0;
+    };
+
+    void Allocate(const Texture& texture);
+    void Upload(const Texture& texture, const Bitmap& pixels, int firstRow, int endRow);
+
+    std::unordered_map<const Texture*, Copy> _copies;
+    int _uploadCount = 0;
+};
+} // namespace Pourwell

@@ -1,0 +1,158 @@
+#include "engine/render/mesh.h"
+
+namespace Pourwell
+{
+namespace
+{
+/// A guard against a tiny tile in a huge rectangle.
+constexpr float MaxTilesPerAxis = 256.0f;
+
+/// A stretch along one axis, with the part of the sprite that it shows.
+struct Strip
+{
+    float from = 0.0f;
+    float to = 0.0f;
+    float uvFrom = 0.0f;
+    float uvTo = 0.0f;
+    bool isMiddle = false;
+};
+
+/// One axis of a sprite and of the rectangle that it is laid over.
+struct Axis
+{
+    Strip whole;
+    float pixels = 0.0f;
+    float lowBorder = 0.0f;
+    float highBorder = 0.0f;
+};
+
+std::vector<Strip> Cut(const Axis& axis, float pixelSize, bool tiled)
+{
+    const Strip& whole = axis.whole;
+    const float borders = axis.lowBorder + axis.highBorder;
+    const float borderPixel = borders > 0.0f ? std::min(pixelSize, (whole.to - whole.from) / borders) : 0.0f;
+    const float uvPerPixel = (whole.uvTo - whole.uvFrom) / axis.pixels;
+    const Strip middle{whole.from + axis.lowBorder * borderPixel, whole.to - axis.highBorder * borderPixel,
+                       whole.uvFrom + axis.lowBorder * uvPerPixel, whole.uvTo - axis.highBorder * uvPerPixel, true};
+
+    std::vector<Strip> strips{{whole.from, middle.from, whole.uvFrom, middle.uvFrom}};
+    const float length = middle.to - middle.from;
+    const float tile = std::max((axis.pixels - borders) * pixelSize, length / MaxTilesPerAxis);
+    if (tiled && axis.pixels > borders && tile > 0.0f)
+    {
+        for (int index = 0; index < CeilToInt(length / tile); ++index)
+        {
+            const float from = middle.from + static_cast<float>(index) * tile;
+            const float to = std::min(middle.from + static_cast<float>(index + 1) * tile, middle.to);
+            strips.push_back({from, to, middle.uvFrom, Lerp(middle.uvFrom, middle.uvTo, (to - from) / tile), true});
+        }
+    }
+    else
+    {
+        strips.push_back(middle);
+    }
+    strips.push_back({middle.to, whole.to, middle.uvTo, whole.uvTo});
+    std::erase_if(strips, [](const Strip& strip) { return strip.to <= strip.from; });
+    return strips;
+}
+
+Axis Horizontal(const Sprite& sprite, const Rect& rect)
+{
+    const Rect uv = sprite.Uv();
+    return {{rect.x, rect.XMax(), uv.x, uv.XMax()}, sprite.size.x, sprite.border.left, sprite.border.right};
+}
+
+Axis Vertical(const Sprite& sprite, const Rect& rect)
+{
+    const Rect uv = sprite.Uv();
+    return {{rect.y, rect.YMax(), uv.y, uv.YMax()}, sprite.size.y, sprite.border.bottom, sprite.border.top};
+}
+
+void AddGrid(Mesh& mesh, const std::vector<Strip>& columns, const std::vector<Strip>& rows, Color32 color,
+             bool fillCenter)
+{
+    for (const Strip& row : rows)
+    {
+        for (const Strip& column : columns)
+        {
+            if (!fillCenter && row.isMiddle && column.isMiddle)
+                continue;
+            // The corners are given one by one: going through a width would open hairline cracks between cells.
+            mesh.AddQuad({{column.from, row.from}, {column.uvFrom, row.uvFrom}, color},
+                         {{column.from, row.to}, {column.uvFrom, row.uvTo}, color},
+                         {{column.to, row.to}, {column.uvTo, row.uvTo}, color},
+                         {{column.to, row.from}, {column.uvTo, row.uvFrom}, color});
+        }
+    }
+}
+} // namespace
+
+void Mesh::Clear()
+{
+    vertices.clear();
+    indices.clear();
+}
+
+Rect Mesh::Bounds() const
+{
+    if (vertices.empty())
+        return {};
+    Vec2 lowest = vertices.front().position;
+    Vec2 highest = lowest;
+    for (const Vertex& vertex : vertices)
+    {
+        lowest = Min(lowest, vertex.position);
+        highest = Max(highest, vertex.position);
+    }
+    return Rect::FromMinMax(lowest, highest);
+}
+
+int Mesh::AddVertex(const Vertex& vertex)
+{
+    vertices.push_back(vertex);
+    return CountOf(vertices) - 1;
+}
+
+void Mesh::AddTriangle(int first, int second, int third)
+{
+    for (const int index : {first, second, third})
+        indices.push_back(static_cast<std::uint32_t>(index));
+}
+
+void Mesh::AddQuad(const Vertex& first, const Vertex& second, const Vertex& third, const Vertex& fourth)
+{
+    const int start = CountOf(vertices);
+    vertices.insert(vertices.end(), {first, second, third, fourth});
+    AddTriangle(start, start + 1, start + 2);
+    AddTriangle(start + 2, start + 3, start);
+}
+
+void Mesh::AddRect(const Rect& rect, const Rect& uv, Color32 color, Vec4 data)
+{
+    AddQuad({rect.Min(), uv.Min(), color, data}, {{rect.x, rect.YMax()}, {uv.x, uv.YMax()}, color, data},
+            {rect.Max(), uv.Max(), color, data}, {{rect.XMax(), rect.y}, {uv.XMax(), uv.y}, color, data});
+}
+
+void Mesh::AddSprite(const Sprite& sprite, const Rect& rect, Color32 color)
+{
+    AddRect(rect, sprite.Uv(), color);
+}
+
+void Mesh::AddSliced(const Sprite& sprite, const Rect& rect, Color32 color, float pixelSize, bool fillCenter)
+{
+    if (!rect.IsEmpty())
+    {
+        AddGrid(*this, Cut(Horizontal(sprite, rect), pixelSize, false), Cut(Vertical(sprite, rect), pixelSize, false),
+                color, fillCenter);
+    }
+}
+
+void Mesh::AddTiled(const Sprite& sprite, const Rect& rect, Color32 color, float pixelSize)
+{
+    if (!rect.IsEmpty())
+    {
+        AddGrid(*this, Cut(Horizontal(sprite, rect), pixelSize, true), Cut(Vertical(sprite, rect), pixelSize, true),
+                color, true);
+    }
+}
+} // namespace Pourwell

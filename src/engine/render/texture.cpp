@@ -1,0 +1,60 @@
+#include "engine/render/texture.h"
+
+#include "base/errors.h"
+
+namespace Pourwell
+{
+Texture::Texture(int width, int height, TextureFilter filter, TextureWrap wrap)
+    : _width(width), _height(height), _filter(filter), _wrap(wrap)
+{
+    if (width <= 0 || height <= 0)
+        throw ArgumentError("A texture needs at least one texel.");
+}
+
+TexturePtr Texture::Create(Bitmap pixels, TextureFilter filter, TextureWrap wrap)
+{
+    TexturePtr texture(new Texture(pixels.Width(), pixels.Height(), filter, wrap));
+    texture->_pixels = std::move(pixels);
+    return texture;
+}
+
+TexturePtr Texture::CreateLazy(int width, int height, Loader loader, TextureFilter filter, TextureWrap wrap)
+{
+    TexturePtr texture(new Texture(width, height, filter, wrap));
+    texture->_loader = std::move(loader);
+    return texture;
+}
+
+const TexturePtr& Texture::White()
+{
+    static const TexturePtr white = Create(Bitmap(1, 1, Color::White().ToBytes()), TextureFilter::Point);
+    return white;
+}
+
+const Bitmap& Texture::Pixels()
+{
+    if (_loader)
+    {
+        _pixels = _loader();
+        _loader = nullptr;
+    }
+    return _pixels;
+}
+
+void Texture::SetPixels(std::span<const Color32> pixels)
+{
+    if (pixels.size() != Pixels().Pixels().size())
+        throw ArgumentError("The number of pixels must match the texture.");
+    std::ranges::copy(pixels, EditRows(0, _height).Pixels().begin());
+}
+
+Bitmap& Texture::EditRows(int firstRow, int rowCount)
+{
+    Pixels();
+    const int first = Clamp(firstRow, 0, _height);
+    const bool wasUnchanged = _firstChangedRow >= _endChangedRow;
+    _firstChangedRow = wasUnchanged ? first : std::min(_firstChangedRow, first);
+    _endChangedRow = std::max(_endChangedRow, Clamp(firstRow + rowCount, 0, _height));
+    return _pixels;
+}
+} // namespace Pourwell

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+#include <functional>
+#include <memory>
+
+namespace Pourwell
+{
+enum class TextureFilter
+{
+    /// Square texels, for pixel art.
+    Point,
+    Smooth,
+    /// Smooth, and clean when drawn much smaller than it is. For pictures that seldom change.
+    Mipmapped
+};
+
+enum class TextureWrap
+{
+    Clamp,
+    Repeat
+};
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// Pixels to draw with. It needs no graphics context: the renderer uploads it when it is first drawn and after each
+/// change, and frees its copy when the last pointer goes.
+class Texture
+{
+public:
+    using Loader = std::function<Bitmap()>;
+
+    static TexturePtr Create(Bitmap pixels, TextureFilter filter = TextureFilter::Smooth,
+                             TextureWrap wrap = TextureWrap::Clamp);
+    /// The loader runs when the pixels are first needed. Drawing does not keep them, so they are not held twice.
+    static TexturePtr CreateLazy(int width, int height, Loader loader, TextureFilter filter, TextureWrap wrap);
+    /// One white texel.
+    static const TexturePtr& White();
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    TextureFilter Filter() const { return _filter; }
+    TextureWrap Wrap() const { return _wrap; }
+
+    const Bitmap& Pixels();
+    /// Replaces all pixels, bottom row first. Throws ArgumentError when their number is wrong.
+    void SetPixels(std::span<const Color32> pixels);
+    /// For changing the rows from firstRow on in place; only those are uploaded again.
+    Bitmap& EditRows(int firstRow, int rowCount);
+
+private:
+    friend class TextureUploader;
+
+    Texture(int width, int height, TextureFilter filter, TextureWrap wrap);
+
+    int _width;
+    int _height;
+    TextureFilter _filter;
+    TextureWrap _wrap;
+    Bitmap _pixels;
+    Loader _loader;
+    int _firstChangedRow = 0;
+    int _endChangedRow = 0;
+};
+} // namespace Pourwell
