@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tools/drive/command_registry.h"
+#include "tools/drive/driver.h"
+
+// The families of commands, a file for each. docs/journeys.md lists the commands.
+namespace Pourwell::Drive
+{
+void AddCheckCommands(CommandRegistry& registry);
+void AddDeviceCommands(CommandRegistry& registry);
+void AddInputCommands(CommandRegistry& registry);
+} // namespace Pourwell::Drive

@@ -1,0 +1,59 @@
+#include "engine/render/screen.h"
+#include "engine/scene/time.h"
+#include "engine/system/application.h"
+#include "engine/system/device.h"
+#include "tools/drive/commands/commands.h"
+
+namespace Pourwell::Drive
+{
+namespace
+{
+void SetSize(Driver&, const JourneyLine& line)
+{
+    const Vec2Int size = ParseWindowSize(line.Word(0));
+    Screen::SetSize(size.x, size.y);
+}
+
+void SetClock(Driver&, const JourneyLine& line)
+{
+    const bool isStep = line.rest.starts_with('+') || line.rest.starts_with('-');
+    const auto time = isStep ? WallClock::UtcNow().AddSeconds(line.Integer(0)) : DateTime::ParseIso(line.Text());
+    if (!time)
+        throw JourneyError("That is neither a UTC time such as 2026-03-02T12:00:00 nor a step such as +3600.");
+    WallClock::Set(*time);
+}
+
+void SetNetwork(Driver&, const JourneyLine& line)
+{
+    if (line.rest != "on" && line.rest != "off")
+        throw JourneyError("The network is either on or off.");
+    Device::SetNetworkReachability(line.rest == "on" ? Reachability::ViaLocalNetwork : Reachability::NotReachable);
+}
+
+void Background(Driver&, const JourneyLine&)
+{
+    Application::SetFocused(false);
+    Application::SetPaused(true);
+}
+
+void Foreground(Driver& driver, const JourneyLine&)
+{
+    Application::SetPaused(false);
+    Application::SetFocused(true);
+    driver.Step();
+}
+} // namespace
+
+void AddDeviceCommands(CommandRegistry& registry)
+{
+    registry.Add("size", CommandKind::Lasting, SetSize);
+    registry.Add("network", CommandKind::Lasting, SetNetwork);
+    registry.Add("language", CommandKind::Lasting,
+                 [](Driver&, const JourneyLine& line) { Device::Facts().languageCode = line.Word(0); });
+    registry.Add("clock", CommandKind::SetUp, SetClock);
+    registry.Add("background", Background);
+    registry.Add("foreground", Foreground);
+    registry.Add("restart", [](Driver& driver, const JourneyLine&) { driver.RequestRelaunch(Relaunch::Restart); });
+    registry.Add("kill", [](Driver& driver, const JourneyLine&) { driver.RequestRelaunch(Relaunch::Kill); });
+}
+} // namespace Pourwell::Drive

@@ -1,0 +1,118 @@
+#include "tools/drive/driver.h"
+
+#include "base/files.h"
+#include "engine/input/input.h"
+#include "engine/net/network.h"
+#include "engine/render/screen.h"
+#include "engine/scene/frame_loop.h"
+
+namespace Pourwell::Drive
+{
+namespace
+{
+/// In real seconds. A request that takes longer is left to its own time-out.
+constexpr double LongestHold = 20.0;
+/// Long enough for a physics step to see the pointer where it is.
+constexpr int SettleFrames = 3;
+
+int FramesIn(double seconds)
+{
+    return RoundToInt(seconds / Driver::FrameSeconds);
+}
+} // namespace
+
+Driver::Driver(Desktop::DesktopGame& game, std::filesystem::path outputFolder, std::function<void()> boot)
+    : _game(game), _outputFolder(std::move(outputFolder)), _boot(std::move(boot))
+{
+    if (!_boot)
+        _boot = [&game] { game.Start(); };
+}
+
+void Driver::Run(const CommandRegistry& commands, const JourneyLine& line)
+{
+    const CommandRegistry::Command& command = commands.Find(line.name);
+    if (command.kind == CommandKind::Play && !std::exchange(_booted, true))
+    {
+        _boot();
+        Step();
+    }
+    command.action(*this, line);
+    _faults.Check();
+}
+
+void Driver::Step(int frames)
+{
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        Network::WaitUntilIdle(LongestHold);
+        FrameLoop::Step(FrameSeconds);
+    }
+}
+
+void Driver::Wait(double seconds)
+{
+    Step(FramesIn(seconds));
+}
+
+void Driver::WaitUntil(const std::function<bool()>& condition, const std::string& complaint)
+{
+    for (int frame = 0; !condition(); ++frame)
+    {
+        _faults.Check();
+        if (frame >= FramesIn(_patience))
+            throw JourneyError(Format("{0} (waited {1} s)", complaint, _patience));
+        Step();
+    }
+}
+
+void Driver::Press(Vec2 point)
+{
+    InputQueue::Post(PointerMoved{point});
+    InputQueue::Post(PointerPressed{point});
+    Step(SettleFrames);
+}
+
+void Driver::MoveTo(Vec2 point, double seconds)
+{
+    const Vec2 from = Pointer::Position();
+    const int frames = std::max(1, FramesIn(seconds));
+    for (int frame = 1; frame <= frames; ++frame)
+    {
+        InputQueue::Post(PointerMoved{Lerp(from, point, static_cast<float>(frame) / static_cast<float>(frames))});
+        Step();
+    }
+}
+
+void Driver::Release()
+{
+    InputQueue::Post(PointerReleased{Pointer::Position()});
+    Step();
+}
+
+void Driver::Tap(Vec2 point)
+{
+    Press(point);
+    Release();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds)
+{
+    Press(from);
+    MoveTo(to, seconds);
+    Step(SettleFrames);
+    Release();
+}
+
+void Driver::Screenshot(const std::string& name)
+{
+    const Vec2Int size{Screen::Width(), Screen::Height()};
+    if (std::exchange(_windowSize, size) != size)
+        _window.reset();
+    if (!_window)
+        _window.emplace(WindowOptions{.title = "pourwell-drive", .size = size, .offScreen = true});
+
+    const std::filesystem::path file = std::filesystem::absolute(_outputFolder / name);
+    Files::CreateFolders(file.parent_path());
+    Files::Write(file, _window->Capture().EncodePng());
+}
+} // namespace Pourwell::Drive

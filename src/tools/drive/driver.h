@@ -1,0 +1,68 @@
+#pragma once
+
+#include "desktop/desktop_game.h"
+#include "engine/host/window.h"
+#include "tools/drive/command_registry.h"
+#include "tools/drive/fault_watch.h"
+
+namespace Pourwell::Drive
+{
+/// How a journey leaves the process that it is running in.
+enum class Relaunch
+{
+    /// The game closes, and saves.
+    Restart,
+    /// The process dies at once.
+    Kill
+};
+
+/// Plays the game for one process's share of a journey: what commands are made of.
+class Driver
+{
+public:
+    static constexpr double FrameSeconds = 1.0 / 60.0;
+    static constexpr double UsualPatience = 30.0;
+
+    /// The engine must be on the virtual clock. Tests may boot something else than the game.
+    Driver(Desktop::DesktopGame& game, std::filesystem::path outputFolder, std::function<void()> boot = {});
+
+    /// Runs one command, and fails on the errors and failed lookups that came of it.
+    void Run(const CommandRegistry& commands, const JourneyLine& line);
+
+    Desktop::DesktopGame& Game() const { return _game; }
+    FaultWatch& Faults() { return _faults; }
+    bool HasBooted() const { return _booted; }
+
+    /// The clock stands still while a request or a background job is under way.
+    void Step(int frames = 1);
+    void Wait(double seconds);
+    /// Steps until the condition holds. After the patience has run out it throws JourneyError with the complaint.
+    void WaitUntil(const std::function<bool()>& condition, const std::string& complaint);
+    void SetPatience(double seconds) { _patience = seconds; }
+
+    /// Real pointer events, at screen points. Each takes a frame or more.
+    void Press(Vec2 point);
+    void MoveTo(Vec2 point, double seconds);
+    void Release();
+    void Tap(Vec2 point);
+    void Drag(Vec2 from, Vec2 to, double seconds);
+
+    /// To a PNG file under the output folder.
+    void Screenshot(const std::string& name);
+
+    std::optional<Relaunch> WantedRelaunch() const { return _relaunch; }
+    void RequestRelaunch(Relaunch relaunch) { _relaunch = relaunch; }
+
+private:
+    Desktop::DesktopGame& _game;
+    std::filesystem::path _outputFolder;
+    std::function<void()> _boot;
+    FaultWatch _faults;
+    /// Opened for the first screenshot.
+    std::optional<Window> _window;
+    Vec2Int _windowSize;
+    std::optional<Relaunch> _relaunch;
+    double _patience = UsualPatience;
+    bool _booted = false;
+};
+} // namespace Pourwell::Drive
