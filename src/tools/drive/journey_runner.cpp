@@ -1,11 +1,11 @@
 #include "tools/drive/journey_runner.h"
 
+#include ""
 #include "base/files.h"
 #include "base/scope_exit.h"
 #include "engine/render/screen.h"
 #include "engine/scene/time.h"
 #include "engine/system/device.h"
-#include "engine/system/random.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screen_query.h"
 
