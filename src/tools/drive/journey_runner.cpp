@@ -1,6 +1,5 @@
 #include "tools/drive/journey_runner.h"
 
-#include ""
 #include "base/files.h"
 #include "base/scope_exit.h"
 #include "engine/render/screen.h"
@@ -10,6 +9,7 @@
 #include "tools/drive/screen_query.h"
 
 #include <csignal>
+#include <cstring>
 #include <iostream>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -43,7 +43,6 @@ std::filesystem::path CreateTemporaryFolder()
 void SetUpDevice(DateTime wallClock, Vec2Int screenSize)
 {
     Time::UseVirtualClock(wallClock);
-    Random::Seed(1);
     Screen::SetSize(screenSize.x, screenSize.y);
     Device::Facts().languageCode = "en";
     Device::Facts().countryCode = "US";
