@@ -60,8 +60,8 @@ void EventBase::Unsubscribe(const Tracked* owner, const Key& key)
         _subscribers = CopyWithout(_subscribers, isSame);
 }
 
-void EventBase::LogCurrentError()
+void EventBase::LogCurrentError(std::string_view what)
 {
-    Log::Error("[Event] A listener failed: {0}", MessageOf(std::current_exception()));
+    Log::Error("{0}: {1}", what, MessageOf(std::current_exception()));
 }
 } // namespace Pourwell

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -53,7 +54,7 @@ protected:
 
     void Subscribe(const Tracked* owner, const Key& key, std::shared_ptr<const void> handler);
     void Unsubscribe(const Tracked* owner, const Key& key);
-    static void LogCurrentError();
+    static void LogCurrentError(std::string_view what);
 
     /// Replaced, never changed, so that a raise walks a snapshot without allocating.
     Snapshot _subscribers;
@@ -117,7 +118,10 @@ public:
     }
 
     /// What a handler throws is logged, and the later handlers are still called.
-    void RaiseGuarded(Args... args) const
+    void RaiseGuarded(Args... args) const { RaiseGuardedAs("[Event] A listener failed", args...); }
+
+    /// The same, logged as "<what>: <message>".
+    void RaiseGuardedAs(std::string_view what, Args... args) const
     {
         const Snapshot snapshot = _subscribers;
         if (!snapshot)
@@ -131,7 +135,7 @@ public:
             }
             catch (const std::exception&)
             {
-                LogCurrentError();
+                LogCurrentError(what);
             }
         }
     }

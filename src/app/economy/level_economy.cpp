@@ -1,0 +1,41 @@
+#include "app/economy/level_economy.h"
+
+#include "app/economy/gold_wallet.h"
+#include "app/economy/heart_system.h"
+#include "app/player/player_data.h"
+#include "app/save/save_controller.h"
+#include "app/stage_progression_policy.h"
+#include "engine/system/preferences.h"
+
+#include <algorithm>
+
+namespace Pourwell
+{
+void LevelEconomy::OnLevelFinished(int levelIndex, bool cleared, int nextLevel, bool refundHeart, bool persistsProgress)
+{
+    if (!PlayerData::IsInitialized() || !cleared)
+        return;
+
+    if (persistsProgress && PlayerData::ClearLevel() < levelIndex)
+    {
+        PlayerData::SetClearLevel(levelIndex);
+        ClearLevelAdvanced.RaiseGuarded(levelIndex);
+    }
+    if (refundHeart)
+    {
+        HeartSystem::AddHeart();
+        SaveController::Save(true);
+    }
+    if (persistsProgress)
+    {
+        Preferences::SetInt(StageProgressionPolicy::LevelPrefKey, std::max(1, nextLevel));
+        Preferences::Save();
+    }
+}
+
+void LevelEconomy::GrantClearGold(bool rewarded)
+{
+    if (PlayerData::IsInitialized())
+        GoldWallet::Earn(rewarded ? GoldPerClearRewarded : GoldPerClear);
+}
+} // namespace Pourwell

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/static_event.h"
+
+namespace Pourwell
+{
+/// What a finished production stage changes in the player record.
+class LevelEconomy
+{
+public:
+    static constexpr int GoldPerClear = 40;
+    static constexpr int GoldPerClearRewarded = 80;
+    static constexpr int GoldHeartRefill = 900;
+
+    /// A first clear, with the new clear level, for the rewards service's stage postback.
+    static inline StaticEvent<int> ClearLevelAdvanced;
+
+    /// refundHeart: a heart was spent at the start. persistsProgress: the run is not an arena run.
+    static void OnLevelFinished(int levelIndex, bool cleared, int nextLevel, bool refundHeart, bool persistsProgress);
+    static void GrantClearGold(bool rewarded);
+};
+} // namespace Pourwell

@@ -1,0 +1,223 @@
+#pragma once
+
+#include "app/player/player_data_event.h"
+#include "app/player/run_markers.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Pourwell
+{
+struct PlayerDataSave;
+
+namespace StreakCompetition
+{
+struct StreakCompetitionSaveData;
+}
+namespace CoralGarden
+{
+struct CoralGardenSaveData;
+}
+namespace EndlessTreasure
+{
+struct EndlessTreasureSaveData;
+}
+namespace OtterRace
+{
+struct OtterRaceSaveData;
+}
+namespace DedOzava
+{
+struct DedOzavaSaveData;
+}
+namespace RuruzuzaZirur
+{
+struct RuruzuzaZirurSaveData;
+}
+namespace Leaderboard
+{
+struct LeaderboardSaveData;
+}
+namespace Arena
+{
+struct ArenaSaveData;
+}
+namespace Daily
+{
+struct DailyDeliverySaveData;
+struct DailyRewardSaveData;
+} // namespace Daily
+namespace FreeCash
+{
+struct FreeCashSaveData;
+}
+namespace SeasonPass
+{
+struct SeasonPassSaveData;
+}
+namespace Store
+{
+struct PlayRewardSaveData;
+}
+namespace Achievements
+{
+struct AchievementSaveData;
+struct GameStatsSaveData;
+} // namespace Achievements
+
+/// The front of the player record. A setter marks the save dirty, and those of the level, hearts, gold and profile
+/// raise their PlayerDataEvent. Any use opens the record if it is not open yet.
+class PlayerData
+{
+public:
+    /// Minutes.
+    static constexpr int HeartInterval = 30;
+
+    /// Opens the save and the record, once.
+    static void Initialized();
+    static bool IsInitialized();
+    /// The live record, for what replaces or encodes it as a whole. It is the same object until the process ends.
+    static PlayerDataSave& Record();
+
+    static bool AdsRemove();
+    static void SetAdsRemove(bool value);
+    static int ClearLevel();
+    static void SetClearLevel(int value);
+    static int Heart();
+    static void SetHeart(int value);
+    static std::int64_t LastHeartUsedTime();
+    static void SetLastHeartUsedTime(std::int64_t value);
+    static std::int64_t HeartUnlimitedTime();
+    static void SetHeartUnlimitedTime(std::int64_t value);
+    static int Gold();
+    static void SetGold(int value);
+    static int DiruItemFreezeTimer();
+    static void SetDiruItemFreezeTimer(int value);
+    static int DiruItemSplit();
+    static void SetDiruItemSplit(int value);
+    static int DiruItemFocusedFill();
+    static void SetDiruItemFocusedFill(int value);
+    static int DiruItemVacuum();
+    static void SetDiruItemVacuum(int value);
+    static int DiruItemTutorialCompletedMask();
+    static void SetDiruItemTutorialCompletedMask(int value);
+    static int DiruItemTutorialGrantedMask();
+    static void SetDiruItemTutorialGrantedMask(int value);
+    static int DiruGimmickTutorialCompletedMask();
+    static void SetDiruGimmickTutorialCompletedMask(int value);
+    static bool ProfileTutorialCompleted();
+    static void SetProfileTutorialCompleted(bool value);
+    static bool StarterBundleOwned();
+    static void SetStarterBundleOwned(bool value);
+    static bool NoAdsBundleOwned();
+    static void SetNoAdsBundleOwned(bool value);
+    static bool HalloweenPackOwned();
+    static void SetHalloweenPackOwned(bool value);
+    static bool ChristmasPackOwned();
+    static void SetChristmasPackOwned(bool value);
+    static int BlackFridayPackTier();
+    static void SetBlackFridayPackTier(int value);
+    static bool BlackFridayFreeClaimed();
+    static void SetBlackFridayFreeClaimed(bool value);
+    static int SeasonGiftSeasonKey();
+    static void SetSeasonGiftSeasonKey(int value);
+    static int SeasonGiftPurchases();
+    static void SetSeasonGiftPurchases(int value);
+    static int SeasonGiftClaimedMask();
+    static void SetSeasonGiftClaimedMask(int value);
+    static int TeamHeartBankCount();
+    static void SetTeamHeartBankCount(int value);
+    static std::int64_t MessageBottlePurchasedAt();
+    static void SetMessageBottlePurchasedAt(std::int64_t value);
+    static std::int64_t SupplyDropPurchasedAt();
+    static void SetSupplyDropPurchasedAt(std::int64_t value);
+    static std::string CachedProfileName();
+    static void SetCachedProfileName(const std::string& value);
+    static std::string SelectedProfileAvatarId();
+    static void SetSelectedProfileAvatarId(const std::string& value);
+    static std::string SelectedProfileFrameId();
+    static void SetSelectedProfileFrameId(const std::string& value);
+    static std::string GuestId();
+    static void SetGuestId(const std::string& value);
+    static std::string ServerToken();
+    static void SetServerToken(const std::string& value);
+    static std::string ServerUserId();
+    static void SetServerUserId(const std::string& value);
+    static std::int64_t ServerTimeOffset();
+    static void SetServerTimeOffset(std::int64_t value);
+
+    static int FreezeItemCount() { return DiruItemFreezeTimer(); }
+    static void SetFreezeItemCount(int value) { SetDiruItemFreezeTimer(value); }
+    static int SplitItemCount() { return DiruItemSplit(); }
+    static void SetSplitItemCount(int value) { SetDiruItemSplit(value); }
+    static int FocusedFillItemCount() { return DiruItemFocusedFill(); }
+    static void SetFocusedFillItemCount(int value) { SetDiruItemFocusedFill(value); }
+    static int VacuumItemCount() { return DiruItemVacuum(); }
+    static void SetVacuumItemCount(int value) { SetDiruItemVacuum(value); }
+
+    /// Higher while a premium pass runs.
+    static int MaxHeart();
+
+    /// The gold, for a transaction that saves and notifies by itself: the setter only writes the field.
+    static int StreakCompetitionGold() { return Gold(); }
+    static void SetStreakCompetitionGold(int value);
+    static void NotifyStreakCompetitionGoldChanged() { PlayerDataEvent::InvokeGold(); }
+
+    static int FirstTryWins();
+    static int CurrentWinStreak();
+    static int LongestWinStreak();
+    static int FirstTryBlockedLevel();
+    /// Negative values count as 0. Returns whether anything changed.
+    static bool SetProfileStats(int firstTryWins, int currentWinStreak, int longestWinStreak, int firstTryBlockedLevel);
+
+    static bool IsStoreTransactionProcessed(const std::string& transactionId);
+    static void MarkStoreTransactionProcessed(const std::string& transactionId);
+    static void RemoveStoreTransactionProcessed(const std::string& transactionId);
+    static bool IsPayingUser();
+
+    static const std::vector<std::string>& GrantedProfileItemIds();
+    static bool IsProfileItemGranted(const std::string& id);
+    /// These two return whether anything changed.
+    static bool GrantProfileItem(const std::string& id);
+    static bool RevokeProfileItem(const std::string& id);
+
+    static AnalyticsRetryState GetAnalyticsRetryState();
+    static void SetAnalyticsRetryState(int level, int count, bool attemptOpen, bool retryPending);
+    static InterruptedRunMarker GetInterruptedRun();
+    static void SetInterruptedRun(const InterruptedRunMarker& marker);
+
+    // The features' live records, normalised on every read (but for the pass). Their setters neither mark the save
+    // dirty nor raise an event: commit through a SaveRepository.
+    static StreakCompetition::StreakCompetitionSaveData& StreakCompetitionData();
+    static void SetStreakCompetitionData(const StreakCompetition::StreakCompetitionSaveData& data);
+    static CoralGarden::CoralGardenSaveData& CoralGardenData();
+    static void SetCoralGardenData(const CoralGarden::CoralGardenSaveData& data);
+    static EndlessTreasure::EndlessTreasureSaveData& EndlessTreasureData();
+    static void SetEndlessTreasureData(const EndlessTreasure::EndlessTreasureSaveData& data);
+    static OtterRace::OtterRaceSaveData& OtterRaceData();
+    static void SetOtterRaceData(const OtterRace::OtterRaceSaveData& data);
+    static DedOzava::DedOzavaSaveData& DedOzavaData();
+    static void SetDedOzavaData(const DedOzava::DedOzavaSaveData& data);
+    static RuruzuzaZirur::RuruzuzaZirurSaveData& RuruzuzaZirurData();
+    static void SetRuruzuzaZirurData(const RuruzuzaZirur::RuruzuzaZirurSaveData& data);
+    static Leaderboard::LeaderboardSaveData& LeaderboardData();
+    static void SetLeaderboardData(const Leaderboard::LeaderboardSaveData& data);
+    static Arena::ArenaSaveData& ArenaData();
+    static void SetArenaData(const Arena::ArenaSaveData& data);
+    static Daily::DailyDeliverySaveData& DailyDeliveryData();
+    static void SetDailyDeliveryData(const Daily::DailyDeliverySaveData& data);
+    static Daily::DailyRewardSaveData& DailyRewardData();
+    static void SetDailyRewardData(const Daily::DailyRewardSaveData& data);
+    static FreeCash::FreeCashSaveData& FreeCashData();
+    static void SetFreeCashData(const FreeCash::FreeCashSaveData& data);
+    static SeasonPass::SeasonPassSaveData& SeasonPassData();
+    static void SetSeasonPassData(const SeasonPass::SeasonPassSaveData& data);
+    static Store::PlayRewardSaveData& PlayRewardData();
+    static void SetPlayRewardData(const Store::PlayRewardSaveData& data);
+    static Achievements::AchievementSaveData& AchievementData();
+    static void SetAchievementData(const Achievements::AchievementSaveData& data);
+    static Achievements::GameStatsSaveData& GameStatsData();
+    static void SetGameStatsData(const Achievements::GameStatsSaveData& data);
+};
+} // namespace Pourwell

@@ -1,0 +1,72 @@
+#include "app/player/player_data_save.h"
+
+namespace Pourwell
+{
+void PlayerDataSave::Fields(JsonFields& fields)
+{
+    fields("adsRemove", adsRemove);
+    fields("clearLevel", clearLevel);
+    fields("bestScore", bestScore);
+    fields("heart", heart);
+    fields("lastHeartUsedTime", lastHeartUsedTime);
+    fields("heartUnlimitedTime", heartUnlimitedTime);
+    fields("gold", gold);
+    fields("diruItemInventoryVersion", diruItemInventoryVersion);
+    fields("diruItemFreezeTimer", diruItemFreezeTimer);
+    fields("diruItemSplit", diruItemSplit);
+    fields("diruItemFocusedFill", diruItemFocusedFill);
+    fields("diruItemCleaner", diruItemCleaner);
+    fields("diruItemTutorialCompletedMask", diruItemTutorialCompletedMask);
+    fields("diruItemTutorialGrantedMask", diruItemTutorialGrantedMask);
+    fields("diruGimmickTutorialCompletedMask", diruGimmickTutorialCompletedMask);
+    fields("profileTutorialCompleted", profileTutorialCompleted);
+    fields("starterBundleOwned", starterBundleOwned);
+    fields("noAdsBundleOwned", noAdsBundleOwned);
+    fields("halloweenPackOwned", halloweenPackOwned);
+    fields("christmasPackOwned", christmasPackOwned);
+    fields("blackFridayPackTier", blackFridayPackTier);
+    fields("blackFridayFreeClaimed", blackFridayFreeClaimed);
+    fields("seasonGiftSeasonKey", seasonGiftSeasonKey);
+    fields("seasonGiftPurchases", seasonGiftPurchases);
+    fields("seasonGiftClaimedMask", seasonGiftClaimedMask);
+    fields("teamHeartBankCount", teamHeartBankCount);
+    fields("messageBottlePurchasedAt", messageBottlePurchasedAt);
+    fields("supplyDropPurchasedAt", supplyDropPurchasedAt);
+    fields("processedStoreTransactionIds", processedStoreTransactionIds);
+    fields("analyticsRetryLevel", analyticsRetryLevel);
+    fields("analyticsRetryCount", analyticsRetryCount);
+    fields("analyticsAttemptOpen", analyticsAttemptOpen);
+    fields("analyticsRetryPending", analyticsRetryPending);
+    fields("interruptedRunLevel", interruptedRunLevel);
+    fields("interruptedRunVadiruVidiz", interruptedRunVadiruVidiz);
+    fields("interruptedRunCoralGarden", interruptedRunCoralGarden);
+    fields("interruptedRunOtterRace", interruptedRunOtterRace);
+    fields("cachedProfileName", cachedProfileName);
+    fields("selectedProfileAvatarId", selectedProfileAvatarId);
+    fields("selectedProfileFrameId", selectedProfileFrameId);
+    fields("grantedProfileItemIds", grantedProfileItemIds);
+    fields("firstTryWins", firstTryWins);
+    fields("currentWinStreak", currentWinStreak);
+    fields("longestWinStreak", longestWinStreak);
+    fields("firstTryBlockedLevel", firstTryBlockedLevel);
+    fields("streakCompetition", streakCompetition);
+    fields("coralGarden", coralGarden);
+    fields("endlessTreasure", endlessTreasure);
+    fields("otterRace", otterRace);
+    fields("dedOzava", dedOzava);
+    fields("ruruzuzaZirur", ruruzuzaZirur);
+    fields("leaderboard", leaderboard);
+    fields("arena", arena);
+    fields("dailyDelivery", dailyDelivery);
+    fields("dailyReward", dailyReward);
+    fields("freeCash", freeCash);
+    fields("seasonPass", seasonPass);
+    fields("playReward", playReward);
+    fields("achievement", achievement);
+    fields("gameStats", gameStats);
+    fields("guestId", guestId);
+    fields("serverToken", serverToken);
+    fields("serverUserId", serverUserId);
+    fields("serverTimeOffset", serverTimeOffset);
+}
+} // namespace Pourwell

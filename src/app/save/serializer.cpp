@@ -1,0 +1,105 @@
+#include "app/save/serializer.h"
+
+#include "app/save/save_file_format.h"
+#include "base/files.h"
+#include "base/log.h"
+
+namespace Pourwell
+{
+namespace
+{
+constexpr std::string_view TempSuffix = ".tmp";
+constexpr std::string_view BackupSuffix = ".bak";
+constexpr std::string_view DamagedSuffix = ".bad";
+} // namespace
+
+Serializer::Serializer(std::filesystem::path path) : _path(std::move(path)) {}
+
+GlobalSave Serializer::Deserialize()
+{
+    if (!Files::Exists(_path))
+        return DeserializeBackup();
+    try
+    {
+        _loadedBytes = Files::Read(_path);
+        _backupBytes = Files::TryRead(Companion(BackupSuffix));
+        return SaveFileFormat::Read(*_loadedBytes);
+    }
+    catch (const Error& error)
+    {
+        Log::Error("[Serializer] Deserialize 실패: {0}\n경로: {1}", error, _path.string());
+        _isFileDamaged = true;
+        return DeserializeBackup();
+    }
+}
+
+GlobalSave Serializer::DeserializeBackup() const
+{
+    const std::filesystem::path backup = Companion(BackupSuffix);
+    GlobalSave root;
+    if (Files::Exists(backup))
+    {
+        Log::Warning("[Serializer] .bak에서 복구: {0}", backup.string());
+        Guarded("[Serializer] .bak 복구도 실패", [&] { root = SaveFileFormat::Read(Files::Read(backup)); });
+    }
+    return root;
+}
+
+void Serializer::SerializeOrThrow(const GlobalSave& root)
+{
+    const std::filesystem::path temp = Companion(TempSuffix);
+    try
+    {
+        Files::WriteSynced(temp, SaveFileFormat::Write(root));
+        // A damaged file must not replace the backup, which is the only good save until the second rename.
+        if (Files::Exists(_path))
+            Files::Rename(_path, Companion(_isFileDamaged ? DamagedSuffix : BackupSuffix));
+        Files::Rename(temp, _path);
+        _isFileDamaged = false;
+    }
+    catch (const std::exception&)
+    {
+        Guarded("[Serializer] The unfinished file stays", [&] { Files::Remove(temp); }, LogLevel::Warning);
+        throw;
+    }
+}
+
+bool Serializer::Serialize(const GlobalSave& root)
+{
+    try
+    {
+        SerializeOrThrow(root);
+        return true;
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("[Serializer] Serialize 실패: {0}\n경로: {1}", error, _path.string());
+        return false;
+    }
+}
+
+void Serializer::Delete()
+{
+    Files::Remove(Companion(BackupSuffix));
+    Files::Remove(_path);
+}
+
+std::optional<std::string> Serializer::RecoverRecord(int hash) const
+{
+    if (const std::optional<std::string>& damaged = _loadedBytes ? _loadedBytes : _backupBytes)
+        Guarded("[Serializer] The damaged file was not copied",
+                [&] { Files::Write(Companion(DamagedSuffix), *damaged); });
+    if (!_backupBytes)
+        return std::nullopt;
+
+    GlobalSave backup;
+    Guarded("[Serializer] .bak 복구도 실패", [&] { backup = SaveFileFormat::Read(*_backupBytes); });
+    const SavedDataContainer* container = backup.Find(hash);
+    return container ? std::optional(container->json) : std::nullopt;
+}
+
+std::filesystem::path Serializer::Companion(std::string_view suffix) const
+{
+    return std::filesystem::path(_path).concat(suffix);
+}
+} // namespace Pourwell

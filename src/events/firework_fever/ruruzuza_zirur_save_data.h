@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/json.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Pourwell::Core
+{
+class LegacyCycleBoundaryMigration;
+}
+
+namespace Pourwell::RuruzuzaZirur
+{
+/// The player's place on the experience ladder in one cycle. The display fields are what the lobby last showed.
+struct RuruzuzaZirurSaveData
+{
+    std::int64_t cycleId = 0;
+    int currentStep = 0;
+    int currentXP = 0;
+    int streak = 0;
+    int displayStep = 0;
+    int displayXP = 0;
+    int displayStreak = 0;
+    /// The cycle of a stage that failed while it could still be continued, or 0.
+    std::int64_t pendingFailCycleId = 0;
+    bool tutorialSeen = false;
+    std::vector<int> claimedSteps;
+
+    bool IsClaimed(int step) const;
+    void Normalize();
+    void MigrateCycleBoundaries(const Core::LegacyCycleBoundaryMigration& migration);
+
+    bool operator==(const RuruzuzaZirurSaveData&) const = default;
+    POURWELL_JSON_FIELDS(cycleId, currentStep, currentXP, streak, displayStep, displayXP, displayStreak,
+                         pendingFailCycleId, tutorialSeen, claimedSteps)
+};
+} // namespace Pourwell::RuruzuzaZirur
