@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/json.h"
+
+// The wire records of mail.
+namespace Pourwell::Server
+{
+struct Reward
+{
+    int item = 0;
+    int value = 0;
+
+    POURWELL_JSON_FIELDS(item, value)
+};
+
+using RewardList = std::vector<Reward>;
+
+struct MailEntry
+{
+    std::string id;
+    std::string title;
+    std::string body;
+    std::optional<RewardList> rewards;
+    std::int64_t at = 0;
+    /// 0 or less is never.
+    std::int64_t expireAt = 0;
+    bool received = false;
+    bool personal = false;
+
+    POURWELL_JSON_FIELDS(id, title, body, rewards, at, expireAt, received, personal)
+};
+
+struct ClaimResponse
+{
+    std::string id;
+    std::optional<RewardList> rewards;
+
+    POURWELL_JSON_FIELDS(id, rewards)
+};
+
+struct ClaimAllResponse
+{
+    std::optional<std::vector<std::string>> claimed;
+    std::optional<RewardList> rewards;
+
+    POURWELL_JSON_FIELDS(claimed, rewards)
+};
+} // namespace Pourwell::Server
