@@ -5,36 +5,28 @@
 
 namespace Pourwell::Core
 {
-namespace
+PixelArtData PipeArtBuilder::Build(const PipeSpec& pipe)
 {
-constexpr int CellSide = GameConfig::ArtPixelsPerFrameCell;
-constexpr int CellPixels = CellSide * CellSide;
+    constexpr int CellSide = GameConfig::ArtPixelsPerFrameCell;
+    constexpr int PixelsPerCell = CellSide * CellSide;
 
-void RequireBuildable(const PipeSpec& pipe)
-{
+    const int colorCount = CountOf(pipe.Colors);
     if (pipe.IsNull)
         RefuseLevel("Pipe spec is null");
-    if (pipe.Colors.empty())
+    if (colorCount == 0)
         RefuseLevel("Pipe '{0}' must define at least one color", pipe.Id);
     if (const auto none = std::ranges::find(pipe.Colors, ColorType::None); none != pipe.Colors.end())
         RefuseLevel("Pipe '{0}' color {1} is None", pipe.Id, none - pipe.Colors.begin());
-    if (pipe.LengthCells < CountOf(pipe.Colors))
-        RefuseLevel("Pipe '{0}' length {1} is shorter than color count {2}", pipe.Id, pipe.LengthCells,
-                    pipe.Colors.size());
-    if (pipe.LengthCells > MaxInt / CellPixels)
+    if (pipe.LengthCells < colorCount)
+        RefuseLevel("Pipe '{0}' length {1} is shorter than color count {2}", pipe.Id, pipe.LengthCells, colorCount);
+    if (pipe.LengthCells > MaxInt / PixelsPerCell)
         RefuseLevel("Pipe '{0}' length {1} is too large to build", pipe.Id, pipe.LengthCells);
-}
-} // namespace
 
-PixelArtData PipeArtBuilder::Build(const PipeSpec& pipe)
-{
-    RequireBuildable(pipe);
     PixelArtData art{CellSide, CellSide * pipe.LengthCells};
-    const int colorCount = CountOf(pipe.Colors);
-    for (int index = 0; index < colorCount; ++index)
+    for (int i = 0; i < colorCount; ++i)
     {
-        const int cells = pipe.LengthCells / colorCount + (index < pipe.LengthCells % colorCount ? 1 : 0);
-        art.Pixels.insert(art.Pixels.end(), static_cast<size_t>(cells * CellPixels), pipe.Colors[index]);
+        const int cells = pipe.LengthCells / colorCount + (i < pipe.LengthCells % colorCount ? 1 : 0);
+        art.Pixels.insert(art.Pixels.end(), cells * PixelsPerCell, pipe.Colors[i]);
     }
     return art;
 }

@@ -2,9 +2,13 @@
 
 #include "levels/model/art_specs.h"
 
-namespace Pourwell::Core::PipeArtBuilder
+namespace Pourwell::Core
 {
-/// The picture of a pipe's diru, one cell wide: its colours in even runs from the bottom up. Throws
-/// InvalidLevelException.
-PixelArtData Build(const PipeSpec& pipe);
-} // namespace Pourwell::Core::PipeArtBuilder
+/// A pipe is filled like a small frame, from a picture one cell wide.
+class PipeArtBuilder
+{
+public:
+    /// The colours share the length evenly, the first one at row 0. Throws InvalidLevelException.
+    static PixelArtData Build(const PipeSpec& pipe);
+};
+} // namespace Pourwell::Core
