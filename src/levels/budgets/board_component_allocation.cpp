@@ -29,14 +29,16 @@ std::optional<BoardComponentAllocation> BoardComponentAllocation::TryBuild(const
 
     std::vector<int> artGroups;
     for (const StageArtSpec& art : level.Arts)
-        artGroups.push_back(GroupAt(groups.GroupOfComponent, BoardComponentValidator::FindArtViolation(art, geometry).Component));
+        artGroups.push_back(
+            GroupAt(groups.GroupOfComponent, BoardComponentValidator::FindArtViolation(art, geometry).Component));
 
     std::vector<int> blockGroups;
     for (const ContainerSpec& block : level.AllBlockSpecs(shapes))
     {
         const ShapeDef* shape = shapes.Get(block.Shape);
         blockGroups.push_back(
-            shape ? GroupAt(groups.GroupOfComponent, geometry.ComponentForShape(block.Position, shape->Cells)) : NoGroup);
+            shape ? GroupAt(groups.GroupOfComponent, geometry.ComponentForShape(block.Position, shape->Cells))
+                  : NoGroup);
     }
     if (std::ranges::count(artGroups, NoGroup) > 0 || std::ranges::count(blockGroups, NoGroup) > 0)
         return std::nullopt;
@@ -134,7 +136,8 @@ ContainerRequirements AllocateContainerRequirements(const LevelData& level, cons
     if (split)
         return ContainerRequirementAllocator::Allocate(inputs, split->SupplyByGroup());
     if (level.Arts.empty() && level.PixelArt)
-        return ContainerRequirementAllocator::Allocate(inputs, FrameDiruBudgetCalculator::Calculate(*level.PixelArt, level.Frame));
+        return ContainerRequirementAllocator::Allocate(
+            inputs, FrameDiruBudgetCalculator::Calculate(*level.PixelArt, level.Frame));
     return ContainerRequirementAllocator::Allocate(inputs, StageDiruBudgetCalculator::Calculate(level));
 }
 } // namespace Pourwell::Core

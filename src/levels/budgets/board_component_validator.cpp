@@ -143,8 +143,9 @@ Violations BoardComponentValidator::FindViolations(const LevelData& level, const
     for (int group = 0; group < groups.GroupCount; ++group)
     {
         const auto isInGroup = [&](int component) { return groups.GroupOfComponent[component] == group; };
-        const auto report = [&](BoardComponentViolationKind kind, std::string_view format)
-        { violations.push_back({.Kind = kind, .Message = Format(format, group), .ComponentId = group}); };
+        const auto report = [&](BoardComponentViolationKind kind, std::string_view format) {
+            violations.push_back({.Kind = kind, .Message = Format(format, group), .ComponentId = group});
+        };
 
         if (std::ranges::none_of(withContainer, isInGroup))
             report(MissingStartingContainer, "Board component {0} has no starting container");

@@ -150,7 +150,9 @@ void StageDiruBudgetCalculator::AddPipe(ColorCounts& total, const PipeSpec& pipe
 bool StageArtOccupancy::Overlaps(const FrameMaskData& maskA, CellPos positionA, const FrameMaskData& maskB,
                                  CellPos positionB)
 {
-    const auto isShared = [&](CellPos cell) { return maskA.IsActive(cell) && maskB.IsActive(cell + positionA - positionB); };
+    const auto isShared = [&](CellPos cell) {
+        return maskA.IsActive(cell) && maskB.IsActive(cell + positionA - positionB);
+    };
     return std::ranges::any_of(CellRect{0, 0, maskA.Width, maskA.Height}.Cells(), isShared);
 }
 } // namespace Pourwell::Core

@@ -23,7 +23,8 @@ std::vector<int> GaragesOver(const LevelData& level, const std::vector<CellPos>&
 
 ArtSupply BuildArtSupply(const LevelData& level, const StageArtSpec& art)
 {
-    ArtSupply supply{art.Id, PrinterFrameRules::PageBudget(art, 0), art.Glass.value_or(0), GaragesOver(level, ArtCells(art))};
+    ArtSupply supply{art.Id, PrinterFrameRules::PageBudget(art, 0), art.Glass.value_or(0),
+                     GaragesOver(level, ArtCells(art))};
     for (int page = 1; page < PrinterFrameRules::PageCount(art); ++page)
         supply.NextPages.push_back(PrinterFrameRules::PageBudget(art, page));
     return supply;
@@ -59,7 +60,8 @@ void AddSupplies(SupplyPlan& plan, const LevelData& level)
     }
 }
 
-ContainerDemand BuildDemand(const ContainerSpec& block, int id, const std::optional<ContainerRequirements>& requirements)
+ContainerDemand BuildDemand(const ContainerSpec& block, int id,
+                            const std::optional<ContainerRequirements>& requirements)
 {
     const ContainerGimmickOptions options = block.GimmickOptions();
     ContainerDemand demand{.Id = id,
@@ -92,7 +94,8 @@ void AddGarages(SupplyPlan& plan, const LevelData& level, const std::vector<Cont
     }
 
     for (const GarageSpec& garage : level.Garages)
-        plan.Garages.push_back({garage.Id, garage.Requirement, {}, garage.Color, garage.Slots.value_or(std::vector<ColorType>{})});
+        plan.Garages.push_back(
+            {garage.Id, garage.Requirement, {}, garage.Color, garage.Slots.value_or(std::vector<ColorType>{})});
     for (int id = 0; id < CountOf(owners); ++id)
     {
         if (owners[id] >= 0)

@@ -20,7 +20,8 @@ LevelData ReadDocument(std::string_view json, std::string_view sourceName)
     }
     catch (const JsonError& error)
     {
-        throw InvalidLevelException(Format("{0} failed to parse: {1}", sourceName, error), InvalidLevelReason::Malformed);
+        throw InvalidLevelException(Format("{0} failed to parse: {1}", sourceName, error),
+                                    InvalidLevelReason::Malformed);
     }
 }
 } // namespace

@@ -14,7 +14,8 @@ constexpr int BoardGimmickSchemaVersion = 8;
 constexpr int GarageOverFrameSchemaVersion = 7;
 constexpr int ShapedBoardSchemaVersion = 5;
 constexpr int LargestSchemaFiveDisplaySize = 3;
-constexpr std::array<std::string_view, 12> SchemaNineShapes{"A1", "A2", "A3", "A4", "C1", "C2", "C3", "C4", "Y1", "Y2", "Y3", "Y4"};
+constexpr std::array<std::string_view, 12> SchemaNineShapes{"A1", "A2", "A3", "A4", "C1", "C2",
+                                                            "C3", "C4", "Y1", "Y2", "Y3", "Y4"};
 
 constexpr auto IsTenColor = [](ColorType color) { return PlayableColorRules::IsSchemaTenColor(color); };
 constexpr auto IsFiveColor = PlayableColorRules::IsSchemaFiveColor;
@@ -37,8 +38,9 @@ bool BlockNeedsTen(const ContainerSpec& block)
 
 bool NeedsTen(const LevelData& level, const std::vector<ContainerSpec>& blocks)
 {
-    const auto artNeedsTen = [](const StageArtSpec& art)
-    { return PrinterFrameRules::IsPrinter(art) || any_of(art.PixelArt.Pixels, IsTenColor); };
+    const auto artNeedsTen = [](const StageArtSpec& art) {
+        return PrinterFrameRules::IsPrinter(art) || any_of(art.PixelArt.Pixels, IsTenColor);
+    };
 
     return !level.Rockets.empty() || !level.FloorPipes.empty() || !level.Portals.empty() ||
            any_of(level.Garages, [](const GarageSpec& garage) { return garage.HasColor() || garage.HasSlots(); }) ||
@@ -55,7 +57,9 @@ int LateWaveMinimum(const LevelData& board)
         return LevelData::StoneArrowSchemaVersion;
     if (NeedsTen(board, blocks))
         return LevelData::NewGimmickWave2SchemaVersion;
-    const auto hasNewShape = [](const ContainerSpec& block) { return std::ranges::count(SchemaNineShapes, block.Shape) > 0; };
+    const auto hasNewShape = [](const ContainerSpec& block) {
+        return std::ranges::count(SchemaNineShapes, block.Shape) > 0;
+    };
     return any_of(blocks, hasNewShape) ? LevelData::NewShapeSchemaVersion : 0;
 }
 
@@ -70,8 +74,7 @@ bool GarageCoversFrame(const LevelData& level)
     try
     {
         const FrameBoundarySet frames(*level.Board, placedArts);
-        const auto isCoveredFrameCell = [&](CellPos cell)
-        {
+        const auto isCoveredFrameCell = [&](CellPos cell) {
             return frames.IsFrameCell(cell.x, cell.y) &&
                    any_of(level.Garages, [cell](const GarageSpec& garage) { return garage.Contains(cell); });
         };
@@ -90,18 +93,23 @@ bool GarageCoversFrame(const LevelData& level)
 bool HasHoles(const BoardSpec& board)
 {
     return board.Cells && BoardGeometry::HasValidDimensions(board.Width, board.Height) &&
-           CountOf(*board.Cells) == board.Width * board.Height && std::count(board.Cells->begin(), board.Cells->end(), false) > 0;
+           CountOf(*board.Cells) == board.Width * board.Height &&
+           std::count(board.Cells->begin(), board.Cells->end(), false) > 0;
 }
 
 bool NeedsFive(const LevelData& level)
 {
-    const auto artNeedsFive = [](const StageArtSpec& art)
-    {
-        const bool isSmall = art.DisplaySize >= StageArtSpec::MinDisplaySize && art.DisplaySize <= LargestSchemaFiveDisplaySize;
+    const auto artNeedsFive = [](const StageArtSpec& art) {
+        const bool isSmall =
+            art.DisplaySize >= StageArtSpec::MinDisplaySize && art.DisplaySize <= LargestSchemaFiveDisplaySize;
         return isSmall || any_of(art.PixelArt.Pixels, IsFiveColor);
     };
-    const auto isFiveLayer = [](const ContainerGimmickSpec& gimmick) { return gimmick.Is(Layer) && IsFiveColor(gimmick.Color); };
-    const auto blockNeedsFive = [&](const ContainerSpec& block) { return IsFiveColor(block.Color) || any_of(block.Gimmicks, isFiveLayer); };
+    const auto isFiveLayer = [](const ContainerGimmickSpec& gimmick) {
+        return gimmick.Is(Layer) && IsFiveColor(gimmick.Color);
+    };
+    const auto blockNeedsFive = [&](const ContainerSpec& block) {
+        return IsFiveColor(block.Color) || any_of(block.Gimmicks, isFiveLayer);
+    };
 
     return any_of(level.Containers, blockNeedsFive) || any_of(level.Arts, artNeedsFive) ||
            any_of(level.Pipes, [](const PipeSpec& pipe) { return any_of(pipe.Colors, IsFiveColor); });

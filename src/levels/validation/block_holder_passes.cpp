@@ -51,7 +51,8 @@ void ValidateGarageSlots(const GarageSpec& garage, const std::vector<ColorType>&
         RefuseLevel("Garage '{0}' requirement {1} must equal its slot count {2}", garage.Id, garage.Requirement, count);
 }
 
-void ValidateGarage(const GarageSpec& garage, const BoardGeometry& geometry, std::map<CellPos, std::string>& garageByCell)
+void ValidateGarage(const GarageSpec& garage, const BoardGeometry& geometry,
+                    std::map<CellPos, std::string>& garageByCell)
 {
     if (garage.Width < 1 || garage.Height < 1)
         RefuseLevel("Garage '{0}' size {1}x{2} must be at least 1x1", garage.Id, garage.Width, garage.Height);
@@ -79,7 +80,8 @@ void ValidateGarageCanOpen(const LevelData& level, const ShapeCatalog& shapes, i
         for (const auto& [color, slots] : garage.ColorDemand())
         {
             if (const int outside = level.BlocksOutsideGarage(&shapes, index, color); outside < slots)
-                RefuseLevel("Signal garage '{0}' has {1} {2} slot(s) but only {3} outside {2} block(s)", garage.Id, slots, color, outside);
+                RefuseLevel("Signal garage '{0}' has {1} {2} slot(s) but only {3} outside {2} block(s)", garage.Id,
+                            slots, color, outside);
         }
         return;
     }
@@ -88,8 +90,10 @@ void ValidateGarageCanOpen(const LevelData& level, const ShapeCatalog& shapes, i
     if (outside >= garage.Requirement)
         return;
     if (garage.HasColor())
-        RefuseLevel("Color garage '{0}' requirement {1} exceeds outside {2} block count {3}", garage.Id, garage.Requirement, garage.Color, outside);
-    RefuseLevel("Garage '{0}' requirement {1} exceeds outside container count {2}", garage.Id, garage.Requirement, outside);
+        RefuseLevel("Color garage '{0}' requirement {1} exceeds outside {2} block count {3}", garage.Id,
+                    garage.Requirement, garage.Color, outside);
+    RefuseLevel("Garage '{0}' requirement {1} exceeds outside container count {2}", garage.Id, garage.Requirement,
+                outside);
 }
 
 bool CarriesOnlyCargo(const ContainerGimmickOptions& options)
@@ -175,7 +179,8 @@ void ValidateGarages(const LevelData& level, const ShapeCatalog& shapes, const B
         ValidateGarage(garage, geometry, garageByCell);
     }
     for (const ContainerSpec& container : level.Containers)
-        RefuseStraddling(level, BlockCells(container, shapes), Format("Container at {0} straddles", container.Position));
+        RefuseStraddling(level, BlockCells(container, shapes),
+                         Format("Container at {0} straddles", container.Position));
     for (int i = 0; i < CountOf(level.Garages); ++i)
         ValidateGarageCanOpen(level, shapes, i);
 }
@@ -195,7 +200,8 @@ void ValidateBarricades(const LevelData& level, const ShapeCatalog& shapes, cons
         if (barricade.Length < 1)
             RefuseLevel("Barricade '{0}' length {1} must be at least 1", barricade.Id, barricade.Length);
         if (barricade.Length > blocks)
-            RefuseLevel("Barricade '{0}' length {1} exceeds the {2} containers that can shorten it", barricade.Id, barricade.Length, blocks);
+            RefuseLevel("Barricade '{0}' length {1} exceeds the {2} containers that can shorten it", barricade.Id,
+                        barricade.Length, blocks);
         occupancy.Claim("Barricade", barricade.Id, barricade.Cells(), playable);
     }
 }
@@ -214,7 +220,8 @@ void ValidateGenerators(const LevelData& level, const ShapeCatalog& shapes, cons
         if (generator.Size < 1 || generator.Size > GeneratorSpec::MaxSize)
             RefuseLevel("Generator '{0}' size {1} must be 1 to 3", generator.Id, generator.Size);
         if (!generator.FacingMatchesOrientation())
-            RefuseLevel("Generator '{0}' facing {1} does not match {2}", generator.Id, generator.Facing, generator.Orientation);
+            RefuseLevel("Generator '{0}' facing {1} does not match {2}", generator.Id, generator.Facing,
+                        generator.Orientation);
         if (generator.Queue.empty())
             RefuseLevel("Generator '{0}' has an empty queue", generator.Id);
         occupancy.Claim("Generator", generator.Id, generator.Cells(), playable);

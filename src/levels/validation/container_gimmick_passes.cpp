@@ -43,7 +43,8 @@ void ValidateRopeSlots(const ContainerSpec& block, const std::vector<RopeSpec>& 
         const auto count = std::ranges::count(ropes, axis, &RopeSpec::Axis);
         const int slots = RopeLayout::SlotCount(shape, axis);
         if (slots < count)
-            RefuseLevel("Container at {0} has {1} {2} ropes; shape {3} has {4} slots", block.Position, count, axis, shape.Key, slots);
+            RefuseLevel("Container at {0} has {1} {2} ropes; shape {3} has {4} slots", block.Position, count, axis,
+                        shape.Key, slots);
     }
 }
 
@@ -64,7 +65,8 @@ void ValidateLocksAndKeys(const std::vector<ContainerSpec>& blocks)
         demand[options.LockGrade] += options.LockCount;
     }
     if (const auto grade = FindImbalance(keys, demand))
-        RefuseLevel("Key count {0} does not match Lock demand {1} for {2}", keys.GetOr(*grade), demand.GetOr(*grade), *grade);
+        RefuseLevel("Key count {0} does not match Lock demand {1} for {2}", keys.GetOr(*grade), demand.GetOr(*grade),
+                    *grade);
 }
 
 void ValidateCountdowns(const std::vector<ContainerSpec>& blocks)
@@ -81,7 +83,8 @@ void ValidateCountdowns(const std::vector<ContainerSpec>& blocks)
     if (longest > completable - 1)
         RefuseLevel("CountdownAxis count {0} exceeds the {1} other containers", longest, completable - 1);
     if (longestOnStone > completable)
-        RefuseLevel("Stone CountdownAxis count {0} exceeds the {1} completable containers", longestOnStone, completable);
+        RefuseLevel("Stone CountdownAxis count {0} exceeds the {1} completable containers", longestOnStone,
+                    completable);
 }
 
 void ValidateWallHammerSupply(const LevelData& level, const std::vector<ContainerSpec>& blocks)
@@ -148,13 +151,15 @@ void ValidateRopeScissors(const LevelData& level, const ShapeCatalog& shapes)
         {
             const ContainerSpec*& owner = owners[rope.Color];
             if (owner && owner != &block)
-                RefuseLevel("Rope color {0} appears on more than one block (at {1} and {2})", rope.Color, owner->Position, block.Position);
+                RefuseLevel("Rope color {0} appears on more than one block (at {1} and {2})", rope.Color,
+                            owner->Position, block.Position);
             owner = &block;
             ++ropes[rope.Color];
         }
     }
     if (const auto color = FindImbalance(ropes, scissors))
-        RefuseLevel("Scissors count {0} does not match rope count {1} for {2}", scissors.GetOr(*color), ropes.GetOr(*color), *color);
+        RefuseLevel("Scissors count {0} does not match rope count {1} for {2}", scissors.GetOr(*color),
+                    ropes.GetOr(*color), *color);
 }
 
 void ValidateGimmickReachability(const LevelData& level, bool includePlayability)

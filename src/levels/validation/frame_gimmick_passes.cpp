@@ -15,7 +15,8 @@ void ValidatePipeContents(const PipeSpec& pipe)
 {
     const int longest = LevelData::MaxPipeLengthCells(pipe.Facing);
     if (pipe.LengthCells < 1 || pipe.LengthCells > longest)
-        RefuseLevel("Pipe '{0}' length {1} must be 1..{2} for facing {3}", pipe.Id, pipe.LengthCells, longest, pipe.Facing);
+        RefuseLevel("Pipe '{0}' length {1} must be 1..{2} for facing {3}", pipe.Id, pipe.LengthCells, longest,
+                    pipe.Facing);
 
     for (int i = 0; i < CountOf(pipe.Colors); ++i)
     {
@@ -86,7 +87,8 @@ void ValidateWallPath(const FrameMaskData& mask, const WallSpec& wall)
     std::vector<CellPos> ends;
     for (const CellPos cell : wall.Cells)
     {
-        const auto neighbours = std::ranges::count_if(UnitSteps, [&](CellPos step) { return cells.contains(cell + step); });
+        const auto neighbours =
+            std::ranges::count_if(UnitSteps, [&](CellPos step) { return cells.contains(cell + step); });
         if (neighbours > 2)
             RefuseLevel("Wall '{0}' branches at {1}; walls must be a single path", wall.Id, cell);
         if (neighbours == 1)
@@ -161,7 +163,8 @@ void ValidatePageShapes(const StageArtSpec& art)
 void ValidatePrinterFrame(const LevelData& level, const StageArtSpec& art)
 {
     if (level.SchemaVersion < LevelData::NewGimmickWave2SchemaVersion)
-        RefuseLevel("Levels using printer frames must declare schemaVersion {0}", LevelData::NewGimmickWave2SchemaVersion);
+        RefuseLevel("Levels using printer frames must declare schemaVersion {0}",
+                    LevelData::NewGimmickWave2SchemaVersion);
     const int pages = PrinterFrameRules::PageCount(art);
     if (pages > PrinterFrameRules::MaxPages)
         RefuseLevel("Printer frame '{0}' has {1} pages; at most {2}", art.Id, pages, PrinterFrameRules::MaxPages);

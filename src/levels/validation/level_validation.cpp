@@ -24,7 +24,8 @@ bool HasRootContent(const LevelData& level)
 void ValidateDeepRoot(const LevelData& stage)
 {
     if (stage.SchemaVersion < LevelData::DeepSchemaVersion)
-        RefuseLevel("Deep stage requires schema {0} but declares {1}", LevelData::DeepSchemaVersion, stage.SchemaVersion);
+        RefuseLevel("Deep stage requires schema {0} but declares {1}", LevelData::DeepSchemaVersion,
+                    stage.SchemaVersion);
     const int count = CountOf(stage.Boards);
     if (count < MinDeepBoards || count > LevelData::MaxDeepBoards)
         RefuseLevel("Deep stage Boards must contain 2..{0} boards but has {1}", LevelData::MaxDeepBoards, count);
@@ -35,7 +36,8 @@ void ValidateDeepRoot(const LevelData& stage)
     for (const StageBoardData& board : stage.Boards)
         highest = std::max(highest, board.Difficulty);
     if (stage.Difficulty != highest)
-        RefuseLevel("Deep stage Difficulty must equal the highest board difficulty {0} but is {1}", highest, stage.Difficulty);
+        RefuseLevel("Deep stage Difficulty must equal the highest board difficulty {0} but is {1}", highest,
+                    stage.Difficulty);
 }
 
 void ValidateDeepStage(const LevelData& stage, const ShapeCatalog& shapes, bool includePlayability)

@@ -15,9 +15,7 @@ void EnsurePlayableColor(ColorType color, std::string_view source)
 }
 } // namespace
 
-IdRegister::IdRegister(std::string kind, BlankIds blankIds) : _kind(std::move(kind)), _blankIds(blankIds)
-{
-}
+IdRegister::IdRegister(std::string kind, BlankIds blankIds) : _kind(std::move(kind)), _blankIds(blankIds) {}
 
 void IdRegister::Admit(bool isNull, const std::string& id)
 {
@@ -109,9 +107,11 @@ void RequireMatchingColors(const ColorCounts& diru, const std::vector<ContainerS
 void PlaceContainerCell(const ContainerSpec& container, CellPos cell, bool isFrameCell, std::set<CellPos>& occupied)
 {
     if (isFrameCell)
-        RefuseLevel("Container '{0}' at {1} overlaps placed art at cell {2}", container.Shape, container.Position, cell);
+        RefuseLevel("Container '{0}' at {1} overlaps placed art at cell {2}", container.Shape, container.Position,
+                    cell);
     if (!occupied.insert(cell).second)
-        RefuseLevel("Container '{0}' at {1} overlaps another container at cell {2}", container.Shape, container.Position, cell);
+        RefuseLevel("Container '{0}' at {1} overlaps another container at cell {2}", container.Shape,
+                    container.Position, cell);
 }
 
 std::set<CellPos> GeneratorCells(const LevelData& level)

@@ -98,7 +98,8 @@ struct ColorMatchWording
 };
 
 /// Every colour of the diru needs a block, and every colour of a block needs diru.
-void RequireMatchingColors(const ColorCounts& diru, const std::vector<ContainerSpec>& blocks, ColorMatchWording wording);
+void RequireMatchingColors(const ColorCounts& diru, const std::vector<ContainerSpec>& blocks,
+                           ColorMatchWording wording);
 /// Takes one cell for a container, unless a frame or an earlier container has it.
 void PlaceContainerCell(const ContainerSpec& container, CellPos cell, bool isFrameCell, std::set<CellPos>& occupied);
 std::set<CellPos> GeneratorCells(const LevelData& level);

@@ -36,7 +36,8 @@ void ValidateFloorPipeTarget(const LevelData& level, const FloorPipeSpec& pipe)
     if (!art->Frame.Placement)
         RefuseLevel("Floor pipe '{0}' targets art '{1}' without placement", pipe.Id, art->Id);
     if (!LevelData::IsActiveArtCell(*art, pipe.FrameCell()))
-        RefuseLevel("Floor pipe '{0}' inlet {1} at {2} does not face an active cell of art '{3}'", pipe.Id, pipe.Inlet, pipe.Cell, art->Id);
+        RefuseLevel("Floor pipe '{0}' inlet {1} at {2} does not face an active cell of art '{3}'", pipe.Id, pipe.Inlet,
+                    pipe.Cell, art->Id);
 }
 
 std::string PortalEndLabel(int pairIndex, int endIndex)
@@ -66,7 +67,8 @@ public:
         if (!IsDefined(end.Wall))
             RefuseLevel("{0} wall value {1} is not defined", label, end.Wall);
         if (end.Width < PortalEndSpec::MinWidth || end.Width > PortalEndSpec::MaxWidth)
-            RefuseLevel("{0} width {1} must be {2}..{3}", label, end.Width, PortalEndSpec::MinWidth, PortalEndSpec::MaxWidth);
+            RefuseLevel("{0} width {1} must be {2}..{3}", label, end.Width, PortalEndSpec::MinWidth,
+                        PortalEndSpec::MaxWidth);
         for (const CellPos cell : end.OpeningCells())
             ValidateCell(end, cell, label);
     }
@@ -79,7 +81,8 @@ private:
         if (const CellPos beyond = cell + end.Outward(); _playable.Geometry().IsActive(beyond.x, beyond.y))
             RefuseLevel("{0} at {1} is not on a {2} board wall (cell {3} is board)", label, cell, end.Wall, beyond);
         if (_generatorCells.contains(cell))
-            RefuseLevel("{0} opening cell {1} is a generator cell — the exit would be blocked from start to finish", label, cell);
+            RefuseLevel("{0} opening cell {1} is a generator cell — the exit would be blocked from start to finish",
+                        label, cell);
         if (const auto claimed = _labels.find(cell); claimed != _labels.end())
             RefuseLevel("{0} opening cell {1} overlaps {2}", label, cell, claimed->second);
     }
@@ -132,7 +135,8 @@ void ValidateRocketDocks(const LevelData& level, const ShapeCatalog& shapes, con
         if (const auto error = rocket.RouteShapeError())
             RefuseLevel("Rocket '{0}' {1}", rocket.Id, *error);
         if (rocket.PathCellCount() > capacity)
-            RefuseLevel("Rocket '{0}' route of {1} cells exceeds the {2} blocks that can advance it", rocket.Id, rocket.PathCellCount(), capacity);
+            RefuseLevel("Rocket '{0}' route of {1} cells exceeds the {2} blocks that can advance it", rocket.Id,
+                        rocket.PathCellCount(), capacity);
         occupancy.Claim("Rocket", rocket.Id, rocket.Route, playable);
     }
 }

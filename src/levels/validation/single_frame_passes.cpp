@@ -49,7 +49,8 @@ std::vector<CellPos> FramedPixels(const PixelArtData& art, const FrameSpec& fram
 {
     const int pixelsPerCell = FrameArtScale::ArtPixelsPerFrameCell(art, frame);
     std::vector<CellPos> pixels = CellRect{0, 0, art.Width, art.Height}.Cells();
-    std::erase_if(pixels, [&](CellPos pixel) { return !frame.Mask.IsActive(pixel.x / pixelsPerCell, pixel.y / pixelsPerCell); });
+    std::erase_if(
+        pixels, [&](CellPos pixel) { return !frame.Mask.IsActive(pixel.x / pixelsPerCell, pixel.y / pixelsPerCell); });
     return pixels;
 }
 
