@@ -8,3 +8,5 @@ add_dependencies(assets assets_art)
 
 # Whatever can look up a sprite, a test included, finds them baked.
 add_dependencies(engine_render assets_art)
+
+add_test(NAME art_bake_tests COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/tests/scripts/art_bake_test.py")
