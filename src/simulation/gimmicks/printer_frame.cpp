@@ -32,6 +32,7 @@ PrinterFrame::PrinterFrame(std::string artId, std::shared_ptr<DiruGrid> live, st
     {
         if (page.Width() != _live->Width() || page.Height() != _live->Height())
             throw ArgumentError("Printer pages must match the frame grid size");
+        _unprintedCount += page.Count();
     }
     FindSweptRows();
 }
@@ -61,6 +62,15 @@ float PrinterFrame::BeamRow() const
         return -1.0f;
     const float progress = Clamp01(_printElapsed / PrinterFrameRules::PrintSeconds);
     return progress * static_cast<float>(_lastRow - _firstRow + 1) + static_cast<float>(_firstRow);
+}
+
+int PrinterFrame::UnprintedCountOf(ColorType color) const
+{
+    int count = 0;
+    for (int page = _currentPage + 1; page < PageCount(); ++page)
+        count += PageGrid(page)->CountOf(color);
+    ForEachUnprintedInCurrentPage([&](int, int, ColorType grain) { count += grain == color ? 1 : 0; });
+    return count;
 }
 
 void PrinterFrame::ForEachUnprintedInCurrentPage(const std::function<void(int x, int y, ColorType color)>& visit) const
@@ -105,16 +115,6 @@ void PrinterFrame::FindSweptRows()
         _lastRow = y;
     }
     _firstRow = first.value_or(0);
-}
-
-int PrinterFrame::CountUnprinted(std::optional<ColorType> color) const
-{
-    const auto countIn = [&](const DiruGrid& page) { return color ? page.CountOf(*color) : page.Count(); };
-    int count = 0;
-    for (int page = _currentPage + 1; page < PageCount(); ++page)
-        count += countIn(*PageGrid(page));
-    ForEachUnprintedInCurrentPage([&](int, int, ColorType grain) { count += !color || grain == *color ? 1 : 0; });
-    return count;
 }
 
 void PrinterFrame::FinishPage()
@@ -162,7 +162,10 @@ void PrinterFrame::PrintRow(int y)
 
 bool PrinterFrame::TryPlace(CellPos position, DiruCell grain)
 {
-    return _live->TrySpawn(position.x, position.y, grain.Color, grain.Shade) ||
-           _live->TrySpawnNear(position.x, grain.Color, grain.Shade);
+    const bool isPlaced = _live->TrySpawn(position.x, position.y, grain.Color, grain.Shade) ||
+                          _live->TrySpawnNear(position.x, grain.Color, grain.Shade);
+    if (isPlaced)
+        --_unprintedCount;
+    return isPlaced;
 }
 } // namespace Pourwell::Core

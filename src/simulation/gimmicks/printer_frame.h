@@ -39,8 +39,8 @@ public:
     float BeamRow() const;
 
     /// Grains that have yet to reach the live grid, held ones included.
-    int UnprintedCount() const { return CountUnprinted(std::nullopt); }
-    int UnprintedCountOf(ColorType color) const { return CountUnprinted(color); }
+    int UnprintedCount() const { return _unprintedCount; }
+    int UnprintedCountOf(ColorType color) const;
     void ForEachUnprintedInCurrentPage(const std::function<void(int x, int y, ColorType color)>& visit) const;
 
     void Step(float dt);
@@ -59,7 +59,6 @@ private:
     };
 
     void FindSweptRows();
-    int CountUnprinted(std::optional<ColorType> color) const;
     void FinishPage();
     void WaitForBeam(float dt);
     void Sweep(float dt);
@@ -80,5 +79,7 @@ private:
     float _delayLeft = 0.0f;
     float _printElapsed = 0.0f;
     int _printedRows = 0;
+    /// Kept as a running count, since the session asks on every step.
+    int _unprintedCount = 0;
 };
 } // namespace Pourwell::Core

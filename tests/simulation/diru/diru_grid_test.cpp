@@ -1,0 +1,156 @@
+#include "base/seeded_random.h"
+#include "simulation/diru/diru_grid.h"
+#include "simulation/diru/xorshift.h"
+#include "support/puzzle/plain_diru_grid.h"
+
+#include <gmock/gmock.h>
+
+namespace Pourwell::Core
+{
+namespace
+{
+using enum ColorType;
+using testing::ElementsAre;
+
+DiruGrid OpenGrid(int width, int height, bool granular = false)
+{
+    return {width, height, std::nullopt, granular, 0, false};
+}
+
+GrainMask RandomMask(int width, int height, int closedPercent, SeededRandom& random)
+{
+    GrainMask mask(width, height);
+    for (int index = 0; index < width * height; ++index)
+        mask.Set(index % width, index / width, random.Next(100) >= closedPercent);
+    return mask;
+}
+
+/// Makes one random change to both grids.
+void Disturb(DiruGrid& grid, PlainDiruGrid& plain, SeededRandom& random)
+{
+    const int x = random.Next(grid.Width());
+    const int y = random.Next(grid.Height());
+    const int roll = random.Next(100);
+    if (roll < 2)
+        grid.SetBlocked(x, y);
+    else if (roll < 12)
+        grid.ClearBlocked(std::array{CellPos{x, y}});
+    else if (roll < 50)
+        grid.TryRemove(x, y);
+    else
+        grid.TrySpawn(x, y, static_cast<ColorType>(random.Next(54)), static_cast<int8_t>(random.Next(-6, 7)));
+    plain.Set(x, y, grid.Get(x, y));
+    plain.SetOpen(x, y, grid.IsOpen(x, y));
+}
+
+void ExpectSameRun(DiruGrid grid, SeededRandom& random)
+{
+    PlainDiruGrid plain(grid);
+    for (int step = 0; step < 120; ++step)
+    {
+        // Bursts with quiet stretches between them, so that the grid also comes to rest.
+        const int changes = step % 40 < 10 ? 1 + grid.Width() * grid.Height() / 12 : 0;
+        for (int change = 0; change < changes; ++change)
+            Disturb(grid, plain, random);
+        ASSERT_EQ(grid.Step(), plain.Step()) << "step " << step;
+        ASSERT_EQ(grid.LastStepMoveCount(), plain.LastStepMoveCount()) << "step " << step;
+        ASSERT_TRUE(plain.Matches(grid)) << "step " << step;
+    }
+}
+
+TEST(DiruGrid, StepsExactlyLikeThePlainFormInEveryFlowMode)
+{
+    const std::pair<bool, bool> modes[] = {{true, false}, {false, false}, {false, true}, {true, true}};
+    const CellPos sizes[] = {{1, 9}, {7, 1}, {5, 6}, {63, 10}, {64, 10}, {65, 10}, {131, 14}};
+    SeededRandom random(5);
+    for (const auto& [granular, columnOnly] : modes)
+    {
+        for (const CellPos size : sizes)
+        {
+            for (const int closedPercent : {0, 25})
+            {
+                SCOPED_TRACE(testing::Message() << granular << columnOnly << size.ToString() << closedPercent);
+                DiruGrid grid(size.x, size.y, RandomMask(size.x, size.y, closedPercent, random), granular,
+                              random.Next(), columnOnly);
+                if (closedPercent > 0)
+                    grid.SetSideStealChance(0.5f);
+                ExpectSameRun(std::move(grid), random);
+            }
+        }
+    }
+}
+
+TEST(DiruGrid, AnEmptyGranularGridStillDrawsForEveryCell)
+{
+    DiruGrid grid = OpenGrid(256, 256, true);
+    uint32_t expected = 1;
+    for (int draw = 0; draw < 255 * (1 + 2 * 256); ++draw)
+        expected = Xorshift::Next(expected);
+    EXPECT_FALSE(grid.Step());
+    EXPECT_EQ(grid.RandomState(), expected);
+    EXPECT_EQ(Xorshift::StateFromSeed(1), 0x9E3779B1u);
+}
+
+TEST(DiruGrid, SettlingPrefersTheGrainOnTheOuterSide)
+{
+    for (const auto& [hole, expected] : {std::pair{1, Red}, std::pair{4, Blue}})
+    {
+        DiruGrid grid = OpenGrid(6, 2);
+        for (int x = 0; x < 6; ++x)
+            grid.TrySpawn(x, 0, White, 0);
+        grid.TryRemove(hole, 0);
+        grid.TrySpawn(hole - 1, 1, Red, 0);
+        grid.TrySpawn(hole + 1, 1, Blue, 0);
+        EXPECT_TRUE(grid.Step());
+        EXPECT_EQ(grid.Get(hole, 0).Color, expected);
+        EXPECT_FALSE(grid.Step());
+        EXPECT_TRUE(grid.IsSettled());
+    }
+}
+
+TEST(DiruGrid, ABlockedCellFreezesItsGrainUntilItIsCleared)
+{
+    DiruGrid grid = OpenGrid(1, 2);
+    grid.TrySpawn(0, 1, Red, -3);
+    grid.SetBlocked(0, 1);
+    EXPECT_FALSE(grid.Step());
+    grid.SetNeedRedraw(false);
+    grid.ClearBlocked({});
+    EXPECT_FALSE(grid.NeedRedraw());
+    grid.ClearBlocked(std::array{CellPos{0, 1}});
+    EXPECT_FALSE(grid.HasBlocked());
+    EXPECT_TRUE(grid.Step());
+    EXPECT_EQ(grid.Get(0, 0), (DiruCell{true, Red, -3}));
+}
+
+TEST(DiruGrid, CollectsFromTheContainersSideAndSpreadsFromThePreferredGrain)
+{
+    DiruGrid grid = OpenGrid(12, 4);
+    for (int index = 0; index < 48; ++index)
+        grid.TrySpawn(index % 12, index / 12, index == 43 ? Blue : Red, 0);
+    using Cells = std::vector<CellPos>;
+    Cells taken;
+    EXPECT_EQ(grid.Collect(Red, 3, 9, 0, 99, 7, &taken, 1, FrameFacing::Up, 5), 7);
+    EXPECT_EQ(taken, (Cells{{5, 3}, {4, 3}, {6, 3}, {3, 3}, {8, 3}, {9, 3}, {5, 2}}));
+    taken.clear();
+    EXPECT_EQ(grid.Collect(Red, 10, 11, 0, 1, 3, &taken, 1, FrameFacing::Right, -1), 3);
+    EXPECT_EQ(taken, (Cells{{11, 0}, {11, 1}, {10, 0}}));
+
+    EXPECT_THAT(grid.PresentColors(), ElementsAre(Red, Blue));
+    EXPECT_EQ(grid.Collect(Red, 0, 11, 3, 99, nullptr, 1, FrameFacing::Down), 37);
+    EXPECT_THAT(grid.PresentColors(), ElementsAre(Blue));
+    EXPECT_EQ(grid.Count(), 1);
+}
+
+TEST(DiruGrid, SpawnsNearAColumnLeftBeforeRightUntilFull)
+{
+    DiruGrid grid = OpenGrid(3, 1);
+    for (const int x : {1, 0, 2})
+    {
+        EXPECT_TRUE(grid.TrySpawnNear(1, Red, 0));
+        EXPECT_TRUE(grid.Get(x, 0).IsDiru);
+    }
+    EXPECT_FALSE(grid.TrySpawnNear(1, Red, 0));
+}
+} // namespace
+} // namespace Pourwell::Core
