@@ -1,0 +1,67 @@
+// Any text must end in a level or in InvalidLevelException, and a level that passes must be written and read back.
+
+#include "base/bytes.h"
+#include "base/json.h"
+#include "levels/model/invalid_level_exception.h"
+#include "levels/model/level_json.h"
+#include "levels/model/level_repository.h"
+#include "support/puzzle/level_builder.h"
+
+namespace Pourwell::Core
+{
+namespace
+{
+constexpr int MaxPictures = 6;
+
+std::string PixelList(const std::vector<std::string>& rows)
+{
+    return ToJsonText(TestPicture(rows).Pixels);
+}
+
+/// A picture has 16,384 pixels, and nearly every mutation would fall among them. So in an input "@" and a letter
+/// stand for a whole list of pixels.
+std::string ExpandPictures(std::string_view input)
+{
+    static const std::map<char, std::string> pictures{{'R', PixelList({"R"})},        {'B', PixelList({"B"})},
+                                                      {'Y', PixelList({"Y"})},        {'G', PixelList({"G"})},
+                                                      {'S', PixelList({"RB", "RB"})}, {'L', PixelList({"R.", "RB"})}};
+
+    std::string text;
+    int expanded = 0;
+    for (std::size_t i = 0; i < input.size(); ++i)
+    {
+        const bool isPicture = input[i] == '@' && i + 1 < input.size() && pictures.contains(input[i + 1]);
+        if (isPicture && expanded++ < MaxPictures)
+            text += pictures.at(input[++i]);
+        else
+            text += input[i];
+    }
+    return text;
+}
+
+std::optional<LevelData> TryParse(const LevelRepository& levels, const std::string& text)
+{
+    try
+    {
+        return levels.Parse(text, "Input");
+    }
+    catch (const InvalidLevelException&)
+    {
+        return std::nullopt;
+    }
+}
+
+void Check(std::string_view input)
+{
+    static const LevelRepository levels([](const std::string&) { return TestShapeCatalogText(); });
+    if (const auto level = TryParse(levels, ExpandPictures(input)))
+        levels.Parse(LevelJson::Write(*level).Dump(), "Rewritten input");
+}
+} // namespace
+} // namespace Pourwell::Core
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Pourwell::Core::Check(Pourwell::AsText({data, size}));
+    return 0;
+}
