@@ -168,6 +168,7 @@ private:
     using List = std::vector<std::shared_ptr<SceneObject>>;
 
     explicit SceneObject(std::string name);
+    static SceneObject& Make(std::string name, SceneObject* parent, Scene* scene);
 
     template <typename T>
     static bool Is(Component* component)
@@ -206,6 +207,7 @@ private:
     void UpdateActiveFlags(std::vector<Component*>& affected);
     void CollectSubtree(std::vector<SceneObject*>& objects);
     void NotifyChildrenChanged();
+    void NotifyParentChanged();
 
     std::string _name;
     SceneObject* _parent = nullptr;

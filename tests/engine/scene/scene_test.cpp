@@ -1,0 +1,229 @@
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "engine/system/application.h"
+#include "engine/system/failed_lookups.h"
+#include "support/engine/engine_test.h"
+
+#include <gmock/gmock.h>
+
+namespace Pourwell
+{
+namespace
+{
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Calls = std::vector<std::string>;
+
+/// Notes its callbacks, and runs an action in one of them.
+class Probe : public Component
+{
+public:
+    explicit Probe(Calls& calls) : _calls(calls) {}
+
+    std::map<std::string, std::function<void()>> actions;
+
+    void Note(const std::string& call)
+    {
+        _calls.push_back(Name() + " " + call);
+        if (actions.contains(call))
+            actions[call]();
+    }
+
+private:
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate() override { Note("update"); }
+    void OnLateUpdate() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnApplicationFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { Note("quit"); }
+
+    Calls& _calls;
+};
+
+struct Picture : Component
+{
+    void CopyTo(SceneObject& copy) const override { copy.Add<Picture>(); }
+};
+
+class SceneTest : public EngineTest
+{
+protected:
+    Probe& AddProbe(std::string name, Ref<SceneObject> parent = {})
+    {
+        return SceneObject::Create(std::move(name), std::move(parent)).Add<Probe>(calls);
+    }
+
+    Calls Take() { return std::exchange(calls, {}); }
+
+    Calls calls;
+};
+
+TEST_F(SceneTest, CallbacksComeInOrderAndDestructionWaitsForTheFrameEnd)
+{
+    const Ref<Probe> probe = AddProbe("a");
+    EXPECT_THAT(Take(), ElementsAre("a create", "a enable"));
+
+    probe->actions["update"] = [&] { probe->Object().Destroy(); };
+    Step(2);
+    EXPECT_THAT(Take(), ElementsAre("a start", "a update", "a late", "a disable", "a destroy"));
+    EXPECT_FALSE(probe);
+    EXPECT_THROW(probe->Name(), InvalidOperationError);
+}
+
+TEST_F(SceneTest, TemplatesComeAliveWhenBuiltAndInactiveChildrenWhenShown)
+{
+    Templates::Register("Popup", [&](SceneObject& root) {
+        root.Add<Probe>(calls);
+        AddProbe("shown", root);
+        AddProbe("hidden", root).SetActive(false);
+        EXPECT_THAT(calls, IsEmpty());
+    });
+    const Ref<SceneObject> popup = Templates::Instantiate("Prefabs/UI/Popup");
+    EXPECT_THAT(Take(), ElementsAre("shown create", "shown enable", "Popup create", "Popup enable"));
+    EXPECT_EQ(popup->GetAllInChildren<Probe>().size(), 2u);
+    EXPECT_EQ(popup->GetAllInChildren<Probe>(Search::IncludeInactive).size(), 3u);
+    EXPECT_FALSE(Scenes::Find("Popup/hidden"));
+
+    popup->Find("hidden")->SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("hidden create", "hidden enable"));
+    EXPECT_TRUE(Scenes::Find("Popup/hidden"));
+
+    popup->Find("absent");
+    popup->TryFind("optional");
+    Templates::Instantiate("Nothing");
+    EXPECT_THAT(FailedLookups::All(), ElementsAre("child: Popup/absent", "template: Nothing"));
+}
+
+TEST_F(SceneTest, AFailingCallbackIsLoggedAndTheFrameGoesOn)
+{
+    AddProbe("a").actions["update"] = [] { throw Error("boom"); };
+    AddProbe("b");
+    Step();
+    EXPECT_THAT(calls, testing::Contains("b update"));
+    EXPECT_TRUE(TakeError("boom"));
+}
+
+TEST_F(SceneTest, AListenerThatDiesDuringARaiseIsNotCalled)
+{
+    Event<> clicked;
+    Probe& first = AddProbe("first");
+    Probe& second = AddProbe("second");
+    clicked.Add(&first, [&] {
+        first.Object().DestroyNow();
+        second.Object().DestroyNow();
+        first.Note("still usable");
+    });
+    clicked.Add(&second, [&] { second.Note("clicked"); });
+    Take();
+
+    clicked.Raise();
+    Step();
+    clicked.Raise();
+    EXPECT_THAT(Take(),
+                ElementsAre("first disable", "first destroy", "second disable", "second destroy", "first still usable"));
+}
+
+TEST_F(SceneTest, DestroyCallbacksMayRescueChildrenAndDestroyParents)
+{
+    const Ref<SceneObject> top = SceneObject::Create("top");
+    Probe& middle = AddProbe("middle", top);
+    const Ref<Probe> rescued = AddProbe("rescued", middle.Object());
+    middle.actions["destroy"] = [&] {
+        rescued->Object().SetParent(nullptr);
+        top->DestroyNow();
+    };
+    middle.Object().Destroy();
+    Step();
+    EXPECT_FALSE(top);
+    EXPECT_TRUE(rescued->IsActiveAndEnabled());
+    EXPECT_EQ(std::ranges::count(calls, "middle destroy"), 1);
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementOnRequestAndRefusesCycles)
+{
+    SceneObject& parent = SceneObject::Create("parent");
+    parent.SetLocalPosition({10.0f, 0.0f});
+    parent.SetLocalRotation(90.0f);
+    parent.SetLocalScale(2.0f);
+    parent.CreateChild("first");
+    SceneObject& child = SceneObject::Create("child");
+    child.SetLocalPosition({10.0f, 4.0f});
+
+    child.SetParent(parent, Keep::World);
+    EXPECT_LT(Distance(child.LocalPosition(), {2.0f, 0.0f}), 1e-5f);
+    EXPECT_EQ(child.LocalScale(), (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(child.LocalRotation(), -90.0f);
+    EXPECT_EQ(child.SiblingIndex(), 1);
+    child.SetAsFirstSibling();
+    EXPECT_EQ(parent.Child(1).Name(), "first");
+    EXPECT_THROW(parent.SetParent(child), ArgumentError);
+}
+
+TEST_F(SceneTest, ACopyHoldsOnlyWhatIsSeen)
+{
+    SceneObject& original = AddProbe("card").Object();
+    original.CreateChild("icon").Add<Picture>();
+    original.CreateChild("hidden").SetActive(false);
+
+    const SceneObject& copy = original.CopyVisuals(original);
+    EXPECT_FALSE(copy.Get<Probe>());
+    EXPECT_EQ(copy.ChildCount(), 1);
+    EXPECT_TRUE(copy.Find<Picture>("icon"));
+}
+
+TEST_F(SceneTest, ASecondCopyOfASceneWaitsForActivationAndTakesOver)
+{
+    const Ref<Probe> kept = AddProbe("kept");
+    kept->Object().KeepAcrossScenes();
+    const Ref<Probe> dropped = AddProbe("dropped");
+    Scenes::Register("Game", [&](Scene&) { AddProbe("board"); });
+    Scenes::Load("Game");
+    Step();
+    EXPECT_FALSE(dropped);
+    const Ref<Scene> first = Scenes::Active();
+
+    const auto load = Scenes::Load("Game", LoadMode::Additive);
+    load->allowActivation = false;
+    Step(3);
+    EXPECT_EQ(load->progress, SceneLoad::ReadyProgress);
+    EXPECT_EQ(Scenes::FindAll<Probe>().size(), 2u);
+
+    load->allowActivation = true;
+    Step();
+    EXPECT_EQ(Scenes::FindAll<Probe>().size(), 3u);
+    EXPECT_EQ(&Scenes::Active(), first.Get());
+
+    Await(Scenes::Unload(first));
+    EXPECT_EQ(&Scenes::Active(), load->scene.Get());
+    EXPECT_EQ(Scenes::Active().Roots().size(), 1u);
+    EXPECT_TRUE(kept);
+}
+
+TEST_F(SceneTest, ShutdownLosesFocusAndPausesBeforeQuitting)
+{
+    AddProbe("a");
+    Take();
+    Application::SetFocused(true);
+    Application::Shutdown();
+    EXPECT_THAT(Take(), ElementsAre("a blur", "a pause", "a quit", "a disable", "a destroy"));
+    EXPECT_TRUE(Application::ExitToken().stop_requested());
+}
+
+TEST_F(SceneTest, TheTimeScaleStopsOnlyTheScaledClockAndTheFixedSteps)
+{
+    int fixedSteps = 0;
+    FrameLoop::On(FramePhase::FixedStep).Add([&] { ++fixedSteps; });
+    RunFor(1.0);
+    Time::SetScale(0.0f);
+    RunFor(1.0);
+    EXPECT_EQ(fixedSteps, 50);
+    EXPECT_FLOAT_EQ(Time::Now(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::UnscaledNow(), 2.0f);
+    EXPECT_EQ(WallClock::UtcNow(), StartTime().AddSeconds(2));
+}
+} // namespace
+} // namespace Pourwell
