@@ -123,8 +123,8 @@ TEST_F(SceneTest, AListenerThatDiesDuringARaiseIsNotCalled)
     clicked.Raise();
     Step();
     clicked.Raise();
-    EXPECT_THAT(Take(),
-                ElementsAre("first disable", "first destroy", "second disable", "second destroy", "first still usable"));
+    EXPECT_THAT(Take(), ElementsAre("first disable", "first destroy", "second disable", "second destroy",
+                                    "first still usable"));
 }
 
 TEST_F(SceneTest, DestroyCallbacksMayRescueChildrenAndDestroyParents)
