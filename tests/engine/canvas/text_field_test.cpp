@@ -1,0 +1,62 @@
+#include "canvas_fixture.h"
+#include "engine/canvas/text_field.h"
+#include "engine/input/input.h"
+#include "engine/system/device.h"
+
+namespace Pourwell
+{
+class TextFieldTest : public CanvasFixture
+{
+protected:
+    TextField& field = TextField::Build(root.CreateChild("Name").Place({}, {400, 100}), {.align = TextAlign::Left});
+};
+
+TEST_F(TextFieldTest, ItIsEditedFromATapUntilAPressElsewhere)
+{
+    field.Submitted.Add([this](const std::string& text) { trace += "sent " + text; });
+    field.EditingEnded.Add([this](const std::string&) { trace += " ended"; });
+    Send(TextTyped{"lost"});
+    Tap(field);
+    EXPECT_TRUE(Keyboard::IsTextWanted());
+    Send(TextTyped{"<b>한글"});
+    Send(KeyPressed{Key::Left});
+    Send(KeyPressed{Key::Backspace});
+    Send(KeyPressed{Key::Enter});
+    Tap(Vec2{10, 10});
+    Send(TextTyped{"lost"});
+
+    EXPECT_EQ(trace, "sent <b>글 ended");
+    EXPECT_EQ(field.TextLabel().PlainText(), "<b>글");
+    EXPECT_FALSE(Keyboard::IsTextWanted());
+}
+
+TEST_F(TextFieldTest, PastesAreFlattenedAndCutToTheLimit)
+{
+    field.SetCharacterLimit(8).SetText("abcdef");
+    field.Focus();
+    field.Select(5, 1);
+    Send(KeyPressed{Key::Cut});
+    EXPECT_EQ(Device::Clipboard(), "bcde");
+
+    Device::SetClipboard("1\r\n2\n3😀");
+    Send(KeyPressed{Key::Paste});
+    EXPECT_EQ(field.Text(), "a1 2 3f");
+    EXPECT_EQ(field.SelectionFocus(), 6);
+}
+
+TEST_F(TextFieldTest, ADragSelectsAndALongTextKeepsItsCaretInView)
+{
+    field.SetText("hello");
+    Drag(ScreenCenter + Vec2{150, 0}, ScreenCenter - Vec2{199, 0});
+    EXPECT_EQ(field.SelectionAnchor(), 5);
+    EXPECT_EQ(field.SelectionFocus(), 0);
+
+    Send(TextTyped{std::string(60, 'w')});
+    const Rect caret = field.Object().Find<UiRect>("TextArea/Text/Caret")->ScreenRect();
+    EXPECT_TRUE(field.TextViewport().ScreenRect().Contains(caret.Center()));
+    EXPECT_GT(caret.x, ScreenCenter.x + 150);
+
+    field.Object().DestroyNow();
+    EXPECT_FALSE(Keyboard::IsTextWanted());
+}
+} // namespace Pourwell

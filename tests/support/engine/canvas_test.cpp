@@ -1,0 +1,45 @@
+#include "support/engine/canvas_test.h"
+
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+
+namespace Pourwell
+{
+CanvasTest::CanvasTest()
+{
+    Screen::SetSize(RoundToInt(Canvas::DefaultReferenceResolution.x), RoundToInt(Canvas::DefaultReferenceResolution.y));
+}
+
+void CanvasTest::Send(InputEvent event)
+{
+    InputQueue::Post(std::move(event));
+    Step();
+}
+
+void CanvasTest::Tap(Vec2 point)
+{
+    Send(PointerPressed{point});
+    Send(PointerReleased{point});
+}
+
+void CanvasTest::Tap(const SceneObject& object)
+{
+    const UiRect* rect = UiRect::TryOf(object);
+    ASSERT_NE(rect, nullptr) << object.Path();
+    Tap(rect->ScreenRect().Center());
+}
+
+void CanvasTest::MovePointer(Vec2 to, int frames)
+{
+    const Vec2 from = Pointer::Position();
+    for (int frame = 1; frame <= frames; ++frame)
+        Send(PointerMoved{Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames))});
+}
+
+void CanvasTest::Drag(Vec2 from, Vec2 to, int frames)
+{
+    Send(PointerPressed{from});
+    MovePointer(to, frames);
+    Send(PointerReleased{to});
+}
+} // namespace Pourwell
