@@ -7,6 +7,8 @@
 #include "levels/model/level_repository.h"
 #include "support/puzzle/level_builder.h"
 
+#include <random>
+
 namespace Pourwell::Core
 {
 namespace
@@ -51,6 +53,20 @@ std::optional<LevelData> TryParse(const LevelRepository& levels, const std::stri
     }
 }
 
+/// Gives one number of the text another value, which unlike most byte changes leaves it a document.
+void ChangeNumber(std::string& text, std::minstd_rand& random)
+{
+    static const std::vector<std::string> values{"-2147483648", "-1", "0",  "1",  "2",   "3",   "4",     "7",
+                                                 "13",          "16", "32", "33", "128", "256", "65536", "2147483647"};
+    constexpr const char* NumberCharacters = "-0123456789";
+
+    const std::size_t inside = text.find_first_of(NumberCharacters, random() % text.size());
+    if (inside == std::string::npos)
+        return;
+    const std::size_t start = text.find_last_not_of(NumberCharacters, inside) + 1;
+    text.replace(start, text.find_first_not_of(NumberCharacters, inside) - start, values[random() % values.size()]);
+}
+
 void Check(std::string_view input)
 {
     static const LevelRepository levels([](const std::string&) { return TestShapeCatalogText(); });
@@ -64,4 +80,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Pourwell::Core::Check(Pourwell::AsText({data, size}));
     return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed)
+{
+    constexpr unsigned ByteMutationOdds = 4;
+
+    std::minstd_rand random(seed);
+    if (size == 0 || random() % ByteMutationOdds == 0)
+        return LLVMFuzzerMutate(data, size, maxSize);
+    std::string text(Pourwell::AsText({data, size}));
+    Pourwell::Core::ChangeNumber(text, random);
+    return text.copy(reinterpret_cast<char*>(data), maxSize);
 }
