@@ -15,8 +15,6 @@ namespace Pourwell::Fonts
 namespace
 {
 constexpr std::array Patterns{"NanumSquareRound:bold", "Noto Sans CJK JP:bold"};
-constexpr int Primary = 0;
-constexpr int Fallback = 1;
 
 struct FontFile
 {
@@ -107,7 +105,9 @@ int FontFor(char32_t character)
 {
     if (IsControl(character))
         return None;
-    return Open(Primary).Draws(character) ? Primary : Fallback;
+    // The primary font has kana but no ideographs, and a Japanese sentence should be in one hand.
+    const bool isJapanese = character >= U'\u3001' && character <= U'\u30FF';
+    return !isJapanese && Open(Primary).Draws(character) ? Primary : Fallback;
 }
 
 void ShapeRun(std::u32string_view run, int font, ShapedCharacter* shaped)

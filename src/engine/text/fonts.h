@@ -11,6 +11,8 @@ namespace Pourwell::Fonts
 {
 /// The font of a character that draws nothing.
 constexpr int None = -1;
+constexpr int Primary = 0;
+constexpr int Fallback = 1;
 
 struct ShapedCharacter
 {

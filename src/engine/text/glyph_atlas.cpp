@@ -65,11 +65,18 @@ public:
         _toInside = ColumnDistances(_inside, 1, _width);
     }
 
-    /// In texels, positive inside.
+    /// In texels, positive inside. The mean of four pixels evens out the steps of the rasterised edge.
     float At(int texelX, int texelY) const
     {
         const int x = texelX * Oversampling + Oversampling / 2;
-        const int row = (texelY * Oversampling + Oversampling / 2) * _width;
+        const int y = texelY * Oversampling + Oversampling / 2;
+        return (AtPixel(x - 1, y - 1) + AtPixel(x + 1, y - 1) + AtPixel(x - 1, y + 1) + AtPixel(x + 1, y + 1)) / 4.0f;
+    }
+
+private:
+    float AtPixel(int x, int y) const
+    {
+        const int row = y * _width;
         const bool inside = _inside[row + x] != 0;
         const float* columns = &(inside ? _toOutside : _toInside)[row];
 
@@ -83,7 +90,6 @@ public:
         return inside ? distance : -distance;
     }
 
-private:
     int _width;
     std::vector<std::uint8_t> _inside;
     std::vector<float> _toOutside;

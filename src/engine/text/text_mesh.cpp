@@ -7,7 +7,9 @@ namespace Pourwell
 namespace
 {
 /// In ems.
-constexpr float BoldGrowth = 0.014f;
+constexpr float BoldGrowth = 0.01f;
+/// The primary font is lighter than the fallback, and than the look asks for.
+constexpr float PrimaryGrowth = 0.014f;
 constexpr float EdgeRoom = 0.07f;
 constexpr float LargestGrowth = 0.2f;
 
@@ -53,7 +55,8 @@ void AddCoat(Mesh& mesh, const TextGlyph& glyph, Coat coat)
 {
     if (coat.color.a <= 0.0f || glyph.font == Fonts::None)
         return;
-    coat.growth = std::min(coat.growth + (glyph.bold ? BoldGrowth : 0.0f), LargestGrowth);
+    const float weight = (glyph.font == Fonts::Primary ? PrimaryGrowth : 0.0f) + (glyph.bold ? BoldGrowth : 0.0f);
+    coat.growth = std::min(coat.growth + weight, LargestGrowth);
     coat.softness = std::min(coat.softness, LargestGrowth - coat.growth);
     const auto add = [&](const Rect& quad, const Rect& uv, int sheet) {
         mesh.AddRect(quad, uv, coat.color.ToBytes(), {coat.growth, coat.softness, static_cast<float>(sheet)});

@@ -9,7 +9,7 @@ namespace Pourwell
 /// most 0.2.
 struct TextStyle
 {
-    static constexpr float UsualOutline = 0.1f;
+    static constexpr float UsualOutline = 0.085f;
 
     Color outlineColor = Color::Clear();
     float outlineWidth = 0.0f;

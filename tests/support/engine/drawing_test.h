@@ -10,7 +10,7 @@ namespace Pourwell
 class DrawingTest : public EngineTest
 {
 protected:
-    static constexpr Vec2Int WindowSize{200, 200};
+    static constexpr Vec2Int WindowSize{400, 400};
 
     /// Draws a frame, and gives its colour at a point of the world.
     Color32 ColorAt(Vec2 worldPoint)
