@@ -4,6 +4,9 @@
 #include "base/log.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/system/application.h"
+#include "engine/system/resources.h"
+#include "local_server/embedded_server.h"
+#include "server/server_config.h"
 
 #include <csignal>
 
@@ -35,5 +38,20 @@ void DesktopGame::Stop()
     Engine::Reset();
 }
 
-void DesktopGame::InstallStandIns() {}
+void DesktopGame::InstallStandIns()
+{
+    ChooseServer();
+}
+
+void DesktopGame::ChooseServer()
+{
+    Server::ServerConfig* config = Server::ServerConfig::Load();
+    if (!config)
+        throw IoError("The game's settings are missing.");
+    if (!_options.serverUrl.empty())
+        config->baseUrl = _options.serverUrl;
+    if (config->baseUrl.empty())
+        _server =
+            std::make_unique<LocalServer::EmbeddedServer>(Resources::BakedFolder() / LocalServer::DataFilesFolderName);
+}
 } // namespace Pourwell::Desktop

@@ -1,7 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
+
+namespace Pourwell::LocalServer
+{
+class EmbeddedServer;
+}
 
 namespace Pourwell::Desktop
 {
@@ -28,6 +34,8 @@ public:
     ~DesktopGame();
 
     const GameOptions& Options() const { return _options; }
+    /// Null when the game plays against another server.
+    LocalServer::EmbeddedServer* OwnServer() const { return _server.get(); }
 
     /// Boots the game. The caller then runs the frames.
     void Start();
@@ -37,8 +45,10 @@ public:
 private:
     /// One line for each stand-in. What must outlive the engine, such as a server, is a member of this class.
     void InstallStandIns();
+    void ChooseServer();
 
     GameOptions _options;
+    std::unique_ptr<LocalServer::EmbeddedServer> _server;
     bool _stopped = false;
 };
 } // namespace Pourwell::Desktop

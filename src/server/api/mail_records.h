@@ -5,6 +5,43 @@
 // The wire records of mail.
 namespace Pourwell::Server
 {
+struct Reward;
+struct MailEntry;
+
+/// For records of which null must not read as an empty one: a hole in a list of rewards is a bad answer.
+template <typename Record>
+struct NeverNullConverter
+{
+    static Json Write(Record record, const JsonOptions& options)
+    {
+        Json json = Json::Object();
+        JsonFields fields(nullptr, &json, options);
+        record.Fields(fields);
+        return json;
+    }
+
+    static void Read(const Json& json, Record& record, const JsonOptions& options)
+    {
+        if (!json.IsObject())
+            throw JsonError("A mail or a reward is no object.");
+        JsonFields fields(&json, nullptr, options);
+        record.Fields(fields);
+    }
+};
+} // namespace Pourwell::Server
+
+template <>
+struct Pourwell::JsonConverter<Pourwell::Server::Reward> : Server::NeverNullConverter<Server::Reward>
+{
+};
+
+template <>
+struct Pourwell::JsonConverter<Pourwell::Server::MailEntry> : Server::NeverNullConverter<Server::MailEntry>
+{
+};
+
+namespace Pourwell::Server
+{
 struct Reward
 {
     int item = 0;

@@ -103,6 +103,17 @@ std::optional<std::string> ReadPackFile(const std::string& fileName)
     Log::Error("[ServerResource] 파일 없음: {0}", full.string());
     return std::nullopt;
 }
+
+std::optional<TexturePtr> ReadTexture(const std::string& fileName, std::string_view kind)
+{
+    const std::optional<std::string> content = ReadPackFile(fileName);
+    if (!content)
+        return std::nullopt;
+    if (std::optional<Bitmap> pixels = Bitmap::Decode(*content))
+        return Texture::Create(std::move(*pixels));
+    Log::Error("[ServerResource] {0} 로드 실패: {1}", kind, fileName);
+    return std::nullopt;
+}
 } // namespace
 
 std::string ServerResourceDefine::BaseUrl()
@@ -212,5 +223,18 @@ std::optional<Bytes> ServerResourceManager::Get(std::string fileName)
 {
     const std::optional<std::string> content = ReadPackFile(fileName);
     return content ? std::optional(ToBytes(*content)) : std::nullopt;
+}
+
+template <>
+std::optional<TexturePtr> ServerResourceManager::Get(std::string fileName)
+{
+    return ReadTexture(fileName, "텍스처");
+}
+
+template <>
+std::optional<SpritePtr> ServerResourceManager::Get(std::string fileName)
+{
+    const std::optional<TexturePtr> texture = ReadTexture(fileName, "스프라이트");
+    return texture ? std::optional(Sprites::Create(*texture)) : std::nullopt;
 }
 } // namespace Pourwell::Server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/bytes.h"
+#include "engine/render/sprite.h"
 #include "engine/tasks/task.h"
 
 #include <filesystem>
@@ -44,7 +45,8 @@ public:
     /// The names of the files directly in the folder that fit a pattern with "*" and "?".
     static std::vector<std::string> ListFiles(const std::string& searchPattern);
 
-    /// T is std::string, for which ".json" is added to the name where it lacks, or Bytes. A missing file is logged.
+    /// T is std::string, for which ".json" is added to the name where it lacks, Bytes, TexturePtr or SpritePtr. A
+    /// file that is missing or cannot be decoded is logged.
     template <typename T>
     static std::optional<T> Get(std::string fileName) = delete;
 };
@@ -53,4 +55,8 @@ template <>
 std::optional<std::string> ServerResourceManager::Get(std::string fileName);
 template <>
 std::optional<Bytes> ServerResourceManager::Get(std::string fileName);
+template <>
+std::optional<TexturePtr> ServerResourceManager::Get(std::string fileName);
+template <>
+std::optional<SpritePtr> ServerResourceManager::Get(std::string fileName);
 } // namespace Pourwell::Server

@@ -5,6 +5,7 @@
 #include "engine/net/network.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame_loop.h"
+#include "server/game_server.h"
 
 namespace Pourwell::Drive
 {
@@ -24,6 +25,7 @@ int FramesIn(double seconds)
 Driver::Driver(Desktop::DesktopGame& game, std::filesystem::path outputFolder, std::function<void()> boot)
     : _game(game), _outputFolder(std::move(outputFolder)), _boot(std::move(boot))
 {
+    _faults.AllowError(Server::GameServer::DiagnosticPrefix);
     if (!_boot)
         _boot = [&game] { game.Start(); };
 }

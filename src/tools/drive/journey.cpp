@@ -57,6 +57,15 @@ std::string JourneyLine::Text() const
     return quoted ? rest.substr(1, rest.size() - 2) : rest;
 }
 
+DateTime JourneyLine::Moment(DateTime now) const
+{
+    if (rest.starts_with('+') || rest.starts_with('-'))
+        return now.AddSeconds(Integer(0));
+    if (const std::optional<DateTime> time = DateTime::ParseIso(Text()))
+        return *time;
+    throw JourneyError("That is neither a UTC time such as 2026-03-02T12:00:00 nor a step such as +3600.");
+}
+
 std::vector<JourneyLine> ParseJourney(std::string_view text)
 {
     std::vector<JourneyLine> lines;

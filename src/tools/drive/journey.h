@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/date_time.h"
 #include "base/errors.h"
 #include "base/vectors.h"
 
@@ -33,6 +34,8 @@ struct JourneyLine
     Vec2 Point(int index) const;
     /// The rest of the line as one text, without the double quotes that may stand around it.
     std::string Text() const;
+    /// The rest of the line as a UTC time, or as a step in seconds from now.
+    DateTime Moment(DateTime now) const;
 };
 
 /// The lines that hold a command: all but the blank ones and those that begin with "#".

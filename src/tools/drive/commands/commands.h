@@ -9,4 +9,5 @@ namespace Pourwell::Drive
 void AddCheckCommands(CommandRegistry& registry);
 void AddDeviceCommands(CommandRegistry& registry);
 void AddInputCommands(CommandRegistry& registry);
+void AddServerCommands(CommandRegistry& registry);
 } // namespace Pourwell::Drive

@@ -16,11 +16,7 @@ void SetSize(Driver&, const JourneyLine& line)
 
 void SetClock(Driver&, const JourneyLine& line)
 {
-    const bool isStep = line.rest.starts_with('+') || line.rest.starts_with('-');
-    const auto time = isStep ? WallClock::UtcNow().AddSeconds(line.Integer(0)) : DateTime::ParseIso(line.Text());
-    if (!time)
-        throw JourneyError("That is neither a UTC time such as 2026-03-02T12:00:00 nor a step such as +3600.");
-    WallClock::Set(*time);
+    WallClock::Set(line.Moment(WallClock::UtcNow()));
 }
 
 void SetNetwork(Driver&, const JourneyLine& line)

@@ -1,0 +1,88 @@
+#include "base/strings.h"
+#include "engine/scene/time.h"
+#include "local_server/embedded_server.h"
+#include "server/game_server.h"
+#include "server/server_config.h"
+#include "tools/drive/commands/commands.h"
+
+namespace Pourwell::Drive
+{
+namespace
+{
+LocalServer::EmbeddedServer& ServerOf(const Driver& driver)
+{
+    LocalServer::EmbeddedServer* server = driver.Game().OwnServer();
+    if (!server)
+        throw JourneyError("This command needs the game's own server.");
+    return *server;
+}
+
+void SetServerClock(Driver& driver, const JourneyLine& line)
+{
+    ServerOf(driver).SetNow(line.Moment(ServerOf(driver).Now()));
+}
+
+void SetBothClocks(Driver& driver, const JourneyLine& line)
+{
+    WallClock::Set(line.Moment(WallClock::UtcNow()));
+    SetServerClock(driver, line);
+}
+
+void SetFault(Driver& driver, const JourneyLine& line)
+{
+    const auto fault = ParseEnum<LocalServer::Fault>(ReplaceAll(line.Word(0), "-", ""), true);
+    if (!fault)
+        throw JourneyError("A fault is none, maintenance, rate-limited, unavailable, invalid-token, silence or down.");
+    ServerOf(driver).Service().SetFault(*fault);
+}
+
+/// The rewards come first, and the words after them are the title.
+void SendMail(Driver& driver, const JourneyLine& line)
+{
+    LocalServer::MailDraft mail;
+    std::vector<std::string> title;
+    for (int index = 0; index < line.Count(); ++index)
+    {
+        if (title.empty() && Contains(line.Word(index), "="))
+            mail.rewards.push_back(LocalServer::MailReward::Parse(line.Word(index)));
+        else
+            title.push_back(line.Word(index));
+    }
+    mail.title = mail.body = Join(title, " ");
+    ServerOf(driver).Service().SendMail(mail);
+}
+
+/// "as NAME METHOD PATH [JSON]": another guest makes a call. {me} is the player's id and {team} the player's team.
+void CallAsOther(Driver& driver, const JourneyLine& line)
+{
+    LocalServer::GameService& service = ServerOf(driver).Service();
+    const auto call = [&](const std::string& token, const std::string& method, const std::string& path,
+                          const std::string& body) {
+        const std::string target = "/v1/games/" + Server::ServerConfig::Load()->gameId + path;
+        const LocalServer::Reply reply =
+            service.Handle({.method = method, .target = target, .authorization = "Bearer " + token, .body = body});
+        if (reply.status != LocalServer::Status::Ok)
+            throw JourneyError("The server refused: " + reply.body);
+        return Json::Parse(reply.body);
+    };
+    std::string path = ReplaceAll(line.Word(2), "{me}", Server::GameServer::UserId());
+    if (Contains(path, "{team}"))
+        path = ReplaceAll(path, "{team}",
+                          call(Server::GameServer::SessionToken(), "GET", "/guild", "")["guild"]["id"].StringOr());
+    const std::size_t bodyStart = line.rest.find(" {");
+    const Json login =
+        call("", "POST", "/auth/login", Json::Object({{"guestId", line.Word(0)}, {"name", line.Word(0)}}).Dump());
+    call(login["token"].AsString(), line.Word(1), path,
+         bodyStart == std::string::npos ? "" : line.rest.substr(bodyStart));
+}
+} // namespace
+
+void AddServerCommands(CommandRegistry& registry)
+{
+    registry.Add("server-clock", CommandKind::SetUp, SetServerClock);
+    registry.Add("time", CommandKind::SetUp, SetBothClocks);
+    registry.Add("server-fault", CommandKind::Lasting, SetFault);
+    registry.Add("mail", CommandKind::SetUp, SendMail);
+    registry.Add("as", CommandKind::SetUp, CallAsOther);
+}
+} // namespace Pourwell::Drive

@@ -1,0 +1,160 @@
+#include "base/files.h"
+#include "base/strings.h"
+#include "support/programs/local_server_test.h"
+
+namespace Pourwell::LocalServer
+{
+namespace
+{
+Json Body(std::string_view key, const Json& value)
+{
+    return Json::Object({{std::string(key), value}});
+}
+
+class RulesTest : public LocalServerTest
+{
+protected:
+    OtherPlayer Joined(const std::string& name, const std::string& team)
+    {
+        const OtherPlayer player = Other(name);
+        EXPECT_EQ(player.ErrorOf("POST /guilds/" + team + "/join"), "");
+        return player;
+    }
+
+    static std::string SetRole(const OtherPlayer& by, const OtherPlayer& whom, const char* role)
+    {
+        return by.ErrorOf("PUT /guild/members/" + whom.Id() + "/role", Body("role", role));
+    }
+};
+
+TEST_F(RulesTest, ASecondDeviceWaitsForTheFirstAndThenEndsItsSession)
+{
+    const OtherPlayer phone(Service(), "phone", "social");
+    EXPECT_EQ(OtherPlayer(Service(), "tablet", "social").LoginAnswer()["error"]["code"].StringOr(), "SESSION_ACTIVE");
+    phone.Call("POST /auth/away");
+    EXPECT_EQ(OtherPlayer(Service(), "tablet", "social").Id(), phone.Id());
+    EXPECT_EQ(phone.ErrorOf("GET /auth/check"), "INVALID_TOKEN");
+    Skip(61);
+    EXPECT_EQ(Other("phone").Id(), phone.Id());
+}
+
+TEST_F(RulesTest, ATicketIsGoodOnceForItsDeviceAndForAWhile)
+{
+    const OtherPlayer social(Service(), "phone", "social");
+    const OtherPlayer guest = Other("tablet");
+    const auto newTicket = [&] { return OtherPlayer(Service(), "tablet", "social").LoginAnswer()["error"]["ticket"]; };
+    const auto redeem = [&](const char* device, const Json& ticket) {
+        return guest.ErrorOf("POST /auth/login",
+                             Json::Object({{"guestId", device}, {"ticket", ticket}, {"resolve", "guest"}}));
+    };
+    const Json stale = newTicket();
+    Skip(301);
+    EXPECT_EQ(redeem("tablet", stale), "TICKET_EXPIRED");
+    const Json ticket = newTicket();
+    EXPECT_EQ(redeem("thief", ticket), "TICKET_EXPIRED");
+    EXPECT_EQ(redeem("tablet", ticket), "");
+    EXPECT_EQ(redeem("tablet", ticket), "TICKET_EXPIRED");
+    EXPECT_EQ(OtherPlayer(Service(), "tablet", "social").Id(), guest.Id());
+}
+
+TEST_F(RulesTest, CredentialsAreNotStoredInTheClear)
+{
+    const OtherPlayer player(Service(), "the-guest-id", "the-social-id");
+    const std::string stored = Files::Read(DataFolder() / "server.db") + Files::Read(DataFolder() / "server.db-wal");
+    EXPECT_TRUE(Contains(stored, player.Id()));
+    for (const std::string& secret :
+         {player.LoginAnswer()["token"].AsString(), std::string("the-guest-id"), std::string("the-social-id")})
+        EXPECT_FALSE(Contains(stored, secret)) << secret;
+}
+
+TEST_F(RulesTest, PlayersCannotReachEachOthersDataOrMail)
+{
+    const OtherPlayer ann = Other("ann");
+    const OtherPlayer bob = Other("bob");
+    ann.Call("PUT /player/data", Body("data", Json::Object({{"clearlevel", 9}, {"save_economy", "AAAA"}})));
+    bob.Call("PUT /player/data", Json::Object({{"userId", ann.Id()}, {"data", Body("clearlevel", 1)}}));
+    EXPECT_EQ(bob.ErrorOf("PUT /players/" + ann.Id() + "/data", Body("data", Body("clearlevel", 1))), "NOT_FOUND");
+    EXPECT_EQ(bob.Call("GET /players/" + ann.Id() + "/data")["data"].Dump(), R"({"clearlevel":9})");
+
+    const std::string mail = Service().SendMail({.title = "Hi", .to = ann.Id()});
+    EXPECT_EQ(bob.Call("GET /mail").Size(), 0);
+    EXPECT_EQ(bob.ErrorOf("POST /mail/" + mail + "/claim"), "MAIL_NOT_FOUND");
+    EXPECT_EQ(ann.ErrorOf("DELETE /mail/" + mail), "NOT_CLAIMED");
+    EXPECT_EQ(ann.ErrorOf("POST /mail/" + mail + "/claim"), "");
+    EXPECT_EQ(ann.ErrorOf("POST /mail/" + mail + "/claim"), "ALREADY_CLAIMED");
+
+    const std::string forAll = Service().SendMail({.title = "All", .expiresInSeconds = 10});
+    EXPECT_EQ(ann.Call("POST /mail/claim-all")["claimed"], Json::Array({forAll}));
+    Skip(10);
+    EXPECT_EQ(bob.ErrorOf("POST /mail/" + forAll + "/claim"), "MAIL_EXPIRED");
+}
+
+TEST_F(RulesTest, EachRoleMayDoOnlyItsShare)
+{
+    const OtherPlayer leader = Other("leader");
+    const std::string team = leader.CreateTeam("Crew");
+    const OtherPlayer vice = Joined("vice", team);
+    const OtherPlayer member = Joined("member", team);
+    const OtherPlayer victim = Joined("victim", team);
+    const OtherPlayer stranger = Other("stranger");
+    stranger.CreateTeam("Rivals");
+    const auto kick = [](const OtherPlayer& by, const OtherPlayer& whom) {
+        return by.ErrorOf("DELETE /guild/members/" + whom.Id());
+    };
+
+    EXPECT_EQ(SetRole(leader, vice, "vice"), "");
+    EXPECT_EQ(SetRole(vice, member, "vice"), "FORBIDDEN");
+    EXPECT_EQ(vice.ErrorOf("PATCH /guild", Body("public", false)), "FORBIDDEN");
+    EXPECT_EQ(kick(member, victim), "FORBIDDEN");
+    EXPECT_EQ(kick(vice, leader), "FORBIDDEN");
+    EXPECT_EQ(kick(stranger, victim), "NOT_FOUND");
+    EXPECT_EQ(kick(vice, victim), "");
+    EXPECT_EQ(victim.ErrorOf("GET /guild/chat"), "NOT_IN_GUILD");
+    EXPECT_EQ(victim.ErrorOf("POST /guilds/otters/join"), "REJOIN_COOLDOWN");
+    Skip(SecondsPerDay);
+    EXPECT_EQ(victim.ErrorOf("POST /guilds/" + team + "/join"), "");
+
+    EXPECT_EQ(SetRole(leader, member, "vice") + SetRole(leader, victim, "vice"), "");
+    EXPECT_EQ(SetRole(leader, Joined("fourth", team), "vice"), "MAX_VICE");
+    EXPECT_EQ(leader.ErrorOf("POST /guild/leave"), "LEADER_MUST_DELEGATE");
+    leader.Call("DELETE /player");
+    EXPECT_EQ(vice.Call("GET /guild")["role"].AsString(), "leader");
+}
+
+TEST_F(RulesTest, ApplicationsAndCapacity)
+{
+    const OtherPlayer applicant = Other("applicant");
+    EXPECT_EQ(applicant.ErrorOf("POST /guilds/reef/join"), "GUILD_FULL");
+    EXPECT_EQ(applicant.ErrorOf("POST /guilds", Body("name", "otter PALS")), "NAME_TAKEN");
+    for (int number = 0; number < 6; ++number)
+    {
+        const std::string name = Format("Closed {0}", number);
+        EXPECT_EQ(applicant.ErrorOf("POST /guilds/" + Other(name).CreateTeam(name, false) + "/join"),
+                  number < 5 ? "" : "TOO_MANY_APPLICATIONS");
+    }
+    const std::string accept = "POST /guild/requests/" + applicant.Id() + "/accept";
+    EXPECT_EQ(Other("Closed 5").ErrorOf(accept), "NOT_FOUND");
+    EXPECT_EQ(Other("Closed 0").ErrorOf(accept), "");
+    EXPECT_EQ(Other("Closed 1").ErrorOf(accept), "NOT_FOUND");
+    EXPECT_EQ(applicant.Call("GET /guild")["guild"]["name"].AsString(), "Closed 0");
+}
+
+TEST_F(RulesTest, OneLifeAPairATeamDay)
+{
+    const OtherPlayer sender = Joined("sender", "otters");
+    const OtherPlayer receiver = Joined("receiver", "otters");
+    const std::string send = "POST /guild/hearts/" + receiver.Id();
+    EXPECT_EQ(sender.ErrorOf(send), "");
+    Skip(3 * SecondsPerHour - 1);
+    EXPECT_EQ(sender.ErrorOf(send), "ALREADY_SENT");
+    Skip(1);
+    for (int day = 1; day <= 10; ++day, Skip(SecondsPerDay))
+        EXPECT_EQ(sender.Call(send)["delivered"].AsBool(), day < 10) << day;
+    EXPECT_EQ(receiver.Call("POST /guild/hearts/claim")["from"].Items().at(0)["count"].AsInt(), 10);
+    EXPECT_EQ(receiver.Call("POST /guild/hearts/claim")["hearts"].AsInt(), 0);
+    for (int place = 1; place <= 6; ++place)
+        EXPECT_EQ(sender.ErrorOf(Format("POST /guild/hearts/otters-{0}", place)),
+                  place <= 5 ? "" : "DAILY_CAP_REACHED");
+}
+} // namespace
+} // namespace Pourwell::LocalServer
