@@ -26,7 +26,7 @@ using TlsStream = Beast::ssl_stream<Beast::tcp_stream>;
 constexpr std::chrono::seconds HandshakeTimeout{10};
 /// A silent peer is pinged after half of this, and given up after all of it.
 constexpr std::chrono::seconds IdleTimeout{60};
-constexpr std::size_t MaxMessageBytes = 4u * 1024 * 1024;
+constexpr std::size_t MaxMessageBytes = 1024 * 1024;
 
 /// The socket as the game sees it: what happens on the wire waits here for the frame loop.
 class QueuedSocket : public WebSocket, public Connection
@@ -149,7 +149,7 @@ private:
         if (_state == WebSocketState::Closing && error)
             End(NormalClosure);
         else if (error == Beast::websocket::error::closed)
-            End(_stream.reason().code != 0 ? _stream.reason().code : NormalClosure);
+            End(_stream.reason().code != 0 ? _stream.reason().code : NoStatusClosure);
         else if (error)
             End(AbnormalClosure, error.message());
         return !HasEnded();

@@ -15,6 +15,8 @@ public:
     using Factory = std::function<std::shared_ptr<WebSocket>(const std::string& url, const HttpHeaders& headers)>;
 
     static constexpr int NormalClosure = 1000;
+    /// The peer closed without giving a code.
+    static constexpr int NoStatusClosure = 1005;
     /// The connection failed or broke.
     static constexpr int AbnormalClosure = 1006;
 
