@@ -1,0 +1,149 @@
+#include "ui/ui_manager.h"
+
+#include "app/game_events.h"
+#include "app/managers/pool_manager.h"
+#include "app/managers/screen_manager.h"
+#include "app/root/game_services.h"
+#include "base/log.h"
+#include "ui/screen_templates.h"
+#include "ui/ui_dim.h"
+
+namespace Pourwell
+{
+void UIManager::CloseAllPanels()
+{
+    std::ranges::for_each(_panels.TakeAll(), Release);
+}
+
+void UIManager::CloseAllPopups()
+{
+    std::ranges::for_each(_popups.TakeAll(), Release);
+    UpdateDim();
+}
+
+void UIManager::Clear()
+{
+    CloseAllPanels();
+    CloseAllPopups();
+    if (_dim)
+        _dim->HideImmediate();
+}
+
+void UIManager::SetPopupToFront(const Ref<UI_Popup>& popup)
+{
+    if (_popups.MoveToTop(popup))
+        UpdateDim();
+}
+
+SceneObject& UIManager::Root()
+{
+    if (!_root)
+    {
+        _root = SceneObject::Create("@UI_Root");
+        _root->KeepAcrossScenes();
+    }
+    return *_root;
+}
+
+void UIManager::SetSceneCurrency(Ref<ISceneCurrency> currency)
+{
+    if (!currency)
+        return;
+    _sceneCurrency = std::move(currency);
+    UpdateSceneCurrency();
+}
+
+void UIManager::ClearSceneCurrency(const Ref<ISceneCurrency>& currency)
+{
+    if (currency && currency == _sceneCurrency)
+        std::exchange(_sceneCurrency, nullptr)->SetOverlayOrder(false, 0);
+}
+
+Ref<UI_Stacked> UIManager::Open(ScreenStack& stack, const Ref<UI_Stacked>& alreadyOpen, const std::type_info& type)
+{
+    _panels.RemoveDestroyed();
+    _popups.RemoveDestroyed();
+    if (alreadyOpen && !alreadyOpen->AllowDuplicate())
+    {
+        stack.MoveToTop(alreadyOpen);
+        UpdateDim();
+        return alreadyOpen;
+    }
+
+    const Ref<SceneObject> object = Instantiate(type, true);
+    if (!object)
+        return nullptr;
+    const Ref<UI_Stacked> screen = object->Get<UI_Stacked>();
+    stack.Push(*screen);
+    screen->PlayOpenAnimation();
+    UpdateDim();
+    GameEvents::OnGamePause.Raise();
+    return screen;
+}
+
+void UIManager::Close(ScreenStack& stack, const Ref<UI_Stacked>& screen)
+{
+    if (!stack.Remove(screen))
+        return;
+    UpdateDim();
+    if (!UIOpened() && !(_isForeignScreenPresented && _isForeignScreenPresented()))
+        GameEvents::OnGameResume.RaiseGuarded();
+    screen->PlayCloseAnimation([screen] { Release(screen); });
+}
+
+Ref<SceneObject> UIManager::Instantiate(const std::type_info& type, bool pooling)
+{
+    const std::string name = ClassNameOf(type);
+    const Template* source = Templates::Find(name);
+    if (!source)
+    {
+        Log::Error("[UIManager] Instantiate<{0}>(): Failed to load prefab.", name);
+        return nullptr;
+    }
+    return pooling ? GameServices::Pool().Pop(*source) : source->Instantiate(Root());
+}
+
+void UIManager::Release(const Ref<UI_Stacked>& screen)
+{
+    if (!screen || !screen->Object().IsActiveSelf())
+        return;
+    screen->OnRelease();
+    if (!GameServices::Pool().Push(screen->Object()))
+        screen->Object().Destroy();
+}
+
+void UIManager::UpdateDim()
+{
+    UpdateSceneCurrency();
+    if (_popups.IsEmpty())
+    {
+        if (_dim)
+            _dim->Hide();
+        return;
+    }
+    if (!_dim)
+        _dim = UI_Dim::Create(Root(), ScreenManager::ReferenceResolution);
+    _dim->SetOrder(TopPopupOrder() - DimOrderOffset);
+    _dim->SetClickHandler([this] { HandleDimClick(); });
+    _dim->SetHoldTarget(GetLatestPopup());
+    _dim->Show();
+}
+
+void UIManager::UpdateSceneCurrency() const
+{
+    if (!_sceneCurrency)
+        return;
+    const Ref<UI_Popup> top = GetLatestPopup();
+    _sceneCurrency->SetOverlayOrder(top && top->KeepsSceneCurrency(), TopPopupOrder() - CurrencyOrderOffset);
+}
+
+void UIManager::HandleDimClick() const
+{
+    const Ref<UI_Popup> top = GetLatestPopup();
+    if (!top)
+        return;
+    top->OnDimClicked();
+    if (!_popups.Contains(top) || top->DimTapPlaysSound())
+        Setting::PlaySFX(AudioLibrarySounds::Button);
+}
+} // namespace Pourwell

@@ -1,0 +1,79 @@
+#include "ui/ui_popup.h"
+
+#include "app/root/game_services.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/controls.h"
+#include "ui/ui_safe_area.h"
+
+namespace Pourwell
+{
+bool UI_Popup::Initialize()
+{
+    if (!UI_Stacked::Initialize())
+        return false;
+    if (const Ref<SceneObject> body = Object().TryFind("Popup"))
+        _rect = UiRect::Of(*body);
+    // Taps outside the popup belong to the shared dim.
+    if (const Ref<SceneObject> background = Object().TryFind("BG"); background && background->Get<Button>())
+        background->SetActive(false);
+    return true;
+}
+
+void UI_Popup::PlayOpenAnimation()
+{
+    Initialize();
+    if (!UseScaleTransition() || !_rect)
+    {
+        OnOpenComplete();
+        return;
+    }
+    SceneObject& body = _rect->Object();
+    if (!_restScale)
+        _restScale = body.LocalScale();
+    _transitionTween.Kill();
+    body.SetLocalScale(*_restScale * OpenFromScale);
+    _transitionTween = Tween::Scale(body, *_restScale, OpenDuration).Ease(Ease::OutBack).Unscaled();
+    _transitionTween.OnComplete([this] { OnOpenComplete(); });
+}
+
+void UI_Popup::PlayCloseAnimation(std::function<void()> onComplete)
+{
+    if (!UseScaleTransition() || !_rect)
+    {
+        if (onComplete)
+            onComplete();
+        return;
+    }
+    SetReceivesInput(false);
+    _transitionTween.Kill();
+    const Vec2 endScale = _restScale.value_or(Vec2{1.0f, 1.0f}) * CloseToScale;
+    _transitionTween = Tween::Scale(_rect->Object(), endScale, CloseDuration).Ease(Ease::InBack).Unscaled();
+    _transitionTween.OnComplete(std::move(onComplete));
+}
+
+void UI_Popup::OnRelease()
+{
+    UI_Stacked::OnRelease();
+    _transitionTween.Kill();
+    if (_restScale && _rect)
+        _rect->Object().SetLocalScale(*_restScale);
+}
+
+void UI_Popup::ApplyScalerNow()
+{
+    _canvas->FitToScreen();
+    for (const Ref<UiSafeArea>& safeArea : Object().GetAllInChildren<UiSafeArea>())
+        safeArea->Apply();
+}
+
+void UI_Popup::SetCanvas()
+{
+    UI_Stacked::SetCanvas();
+    ApplyScalerNow();
+}
+
+void UI_Popup::LeaveStack()
+{
+    GameServices::UI().ClosePopup(this);
+}
+} // namespace Pourwell

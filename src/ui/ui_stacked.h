@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/ui.h"
+
+namespace Pourwell
+{
+/// What panels and popups share: a place in one of UIManager's stacks, transitions, and closing once.
+class UI_Stacked : public UI_Scene
+{
+public:
+    /// Raised once for each opening; its subscribers are then dropped.
+    Event<> OnClosed;
+
+    /// When false, opening it again brings the open instance to the front.
+    virtual bool AllowDuplicate() const = 0;
+    virtual void PlayOpenAnimation() = 0;
+    virtual void PlayCloseAnimation(std::function<void()> onComplete) = 0;
+
+    /// Ignored while it is closing.
+    virtual void Close();
+    /// Skips the guard of Close and its overrides, but not the animation.
+    void CloseImmediate();
+    bool IsClosing() const { return _isClosing; }
+
+    void SetOrder(int order);
+    void OnRelease() override;
+
+protected:
+    virtual void OnOpenComplete() {}
+    virtual void LeaveStack() = 0;
+    void SetReceivesInput(bool receives);
+
+private:
+    bool _isClosing = false;
+};
+} // namespace Pourwell
