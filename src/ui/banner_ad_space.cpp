@@ -95,7 +95,8 @@ float BannerAdSpace::ScreenHeightRatio()
 
 Rect BannerAdSpace::NativeLayoutToScreenRect(const Rect& layout, float density, float screenHeight)
 {
-    return {layout.x * density, screenHeight - layout.YMax() * density, layout.width * density, layout.height * density};
+    return {layout.x * density, screenHeight - layout.YMax() * density, layout.width * density,
+            layout.height * density};
 }
 
 float BannerAdSpace::SolveOrthographicSize(float contentHalfHeight, float widthHalfHeight, float bannerRatio)

@@ -106,7 +106,10 @@ public:
     void ClearSceneCurrency(const Ref<ISceneCurrency>& currency);
 
     /// Tells whether another app's screen lies over the game, in which case closing the last popup resumes nothing.
-    void SetForeignScreenProbe(std::function<bool()> isPresented) { _isForeignScreenPresented = std::move(isPresented); }
+    void SetForeignScreenProbe(std::function<bool()> isPresented)
+    {
+        _isForeignScreenPresented = std::move(isPresented);
+    }
 
 private:
     Ref<UI_Stacked> Open(ScreenStack& stack, const Ref<UI_Stacked>& alreadyOpen, const std::type_info& type);

@@ -127,6 +127,8 @@ void Speakers::MakeRoomForVoice()
 {
     // When all voices are taken, the oldest effect gives way.
     bool mustStopOne = _voices.size() >= MaxVoices;
-    StopIf([&](const AudioPlay& play) { return play.channel == AudioChannel::Effects && std::exchange(mustStopOne, false); });
+    StopIf([&](const AudioPlay& play) {
+        return play.channel == AudioChannel::Effects && std::exchange(mustStopOne, false);
+    });
 }
 } // namespace Pourwell

@@ -2,15 +2,14 @@
 
 #include "engine/audio/audio.h"
 
+#include <AL/alc.h>
+
 #include <filesystem>
 #include <map>
 
-struct ALCdevice;
-struct ALCcontext;
-
 namespace Pourwell
 {
-/// An open sound device, its decoded clips and its voices.
+/// An open sound device, its decoded clips and its voices. Private to this folder.
 class Speakers : public Tracked
 {
 public:

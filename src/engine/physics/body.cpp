@@ -106,7 +106,8 @@ void Body::ReportCollisions()
     {
         b2Contact& contact = *edge->contact;
         const bool isFirst = contact.GetFixtureA()->GetBody() == _native->body;
-        const Ref<BoxCollider> other = NativeBody::ColliderOf(isFirst ? *contact.GetFixtureB() : *contact.GetFixtureA());
+        const Ref<BoxCollider> other =
+            NativeBody::ColliderOf(isFirst ? *contact.GetFixtureB() : *contact.GetFixtureA());
         if (!contact.IsTouching() || Involves(touching, other))
             continue;
         b2WorldManifold manifold;

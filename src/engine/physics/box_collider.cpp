@@ -28,7 +28,8 @@ void AddFixture(b2Body& body, const b2Shape& shape, BoxCollider& collider)
 }
 } // namespace
 
-BoxCollider::BoxCollider(Vec2 size, Vec2 offset, float edgeRadius) : _size(size), _offset(offset), _edgeRadius(edgeRadius)
+BoxCollider::BoxCollider(Vec2 size, Vec2 offset, float edgeRadius)
+    : _size(size), _offset(offset), _edgeRadius(edgeRadius)
 {
 }
 

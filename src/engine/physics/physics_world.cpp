@@ -134,7 +134,8 @@ void Physics::IgnoreCollision(BoxCollider& first, BoxCollider& second, bool igno
         return;
     for (const auto& [collider, other] : {std::pair(&first, &second), std::pair(&second, &first)})
     {
-        std::erase_if(collider->_ignored, [other](const Ref<BoxCollider>& each) { return !each || each.Get() == other; });
+        std::erase_if(collider->_ignored,
+                      [other](const Ref<BoxCollider>& each) { return !each || each.Get() == other; });
         if (ignore)
             collider->_ignored.emplace_back(other);
     }

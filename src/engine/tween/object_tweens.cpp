@@ -44,7 +44,7 @@ Tween AnimateBy(SceneObject& object, Channel channel, Vec2 offset, float duratio
 }
 
 /// Leaves the other coordinate to whoever else moves it.
-Tween AnimateAxis(SceneObject& object, Channel channel, float Vec2::*axis, float end, float duration)
+Tween AnimateAxis(SceneObject& object, Channel channel, float Vec2::* axis, float end, float duration)
 {
     return Animate(object, channel, duration, [&object, channel, axis, end](Vec2 start, float t) {
         Vec2 value = channel.get(object);
@@ -172,10 +172,10 @@ Tween Tween::RotateBy(SceneObject& object, float degrees, float duration)
 Tween Tween::Jump(SceneObject& object, Vec2 worldPosition, float height, int jumps, float duration)
 {
     const auto valueAt = [=](Vec2 start, float t) {
-const float hop = Repeat(t * static_cast<float>(std::max(1, jumps)), 1.0f);
-return LerpUnclamped(start, worldPosition, t) + Vec2{0.0f, 4.0f * height * hop * (1.0f - hop)};
-};
-return Animate(object, WorldPosition, duration, valueAt).Ease(Ease::Linear);
+        const float hop = Repeat(t * static_cast<float>(std::max(1, jumps)), 1.0f);
+        return LerpUnclamped(start, worldPosition, t) + Vec2{0.0f, 4.0f * height * hop * (1.0f - hop)};
+    };
+    return Animate(object, WorldPosition, duration, valueAt).Ease(Ease::Linear);
 }
 
 Tween Tween::PunchPosition(SceneObject& object, Vec2 punch, float duration, int vibrato, float elasticity)
@@ -193,13 +193,17 @@ Tween Tween::PunchRotation(SceneObject& object, float degrees, float duration, i
     return Punch(object, LocalRotation, Vec2{degrees}, duration, vibrato, elasticity);
 }
 
-Tween Tween::ShakePosition(SceneObject& object, Vec2 strength, float duration, int vibrato, float randomness, bool fadeOut)
+Tween Tween::ShakePosition(SceneObject& object, Vec2 strength, float duration, int vibrato, float randomness,
+                           bool fadeOut)
 {
-    return Swing(object, LocalPosition, Jolts(strength, SwingCount(vibrato, duration), randomness, fadeOut), duration, fadeOut);
+    return Swing(object, LocalPosition, Jolts(strength, SwingCount(vibrato, duration), randomness, fadeOut), duration,
+                 fadeOut);
 }
 
-Tween Tween::ShakeRotation(SceneObject& object, float degrees, float duration, int vibrato, float randomness, bool fadeOut)
+Tween Tween::ShakeRotation(SceneObject& object, float degrees, float duration, int vibrato, float randomness,
+                           bool fadeOut)
 {
-    return Swing(object, LocalRotation, Jolts(Vec2{degrees}, SwingCount(vibrato, duration), randomness, fadeOut), duration, fadeOut);
+    return Swing(object, LocalRotation, Jolts(Vec2{degrees}, SwingCount(vibrato, duration), randomness, fadeOut),
+                 duration, fadeOut);
 }
 } // namespace Pourwell

@@ -75,10 +75,10 @@ Tween Tween::Delay(float seconds) const
 Tween Tween::Loops(int count, LoopType type) const
 {
     if (IsActive())
-        {
-_timeline->loops = count;
-_timeline->loopType = type;
-}
+    {
+        _timeline->loops = count;
+        _timeline->loopType = type;
+    }
     return *this;
 }
 

@@ -43,7 +43,8 @@ public:
 
     /// A float, Vec2 or Color between two given values.
     template <typename T>
-    static Tween Value(const Tracked& target, T from, T to, float duration, std::type_identity_t<std::function<void(T)>> set)
+    static Tween Value(const Tracked& target, T from, T to, float duration,
+                       std::type_identity_t<std::function<void(T)>> set)
     {
         return Progress(target, duration, [=](float progress) { set(LerpUnclamped(from, to, progress)); });
     }
@@ -80,12 +81,16 @@ public:
 
     // Swings around the start value that die away. Vibrato is swings a second; elasticity is how far, from 0 to 1,
     // they go back past the start.
-    static Tween PunchPosition(SceneObject& object, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+    static Tween PunchPosition(SceneObject& object, Vec2 punch, float duration, int vibrato = 10,
+                               float elasticity = 1.0f);
     static Tween PunchScale(SceneObject& object, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-    static Tween PunchRotation(SceneObject& object, float degrees, float duration, int vibrato = 10, float elasticity = 1.0f);
+    static Tween PunchRotation(SceneObject& object, float degrees, float duration, int vibrato = 10,
+                               float elasticity = 1.0f);
     /// Randomness is how many degrees a jolt may differ from the opposite of the last.
-    static Tween ShakePosition(SceneObject& object, Vec2 strength, float duration, int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
-    static Tween ShakeRotation(SceneObject& object, float degrees, float duration, int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
+    static Tween ShakePosition(SceneObject& object, Vec2 strength, float duration, int vibrato = 10,
+                               float randomness = 90.0f, bool fadeOut = true);
+    static Tween ShakeRotation(SceneObject& object, float degrees, float duration, int vibrato = 10,
+                               float randomness = 90.0f, bool fadeOut = true);
 
     /// Ends the tweens tied to the target, but not those inside a sequence. Returns how many.
     static int KillAll(const Tracked& target, bool complete = false);

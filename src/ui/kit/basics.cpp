@@ -59,14 +59,14 @@ Label& Text(UiRect& parent, std::string name, const Caption& caption, const Box&
 
 Label& Text(UiRect& parent, std::string name, const Caption& caption, const Box& box, float fontSize)
 {
-    const TextFormat format{.fontSize = fontSize, .wrap = false, .style = TextStyle::Outlined(Ink)};
+    const TextFormat format{.fontSize = fontSize, .wrap = false, .bold = true, .style = TextStyle::Outlined(Ink)};
     return AddLabel(Node(parent, std::move(name), box), caption, format);
 }
 
 Label& Paragraph(UiRect& parent, std::string name, const Caption& caption, const Box& box, float fontSize, Color color)
 {
-    Label& label =
-        AddLabel(Node(parent, std::move(name), box), caption, {.fontSize = fontSize, .lineSpacing = ParagraphLineSpacing});
+    Label& label = AddLabel(Node(parent, std::move(name), box), caption,
+                            {.fontSize = fontSize, .lineSpacing = ParagraphLineSpacing});
     label.SetColor(color);
     return label;
 }

@@ -31,7 +31,9 @@ ButtonParts SlabButton(UiRect& parent, std::string name, std::string_view shape,
 {
     Image& slab = Capsule(parent, std::move(name), ToneSprite(shape, tone), box);
     // Around its centre, wherever it is anchored, so that it shrinks evenly under the finger.
-    slab.GetRect().SetPivot(Anchor::Center).SetAnchoredPosition(box.position + (Anchor::Center - box.anchor) * box.size);
+    slab.GetRect()
+        .SetPivot(Anchor::Center)
+        .SetAnchoredPosition(box.position + (Anchor::Center - box.anchor) * box.size);
     return {MakeButton(slab.GetRect()), slab};
 }
 

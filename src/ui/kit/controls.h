@@ -27,12 +27,15 @@ struct ButtonParts
     operator Ref<UI_Button>() const { return button; }
 };
 
-ButtonParts TextButton(UiRect& parent, std::string name, const Caption& caption, const Box& box, Tone tone = Tone::Green);
+ButtonParts TextButton(UiRect& parent, std::string name, const Caption& caption, const Box& box,
+                       Tone tone = Tone::Green);
 /// An icon before the text, centred together: a price in coins, a rewarded ad.
 ButtonParts IconTextButton(UiRect& parent, std::string name, std::string_view iconKey, const Caption& caption,
                            const Box& box, Tone tone = Tone::Green);
-ButtonParts SquareButton(UiRect& parent, std::string name, std::string_view iconKey, const Box& box, Tone tone = Tone::Blue);
-ButtonParts RoundButton(UiRect& parent, std::string name, std::string_view iconKey, const Box& box, Tone tone = Tone::Blue);
+ButtonParts SquareButton(UiRect& parent, std::string name, std::string_view iconKey, const Box& box,
+                         Tone tone = Tone::Blue);
+ButtonParts RoundButton(UiRect& parent, std::string name, std::string_view iconKey, const Box& box,
+                        Tone tone = Tone::Blue);
 /// "CloseButton", at that offset from the parent's upper right corner.
 UI_Button& CloseButton(UiRect& parent, Vec2 offset);
 /// Makes any rectangle a button that is hit all over.

@@ -38,9 +38,9 @@ void UI_Toggle::ShowState(bool animate)
     if (_parts.background && look.sprite)
         _parts.background->SetSprite(look.sprite);
     if (_parts.background && _parts.useColorTransition)
-        _transitions.push_back(UiTween::Color(*_parts.background, look.backgroundColor, SlideDuration));
+        _transitions.push_back(UiTween::TintTo(*_parts.background, look.backgroundColor, SlideDuration));
     if (_parts.handle && _parts.useColorTransition)
-        _transitions.push_back(UiTween::Color(*_parts.handle, look.handleColor, SlideDuration));
+        _transitions.push_back(UiTween::TintTo(*_parts.handle, look.handleColor, SlideDuration));
     if (_parts.handle)
         _transitions.push_back(UiTween::MoveX(_parts.handle->GetRect(), look.handleX, SlideDuration));
 

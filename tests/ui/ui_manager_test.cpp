@@ -1,0 +1,121 @@
+#include "app/game_events.h"
+#include "app/root/game_services.h"
+#include "engine/canvas/ui_input.h"
+#include "engine/system/failed_lookups.h"
+#include "support/engine/engine_test.h"
+#include "ui/kit/kit.h"
+#include "ui/screen_templates.h"
+#include "ui/ui_dim.h"
+#include "ui/ui_safe_area.h"
+
+namespace Pourwell
+{
+namespace
+{
+class UI_NotePopup : public UI_Popup
+{
+public:
+    void BuildLayout() { closeButton = Kit::Popup(RootRect(), {.title = "Note"}).closeButton; }
+    void OnDimClicked() override { Close(); }
+    bool AllowDimHoldPeek() const override { return true; }
+    void OnDimPeekChanged(bool peeking) override { peeks.push_back(peeking); }
+
+    Ref<UI_Button> closeButton;
+    std::vector<bool> peeks;
+};
+
+class UI_OnlyOncePopup final : public UI_Popup
+{
+public:
+    void BuildLayout() { Kit::Popup(RootRect(), {.title = "Once"}); }
+    bool AllowDuplicate() const override { return false; }
+};
+
+class UIManagerTest : public EngineTest
+{
+protected:
+    UIManagerTest() { RegisterScreens<UI_NotePopup, UI_OnlyOncePopup>(); }
+
+    static int OrderOf(const Ref<UI_Popup>& popup) { return popup->GetCanvas()->SortingOrder(); }
+    UI_Dim& Dim() { return *ui.Root().GetInChildren<UI_Dim>(Search::IncludeInactive); }
+    int DimOrder() { return Dim().Object().Get<Canvas>()->SortingOrder(); }
+
+    UIManager& ui = GameServices::UI();
+};
+
+TEST_F(UIManagerTest, PopupsStackOverTheDimEvenWhileTimeStandsStill)
+{
+    Time::SetScale(0.0f);
+    const auto first = ui.OpenPopup<UI_OnlyOncePopup>();
+    const auto second = ui.OpenPopup<UI_NotePopup>();
+    const auto third = ui.OpenPopup<UI_NotePopup>();
+    RunFor(0.3);
+    EXPECT_EQ((std::array{OrderOf(first), OrderOf(second), OrderOf(third), DimOrder()}),
+              (std::array{100, 110, 120, 115}));
+    EXPECT_EQ(third->GetRect()->Object().LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(Dim().Object().Get<Image>()->Alpha(), UI_Dim::TargetAlpha);
+
+    second->Close();
+    EXPECT_EQ((std::array{OrderOf(third), DimOrder()}), (std::array{110, 105}));
+    EXPECT_EQ(ui.OpenPopup<UI_OnlyOncePopup>(), first);
+    EXPECT_EQ(OrderOf(first), 110);
+    EXPECT_TRUE(FailedLookups::All().empty());
+}
+
+TEST_F(UIManagerTest, AClosedPopupReportsOnceAndIsUsedAgain)
+{
+    int closes = 0;
+    int resumes = 0;
+    GameEvents::OnGameResume.Add([&] { ++resumes; });
+    const auto popup = ui.OpenPopup<UI_NotePopup>();
+    popup->OnClosed.Add([&] { ++closes; });
+    popup->Close();
+    popup->Close();
+    RunFor(0.3);
+    EXPECT_FALSE(Dim().Object().IsActiveSelf());
+
+    EXPECT_EQ(ui.OpenPopup<UI_NotePopup>(), popup);
+    EXPECT_TRUE(popup->GetCanvas()->ReceivesInput());
+    popup->Close();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(resumes, 2);
+
+    GameServices::Clear();
+    Step();
+    EXPECT_FALSE(popup);
+}
+
+TEST_F(UIManagerTest, HoldingTheDimPeeksAndTappingItCloses)
+{
+    const auto popup = ui.OpenPopup<UI_NotePopup>();
+    for (const double heldSeconds : {0.5, 0.1})
+    {
+        EXPECT_TRUE(ui.UIOpened());
+        Dim().OnPointerDown({});
+        RunFor(heldSeconds);
+        Dim().OnPointerUp({});
+        Dim().OnPointerClick({});
+    }
+    EXPECT_EQ(popup->peeks, (std::vector{true, false}));
+    EXPECT_FALSE(ui.UIOpened());
+}
+
+TEST_F(UIManagerTest, AllButtonsShareOneClickLock)
+{
+    int clicks = 0;
+    const std::array popups{ui.OpenPopup<UI_NotePopup>(), ui.OpenPopup<UI_NotePopup>(), ui.OpenPopup<UI_NotePopup>()};
+    for (const auto& popup : popups)
+    {
+        UiInput::SendClick(popup->closeButton->AddEvent([&] { ++clicks; }).Object());
+        RunFor(0.15);
+    }
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(UiSafeArea, KeepsClearOfNotchAndBanner)
+{
+    const auto offsets = UiSafeArea::TryCalculateOffsets({0, 80, 1080, 2220}, {1080, 2400}, 2.0f, 150.0f);
+    EXPECT_EQ(offsets, (UiSafeArea::Offsets{{0.0f, 115.0f}, {0.0f, -50.0f}}));
+}
+} // namespace
+} // namespace Pourwell
