@@ -1,6 +1,7 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/world_line.h"
 #include "engine/render/world_sprite.h"
+#include "engine/render/world_tween.h"
 #include "engine/system/resources.h"
 #include "support/engine/drawing_test.h"
 
@@ -138,6 +139,21 @@ TEST_F(WorldTest, EveryShippedShaderCompiles)
         Square(_root, Red).SetMaterial(Material::Load(name));
     _window.Capture();
     EXPECT_EQ(TakeErrors(), std::vector<std::string>());
+}
+
+TEST_F(WorldTest, ColourTweensShowAndEndWithTheirSprite)
+{
+    WorldSprite& square = Square(_root, Red);
+    WorldTween::TintTo(square, Color::FromBytes(Blue), 0.2f);
+    RunFor(0.3);
+    EXPECT_EQ(ColorAt({}), Blue);
+
+    const Tween fade = WorldTween::Fade(square, 0.0f, 1.0f).Ease(Ease::Linear);
+    RunFor(0.5);
+    EXPECT_NEAR(ColorAt({}).b, 128, 6);
+    square.Object().Destroy();
+    Step(2);
+    EXPECT_FALSE(fade.IsActive());
 }
 
 TEST_F(WorldTest, ALineKeepsItsWidthAroundACorner)
