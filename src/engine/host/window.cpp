@@ -33,7 +33,8 @@ void StartVideo(bool offScreen)
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Naming the drivers keeps SDL from settling, unasked, for one that shows nothing.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offScreen ? "offscreen" : "x11,wayland",
+    const char* displayDrivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offScreen ? "offscreen" : displayDrivers,
                             offScreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
     if (!offScreen && !hasDisplay)

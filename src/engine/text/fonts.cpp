@@ -172,3 +172,11 @@ Coverage Rasterize(int font, unsigned shape, int pixelsPerEm)
     return coverage;
 }
 } // namespace Pourwell::Fonts
+
+#if __has_feature(address_sanitizer)
+/// Fontconfig loses a few bytes of its own while it reads the system's configuration.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig";
+}
+#endif
