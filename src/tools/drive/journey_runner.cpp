@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/scope_exit.h"
+#include "base/seeded_random.h"
 #include "engine/render/screen.h"
 #include "engine/scene/time.h"
 #include "engine/system/device.h"
@@ -117,6 +118,7 @@ bool JourneyRunner::RunLife(Progress& progress) const
     try
     {
         SetUpDevice(progress.wallClock, _options.size.value_or(WindowOptions::DefaultSize));
+        Random::Reseed(static_cast<int>(progress.index));
         game.emplace(_options.game);
         driver.emplace(*game, _options.outputFolder, _boot);
         PlayLines(*driver, progress);
