@@ -1,4 +1,5 @@
 #include "engine/host/window.h"
+#include "engine/audio/audio.h"
 
 #include "base/log.h"
 #include "base/scope_exit.h"
@@ -148,8 +149,10 @@ void Window::Open(const WindowOptions& options)
     SDL_GL_SetSwapInterval(1);
     _renderer.emplace();
     UpdateScreenSize();
-    if (!options.offScreen)
-        Device::Hooks() = DesktopHooks();
+    if (options.offScreen)
+        return;
+    Device::Hooks() = DesktopHooks();
+    Audio::OpenDevice(); // Without one the game plays silently.
 }
 
 void Window::Close()
