@@ -1,21 +1,16 @@
 #pragma once
 
 #include "base/event.h"
-#include "simulation/items/diru_item_type.h"
+#include "simulation/items/game_item_session.h"
 
 namespace Pourwell::Store
 {
 /// The player's counts of the four items.
-class IDiruItemInventoryRepository
+class IDiruItemInventoryRepository : public Core::IItemStock
 {
 public:
-    virtual ~IDiruItemInventoryRepository() = default;
-
-    /// Throws RangeError for what is no real item.
-    virtual int GetCount(Core::DiruItemType item) = 0;
     /// Throws RangeError for what is no real item, a negative amount, or a sum that does not fit.
     virtual void Add(Core::DiruItemType item, int amount) = 0;
-    virtual bool TryConsume(Core::DiruItemType item, int amount) = 0;
 
     Event<Core::DiruItemType> CountChanged;
 };

@@ -1,0 +1,33 @@
+#include "simulation/items/pellet.h"
+
+
+namespace Pourwell::Core
+{
+void PelletTiming::ApplyTo(Pellet& pellet) const
+{
+    pellet.StartDelayRemaining = startDelaySeconds;
+    pellet.FlightSeconds = flightSeconds;
+    pellet.MagnetCurveSign = curveSign;
+}
+
+PelletTiming PelletLaunchScheduler::Compute(int index, int total, float totalDurationSeconds)
+{
+    constexpr float FirstStart = 0.083333336f;
+    constexpr float StartSpread = 0.25f;
+    constexpr float FirstArrival = 0.5833333f;
+    constexpr float ArrivalSpread = 0.4166667f;
+    constexpr int BendPeriod = 3;
+
+    const float t = total < 2 ? 1.0f : Clamp01(static_cast<float>(index) / static_cast<float>(total - 1));
+    const float delay = totalDurationSeconds * (FirstStart + t * StartSpread);
+    const float arrival = totalDurationSeconds * (FirstArrival + t * ArrivalSpread);
+    return {delay, arrival - delay, static_cast<int8_t>(index % BendPeriod == 0 ? -1 : 1)};
+}
+
+int8_t DrawPelletShade(SeededRandom& random)
+{
+    constexpr int ShadedOneIn = 5;
+    constexpr int MaxShade = 6;
+    return static_cast<int8_t>(random.Next(0, ShadedOneIn) != 0 ? 0 : random.Next(-MaxShade, MaxShade + 1));
+}
+} // namespace Pourwell::Core

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "base/seeded_random.h"
+#include "levels/model/cell_pos.h"
+#include "levels/model/color_type.h"
+
+#include <string>
+
+namespace Pourwell::Core
+{
+/// Who has claimed a pellet: nobody, a focused fill, or the vacuum.
+POURWELL_ENUM(PelletReservation, None, Magnet, Vacuum);
+
+/// A grain on its way from a frame or a pipe to a container.
+struct Pellet
+{
+    std::string SourceArtId;
+    /// Empty for a frame's grain.
+    std::string SourcePipeId;
+    /// In the source's grid.
+    CellPos Start;
+    int TargetContainerId = 0;
+    ColorType Color = ColorType::None;
+    int8_t Shade = 0;
+    /// From 0 to 1.
+    float Progress = 0.0f;
+    float FlightSeconds = 0.0f;
+    float StartDelayRemaining = 0.0f;
+    /// -1, 0 or 1: the side to which a claimed pellet's path bends.
+    int8_t MagnetCurveSign = 0;
+    /// Thrown by the shovel.
+    bool Tossed = false;
+    PelletReservation Reservation = PelletReservation::None;
+    /// The side of the frame that it left by.
+    FrameFacing Facing = FrameFacing::Down;
+    /// The column of the container's interior that it enters.
+    int Lane = 0;
+
+    bool IsClaimed() const { return Reservation != PelletReservation::None; }
+};
+
+struct PelletTiming
+{
+    float startDelaySeconds = 0.0f;
+    float flightSeconds = 0.0f;
+    int8_t curveSign = 0;
+
+    void ApplyTo(Pellet& pellet) const;
+};
+
+namespace PelletLaunchScheduler
+{
+/// Staggers a batch: the first starts after 1/12 of the duration and lands at 7/12, the last at 1/3 and at the end.
+PelletTiming Compute(int index, int total, float totalDurationSeconds);
+} // namespace PelletLaunchScheduler
+
+/// Most grains are plain; one in five is a little lighter or darker.
+int8_t DrawPelletShade(SeededRandom& random);
+} // namespace Pourwell::Core

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "simulation/containers/container_registry.h"
+#include "simulation/frames/frame_diru_source.h"
+#include "simulation/items/pellet.h"
+
+namespace Pourwell::Core
+{
+/// The grains in flight. Those flying to a container count as promised to it.
+class PelletSystem
+{
+public:
+    /// Answers whether the container took the grain.
+    using Arrive = std::function<bool(const Pellet&)>;
+    using Return = std::function<void(const Pellet&)>;
+
+    PelletSystem(const ContainerRegistry& containers, Arrive onArrive, Return onReturnToFrame);
+
+    int Count() const { return CountOf(_pellets); }
+    /// In launch order.
+    const std::vector<Pellet>& Pellets() const { return _pellets; }
+    int PendingFor(int containerId) const;
+    /// The grains that its active stage still lacks, less those on their way.
+    int NeedOf(const ContainerModel& container) const;
+
+    void Spawn(Pellet pellet);
+    /// Arrivals of one step come in reverse launch order. What cannot be delivered is returned.
+    void Step(float dt);
+
+    /// Deals the pellets flying to one container out to others, in turn, until one finds no taker. Returns how many.
+    int RetargetPendingFrom(int sourceContainerId, ContainerList targets);
+    int RetargetColorTo(ColorType color, int targetContainerId, int maxCount);
+    /// Claims one pellet, which starts its flight anew.
+    bool ReserveTo(int pelletIndex, int targetContainerId, PelletReservation reservation, PelletTiming timing);
+    int ReserveFocusedFillColorTo(ColorType color, int targetContainerId, int maxCount, float totalDurationSeconds,
+                                  const FrameDiruSource::ArtTest& isSourceReachable);
+    /// The unclaimed pellets of the container's colour that fly elsewhere.
+    std::vector<int> ClaimableFor(const ContainerModel& target, const FrameDiruSource::ArtTest& isSourceReachable) const;
+    /// Sends every claimed pellet home, the vacuum's too.
+    int CancelFocusedFillPellets();
+
+private:
+    int& Pending(int containerId);
+    void Retarget(Pellet& pellet, const ContainerModel& target);
+    std::vector<int> PickClaimable(ColorType color, int targetContainerId, int maxCount,
+                                   const FrameDiruSource::ArtTest& isSourceReachable) const;
+
+    /// Moves the pellets for which leaves() holds to the end of out, in one pass that keeps the order of both.
+    template <typename Leaves>
+    void Extract(Leaves leaves, std::vector<Pellet>& out);
+
+    const ContainerRegistry& _containers;
+    Arrive _onArrive;
+    Return _onReturnToFrame;
+    std::vector<Pellet> _pellets;
+    /// Those of this step that have yet to be handed over.
+    std::vector<Pellet> _landing;
+    /// Indexed by container id.
+    std::vector<int> _pendingByContainer;
+};
+} // namespace Pourwell::Core

@@ -1,0 +1,169 @@
+#include "simulation/items/suction_system.h"
+
+#include "simulation/board/facing.h"
+
+namespace Pourwell::Core
+{
+namespace
+{
+/// Orders contacts; equal ones read the same diru.
+auto ScanAreaOf(const FrameContact& contact)
+{
+    return std::tie(contact.MinGrainY, contact.MinGrainX, contact.MaxGrainY, contact.MaxGrainX, contact.Facing,
+                    contact.ArtId, contact.PreferredAlongGrain);
+}
+} // namespace
+
+SuctionSystem::SuctionSystem(const IFrameSet& frames, const ContainerRegistry& containers, PelletSystem& pellets,
+                             const SupplyRules& supply, int seed)
+    : _frames(frames), _containers(containers), _pellets(pellets), _supply(supply), _rng(seed)
+{
+}
+
+int SuctionSystem::CompletionAssistExpansion(const ContainerModel& container, int pending)
+{
+    constexpr int Start = GameConfig::CompletionSuctionAssistStartPercent;
+    constexpr int Widest = GameConfig::CompletionSuctionAssistExpansionGrains;
+    const int64_t required = container.Required();
+    const int64_t beyondStart = (int64_t{container.Collected()} + pending) * 100 - required * Start;
+    const int64_t span = required * (100 - Start);
+    if (beyondStart < 1)
+        return 0;
+    return beyondStart >= span ? Widest : static_cast<int>(beyondStart * Widest / span);
+}
+
+int SuctionSystem::NearestLineOpenWidth(const DiruGrid& grid, const FrameContact& contact)
+{
+    const FrameFacing side = contact.Facing;
+    const CellPos min{std::max(contact.MinGrainX, 0), std::max(contact.MinGrainY, 0)};
+    const CellPos max{std::min(contact.MaxGrainX, grid.Width() - 1), std::min(contact.MaxGrainY, grid.Height() - 1)};
+    const int first = Facing::LineOf(side, min);
+    const int last = Facing::LineOf(side, max);
+    for (int depth = 0; depth <= last - first; ++depth)
+    {
+        const int line = Facing::IsHighSide(side) ? last - depth : first + depth;
+        int open = 0;
+        for (int along = Facing::AlongOf(side, min); along <= Facing::AlongOf(side, max); ++along)
+        {
+            const CellPos cell = Facing::CellAt(side, along, line);
+            open += grid.IsOpen(cell.x, cell.y) ? 1 : 0;
+        }
+        if (open > 0)
+            return open;
+    }
+    return 0;
+}
+
+void SuctionSystem::SetContact(int containerId, int minGx, int maxGx)
+{
+    _contacts[containerId] = {{.MinGrainX = minGx, .MaxGrainX = maxGx, .MaxGrainY = GameConfig::SuctionDepthGrains - 1}};
+}
+
+void SuctionSystem::SetContacts(int containerId, std::span<const FrameContact> contacts)
+{
+    if (contacts.empty())
+    {
+        ClearContact(containerId);
+        return;
+    }
+    // An insertion sort: stable, and without the buffer that a library's would allocate in every physics step.
+    std::vector<FrameContact>& sorted = _contacts[containerId];
+    sorted.clear();
+    for (const FrameContact& contact : contacts)
+    {
+        _frames.Get(contact.ArtId);
+        sorted.insert(std::ranges::upper_bound(sorted, ScanAreaOf(contact), {}, ScanAreaOf), contact);
+    }
+}
+
+void SuctionSystem::ClearContact(int containerId)
+{
+    _contacts.erase(containerId);
+}
+
+int SuctionSystem::Step(const std::set<int>& enabledContainers)
+{
+    ++_tick;
+    int taken = 0;
+    for (const auto& [id, contacts] : _contacts)
+    {
+        const ContainerModel* container = _containers.Find(id);
+        if (container && enabledContainers.contains(id) && container->CanReceiveDiru())
+            taken += Serve(*container, contacts);
+    }
+    return taken;
+}
+
+int SuctionSystem::Serve(const ContainerModel& container, std::span<const FrameContact> contacts)
+{
+    int expansion = CompletionAssistExpansion(container, _pellets.PendingFor(container.Id()));
+    if (expansion > 0 && !TryBeginAssistTick(container.Id()))
+        expansion = 0;
+
+    int taken = 0;
+    while (!contacts.empty())
+    {
+        const auto differs = [&](const FrameContact& each) { return ScanAreaOf(each) != ScanAreaOf(contacts.front()); };
+        const std::span<const FrameContact> group(contacts.begin(), std::ranges::find_if(contacts, differs));
+
+        // What is left of the budget is shared evenly among the contacts that have not had their turn.
+        const int available = std::min(_pellets.NeedOf(container), GameConfig::SuctionPerTick - taken);
+        if (available < 1)
+            break;
+        const int want = std::min(available, CeilDivide(available, CountOf(contacts)) * CountOf(group));
+        taken += Draw(container, group, want, expansion);
+        contacts = contacts.subspan(group.size());
+    }
+    return taken;
+}
+
+int SuctionSystem::Draw(const ContainerModel& container, std::span<const FrameContact> group, int want, int expansion)
+{
+    FrameContact area = group.front();
+    if (_supply.IsSourceGlassed(area.ArtId) || _supply.IsFrameUnavailable(area.ArtId) ||
+        !_supply.IsSourceReachable(container.Id(), area.ArtId))
+        return 0;
+    area.MinGrainY -= expansion;
+    area.MaxGrainY += expansion;
+
+    IFrame& frame = *_frames.Get(area.ArtId);
+    want = std::min(want, NearestLineOpenWidth(frame.Grid(), area));
+    if (want == 0)
+        return 0;
+    _samples.clear();
+    frame.Collect(container.CurrentColor(), area.MinGrainX, area.MaxGrainX, area.MinGrainY, area.MaxGrainY, want,
+                  &_samples, 1, area.Facing, area.PreferredAlongGrain);
+
+    for (size_t grain = 0; grain < _samples.size(); ++grain)
+    {
+        // The shade is drawn before the lane; a replay depends on that order.
+        _pellets.Spawn({.SourceArtId = area.ArtId,
+                        .Start = _samples[grain],
+                        .TargetContainerId = container.Id(),
+                        .Color = container.CurrentColor(),
+                        .Shade = DrawPelletShade(_rng),
+                        .FlightSeconds = GameConfig::PelletFlightSeconds,
+                        .Facing = area.Facing,
+                        .Lane = PickLane(group[grain % group.size()], container.Interior().Width())});
+    }
+    return CountOf(_samples);
+}
+
+bool SuctionSystem::TryBeginAssistTick(int containerId)
+{
+    const auto [last, isFirst] = _lastAssistTick.try_emplace(containerId, _tick);
+    if (!isFirst && _tick - last->second < GameConfig::CompletionSuctionAssistIntervalTicks)
+        return false;
+    last->second = _tick;
+    return true;
+}
+
+int SuctionSystem::PickLane(const FrameContact& contact, int width)
+{
+    const int highest = std::min(contact.MaxEntryLane, width - 1);
+    if (contact.HasEntryLaneRange() && contact.MinEntryLane <= highest)
+        return _rng.Next(contact.MinEntryLane, highest + 1);
+    const int lane = _rng.Next(0, width);
+    return Facing::IsHorizontal(contact.Facing) ? lane : std::min(lane, _rng.Next(0, width));
+}
+} // namespace Pourwell::Core

@@ -1,0 +1,136 @@
+#include "simulation/items/vacuum_system.h"
+
+
+namespace Pourwell::Core
+{
+std::vector<VacuumAllocation> VacuumPlanner::Distribute(std::vector<VacuumTarget> targets, int supply)
+{
+    std::ranges::sort(targets, {}, [](VacuumTarget target) { return std::pair(target.Deficit, target.ContainerId); });
+    std::vector<VacuumAllocation> plan;
+    for (const VacuumTarget target : targets)
+    {
+        if (const int count = std::min(target.Deficit, supply); count > 0)
+        {
+            plan.push_back({target.ContainerId, count});
+            supply -= count;
+        }
+    }
+    return plan;
+}
+
+VacuumSystem::VacuumSystem(IFrameSet& frames, PipeSystem& pipes, const ContainerRegistry& containers,
+                           PelletSystem& pellets, const SupplyRules& supply, int seed)
+    : _containers(containers), _pellets(pellets), _supply(supply),
+      _source(frames, std::bind_front(&SupplyRules::IsSourceGlassed, &supply), &pipes,
+              std::bind_front(&SupplyRules::IsFrameUnavailable, &supply),
+              std::bind_front(&SupplyRules::IsPipeGarageClosed, &supply)),
+      _rng(seed)
+{
+}
+
+bool VacuumSystem::CanStart(int containerId) const
+{
+    const ContainerModel* container = _containers.Find(containerId);
+    if (!container || DeficitOf(*container) <= 0)
+        return false;
+    const ColorType color = container->CurrentColor();
+    const int group = _supply.GroupOfContainer(containerId);
+    return _source.CountOf(color, InGroup(group)) > 0 || !CollectStealable(color, group).empty();
+}
+
+int VacuumSystem::TryStart(int containerId, float totalDurationSeconds)
+{
+    _lastFrameLaunchCount = 0;
+    if (totalDurationSeconds <= 0.0f || !CanStart(containerId))
+        return 0;
+    int sent = 0;
+    for (int group = 0; group < _supply.GroupCount(); ++group)
+        sent += ServeGroup(_containers.Find(containerId)->CurrentColor(), group, totalDurationSeconds);
+    return sent;
+}
+
+int VacuumSystem::CancelActive()
+{
+    _lastFrameLaunchCount = 0;
+    return _pellets.CancelFocusedFillPellets();
+}
+
+int VacuumSystem::DeficitOf(const ContainerModel& container) const
+{
+    if (container.IsFull() || !container.CanReceiveDiru())
+        return 0;
+    const auto isPromised = [&](const Pellet& each) { return each.TargetContainerId == container.Id() && each.IsClaimed(); };
+    const auto promised = static_cast<int>(std::ranges::count_if(_pellets.Pellets(), isPromised));
+    return container.Required() - promised - container.Collected();
+}
+
+FrameDiruSource::ArtTest VacuumSystem::InGroup(int group) const
+{
+    return [this, group](const std::string& artId) { return _supply.GroupOfArt(artId) == group; };
+}
+
+std::vector<VacuumTarget> VacuumSystem::CollectTargets(ColorType color, int group) const
+{
+    std::vector<VacuumTarget> targets;
+    for (const std::shared_ptr<ContainerModel>& container : _containers.All())
+    {
+        if (container->CurrentColor() == color && _supply.GroupOfContainer(container->Id()) == group)
+            targets.push_back({container->Id(), std::max(0, DeficitOf(*container))});
+    }
+    return targets;
+}
+
+std::vector<int> VacuumSystem::CollectStealable(ColorType color, int group) const
+{
+    std::vector<int> indices;
+    for (int index = 0; index < _pellets.Count(); ++index)
+    {
+        const Pellet& pellet = _pellets.Pellets()[index];
+        if (pellet.Color == color && !pellet.IsClaimed() && _supply.GroupOfArt(pellet.SourceArtId) == group)
+            indices.push_back(index);
+    }
+    return indices;
+}
+
+int VacuumSystem::ServeGroup(ColorType color, int group, float seconds)
+{
+    const std::vector<VacuumTarget> targets = CollectTargets(color, group);
+    const std::vector<int> stealable = CollectStealable(color, group);
+    int demand = 0;
+    for (const VacuumTarget target : targets)
+        demand += target.Deficit;
+
+    const int stolen = std::min(CountOf(stealable), demand);
+    std::vector<FrameSourceSample> samples;
+    _source.Collect(color, demand - stolen, samples, InGroup(group));
+    _lastFrameLaunchCount += CountOf(samples);
+
+    int sent = 0;
+    for (const VacuumAllocation allocation : VacuumPlanner::Distribute(targets, stolen + CountOf(samples)))
+    {
+        const ContainerModel& target = *_containers.Find(allocation.ContainerId);
+        int launched = 0;
+        for (const int end = sent + allocation.Count; sent < end; ++sent)
+        {
+            if (sent < stolen)
+                _pellets.ReserveTo(stealable[sent], target.Id(), PelletReservation::Vacuum, {.flightSeconds = seconds});
+            else
+                Launch(samples[sent - stolen], target, launched++, seconds);
+        }
+    }
+    return sent;
+}
+
+void VacuumSystem::Launch(const FrameSourceSample& sample, const ContainerModel& target, int place, float seconds)
+{
+    _pellets.Spawn({.SourceArtId = sample.ArtId,
+                    .SourcePipeId = sample.PipeId,
+                    .Start = sample.Position,
+                    .TargetContainerId = target.Id(),
+                    .Color = target.CurrentColor(),
+                    .Shade = DrawPelletShade(_rng),
+                    .FlightSeconds = seconds,
+                    .Reservation = PelletReservation::Vacuum,
+                    .Lane = place % target.Interior().Width()});
+}
+} // namespace Pourwell::Core
