@@ -1,6 +1,5 @@
 #include "simulation/containers/container_registry.h"
 
-
 namespace Pourwell::Core
 {
 ContainerModel* ContainerRegistry::Find(int id) const

@@ -56,7 +56,9 @@ bool ContainerMover::TryCommitGroup(std::string_view groupId, CellPos delta)
     const int component = _containers.ComponentOf(firstId);
     if (component < 0)
     {
-        Log::Error("[GameSession] 맞물림 덩어리 {0}: 멤버 {1}의 구조 연결 요소가 없어 이동할 수 없다 (로드 시 보드 커밋 실패).", groupId, firstId);
+        Log::Error("[GameSession] 맞물림 덩어리 {0}: 멤버 {1}의 구조 연결 요소가 없어 이동할 수 없다 (로드 시 보드 "
+                   "커밋 실패).",
+                   groupId, firstId);
         return false;
     }
     return PathsAllow(group->Members(), delta) && TryCommitAll(group->Members(), delta, component);
@@ -88,7 +90,8 @@ PortalPushResult ContainerMover::EvaluatePortalPush(const ContainerList& models,
     return result.Kind == PortalPushKind::NotAtEntrance ? result : result.Offset(delta);
 }
 
-std::optional<PortalPushResult> ContainerMover::TryPortalTransit(const ContainerList& models, CellPos delta, PortalWall wall)
+std::optional<PortalPushResult> ContainerMover::TryPortalTransit(const ContainerList& models, CellPos delta,
+                                                                 PortalWall wall)
 {
     const PortalPushResult result = EvaluatePortalPush(models, delta, wall);
     if (result.Kind != PortalPushKind::CanEnter || !TryRelocate(models, result.ExitDelta))
@@ -136,7 +139,8 @@ std::shared_ptr<ContainerLinkGroup> ContainerMover::MovableGroup(std::string_vie
 
 bool ContainerMover::PathsAllow(const ContainerList& models, CellPos delta) const
 {
-    return std::ranges::all_of(models, [&](const auto& model) { return _colorPaths.Allows(*model, model->Origin() + delta); });
+    return std::ranges::all_of(models,
+                               [&](const auto& model) { return _colorPaths.Allows(*model, model->Origin() + delta); });
 }
 
 bool ContainerMover::Fits(const ContainerList& models, CellPos delta) const

@@ -11,8 +11,8 @@ namespace Pourwell::Core
 class ContainerSplitter
 {
 public:
-    ContainerSplitter(ContainerRegistry& containers, BoardGrid& board, PelletSystem& pellets, const ShapeCatalog& shapes,
-                      int seed);
+    ContainerSplitter(ContainerRegistry& containers, BoardGrid& board, PelletSystem& pellets,
+                      const ShapeCatalog& shapes, int seed);
 
     std::optional<ItemBlockReason> GetBlockReason(int containerId) const;
     /// Puts the pieces in the source's place, on the board and in the registry. None, and no change, on failure.

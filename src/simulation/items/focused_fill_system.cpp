@@ -1,6 +1,5 @@
 #include "simulation/items/focused_fill_system.h"
 
-
 namespace Pourwell::Core
 {
 FocusedFillSystem::FocusedFillSystem(IFrameSet& frames, const ContainerRegistry& containers, PelletSystem& pellets,
@@ -83,7 +82,8 @@ std::vector<FrameSourceSample> FocusedFillSystem::TakeFromFrames(const Container
         return std::tie(firstDistance, first.ArtId) < std::tie(secondDistance, second.ArtId);
     };
     std::vector<FrameSourceSample> samples;
-    if (count > 0 && _source.Collect(container.CurrentColor(), count, samples, ReachableFor(container.Id()), isNearer) != count)
+    if (count > 0 &&
+        _source.Collect(container.CurrentColor(), count, samples, ReachableFor(container.Id()), isNearer) != count)
         throw InvalidOperationError("Focused fill preflight and whole-frame collection counts diverged.");
     return samples;
 }

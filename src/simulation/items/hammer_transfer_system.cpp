@@ -1,6 +1,5 @@
 #include "simulation/items/hammer_transfer_system.h"
 
-
 namespace Pourwell::Core
 {
 Vec2 HammerTransferSystem::BoardCenterOf(const ContainerModel& container)
@@ -14,14 +13,17 @@ Vec2 HammerTransferSystem::BoardCenterOf(const ContainerModel& container)
 
 bool HammerTransferSystem::CanReserve(const ContainerModel& source) const
 {
-    const auto takesHammer = [this](const auto& wall) { return wall->HasFreeCapacity() && _walls.CanReceiveHammer(wall->Id()); };
+    const auto takesHammer = [this](const auto& wall) {
+        return wall->HasFreeCapacity() && _walls.CanReceiveHammer(wall->Id());
+    };
     const ContainerGimmicks& gimmicks = source.Gimmicks();
     return gimmicks.HasHammer() && !gimmicks.IsHammerConsumed() && std::ranges::any_of(_walls.Walls(), takesHammer);
 }
 
 bool HammerTransferSystem::TryReserve(ContainerModel& source)
 {
-    const std::optional<std::string> wallId = CanReserve(source) ? _walls.TryReserveNearest(BoardCenterOf(source)) : std::nullopt;
+    const std::optional<std::string> wallId =
+        CanReserve(source) ? _walls.TryReserveNearest(BoardCenterOf(source)) : std::nullopt;
     if (!wallId)
         return false;
     source.Gimmicks().TryReserveHammer();

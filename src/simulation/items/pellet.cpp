@@ -1,6 +1,5 @@
 #include "simulation/items/pellet.h"
 
-
 namespace Pourwell::Core
 {
 void PelletTiming::ApplyTo(Pellet& pellet) const

@@ -1,6 +1,5 @@
 #include "simulation/items/pellet_returns.h"
 
-
 namespace Pourwell::Core
 {
 namespace

@@ -1,6 +1,5 @@
 #include "simulation/items/pellet_system.h"
 
-
 namespace Pourwell::Core
 {
 namespace
@@ -56,7 +55,8 @@ void PelletSystem::Extract(Leaves leaves, std::vector<Pellet>& out)
 
 void PelletSystem::Step(float dt)
 {
-    Extract([&](Pellet& pellet) { return !_containers.Find(pellet.TargetContainerId) || Advance(pellet, dt); }, _landing);
+    Extract([&](Pellet& pellet) { return !_containers.Find(pellet.TargetContainerId) || Advance(pellet, dt); },
+            _landing);
     // One at a time, so that what a listener throws leaves the rest for the next step.
     while (!_landing.empty())
     {
@@ -78,9 +78,8 @@ int PelletSystem::RetargetPendingFrom(int sourceContainerId, ContainerList targe
     {
         if (pellet.TargetContainerId != sourceContainerId)
             continue;
-        const auto taker = std::ranges::find_if(targets, [&](const auto& target) {
-            return NeedOf(*target) > 0 && target->CurrentColor() == pellet.Color;
-        });
+        const auto taker = std::ranges::find_if(
+            targets, [&](const auto& target) { return NeedOf(*target) > 0 && target->CurrentColor() == pellet.Color; });
         if (taker == targets.end())
             break;
         Retarget(pellet, **taker);
@@ -112,7 +111,8 @@ bool PelletSystem::ReserveTo(int pelletIndex, int targetContainerId, PelletReser
 }
 
 int PelletSystem::ReserveFocusedFillColorTo(ColorType color, int targetContainerId, int maxCount,
-                                            float totalDurationSeconds, const FrameDiruSource::ArtTest& isSourceReachable)
+                                            float totalDurationSeconds,
+                                            const FrameDiruSource::ArtTest& isSourceReachable)
 {
     if (totalDurationSeconds <= 0.0f)
         return 0;

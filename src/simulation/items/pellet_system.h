@@ -35,7 +35,8 @@ public:
     int ReserveFocusedFillColorTo(ColorType color, int targetContainerId, int maxCount, float totalDurationSeconds,
                                   const FrameDiruSource::ArtTest& isSourceReachable);
     /// The unclaimed pellets of the container's colour that fly elsewhere.
-    std::vector<int> ClaimableFor(const ContainerModel& target, const FrameDiruSource::ArtTest& isSourceReachable) const;
+    std::vector<int> ClaimableFor(const ContainerModel& target,
+                                  const FrameDiruSource::ArtTest& isSourceReachable) const;
     /// Sends every claimed pellet home, the vacuum's too.
     int CancelFocusedFillPellets();
 

@@ -1,6 +1,5 @@
 #include "simulation/items/shovel_sweep_scheduler.h"
 
-
 namespace Pourwell::Core
 {
 namespace
@@ -91,10 +90,12 @@ ShovelSweepPlan ShovelSweepScheduler::Plan(std::vector<FrameSourceSample>& sampl
         const auto grains = static_cast<float>(counts[group]);
         const float window = allWindows * (0.5f / sweeps + 0.5f * grains / static_cast<float>(samples.size()));
         for (int grain = 0; grain < counts[group]; ++grain)
-            plan.delays.push_back(start + window * (grains > 1.0f ? static_cast<float>(grain) / (grains - 1.0f) : 0.5f));
+            plan.delays.push_back(start +
+                                  window * (grains > 1.0f ? static_cast<float>(grain) / (grains - 1.0f) : 0.5f));
 
         const Source& source = sources[group];
-        plan.sweeps.push_back({source.artId, source.pipeId, start, start + window, source.minX, source.maxX, source.MeanY()});
+        plan.sweeps.push_back(
+            {source.artId, source.pipeId, start, start + window, source.minX, source.maxX, source.MeanY()});
         plan.totalSeconds = start + window + plan.flightSeconds;
         start += window + baseDurationSeconds * HopFraction;
     }

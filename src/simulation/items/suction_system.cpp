@@ -56,7 +56,8 @@ int SuctionSystem::NearestLineOpenWidth(const DiruGrid& grid, const FrameContact
 
 void SuctionSystem::SetContact(int containerId, int minGx, int maxGx)
 {
-    _contacts[containerId] = {{.MinGrainX = minGx, .MaxGrainX = maxGx, .MaxGrainY = GameConfig::SuctionDepthGrains - 1}};
+    _contacts[containerId] = {
+        {.MinGrainX = minGx, .MaxGrainX = maxGx, .MaxGrainY = GameConfig::SuctionDepthGrains - 1}};
 }
 
 void SuctionSystem::SetContacts(int containerId, std::span<const FrameContact> contacts)

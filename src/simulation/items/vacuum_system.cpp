@@ -1,6 +1,5 @@
 #include "simulation/items/vacuum_system.h"
 
-
 namespace Pourwell::Core
 {
 std::vector<VacuumAllocation> VacuumPlanner::Distribute(std::vector<VacuumTarget> targets, int supply)
@@ -59,7 +58,9 @@ int VacuumSystem::DeficitOf(const ContainerModel& container) const
 {
     if (container.IsFull() || !container.CanReceiveDiru())
         return 0;
-    const auto isPromised = [&](const Pellet& each) { return each.TargetContainerId == container.Id() && each.IsClaimed(); };
+    const auto isPromised = [&](const Pellet& each) {
+        return each.TargetContainerId == container.Id() && each.IsClaimed();
+    };
     const auto promised = static_cast<int>(std::ranges::count_if(_pellets.Pellets(), isPromised));
     return container.Required() - promised - container.Collected();
 }

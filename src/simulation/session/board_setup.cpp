@@ -38,7 +38,9 @@ std::vector<ContainerRequirementInput> ListStages(const ContainerRegistry& conta
     {
         for (int stage = 0; !container->IsStone() && stage < container->StageCount(); ++stage)
         {
-            inputs.push_back({{container->Id(), stage}, container->StageColorAt(stage), container->StageCapacity(),
+            inputs.push_back({{container->Id(), stage},
+                              container->StageColorAt(stage),
+                              container->StageCapacity(),
                               supply.GroupOfContainer(container->Id())});
         }
     }
@@ -46,7 +48,8 @@ std::vector<ContainerRequirementInput> ListStages(const ContainerRegistry& conta
 }
 } // namespace
 
-BoardSetup::BoardSetup(const LevelData& level, const ShapeCatalog& shapes, BoardGrid& board, ContainerRegistry& containers)
+BoardSetup::BoardSetup(const LevelData& level, const ShapeCatalog& shapes, BoardGrid& board,
+                       ContainerRegistry& containers)
     : _level(level), _shapes(shapes), _board(board), _containers(containers)
 {
 }
@@ -133,9 +136,9 @@ void ConfigureRequirements(const ContainerRegistry& containers, const IFrameSet&
     const std::vector<ContainerRequirementInput> stages = ListStages(containers, supply);
     try
     {
-        const ContainerRequirements requirements = supply.IsGrouped()
-                                                       ? ContainerRequirementAllocator::Allocate(stages, grains)
-                                                       : ContainerRequirementAllocator::Allocate(stages, grains.front());
+        const ContainerRequirements requirements =
+            supply.IsGrouped() ? ContainerRequirementAllocator::Allocate(stages, grains)
+                               : ContainerRequirementAllocator::Allocate(stages, grains.front());
         for (const auto& [key, required] : requirements)
             containers.Find(key.ContainerId)->ConfigureRequired(key.StageIndex, required);
     }

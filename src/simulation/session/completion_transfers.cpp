@@ -1,6 +1,5 @@
 #include "simulation/session/completion_transfers.h"
 
-
 namespace Pourwell::Core
 {
 namespace
@@ -38,8 +37,10 @@ CompletionTransfers::CompletionTransfers(const ContainerRegistry& containers, Wa
                                          GameSessionEvents& events)
     : _containers(containers), _state(state), _events(events), _hammers(walls)
 {
-    _hammers.Started.Add([&events](const PendingHammerTransfer& hammer) { events.HammerTransferStarted.Raise(hammer); });
-    _hammers.Completed.Add([&events](const PendingHammerTransfer& hammer) { events.HammerTransferCompleted.Raise(hammer); });
+    _hammers.Started.Add(
+        [&events](const PendingHammerTransfer& hammer) { events.HammerTransferStarted.Raise(hammer); });
+    _hammers.Completed.Add(
+        [&events](const PendingHammerTransfer& hammer) { events.HammerTransferCompleted.Raise(hammer); });
 }
 
 bool CompletionTransfers::HasPending() const
@@ -88,7 +89,8 @@ void CompletionTransfers::Step(float dt)
 
 void CompletionTransfers::CompleteTimeBonusTransfersOnClear()
 {
-    StepInOrder(_timeBonuses, TimeBonusTransferDurationSeconds, [this](const auto& transfer) { GrantTimeBonus(transfer); });
+    StepInOrder(_timeBonuses, TimeBonusTransferDurationSeconds,
+                [this](const auto& transfer) { GrantTimeBonus(transfer); });
 }
 
 void CompletionTransfers::TryReserveKeyTransfer(ContainerModel& source)
@@ -106,7 +108,8 @@ void CompletionTransfers::TryReserveTimeBonusTransfer(ContainerModel& source)
 {
     if (!source.Gimmicks().TryReserveTimeBonus())
         return;
-    const PendingTimeBonusTransfer transfer{{source.Id(), TimeBonusTransferDurationSeconds}, source.Gimmicks().TimeBonusSeconds()};
+    const PendingTimeBonusTransfer transfer{{source.Id(), TimeBonusTransferDurationSeconds},
+                                            source.Gimmicks().TimeBonusSeconds()};
     _timeBonuses.push_back(transfer);
     _events.TimeBonusTransferStarted.RaiseGuarded(transfer);
 }

@@ -1,6 +1,5 @@
 #include "simulation/session/deep_stage_run.h"
 
-
 namespace Pourwell::Core
 {
 DeepStageRun::DeepStageRun(std::shared_ptr<const LevelData> level) : _level(std::move(level))
@@ -13,7 +12,8 @@ DeepStageRun::DeepStageRun(std::shared_ptr<const LevelData> level) : _level(std:
 bool DeepStageRun::CanChangeBoardNow(bool isDeepStage, bool hasLiveSession, bool finished, bool cleared, bool failed,
                                      bool boardTransitionPending, bool stageEntryPending)
 {
-    return isDeepStage && hasLiveSession && !finished && !cleared && !failed && !boardTransitionPending && !stageEntryPending;
+    return isDeepStage && hasLiveSession && !finished && !cleared && !failed && !boardTransitionPending &&
+           !stageEntryPending;
 }
 
 const std::shared_ptr<const LevelData>& DeepStageRun::CurrentBoard() const

@@ -68,17 +68,21 @@ GameSession::GameSession(const LevelData& level, const ShapeCatalog& shapes, std
 GameSession::GameSession(const LevelData& level, const ShapeCatalog& shapes, std::shared_ptr<IFrameSet> frames,
                          int seed, std::optional<float> initialRemainingSeconds)
     : _frames(std::move(frames)), _geometry(level.Board), _frameBoundaries(SingleFrameBoundaries(level, _geometry)),
-      _frameBoundariesSet(ArtBoundaries(level, _geometry)), _board(MakeBoard(_geometry, _frameBoundariesSet, _frameBoundaries)),
-      _portals(level.Portals), _links(BoardSetup(level, shapes, _board, _containers).PlaceContainers()),
+      _frameBoundariesSet(ArtBoundaries(level, _geometry)),
+      _board(MakeBoard(_geometry, _frameBoundariesSet, _frameBoundaries)), _portals(level.Portals),
+      _links(BoardSetup(level, shapes, _board, _containers).PlaceContainers()),
       _generators(BoardSetup(level, shapes, _board, _containers).MakeGenerators(), _board, ComponentsIn(_containers)),
       _lifts(BoardSetup(level, shapes, _board, _containers).MakeLifts(), _board, ComponentsIn(_containers)),
       _garages(level.Garages, GarageAssignment::Resolve(level.Garages, level.Containers, shapes), _board, Containers()),
       _barricades(level.Barricades, _board), _rocketDocks(level.Rockets, _board), _colorPaths(level.ActiveColorPaths()),
       _pipes(StagePipeFactory::Create(level, _frames.get(), seed)), _floorPipes(_pipes, _board),
-      _supply(level, BoardComponentAllocation::TryBuild(level, shapes, _geometry), *_frames, _pipes, _garages, _containers),
+      _supply(level, BoardComponentAllocation::TryBuild(level, shapes, _geometry), *_frames, _pipes, _garages,
+              _containers),
       _returns(*_frames, _pipes, _floorPipes),
-      _pellets(_containers, std::bind_front(&GameSession::OnPelletArrive, this), std::bind_front(&PelletReturns::Return, &_returns)),
-      _suction(*_frames, _containers, _pellets, _supply, seed), _focusedFill(*_frames, _containers, _pellets, _supply, seed),
+      _pellets(_containers, std::bind_front(&GameSession::OnPelletArrive, this),
+               std::bind_front(&PelletReturns::Return, &_returns)),
+      _suction(*_frames, _containers, _pellets, _supply, seed),
+      _focusedFill(*_frames, _containers, _pellets, _supply, seed),
       _vacuum(*_frames, _pipes, _containers, _pellets, _supply, seed),
       _isInClosedGarage(std::bind_front(&GameSession::IsCellInClosedGarage, this)),
       _walls(*_frames, level.Arts, _isInClosedGarage),
@@ -172,7 +176,8 @@ PortalPushResult GameSession::EvaluatePortalPush(const ContainerList& models, Ce
     return _mover.EvaluatePortalPush(models, delta, wall);
 }
 
-std::optional<PortalPushResult> GameSession::TryPortalTransit(const ContainerList& models, CellPos delta, PortalWall wall)
+std::optional<PortalPushResult> GameSession::TryPortalTransit(const ContainerList& models, CellPos delta,
+                                                              PortalWall wall)
 {
     return _mover.TryPortalTransit(models, delta, wall);
 }

@@ -1,7 +1,6 @@
 // A GameSession's side of the items.
 #include "simulation/session/game_session.h"
 
-
 namespace Pourwell::Core
 {
 std::optional<ItemBlockReason> GameSession::GetFreezeTimerBlockReason() const
@@ -91,7 +90,8 @@ bool GameSession::TryStartVacuum(int containerId, float durationSeconds)
 bool GameSession::HasAnyItemTarget(DiruItemType item) const
 {
     const auto isTarget = [&](int id) {
-        return (item == DiruItemType::Vacuum && CanUseVacuum(id)) || (item == DiruItemType::FocusedFill && CanFocusedFill(id)) ||
+        return (item == DiruItemType::Vacuum && CanUseVacuum(id)) ||
+               (item == DiruItemType::FocusedFill && CanFocusedFill(id)) ||
                (item == DiruItemType::Split && CanSplitContainer(id));
     };
     return std::ranges::any_of(Containers(), isTarget, &ContainerModel::Id);

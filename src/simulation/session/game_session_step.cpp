@@ -1,7 +1,6 @@
 // A GameSession's fixed step, and what follows when a container completes.
 #include "simulation/session/game_session.h"
 
-
 namespace Pourwell::Core
 {
 namespace
@@ -111,7 +110,8 @@ bool GameSession::OnPelletArrive(const Pellet& pellet)
     // Held, since a listener may remove the container.
     const std::shared_ptr<ContainerModel> container = ResolveContainer(pellet.TargetContainerId);
     const FrameFacing entry = pellet.IsClaimed() ? FrameFacing::Up : pellet.Facing;
-    if (!container || container->CurrentColor() != pellet.Color || !container->TryReceive(entry, pellet.Lane, pellet.Shade))
+    if (!container || container->CurrentColor() != pellet.Color ||
+        !container->TryReceive(entry, pellet.Lane, pellet.Shade))
         return false;
     ++_receivedThisStep;
     if (container->IsFull())

@@ -1,6 +1,5 @@
 #include "simulation/session/level_state.h"
 
-
 namespace Pourwell::Core
 {
 void LevelState::Tick(float dt, int unfilledContainerCount, int fallingCount, bool timerRunning)

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Pourwell::Core
 {
 /// The timer and the outcome of one board.
