@@ -2,6 +2,7 @@
 
 #include "app/game_events.h"
 #include "app/managers/pool_manager.h"
+#include "app/managers/resource_manager.h"
 #include "app/managers/screen_manager.h"
 #include "app/root/game_services.h"
 #include "base/log.h"
@@ -94,7 +95,7 @@ void UIManager::Close(ScreenStack& stack, const Ref<UI_Stacked>& screen)
 Ref<SceneObject> UIManager::Instantiate(const std::type_info& type, bool pooling)
 {
     const std::string name = ClassNameOf(type);
-    const Template* source = Templates::Find(name);
+    const std::shared_ptr<const Template> source = GameServices::Resource().Get<Template>(name);
     if (!source)
     {
         Log::Error("[UIManager] Instantiate<{0}>(): Failed to load prefab.", name);

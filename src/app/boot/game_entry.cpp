@@ -1,12 +1,21 @@
 #include "app/boot/game_entry.h"
 
-#include "engine/scene/scenes.h"
+#include "app/application_event_system.h"
+#include "app/boot/hook_bindings.h"
+#include "app/boot/initializer.h"
+#include "app/boot/registration.h"
 
 namespace Pourwell
 {
 void StartGame()
 {
-    Scenes::Register("FirstScene", [](Scene&) {});
-    Scenes::Load("FirstScene");
+    constexpr const char* FirstScene = "FirstScene";
+
+    RegisterAllScreens();
+    RegisterAllScenes();
+    BindHooks();
+    ApplicationEventSystem::Bootstrap();
+    Scenes::Register(FirstScene, [](Scene& scene) { scene.Create("Initializer").Add<Initializer>(); });
+    Scenes::Load(FirstScene);
 }
 } // namespace Pourwell

@@ -61,6 +61,6 @@ void GameCompositionRoot::InitializeIfNeeded()
 
 std::vector<Manager*> GameCompositionRoot::Managers()
 {
-    return {&_pool, &_screen, &_ui, &_sound, &_input, &_time};
+    return {&_pool, &_resource, &_screen, &_ui, &_sound, &_input, &_time};
 }
 } // namespace Pourwell

@@ -2,6 +2,7 @@
 
 #include "app/managers/input_manager.h"
 #include "app/managers/pool_manager.h"
+#include "app/managers/resource_manager.h"
 #include "app/managers/screen_manager.h"
 #include "app/managers/sound_manager.h"
 #include "app/managers/time_manager.h"
@@ -34,6 +35,7 @@ private:
     std::vector<Manager*> Managers();
 
     PoolManager _pool{*this};
+    ResourceManager _resource;
     ScreenManager _screen;
     UIManager _ui;
     SoundManager _sound;

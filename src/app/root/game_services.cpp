@@ -19,6 +19,11 @@ PoolManager& GameServices::Pool()
     return Root()._pool;
 }
 
+ResourceManager& GameServices::Resource()
+{
+    return Root()._resource;
+}
+
 ScreenManager& GameServices::Screen()
 {
     return Root()._screen;

@@ -8,6 +8,7 @@ namespace Pourwell
 class GameCompositionRoot;
 class InputManager;
 class PoolManager;
+class ResourceManager;
 class ScreenManager;
 class TimeManager;
 
@@ -19,6 +20,7 @@ public:
 
     static GameCompositionRoot& Root();
     static PoolManager& Pool();
+    static ResourceManager& Resource();
     static ScreenManager& Screen();
     static UIManager& UI();
     static SoundManager& Sound();

@@ -11,6 +11,7 @@ CommandRegistry CommandRegistry::Standard()
     AddCheckCommands(registry);
     AddDeviceCommands(registry);
     AddInputCommands(registry);
+    AddPlayerCommands(registry);
     AddServerCommands(registry);
     return registry;
 }

@@ -37,6 +37,8 @@ void Driver::Run(const CommandRegistry& commands, const JourneyLine& line)
     {
         _boot();
         Step();
+        // The game has just shut out all but errors, and journeys read the other lines too.
+        Log::SetFilter(LogLevel::Info);
     }
     command.action(*this, line);
     _faults.Check();

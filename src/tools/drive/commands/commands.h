@@ -9,5 +9,6 @@ namespace Pourwell::Drive
 void AddCheckCommands(CommandRegistry& registry);
 void AddDeviceCommands(CommandRegistry& registry);
 void AddInputCommands(CommandRegistry& registry);
+void AddPlayerCommands(CommandRegistry& registry);
 void AddServerCommands(CommandRegistry& registry);
 } // namespace Pourwell::Drive

@@ -1,0 +1,214 @@
+#include "app/boot/bootstrap.h"
+
+#include "app/boot_timing.h"
+#include "app/player/player_data.h"
+#include "app/resources/resource_boot.h"
+#include "app/settings/setting.h"
+#include "base/log.h"
+#include "engine/system/application.h"
+#include "engine/tasks/cancellation.h"
+#include "engine/tasks/wait.h"
+#include "levels/sources/stage_source_mode_repository.h"
+#include "levels/sources/test_stage_bootstrap.h"
+#include "levels/sources/test_stage_package_repository.h"
+#include "localization/localize_provider.h"
+#include "server/deletion/account_deletion_runtime.h"
+#include "server/resources/server_resource_manager.h"
+#include "server/session/game_server_session.h"
+#include "server/session/online_play_runtime.h"
+#include "server/session/session_expiry_runtime.h"
+#include "server/socket/game_socket_runtime.h"
+
+namespace Pourwell
+{
+namespace
+{
+constexpr double TestStageTimeoutSeconds = 5.0;
+} // namespace
+
+Bootstrap::Bootstrap(SceneLoader::ReportProgress reportProgress, std::stop_token lifetime)
+    : _reportProgress(std::move(reportProgress)), _lifetime(std::move(lifetime))
+{
+}
+
+Task<> Bootstrap::RunAsync()
+{
+    _bootStart = BootTiming::Lap("loading scene entered", BootTiming::Now());
+    _bootMark = _bootStart;
+    const Task<> resourcePreload = ResourceBoot::PreloadAsync(Application::ExitToken());
+    Server::OnlinePlayRuntime::StartMonitoring();
+    const Task<> remoteStageSync = SyncRemoteStageAsync();
+
+    OpenPlayerData();
+    co_await SignInToGamesService();
+    co_await LogIn();
+    co_await SyncServerTime();
+    co_await ReconcileCloudSave();
+    RecoverAndApplySettings();
+    StartLocalization();
+    StartAdsMediation();
+    co_await StartAttribution();
+    co_await RunParallelGroup(remoteStageSync);
+    co_await CheckTestStages();
+    StartLiveFeatures();
+
+    co_await resourcePreload;
+    Lap("Resource preload join");
+    BootTiming::Lap("BOOTSTRAP TOTAL", _bootStart);
+}
+
+void Bootstrap::OpenPlayerData()
+{
+    PlayerData::Initialized();
+    ReportCompletedStep();
+    Lap("PlayerData+Store");
+}
+
+Task<> Bootstrap::SignInToGamesService()
+{
+    ReportCompletedStep();
+    Lap("Social sign-in");
+    co_return;
+}
+
+Task<> Bootstrap::LogIn()
+{
+    Server::SessionExpiryRuntime::Hook();
+    Server::AccountDeletionRuntime::Hook();
+    Server::GameSocketRuntime::Initialize();
+    _login = co_await BootLogin::EnsureLoggedInAsync(_lifetime);
+    Server::AccountDeletionRuntime::RecoverAfterLogin();
+    Lap("GameServer login");
+}
+
+Task<> Bootstrap::SyncServerTime()
+{
+    co_await Server::GameServerSession::Instance().InitializeAsync(Application::ExitToken());
+    Lap("GameServerSession (time sync)");
+}
+
+Task<> Bootstrap::ReconcileCloudSave()
+{
+    co_await BootLogin::ReconcileCloudSaveAsync("[Initializer] 클라우드 동기화 실패 — 건너뛴다: {0}");
+    Lap("CloudSave reconcile");
+}
+
+void Bootstrap::RecoverAndApplySettings()
+{
+    Server::GameServerSession::Reconnected().Add(&BootLogin::OnServerReconnected);
+    Server::GameServerSession::Instance().RetryLoginInBackground(_login.decision, _login.failures);
+    Setting::Initialized();
+    ReportCompletedStep();
+    Lap("Interrupted run+Analytics+Setting");
+}
+
+void Bootstrap::StartLocalization()
+{
+    LocalizeInitializer::Initialized();
+    ReportCompletedStep();
+    Lap("Localize");
+}
+
+void Bootstrap::StartAdsMediation()
+{
+    ReportCompletedStep();
+}
+
+Task<> Bootstrap::StartAttribution()
+{
+    co_await Wait::NextFrame();
+    ReportCompletedStep();
+    Lap("SDK object+Attribution");
+}
+
+Task<> Bootstrap::RunParallelGroup(Task<> remoteStageSync)
+{
+    co_await Wait::All({CountWhenDone(InitializeCloudServicesAsync(), "Cloud services total"),
+                        CountWhenDone(InitializeSessionAnalyticsAsync(), "Session analytics"),
+                        CountWhenDone(InitializeSocialNetworkAsync(), "Social network"),
+                        CountWhenDone(InitializeIapAsync(), "IAP"), CountWhenDone(remoteStageSync)});
+    Lap("Parallel SDK + remote stage");
+}
+
+Task<> Bootstrap::CheckTestStages()
+{
+    Core::StageSourceModeRepository mode;
+    const Core::TestStagePackageRepository packages;
+    Core::TestStageBootstrap check(mode, packages);
+    CancellationSource cancellation(_lifetime);
+    cancellation.CancelAfter(TestStageTimeoutSeconds);
+    const Core::TestStageBootstrapResult result = co_await check.PrepareAsync(cancellation.Token());
+    Log::Info("[Initializer] {0}", result.Message);
+    Lap("Test stage bootstrap");
+}
+
+void Bootstrap::StartLiveFeatures()
+{
+    ReportCompletedStep();
+    Lap("Achievements+GameStats+Push");
+}
+
+Task<> Bootstrap::SyncRemoteStageAsync()
+{
+    using Server::ServerResourceDefine;
+
+    Log::Info("[Initializer] 원격 스테이지 동기화 시작");
+    const Task<> fetch =
+        Server::ServerResourceManager::Fetch(ServerResourceDefine::StagePath, ServerResourceDefine::VersionPath);
+    bool timedOut = false;
+    try
+    {
+        timedOut = !co_await Wait::AtMost(fetch, RemoteStageFetchTimeoutSeconds);
+    }
+    catch (const std::exception& error)
+    {
+        // A damaged pack must not keep the player from the levels at hand.
+        Log::Error("[Initializer] The stage pack could not be installed: {0}", error);
+    }
+    Log::Info("[Initializer] 원격 스테이지 동기화 종료 (timedOut={0})", timedOut);
+    if (timedOut)
+        Log::Warning("[Initializer] 원격 스테이지 동기화가 {0}초 안에 끝나지 않아 건너뛴다.",
+                     RemoteStageFetchTimeoutSeconds);
+    BootTiming::Lap(Format("Remote stage fetch (timedOut={0})", timedOut), _bootStart);
+}
+
+Task<> Bootstrap::InitializeCloudServicesAsync()
+{
+    co_return;
+}
+
+Task<> Bootstrap::InitializeSessionAnalyticsAsync()
+{
+    co_await Wait::NextFrame();
+}
+
+Task<> Bootstrap::InitializeSocialNetworkAsync()
+{
+    co_return;
+}
+
+Task<> Bootstrap::InitializeIapAsync()
+{
+    co_return;
+}
+
+Task<> Bootstrap::CountWhenDone(Task<> work, std::string lapLabel)
+{
+    co_await work;
+    ReportCompletedStep();
+    if (!lapLabel.empty())
+        BootTiming::Lap(lapLabel, _bootStart);
+}
+
+void Bootstrap::ReportCompletedStep()
+{
+    ++_completedSteps;
+    if (_reportProgress)
+        _reportProgress(static_cast<float>(_completedSteps) / GetInitializationStepCount());
+}
+
+void Bootstrap::Lap(std::string_view label)
+{
+    _bootMark = BootTiming::Lap(label, _bootMark);
+}
+} // namespace Pourwell

@@ -1,0 +1,120 @@
+#include "app/boot/initializer.h"
+
+#include "app/boot/boot_login.h"
+#include "app/boot/bootstrap.h"
+#include "app/player/player_data.h"
+#include "base/log.h"
+#include "engine/system/application.h"
+#include "engine/system/engine_state.h"
+#include "engine/tasks/wait.h"
+#include "server/deletion/account_deletion_runtime.h"
+#include "server/session/game_server_session.h"
+#include "server/session/session_expiry_runtime.h"
+
+namespace Pourwell
+{
+namespace
+{
+constexpr float RebootBegun = 0.1f;
+constexpr float RebootLoggedIn = 0.4f;
+constexpr float RebootOnline = 0.7f;
+
+Ref<Initializer>& LiveInitializer()
+{
+    return EngineState<Ref<Initializer>>();
+}
+
+/// A player who has cleared nothing goes straight into a stage.
+SceneName EntryScene()
+{
+    return PlayerData::ClearLevel() > 0 ? SceneName::LobbyScene : SceneName::GameScene;
+}
+} // namespace
+
+Ref<Initializer> Initializer::Instance()
+{
+    return LiveInitializer();
+}
+
+void Initializer::Initialized()
+{
+    PlayerData::Initialized();
+    SceneLoader::LoadSceneWithLoading(EntryScene(), {}, std::bind_front(&Initializer::OnGameStartLoading, this),
+                                      OnSceneLoadedComplete);
+}
+
+void Initializer::RestartToTitle()
+{
+    Restart(EntryScene(), std::bind_front(&Initializer::OnSessionRebootLoading, this));
+}
+
+void Initializer::RestartWithLocalReset(std::function<void()> resetLocal)
+{
+    Time::SetScale(1.0f);
+    Restart(SceneName::GameScene, std::bind_front(&Initializer::OnLocalResetLoading, this, std::move(resetLocal)));
+}
+
+void Initializer::OnSceneLoadedComplete()
+{
+    Log::Info("GameScene 왔다능");
+    Server::AccountDeletionRuntime::NotifyLoadingFinished();
+}
+
+void Initializer::OnCreate()
+{
+    if (LiveInitializer())
+    {
+        SetEnabled(false);
+        Object().Destroy();
+        return;
+    }
+    LiveInitializer() = this;
+    Object().KeepAcrossScenes();
+}
+
+void Initializer::OnStart()
+{
+    Application::SetTargetFrameRate(TargetFrameRate);
+    Log::SetFilter(LogLevel::Error);
+    Initialized();
+}
+
+void Initializer::Restart(SceneName target, SceneLoader::GameStartWork work)
+{
+    Server::AccountDeletionRuntime::NotifyLoadingStarted();
+    _appFirstOpen = false;
+    SceneLoader::LoadSceneWithLoading(target, {}, std::move(work), OnSceneLoadedComplete);
+}
+
+Task<> Initializer::OnGameStartLoading(SceneLoader::ReportProgress reportProgress)
+{
+    return std::make_shared<Bootstrap>(std::move(reportProgress), DestroyToken())->RunAsync();
+}
+
+Task<> Initializer::OnLocalResetLoading(std::function<void()> resetLocal, SceneLoader::ReportProgress reportProgress)
+{
+    co_await Wait::NextFrame(DestroyToken());
+    if (resetLocal)
+        Guarded("[Initializer] 로컬 초기화 실패", resetLocal);
+    co_await BootLogin::LogInAfterResetAsync(DestroyToken());
+    co_await OnSessionRebootLoading(std::move(reportProgress));
+}
+
+Task<> Initializer::OnSessionRebootLoading(SceneLoader::ReportProgress reportProgress)
+{
+    reportProgress(RebootBegun);
+    const BootLoginOutcome login = co_await BootLogin::EnsureLoggedInAsync(DestroyToken());
+    Server::AccountDeletionRuntime::RecoverAfterLogin();
+    reportProgress(RebootLoggedIn);
+
+    Server::SessionExpiryRuntime::Reset();
+    Server::GameServerSession& session = Server::GameServerSession::Instance();
+    co_await session.RevalidateAsync(Application::ExitToken());
+    reportProgress(RebootOnline);
+
+    co_await session.InitializeAsync(Application::ExitToken());
+    co_await BootLogin::ReconcileCloudSaveAsync("[Initializer] 재부팅 클라우드 동기화 실패 — 건너뛴다: {0}");
+    session.RetryLoginInBackground(login.decision, login.failures);
+    reportProgress(1.0f);
+}
+} // namespace Pourwell

@@ -1,0 +1,116 @@
+#include "app/boot/local_data_reset.h"
+
+#include "app/boot/player_data_dev_repository.h"
+#include "app/player/setting_data.h"
+#include "app/settings/setting.h"
+#include "engine/system/preferences.h"
+#include "server/game_server.h"
+
+namespace Pourwell
+{
+namespace
+{
+using Server::GameServer;
+
+constexpr std::array DevResetKeys = {
+    "Pourwell.StageSource",         "Pourwell.Level",
+    "Pourwell.TestLevel",           "Pourwell.StageProgression.RestoreHighestCleared.v1",
+    "Pourwell.Dev.StageAbOverride", "Pourwell.StarterPromoShown",
+    "Pourwell.NoAdsPromoLevel",     "Pourwell.DailyRewardLastAdUnix",
+    "Pourwell.ReviewPrompted",      "kt_is_watch_count"};
+
+/// Reads the preference now, and gives the call that writes it back.
+std::function<void()> Remember(const LocalDataReset::KeptPref& pref)
+{
+    switch (pref.Kind)
+    {
+    case LocalDataReset::PrefKind::Int:
+        return std::bind_front(Preferences::SetInt, pref.Key, Preferences::GetInt(pref.Key));
+    case LocalDataReset::PrefKind::Float:
+        return std::bind_front(Preferences::SetFloat, pref.Key, Preferences::GetFloat(pref.Key));
+    case LocalDataReset::PrefKind::String:
+        break;
+    }
+    return std::bind_front(Preferences::SetString, pref.Key, Preferences::GetString(pref.Key));
+}
+
+void DeleteProgressPreferences()
+{
+    for (const char* key : DevResetKeys)
+        Preferences::DeleteKey(key);
+    Preferences::Save();
+}
+} // namespace
+
+std::vector<LocalDataReset::KeptPref> LocalDataReset::KeepAcrossAccountDeletion()
+{
+    return {{"Pourwell.AccountDeletion.PendingUserId"},
+            {"DEVICE_ID_GAID"},
+            {"DEVICE_ID_ASID"},
+            {"DEVICE_ID_IDFV"},
+            {"DEVICE_ID_IDFA"},
+            {"DEVICE_ID_SDID"},
+            {"ATTR_CAMPAIGN"},
+            {"CAMPAIGN_ATTR_FIRST_ATTEMPTS", PrefKind::Int},
+            {"CAMPAIGN_ATTR_FIRST_DONE", PrefKind::Int},
+            {"CAMPAIGN_ATTR_LAST_TRY_MS"},
+            {"INSTALL_AT_MS"},
+            {"LocalizeLang"},
+            {"Attribution.PendingBannerRevenue"}};
+}
+
+std::vector<LocalDataReset::KeptPref> LocalDataReset::KeepAcrossAccountAdoption()
+{
+    std::vector<KeptPref> keep = KeepAcrossAccountDeletion();
+    keep.insert(
+        keep.end(),
+        {{GameServer::PrefGuestId}, {GameServer::PrefToken}, {GameServer::PrefUserId}, {GameServer::PrefSocialId}});
+    return keep;
+}
+
+void LocalDataReset::Run(LocalResetScope scope)
+{
+    ResetSavedState(scope);
+    ResetRuntimeState();
+}
+
+void LocalDataReset::ResetSavedState(LocalResetScope scope)
+{
+    PlayerDataDevRepository::ResetLocalData(scope == LocalResetScope::KeepAccount);
+    switch (scope)
+    {
+    case LocalResetScope::AdoptNewAccount:
+        GameServer::DropPendingQueues();
+        WipePreferences(KeepAcrossAccountAdoption());
+        break;
+    case LocalResetScope::ForgetAccount:
+        GameServer::ForgetAccount();
+        WipePreferences(KeepAcrossAccountDeletion());
+        break;
+    case LocalResetScope::KeepAccount:
+        DeleteProgressPreferences();
+        break;
+    }
+}
+
+void LocalDataReset::ResetRuntimeState()
+{
+    Setting::SetHaptic(SettingData::Haptic());
+    Setting::SetBGM(SettingData::BGM());
+    Setting::SetSFX(SettingData::SFX());
+}
+
+void LocalDataReset::WipePreferences(const std::vector<KeptPref>& keep)
+{
+    std::vector<std::function<void()>> restores;
+    for (const KeptPref& pref : keep)
+    {
+        if (Preferences::HasKey(pref.Key))
+            restores.push_back(Remember(pref));
+    }
+    Preferences::DeleteAll();
+    for (const std::function<void()>& restore : restores)
+        restore();
+    Preferences::Save();
+}
+} // namespace Pourwell

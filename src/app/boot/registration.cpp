@@ -1,0 +1,22 @@
+#include "app/boot/registration.h"
+
+#include "app/boot/loading_scene.h"
+#include "app/boot/play_scenes.h"
+#include "ui/scenes/scene_loader.h"
+#include "ui/scenes/ui_diru_transition.h"
+#include "ui/screen_templates.h"
+
+namespace Pourwell
+{
+void RegisterAllScreens()
+{
+    RegisterScreens<UI_DiruTransition>();
+}
+
+void RegisterAllScenes()
+{
+    Scenes::Register(EnumName(SceneName::LoadingScene), LoadingScene::Build);
+    Scenes::Register(EnumName(SceneName::GameScene), GameScene::Build);
+    Scenes::Register(EnumName(SceneName::LobbyScene), LobbyScene::Build);
+}
+} // namespace Pourwell

@@ -1,0 +1,121 @@
+#include "app/economy/heart_system.h"
+#include "app/economy/player_data_item_inventory.h"
+#include "app/player/player_data.h"
+#include "app/save/save_controller.h"
+#include "app/stage_progression_policy.h"
+#include "base/format.h"
+#include "engine/scene/time.h"
+#include "engine/system/preferences.h"
+#include "localization/localize_provider.h"
+#include "server/time/server_time.h"
+#include "tools/drive/commands/commands.h"
+#include "ui/scenes/scene_transitions.h"
+
+namespace Pourwell::Drive
+{
+namespace
+{
+/// One number of the player record that a journey can set and check.
+struct PlayerValue
+{
+    std::function<int()> get;
+    std::function<void(int)> set;
+};
+
+void SetCleared(int level)
+{
+    PlayerData::SetClearLevel(level);
+    Preferences::SetInt(StageProgressionPolicy::LevelPrefKey, level + 1);
+    Preferences::Save();
+}
+
+int RefreshedHearts()
+{
+    HeartSystem::RefreshHeart();
+    return PlayerData::Heart();
+}
+
+/// The refill begins now.
+void SetHearts(int hearts)
+{
+    PlayerData::SetLastHeartUsedTime(Server::ServerTime::NowUnix());
+    PlayerData::SetHeart(hearts);
+}
+
+PlayerValue ValueNamed(const std::string& name)
+{
+    if (name == "cleared")
+        return {PlayerData::ClearLevel, SetCleared};
+    if (name == "gold")
+        return {PlayerData::Gold, PlayerData::SetGold};
+    if (name == "hearts")
+        return {RefreshedHearts, SetHearts};
+    const std::optional<Core::DiruItemType> item = ParseEnum<Core::DiruItemType>(name, true);
+    if (!item || !Core::DiruItemTypes::IsReal(*item))
+        throw JourneyError(Format("The player has no \"{0}\".", name));
+    return {std::bind_front(PlayerDataItemInventory::Count, *item),
+            std::bind_front(PlayerDataItemInventory::SetCount, *item)};
+}
+
+void SetPlayer(Driver&, const JourneyLine& line)
+{
+    for (int word = 0; word < line.Count(); word += 2)
+        ValueNamed(line.Word(word)).set(line.Integer(word + 1));
+    SaveController::SaveDurably();
+}
+
+void ExpectPlayer(Driver& driver, const JourneyLine& line)
+{
+    for (int word = 0; word < line.Count(); word += 2)
+    {
+        const PlayerValue value = ValueNamed(line.Word(word));
+        const int expected = line.Integer(word + 1);
+        driver.WaitUntil([&] { return value.get() == expected; },
+                         Format("{0} is {1}, not {2}", line.Word(word), value.get(), expected));
+    }
+}
+
+void SkipTutorials(Driver&, const JourneyLine&)
+{
+    PlayerData::SetDiruItemTutorialCompletedMask(MaxInt);
+    PlayerData::SetDiruItemTutorialGrantedMask(MaxInt);
+    PlayerData::SetDiruGimmickTutorialCompletedMask(MaxInt);
+    PlayerData::SetProfileTutorialCompleted(true);
+    SaveController::SaveDurably();
+}
+
+void SetLocale(Driver& driver, const JourneyLine& line)
+{
+    if (driver.HasBooted())
+        LocalizeProvider::ApplyLocale(line.Word(0));
+    else
+        Preferences::SetString(LocalizeProvider::LangPrefKey, line.Word(0));
+}
+
+SceneName SceneOf(const JourneyLine& line)
+{
+    const std::optional<SceneName> scene = ParseEnum<SceneName>(line.Word(0));
+    if (!scene)
+        throw JourneyError(Format("There is no scene \"{0}\".", line.Word(0)));
+    return *scene;
+}
+
+void ExpectScene(Driver& driver, const JourneyLine& line)
+{
+    const std::string name = EnumName(SceneOf(line));
+    driver.WaitUntil([&] { return Scenes::Active().Name() == name && !SceneTransitions::IsInProgress(); },
+                     Format("{0} is not shown", name));
+}
+} // namespace
+
+void AddPlayerCommands(CommandRegistry& registry)
+{
+    registry.Add("player", CommandKind::SetUp, SetPlayer);
+    registry.Add("skip-tutorials", CommandKind::SetUp, SkipTutorials);
+    registry.Add("locale", CommandKind::SetUp, SetLocale);
+    registry.Add("expect-player", ExpectPlayer);
+    registry.Add("expect-scene", ExpectScene);
+    registry.Add("switch-scene",
+                 [](Driver&, const JourneyLine& line) { SceneTransitions::LoadWithDiru(SceneOf(line)); });
+}
+} // namespace Pourwell::Drive
