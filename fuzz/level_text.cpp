@@ -1,10 +1,13 @@
-// Any text must end in a level or in InvalidLevelException, and a level that passes must be written and read back.
+// Any text must end in a level or in InvalidLevelException, and a level that passes must be written and read back,
+// and must build a session that steps.
 
 #include "base/bytes.h"
 #include "base/json.h"
 #include "levels/model/invalid_level_exception.h"
 #include "levels/model/level_json.h"
 #include "levels/model/level_repository.h"
+#include "simulation/frames/frame_set.h"
+#include "simulation/session/game_session.h"
 #include "support/puzzle/level_builder.h"
 
 #include <random>
@@ -70,8 +73,18 @@ void ChangeNumber(std::string& text, std::minstd_rand& random)
 void Check(std::string_view input)
 {
     static const LevelRepository levels([](const std::string&) { return TestShapeCatalogText(); });
-    if (const auto level = TryParse(levels, ExpandPictures(input)))
-        levels.Parse(LevelJson::Write(*level).Dump(), "Rewritten input");
+    const auto level = TryParse(levels, ExpandPictures(input));
+    if (!level)
+        return;
+    levels.Parse(LevelJson::Write(*level).Dump(), "Rewritten input");
+    for (int index = 0; index < level->BoardCount(); ++index)
+    {
+        const LevelData board = level->ResolveBoard(index);
+        GameSession session(board, TestShapes(), StageFrameFactory::Create(board, 1), 1);
+        session.StartGame();
+        session.TryStartVacuum(0, GameSession::FixedTick);
+        session.Update(GameSession::MaxCatchUpSeconds);
+    }
 }
 } // namespace
 } // namespace Pourwell::Core

@@ -1,0 +1,87 @@
+#include "support/puzzle/played_board.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace
+{
+size_t allocationCount = 0;
+} // namespace
+
+void* operator new(size_t size)
+{
+    ++allocationCount;
+    return std::malloc(size);
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t) noexcept
+{
+    std::free(memory);
+}
+
+namespace Pourwell::Core
+{
+namespace
+{
+constexpr int FrameCount = 4;
+constexpr int BlocksPerFrame = 2;
+constexpr int WarmUpSteps = 120;
+
+/// 32 x 32, with four square frames of that side and blocks that can hold all their diru.
+LevelBuilder LargeBoard(int side)
+{
+    LevelBuilder level(32, 32);
+    level.TimeLimit(9999).CellGrains(std::max(16, side * 4));
+    for (int frame = 0; frame < FrameCount; ++frame)
+        level.SolidArt({frame % 2 * 16, 4 + frame / 2 * (side + 1)}, side, ColorType::Red);
+    for (int block = 0; block < FrameCount * BlocksPerFrame; ++block)
+        level.Block(ColorType::Red, "O3", {block * 4, 0});
+    return level;
+}
+
+/// The arguments are the side of the frames and the percentage drained.
+void SessionStep(benchmark::State& state)
+{
+    PlayedBoard board(LargeBoard(static_cast<int>(state.range(0))));
+    const int64_t target = board.TotalGrains() * (100 - state.range(1)) / 100;
+    for (int block = 0; block < FrameCount * BlocksPerFrame; ++block)
+        board.Attach(block, board.level.Arts[block % FrameCount].Id);
+    while (board.session.RemainingFrameGrains() > target && !board.session.State().HasEnded())
+        board.Step();
+    for (int block = 0; block < FrameCount * BlocksPerFrame; ++block)
+        board.session.ClearContainerContact(block);
+    board.Step(WarmUpSteps);
+
+    size_t allocations = 0;
+    for ([[maybe_unused]] const auto iteration : state)
+    {
+        const size_t before = allocationCount;
+        board.session.Update(GameSession::FixedTick);
+        allocations += allocationCount - before;
+    }
+    state.counters["allocations"] = static_cast<double>(allocations);
+}
+
+void VacuumOfAWholeColour(benchmark::State& state)
+{
+    for ([[maybe_unused]] const auto iteration : state)
+    {
+        state.PauseTiming();
+        PlayedBoard board(LargeBoard(static_cast<int>(state.range(0))));
+        state.ResumeTiming();
+        board.session.TryStartVacuum(0, 2.2f);
+        state.SetComplexityN(board.session.Pellets().Count());
+        board.RunToEnd();
+    }
+}
+
+BENCHMARK(SessionStep)->ArgsProduct({{4, 13}, {0, 50, 100}})->Unit(benchmark::kMillisecond);
+BENCHMARK(VacuumOfAWholeColour)->Arg(3)->Arg(6)->Arg(12)->Complexity()->Unit(benchmark::kMillisecond);
+} // namespace
+} // namespace Pourwell::Core
