@@ -36,7 +36,7 @@ public:
     static float TotalSeconds(Sweeps sweeps);
     static float SweepBegin(const ShovelSweepPath& sweep);
     static float SweepEnd(const ShovelSweepPath& sweep);
-    static float HopSeconds(Sweeps sweeps, int index);
+    static float HopSeconds(Sweeps sweeps, size_t index);
     static Vec2 SweepPoint(const ShovelSweepPath& sweep, float u);
     static ShovelPose EvaluatePose(Sweeps sweeps, float time);
     static void Apply(WorldSprite& shovel, Sweeps sweeps, float time);

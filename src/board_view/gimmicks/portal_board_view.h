@@ -64,7 +64,7 @@ private:
     };
 
     End* FindEnd(int pair, int endIndex);
-    void PlayTransit(End* end, Transit transit);
+    static void PlayTransit(End* end, Transit transit);
     bool IsFull(const Core::PortalEndSpec& opening) const;
     static void Animate(End& end, float seconds);
     static ParticleEmitter& EnsureParticles(End& end);

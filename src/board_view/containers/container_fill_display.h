@@ -1,0 +1,33 @@
+#pragma once
+
+#include "board_view/containers/container_parts.h"
+
+namespace Pourwell::View
+{
+class DiruGridView;
+
+/// How full a container is: the heap of diru inside its rim, and the percentage on its badge.
+class ContainerFillDisplay
+{
+public:
+    explicit ContainerFillDisplay(ContainerParts& parts);
+
+    /// Both follow the active stage.
+    void BuildMasks();
+    void ApplyFillPercentageStageStyle();
+
+    void SetLabelVisible(bool visible);
+    void Sync();
+
+private:
+    void BuildDiru();
+    void BuildLabel();
+
+    ContainerParts& _parts;
+    Ref<DiruGridView> _diru;
+    Ref<Drawable> _diruPicture;
+    Ref<WorldSprite> _badge;
+    Ref<WorldText> _text;
+    int _displayedFillPercentage = -1;
+};
+} // namespace Pourwell::View
