@@ -1,0 +1,46 @@
+#pragma once
+
+#include "board_view/diru/diru_fall.h"
+#include "engine/render/world_sprite.h"
+#include "simulation/diru/diru_grid.h"
+
+namespace Pourwell::View
+{
+/// Shows a diru grid as pixel art, with its lower left corner at the object's position. The picture is rebuilt only
+/// in frames in which the grid has changed.
+class DiruGridView final : public Component
+{
+public:
+    /// Draws it at once, on the object's WorldSprite. The grid must outlive the view.
+    void Bind(Core::DiruGrid& grid, float cellWorldSize, int grainsPerCell);
+    WorldSprite& Renderer() const { return *_spriteRenderer; }
+
+    /// One flag for each texel, row by row from the bottom; nothing shows all. Throws ArgumentError for a wrong size.
+    void SetVisibility(std::optional<std::vector<bool>> visible);
+    void Redraw();
+    std::optional<Core::DiruCell> TryGetTexel(int x, int y) const;
+
+    /// Until the fall ends, changes of the grid do not show.
+    void BeginFallIn(int seed);
+    void AdvanceFall(float delta);
+    void FinishFall();
+    bool IsFalling() const { return _fall.has_value(); }
+
+protected:
+    void OnLateUpdate() override;
+
+private:
+    Bitmap& EditPicture() { return _texture->EditRows(0, _height); }
+    void PaintGrid(Bitmap& picture) const;
+
+    Core::DiruGrid* _grid = nullptr;
+    Ref<WorldSprite> _spriteRenderer;
+    TexturePtr _texture;
+    std::optional<std::vector<bool>> _visible;
+    int _width = 0;
+    int _height = 0;
+    bool _downsampled = false;
+    std::optional<DiruFall> _fall;
+    float _fallElapsed = 0.0f;
+};
+} // namespace Pourwell::View
