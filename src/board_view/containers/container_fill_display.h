@@ -25,7 +25,6 @@ private:
 
     ContainerParts& _parts;
     Ref<DiruGridView> _diru;
-    Ref<Drawable> _diruPicture;
     Ref<WorldSprite> _badge;
     Ref<WorldText> _text;
     int _displayedFillPercentage = -1;

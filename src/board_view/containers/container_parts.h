@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board_view/board_layers.h"
 #include "engine/render/world_sprite.h"
 #include "engine/text/world_text.h"
 #include "simulation/containers/container_model.h"
@@ -9,9 +10,9 @@ namespace Pourwell::View
 /// The drawing order of everything on a container.
 namespace ContainerSorting
 {
-inline constexpr std::string_view BoxLayer = "Box";
+inline constexpr std::string_view BoxLayer = BoardLayers::Box;
 /// Above all blocks: focus, sparks and flights.
-inline constexpr std::string_view FxLayer = "OverBox";
+inline constexpr std::string_view FxLayer = BoardLayers::OverBox;
 
 inline constexpr int BodySortingOrder = 0;
 inline constexpr int TunnelSortingOrder = 1;

@@ -1,6 +1,7 @@
 #include "board_view/effects/magnet_item_vfx_player.h"
 
 #include "base/log.h"
+#include "board_view/board_layers.h"
 #include "board_view/effects/diru_item_config.h"
 #include "engine/tween/tween.h"
 
@@ -8,7 +9,7 @@ namespace Pourwell::View
 {
 namespace
 {
-constexpr std::string_view ShovelSortingLayer = "OverBox";
+constexpr std::string_view ShovelSortingLayer = BoardLayers::OverBox;
 constexpr int ShovelSortingOrder = 1100;
 constexpr float ShovelWorldHeight = 2.3f;
 constexpr Vec2 BladeTipOffset{0.56f, -0.56f};

@@ -4,7 +4,7 @@ namespace Pourwell::View
 {
 namespace
 {
-constexpr std::string_view SortingLayer = "OverBox";
+constexpr std::string_view SortingLayer = BoardLayers::OverBox;
 constexpr int SortingOrder = -100;
 constexpr float Overshoot = 1.1f;
 } // namespace

@@ -1,6 +1,7 @@
 #include "board_view/effects/vacuum_item_vfx_player.h"
 
 #include "base/log.h"
+#include "board_view/board_layers.h"
 #include "engine/render/world_sprite.h"
 #include "engine/render/world_tween.h"
 
@@ -9,7 +10,7 @@ namespace Pourwell::View
 namespace
 {
 constexpr std::string_view VacuumSpritePath = "board/items/Item_vacuum";
-constexpr std::string_view VacuumSortingLayer = "OverBox";
+constexpr std::string_view VacuumSortingLayer = BoardLayers::OverBox;
 constexpr int VacuumSortingOrder = 1100;
 constexpr float VacuumWorldHeight = 3.2f;
 constexpr Vec2 Drop{0.0f, 0.6f};

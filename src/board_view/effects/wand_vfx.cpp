@@ -1,5 +1,6 @@
 #include "board_view/effects/wand_vfx.h"
 
+#include "board_view/board_layers.h"
 #include "board_view/effects/hammer_item_vfx_player.h"
 #include "engine/animation/particle_emitter.h"
 #include "engine/render/world_sprite.h"
@@ -9,7 +10,7 @@ namespace Pourwell::View::WandVfx
 {
 namespace
 {
-constexpr std::string_view WandSortingLayer = "OverBox";
+constexpr std::string_view WandSortingLayer = BoardLayers::OverBox;
 constexpr int WandSortingOrder = 1100;
 constexpr float Impact = HammerItemVfxPlayer::ImpactDelaySeconds;
 

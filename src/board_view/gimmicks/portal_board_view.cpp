@@ -1,6 +1,7 @@
 #include "board_view/gimmicks/portal_board_view.h"
 
 #include "base/format.h"
+#include "board_view/board_layers.h"
 #include "board_view/gimmicks/portal_art.h"
 #include "engine/animation/particle_emitter.h"
 #include "engine/render/world_sprite.h"
@@ -18,9 +19,9 @@ constexpr float TransitFrameSeconds = 0.08f;
 constexpr float VerticalInsetPixels = 22.0f;
 constexpr float HorizontalInsetPixels = 27.0f;
 constexpr float PixelsPerCell = 128.0f;
-constexpr std::string_view WallLayer = "Board";
+constexpr std::string_view WallLayer = BoardLayers::Board;
 constexpr int BaseOrder = 2;
-constexpr std::string_view FxLayer = "OverBox";
+constexpr std::string_view FxLayer = BoardLayers::OverBox;
 constexpr int FxOrder = 1030;
 constexpr float StreamDistance = 0.45f;
 

@@ -1,0 +1,139 @@
+#include "board_view/containers/container_anchors.h"
+
+#include "board_view/containers/container_pivot.h"
+#include "engine/render/world_sprite.h"
+
+#include <map>
+
+namespace Pourwell::View::ContainerAnchors
+{
+using ContainerPivot::LocalCellCenter;
+using Core::CellPos;
+using Core::ShapeDef;
+
+namespace
+{
+bool Has(const ShapeDef& shape, CellPos cell)
+{
+    return std::ranges::find(shape.Cells, cell) != shape.Cells.end();
+}
+
+bool IsElbow(const ShapeDef& shape, CellPos cell)
+{
+    const auto joinsAlong = [&](CellPos step) { return Has(shape, cell + step) || Has(shape, cell - step); };
+    return joinsAlong({1, 0}) && joinsAlong({0, 1});
+}
+
+/// The middle of a straight arm of three that starts at the elbow, or else the elbow.
+CellPos MiddleOfLongArm(const ShapeDef& shape, CellPos elbow)
+{
+    for (const CellPos cell : shape.Cells)
+    {
+        const CellPos step = cell - elbow;
+        if (std::abs(step.x) + std::abs(step.y) == 1 && Has(shape, elbow + step * 2))
+            return cell;
+    }
+    return elbow;
+}
+
+/// The first cell with the lowest rank.
+template <typename Rank>
+Vec2 BestCell(const ShapeDef& shape, Rank rank)
+{
+    return LocalCellCenter(*std::ranges::min_element(shape.Cells, {}, rank), shape);
+}
+} // namespace
+
+Vec2 ShapeCentroidLocalPosition(const ShapeDef& shape)
+{
+    Vec2 sum;
+    for (const CellPos cell : shape.Cells)
+        sum += LocalCellCenter(cell, shape);
+    return sum / static_cast<float>(shape.Cells.size());
+}
+
+Vec2 GimmickIconLocalPosition(const ShapeDef& shape)
+{
+    constexpr int TetrominoCells = 4;
+    const auto elbow = std::ranges::find_if(shape.Cells, [&](CellPos cell) { return IsElbow(shape, cell); });
+    if (CountOf(shape.Cells) == shape.Width * shape.Height || elbow == shape.Cells.end())
+        return ShapeCentroidLocalPosition(shape);
+    return LocalCellCenter(CountOf(shape.Cells) == TetrominoCells ? MiddleOfLongArm(shape, *elbow) : *elbow, shape);
+}
+
+Vec2 ArrowLocalPosition(const ShapeDef& shape, Core::ContainerMoveAxis axis)
+{
+    const bool horizontal = axis == Core::ContainerMoveAxis::Horizontal;
+    std::map<int, std::vector<int>> lines;
+    size_t longest = 0;
+    for (const CellPos cell : shape.Cells)
+    {
+        std::vector<int>& line = lines[horizontal ? cell.y : cell.x];
+        line.push_back(horizontal ? cell.x : cell.y);
+        longest = std::max(longest, line.size());
+    }
+    std::erase_if(lines, [&](const auto& line) { return line.second.size() < longest; });
+
+    const int first = lines.begin()->first;
+    const int last = lines.rbegin()->first;
+    const bool consecutive = last - first + 1 == CountOf(lines);
+    const float across = consecutive ? static_cast<float>(first + last) * 0.5f : static_cast<float>(last);
+
+    int sum = 0;
+    for (const auto& [line, places] : lines)
+    {
+        for (const int place : places)
+            sum += place;
+    }
+    const float along = static_cast<float>(sum) / static_cast<float>(longest * lines.size());
+    return (horizontal ? Vec2{along, across} : Vec2{across, along}) - ContainerPivot::CenterOffset(shape);
+}
+
+Vec2 GimmickCountLocalPosition(const ShapeDef& shape)
+{
+    CellPos sum;
+    for (const CellPos cell : shape.Cells)
+        sum += cell;
+
+    return BestCell(shape, [&](CellPos cell) {
+        // Scaled by the cell count, the distance to the mean is whole, so ties are exact.
+        const CellPos offset = cell * CountOf(shape.Cells) - sum;
+        const int distance = offset.x * offset.x + offset.y * offset.y;
+        return std::tuple(-CountShapeNeighbours(shape, cell), distance, cell.y, cell.x);
+    });
+}
+
+Vec2 BottomRightCellLocalPosition(const ShapeDef& shape)
+{
+    return BestCell(shape, [](CellPos cell) { return std::pair(cell.y, -cell.x); });
+}
+
+Vec2 TopLeftCellLocalPosition(const ShapeDef& shape)
+{
+    return BestCell(shape, [](CellPos cell) { return std::pair(-cell.y, cell.x); });
+}
+
+Vec2 MiddleCellLocalPosition(const ShapeDef& shape)
+{
+    return BestCell(shape, [&](CellPos cell) { return LocalCellCenter(cell, shape).LengthSquared(); });
+}
+
+int CountShapeNeighbours(const ShapeDef& shape, CellPos cell)
+{
+    const auto isNeighbour = [&](CellPos step) { return Has(shape, cell + step); };
+    return static_cast<int>(std::ranges::count_if(Core::UnitSteps, isNeighbour));
+}
+
+void FitRendererInsideShapeBounds(WorldSprite& renderer, const ShapeDef& shape, float inset, float maxSize)
+{
+    if (!renderer.GetSprite())
+        return;
+
+    SceneObject& object = renderer.Object();
+    const Vec2 offset = Max(object.LocalPosition(), -object.LocalPosition()) + Vec2{inset, inset};
+    const Vec2 room = Min(Vec2Int{shape.Width, shape.Height}.ToVec2() - offset * 2.0f, {maxSize, maxSize});
+    const Vec2 size = object.LocalMatrix().MapRect(renderer.LocalBounds()).Size();
+    if (std::min({room.x, room.y, size.x, size.y}) > 0.0f)
+        object.SetLocalScale(object.LocalScale() * std::min({1.0f, room.x / size.x, room.y / size.y}));
+}
+} // namespace Pourwell::View::ContainerAnchors
