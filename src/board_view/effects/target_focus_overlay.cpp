@@ -1,5 +1,7 @@
 #include "board_view/effects/target_focus_overlay.h"
 
+#include "board_view/board_layers.h"
+
 namespace Pourwell::View
 {
 namespace
