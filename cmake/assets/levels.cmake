@@ -33,7 +33,4 @@ add_custom_command(
     COMMENT "Building levels")
 add_custom_target(assets_levels DEPENDS "${stamp}")
 add_dependencies(assets assets_levels)
-
-if(TARGET tools_levels_tests)
-    add_dependencies(tools_levels_tests assets_levels)
-endif()
+add_dependencies(tools_levels_tests assets_levels)

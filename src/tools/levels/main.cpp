@@ -1,5 +1,6 @@
 #include "tools/levels/build_command.h"
 #include "tools/levels/convert_command.h"
+#include "tools/levels/generate_command.h"
 
 #include <CLI/CLI.hpp>
 
@@ -32,6 +33,13 @@ void AddBuild(CLI::App& program)
     AddThreadsOption(command, options.threads);
 }
 
+void AddStageCommand(CLI::App& program, const char* name, const char* description, void (*run)(const StageOptions&))
+{
+    auto [command, options] = AddCommand(program, name, description, run);
+    command.add_option("stages", options.stages, "Names such as 12 or 12b (default: all that are missing)");
+    AddThreadsOption(command, options.threads);
+}
+
 void AddConvert(CLI::App& program)
 {
     constexpr int MaxSize = 1024;
@@ -51,6 +59,8 @@ int main(int argumentCount, char** arguments)
     program.require_subcommand(1);
     AddBuild(program);
     AddConvert(program);
+    AddStageCommand(program, "generate", "Lay out stages after their recipes", RunGenerate);
+    AddStageCommand(program, "solve", "Find and store the solutions of stages", RunSolve);
     try
     {
         program.parse(argumentCount, arguments);

@@ -1,0 +1,128 @@
+#include "authoring/solutions/playthrough.h"
+
+#include "authoring/solutions/solution_player.h"
+#include "base/format.h"
+#include "simulation/frames/frame_set.h"
+#include "simulation/session/game_session.h"
+
+namespace Pourwell::Authoring
+{
+using namespace Core;
+
+namespace
+{
+/// A full container keeps its cells this long, as it does during its exit animation.
+constexpr int ExitTicks = 30;
+
+/// Does for a session what the game scene does: steps it, drags, reports contacts and takes full containers away.
+class Table
+{
+public:
+    Table(const LevelData& board, const ShapeCatalog& shapes)
+        : _session(board, shapes, StageFrameFactory::Create(board, board.Index), board.Index), _board(_session, board)
+    {
+        _session.StartGame();
+    }
+
+    const GameSession& Session() const { return _session; }
+    bool IsOver() const { return _session.State().IsCleared() || _session.State().IsFailed(); }
+    float Seconds() const { return static_cast<float>(_tick) * GameSession::FixedTick; }
+
+    /// The drop comes first and the contacts only when the drag's time is up, so nothing can get in the way between.
+    void Drag(const SolutionMove& move, float seconds)
+    {
+        const DragUnit unit = *_board.UnitOf(move.ContainerId);
+        _session.TouchContainer(move.ContainerId);
+        if (!TryDrop(unit, move))
+            throw InvalidOperationError(Format("The session refused a move of container {0}.", move.ContainerId));
+
+        for (const auto& member : unit.Members)
+            _session.ClearContainerContact(member->Id());
+        for (int tick = RoundToInt(seconds / GameSession::FixedTick); tick > 0 && !IsOver(); --tick)
+            Step();
+        for (const auto& member : unit.Members)
+        {
+            if (member->IsCommitted())
+                _session.SetContainerContacts(member->Id(), _board.ContactsAt(*member, member->Origin()));
+        }
+    }
+
+    void WaitForRest()
+    {
+        for (RestWatch watch; !IsOver() && !watch.HasComeToRest(_session, GameSession::FixedTick);)
+            Step();
+    }
+
+private:
+    bool TryDrop(const DragUnit& unit, const SolutionMove& move)
+    {
+        const CellPos delta = move.Path.back() - move.Path.front();
+        if (move.Push)
+            return _session.TryPortalTransit(unit.Members, delta, *move.Push).has_value();
+        if (!unit.GroupId.empty())
+            return _session.TryCommitGroup(unit.GroupId, delta);
+        return _session.TryCommitContainer(move.ContainerId, move.Path.back());
+    }
+
+    void Step()
+    {
+        _session.Update(GameSession::FixedTick);
+        ++_tick;
+        for (const auto& container : _session.Containers())
+        {
+            if (container->IsFull())
+                _exitTickById.try_emplace(container->Id(), _tick + ExitTicks);
+        }
+        for (const auto& [id, exitTick] : _exitTickById)
+        {
+            if (exitTick == _tick)
+                _session.RemoveFilledContainer(id);
+        }
+    }
+
+    GameSession _session;
+    LiveBoard _board;
+    int _tick = 0;
+    std::map<int, int> _exitTickById;
+};
+} // namespace
+
+Playthrough Playthrough::Run(const LevelData& board, const ShapeCatalog& shapes, const BoardSolution& stored,
+                             PlaythroughOptions options)
+{
+    Table table(board, shapes);
+    SolutionPlayer player(table.Session(), board, stored);
+    Playthrough result;
+    bool isResting = true;
+    while (!table.IsOver() && CountOf(result.Moves) < options.MaxMoves)
+    {
+        if (const std::optional<SolutionMove> move = player.NextMove())
+        {
+            table.Drag(*move, options.SecondsPerMove);
+            result.Moves.push_back(*move);
+        }
+        else if (isResting)
+            break;
+        else
+            result.Moves.back().ThenWait = true;
+
+        isResting = result.Moves.back().ThenWait;
+        if (isResting)
+            table.WaitForRest();
+    }
+    result.IsCleared = table.Session().State().IsCleared();
+    result.HasStrayed = player.HasStrayed();
+    result.Seconds = table.Seconds();
+    return result;
+}
+
+int Playthrough::MovesThatMakeWay() const
+{
+    return static_cast<int>(std::ranges::count(Moves, false, &SolutionMove::ThenWait));
+}
+
+float AllowedTimeShare(StageDifficulty difficulty)
+{
+    return difficulty == StageDifficulty::VeryHard ? 2.0f / 3.0f : 0.5f;
+}
+} // namespace Pourwell::Authoring
