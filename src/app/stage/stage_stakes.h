@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/system/engine_state.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+namespace Pourwell::Game
+{
+/// The live events that the running stage is played for, fixed when it is built, and what its clear has earned.
+struct StageStakes
+{
+    /// Outside a stage nothing is at stake. Only the game scene writes it.
+    static StageStakes& Current() { return EngineState<StageStakes>(); }
+
+    std::optional<int> streakCompetitionWinCount;
+    std::optional<int> coralGardenLevel;
+    bool otterRaceRacing = false;
+    int dedOzavaRound = 0;
+    int dedOzavaFishTotal = 0;
+    std::int64_t ruruzuzaZirurRunToken = 0;
+    bool isArenaRun = false;
+    int arenaRound = 0;
+
+    int dedOzavaClearedFish = 0;
+    int arenaMedalsGained = 0;
+    /// Before and after the clear.
+    std::optional<std::pair<int, int>> ruruzuzaZirurClearMultipliers;
+
+    bool IsStreakCompetitionAttempt() const { return streakCompetitionWinCount.has_value(); }
+    bool IsCoralGardenRun() const { return coralGardenLevel.has_value(); }
+    bool IsOtterRaceRun() const { return otterRaceRacing; }
+    bool IsDedOzavaRun() const { return dedOzavaRound > 0; }
+    bool IsRuruzuzaZirurRun() const { return ruruzuzaZirurRunToken != 0; }
+};
+} // namespace Pourwell::Game

@@ -1,0 +1,188 @@
+#include "game_scene/root/pourwell_composition_root.h"
+
+#include "analytics/analytics_event_context.h"
+#include "app/application_event_system.h"
+#include "app/economy/game_continue_handler.h"
+#include "base/log.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/tasks/wait.h"
+#include "game_scene/board_build/diru_feedback.h"
+#include "game_scene/input/game_input_controller.h"
+#include "game_scene/results/interrupted_run.h"
+#include "game_scene/results/stage_recorder.h"
+#include "game_scene/results/stage_results.h"
+#include "game_scene/root/board_camera.h"
+#include "game_scene/root/board_scope.h"
+#include "game_scene/root/board_sequence.h"
+#include "game_scene/root/stage_starter.h"
+#include "server/session/online_play_runtime.h"
+#include "ui/scenes/scene_transitions.h"
+
+namespace Pourwell::Game
+{
+namespace
+{
+constexpr double AbortExitTimeoutSeconds = 15.0;
+
+/// The stage's events reach them in this order.
+void AddCollaborators(SceneObject& root, StageScope& stage)
+{
+    root.Add<StageRecorder>(stage);
+    root.Add<StageResults>(stage);
+    root.Add<StageStarter>(stage);
+    root.Add<BoardCamera>(stage);
+    root.Add<BoardSequence>(stage);
+    root.Add<DiruFeedback>(stage);
+}
+
+void ConfigureAnalyticsContext(const StageScope& stage)
+{
+    if (stage.Policy.TracksAnalytics)
+        Analytics::AnalyticsEventContext::SetCurrentLevel(stage.LevelIndex());
+    else
+        Analytics::AnalyticsEventContext::Suppress();
+}
+} // namespace
+
+PourwellCompositionRoot& PourwellCompositionRoot::EnsureView(Scene& scene)
+{
+    // During a change of scene the root of the old one may still be there.
+    if (Live() && Live()->Object().GetScene().Get() == &scene)
+        return *Live().As<PourwellCompositionRoot>();
+    return scene.Create(RootName).Add<PourwellCompositionRoot>();
+}
+
+Ref<StageScope> PourwellCompositionRoot::Stage()
+{
+    return Live() ? Live().As<PourwellCompositionRoot>()->_stage : nullptr;
+}
+
+void PourwellCompositionRoot::OnCreate()
+{
+    Live() = this;
+    StageStakes::Current() = {};
+    if (Guarded("[PourwellCompositionRoot] 레벨 구성 실패", [this] { Build(); }))
+        return;
+    DiscardStage();
+    ExitToMenuAfterIncomingTransitionAsync(DestroyToken());
+}
+
+void PourwellCompositionRoot::Build()
+{
+    GameContinueHandler::Reset();
+    StageScope& stage = Object().Add<StageScope>();
+    _stage = stage;
+    ConfigureAnalyticsContext(stage);
+
+    stage.MainCamera = Camera::Main();
+    if (!stage.MainCamera)
+        Log::Warning("[PourwellCompositionRoot] There is no main camera; camera framing and input are skipped.");
+    stage.Input = Object().CreateChild("GameInputController").Add<GameInputController>(stage.MainCamera);
+    AddCollaborators(Object(), stage);
+
+    RefreshOnlineBlock();
+    Server::OnlinePlayRuntime::Gate().StateChanged.Add(this, &PourwellCompositionRoot::RefreshOnlineBlock);
+    ApplicationEventSystem::OnAppStateBackground.Add(this, &PourwellCompositionRoot::MarkInterruptedRun);
+    ApplicationEventSystem::OnAppStateForeground.Add(this, InterruptedRunRuntime::ClearOnForeground);
+
+    stage.Get<BoardSequence>().BeginStage();
+}
+
+void PourwellCompositionRoot::DiscardStage()
+{
+    if (!_stage)
+        return;
+    if (const Ref<BoardSequence> boards = Object().Get<BoardSequence>())
+        boards->TeardownBoardScope();
+    _stage->SetBlocked(InputBlock::Finished, true);
+    _stage = nullptr;
+}
+
+void PourwellCompositionRoot::OnUpdate()
+{
+    if (!_stage || !_stage->Board || _stage->IsFinished())
+        return;
+    Core::GameSession& session = _stage->Board->Session;
+    const bool wasPaused = session.IsTimerPaused();
+    session.Update(Time::Delta());
+    _stage->Ticked.RaiseGuarded();
+
+    const bool wasFrozen = std::exchange(_lastTimerFrozen, session.IsTimerFrozen());
+    if (wasPaused != session.IsTimerPaused() || wasFrozen != _lastTimerFrozen)
+        _stage->RefreshPlayState();
+}
+
+void PourwellCompositionRoot::OnDestroy()
+{
+    if (_stage && _stage->Board)
+        _stage->BoardTornDown.RaiseGuarded(*_stage->Board);
+    if (Live().Get() != this)
+        return;
+    Live() = nullptr;
+    StageStakes::Current() = {};
+}
+
+void PourwellCompositionRoot::RefreshOnlineBlock()
+{
+    if (_stage)
+        _stage->SetBlocked(InputBlock::Offline, Server::OnlinePlayRuntime::Gate().IsBlocked());
+}
+
+void PourwellCompositionRoot::MarkInterruptedRun() const
+{
+    const Core::GameSession* session = _stage ? _stage->Session() : nullptr;
+    if (!session || !session->IsStarted() || session->State().IsCleared())
+        return;
+    InterruptedRunRuntime::MarkBackground({_stage->LevelIndex(), Stakes().IsStreakCompetitionAttempt(),
+                                           Stakes().IsCoralGardenRun(), Stakes().IsOtterRaceRun()});
+}
+
+RunningStage::Facts PourwellCompositionRoot::ReadFacts() const
+{
+    if (!_stage)
+        return {};
+    return {_stage->LevelIndex(), _stage->IsStageStarted(), _stage->Policy.ConsumesHeart, _stage->Level.Source()};
+}
+
+void PourwellCompositionRoot::RecordAbandonment()
+{
+    if (_stage)
+        _stage->Get<StageRecorder>().RecordAbandonment();
+}
+
+void PourwellCompositionRoot::ReportStageEnd()
+{
+    if (_stage)
+        _stage->Get<StageRecorder>().ReportStageEnd();
+}
+
+void PourwellCompositionRoot::Freeze()
+{
+    if (_stage)
+        _stage->Get<StageResults>().Freeze();
+}
+
+bool PourwellCompositionRoot::Resume()
+{
+    if (_stage && _stage->Get<StageResults>().TryResume())
+        return true;
+    Log::Warning("[PourwellCompositionRoot] TryContinue 거부 — 재개 중단");
+    return false;
+}
+
+Task<> PourwellCompositionRoot::ExitToMenuAfterIncomingTransitionAsync(std::stop_token cancel)
+{
+    // A change of scene that is asked for during another is dropped.
+    const CompletionSource<> visible;
+    SceneLoader::SceneVisible.Add(this, [visible](SceneName scene) {
+        if (scene == SceneName::GameScene)
+            visible.TrySetResult();
+    });
+    if (!co_await Wait::AtMost(visible.GetTask(), AbortExitTimeoutSeconds, Clock::Unscaled, cancel))
+        Log::Warning("[PourwellCompositionRoot] GameScene visible signal timed out; leaving arena run anyway.");
+    co_await Wait::While(SceneTransitions::IsInProgress, cancel);
+    ExitToMenu();
+}
+} // namespace Pourwell::Game

@@ -1,0 +1,147 @@
+#include "game_scene/root/stage_level.h"
+
+#include "analytics/analytics_events.h"
+#include "app/player/player_data.h"
+#include "app/stage/last_stage_notice_repository.h"
+#include "app/stage/stored_level.h"
+#include "base/log.h"
+#include "engine/system/engine_state.h"
+#include "levels/sources/test_stage_bootstrap.h"
+#include "levels/sources/test_stage_package_repository.h"
+
+#include <set>
+
+namespace Pourwell::Game
+{
+namespace
+{
+constexpr int NoStageCap = 0;
+
+struct LevelLoadState
+{
+    std::optional<int> requestedLevel;
+    std::set<int> reportedFailures;
+};
+
+const char* FallbackReasonValue(Core::InvalidLevelReason reason)
+{
+    switch (reason)
+    {
+    case Core::InvalidLevelReason::Missing:
+        return "missing";
+    case Core::InvalidLevelReason::Malformed:
+        return "malformed";
+    case Core::InvalidLevelReason::UnsupportedSchema:
+        return "schema_unsupported";
+    case Core::InvalidLevelReason::IndexMismatch:
+        return "index_mismatch";
+    default:
+        return "invalid";
+    }
+}
+
+void ReportStageLoadFailure(int level, int playedLevel, const Core::InvalidLevelException& failure)
+{
+    if (!EngineState<LevelLoadState>().reportedFailures.insert(level).second)
+        return;
+    const std::string played = playedLevel < 1 ? "none" : ToString(playedLevel);
+    Log::Error("Stage {0} failed to load; playing {1} instead: {2}", level, played, failure.what());
+    Guarded("[PourwellCompositionRoot] kt_stage_load_fail 전송 실패", [&] {
+        Analytics::AnalyticsEvents::StageLoadFail(level, playedLevel, FallbackReasonValue(failure.Reason()),
+                                                  failure.what());
+    });
+}
+} // namespace
+
+void StageLevel::Request(int levelIndex)
+{
+    EngineState<LevelLoadState>().requestedLevel = levelIndex;
+}
+
+StageLevel::StageLevel()
+    : _texts(Source()), _availability(Core::StageAvailabilityService::ForSource(_texts, NoStageCap))
+{
+    const std::optional<int> requested = std::exchange(EngineState<LevelLoadState>().requestedLevel, std::nullopt);
+    _index = Source() == Core::StageSourceKind::Test ? ChooseTestLevel(requested) : ChooseProductionLevel(requested);
+
+    Core::LevelData level = LoadLevelWithFallback();
+    if (_content.PlayedLevel() < 1 && level.Index >= 1)
+        _content = Analytics::StageContentContext::Original(level.Index);
+    _data = std::make_shared<const Core::LevelData>(std::move(level));
+}
+
+int StageLevel::ChooseProductionLevel(std::optional<int> requested) const
+{
+    constexpr std::string_view RestoredKey = StageProgressionPolicy::RestoreHighestClearedPrefKey;
+    const int stored = StoredLevel::Read();
+    const bool hasPlayer = PlayerData::IsInitialized();
+    if (!requested && !hasPlayer)
+        return stored;
+
+    const bool restores = !requested && !Preferences::HasKey(RestoredKey);
+    const int level = StageProgressionPolicy::SelectForSession(stored, hasPlayer ? PlayerData::ClearLevel() : 0,
+                                                               std::bind_front(&StageLevel::IsLevelAvailable, this),
+                                                               requested, restores, _availability.CandidateIndices());
+    if (restores)
+        Preferences::SetInt(RestoredKey, 1);
+    if (restores || level != stored)
+        StoredLevel::Save(level);
+    return level;
+}
+
+int StageLevel::ChooseTestLevel(std::optional<int> requested)
+{
+    std::string error;
+    _testCatalog = Core::TestStagePackageRepository().TryOpenCached(error);
+    if (!_testCatalog)
+        throw Core::InvalidLevelException("Test-stage cache is invalid: " + error);
+
+    const int stored = _sourceState.TestLevel();
+    const int level = requested && _testCatalog->Contains(*requested)
+                          ? *requested
+                          : Core::TestStageIndexPolicy::SelectForSession(stored, _testCatalog->Indices());
+    if (level != stored)
+        _sourceState.SetTestLevel(level);
+    return level;
+}
+
+Core::LevelData StageLevel::LoadLevelWithFallback()
+{
+    try
+    {
+        Core::StageLoadResult result = _availability.Resolve(_index);
+        if (result.Failure)
+        {
+            _content = Analytics::StageContentContext::Fallback(result.Level.Index);
+            ReportStageLoadFailure(_index, result.Level.Index, *result.Failure);
+        }
+        return std::move(result.Level);
+    }
+    catch (const Core::InvalidLevelException& failure)
+    {
+        if (Source() == Core::StageSourceKind::Test || _index == StoredLevel::DefaultLevelIndex)
+            throw;
+        ReportStageLoadFailure(_index, 0, failure);
+        Log::Warning("[PourwellCompositionRoot] 레벨 {0} 로드 실패({1}) → {2}번으로 순환", _index, failure.what(),
+                     StoredLevel::DefaultLevelIndex);
+    }
+    _index = StoredLevel::DefaultLevelIndex;
+    StoredLevel::Save(_index);
+    return _availability.Resolve(_index).Level;
+}
+
+int StageLevel::SelectAfterClear()
+{
+    if (_testCatalog)
+    {
+        _sourceState.SetTestLevel(Core::TestStageIndexPolicy::SelectAfterClear(_index, _testCatalog->Indices()));
+        return _sourceState.TestLevel();
+    }
+    const int highest = PlayerData::IsInitialized() ? PlayerData::ClearLevel() : _index;
+    const int next = StageProgressionPolicy::SelectAfterClear(
+        _index, highest, std::bind_front(&StageLevel::IsLevelAvailable, this), _availability.CandidateIndices());
+    if (next == _index)
+        LastStageNoticeRepository::MarkPending(_index);
+    return next;
+}
+} // namespace Pourwell::Game
