@@ -1,5 +1,6 @@
 #include "app/boot/registration.h"
 
+#include "account/ui/online_play_blocker_view.h"
 #include "app/boot/loading_scene.h"
 #include "app/boot/play_scenes.h"
 #include "ui/scenes/scene_loader.h"
@@ -11,6 +12,7 @@ namespace Pourwell
 void RegisterAllScreens()
 {
     RegisterScreens<UI_DiruTransition>();
+    Account::OnlinePlayBlockerView::RegisterTemplate();
 }
 
 void RegisterAllScenes()

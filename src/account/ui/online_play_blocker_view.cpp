@@ -1,0 +1,82 @@
+#include "account/ui/online_play_blocker_view.h"
+
+#include "engine/canvas/ui_tween.h"
+#include "engine/scene/templates.h"
+#include "server/session/online_play_runtime.h"
+#include "ui/kit/kit.h"
+
+namespace Pourwell::Account
+{
+namespace
+{
+/// Over everything, the curtain too.
+constexpr int SortingOrder = 30000;
+constexpr Color Shade{0.0f, 0.0f, 0.0f, 0.65f};
+} // namespace
+
+void OnlinePlayBlockerView::RegisterTemplate()
+{
+    Templates::Register(Server::OnlinePlayRuntime::BlockerResourcePath,
+                        [](SceneObject& root) { root.Add<OnlinePlayBlockerView>().BuildLayout(); });
+}
+
+void OnlinePlayBlockerView::BuildLayout()
+{
+    Canvas& canvas = Object().Add<Canvas>();
+    canvas.SetSortingOrder(SortingOrder);
+    UiRect& content = Kit::Fill(canvas.GetRect(), "Content");
+    content.Add<Image>(Shade);
+    _content = content.Add<GroupAlpha>();
+
+    UiRect& panel = Kit::Panel(content, "Panel", {{}, {760.0f, 640.0f}});
+    UiRect& card = Kit::Card(panel, "Card", {{0.0f, 76.0f}, {670.0f, 400.0f}});
+    Kit::Picture(card, "Icon", "common/offline", {{0.0f, 6.0f}, {310.0f, 310.0f}});
+    const Kit::Box line{{0.0f, -214.0f}, {660.0f, 100.0f}};
+    _reconnectingLabel =
+        Kit::Text(panel, "Reconnecting", Kit::Key("Net_Reconnecting"), line, 66.0f, Tone::Blue).GetRect();
+}
+
+void OnlinePlayBlockerView::Apply(Server::OnlinePlayState state)
+{
+    const bool offline = state == Server::OnlinePlayState::Offline;
+    _content->SetAlpha(offline ? 1.0f : 0.0f);
+    _content->SetInteractable(offline);
+    _content->SetBlocksHits(offline);
+    if (offline)
+        StartBounce();
+    else
+        StopBounce();
+}
+
+void OnlinePlayBlockerView::OnEnable()
+{
+    _reconnectingRestPosition = _reconnectingLabel->AnchoredPosition();
+    Server::OnlinePlayRuntime::Gate().StateChanged.Add(this, &OnlinePlayBlockerView::Apply);
+    Apply(Server::OnlinePlayRuntime::Gate().State());
+}
+
+void OnlinePlayBlockerView::OnDisable()
+{
+    Server::OnlinePlayRuntime::Gate().StateChanged.Remove(this);
+    StopBounce();
+}
+
+void OnlinePlayBlockerView::StartBounce()
+{
+    if (_bounceSequence)
+        return;
+    const float rest = _reconnectingRestPosition.y;
+    _bounceSequence = Sequence(*this)
+                          .Append(UiTween::MoveY(*_reconnectingLabel, rest + BounceHeight, BounceDuration))
+                          .Append(UiTween::MoveY(*_reconnectingLabel, rest, BounceDuration).Ease(Ease::InQuad))
+                          .AppendInterval(BounceRestDuration)
+                          .Loops(Tween::Forever)
+                          .Unscaled();
+}
+
+void OnlinePlayBlockerView::StopBounce()
+{
+    _bounceSequence.Kill();
+    _reconnectingLabel->SetAnchoredPosition(_reconnectingRestPosition);
+}
+} // namespace Pourwell::Account
