@@ -1,7 +1,7 @@
 #include "ui/kit/indicators.h"
 
 #include "base/format.h"
-#include "engine/scene/time.h"
+#include "ui/effects/ambient_motions.h"
 
 namespace Pourwell::Kit
 {
@@ -11,8 +11,8 @@ constexpr float FontShare = 0.58f;
 constexpr float CounterIconShare = 1.4f;
 constexpr float StickerTilt = 12.0f;
 constexpr float BarInset = 7.0f;
-constexpr float RaysDegreesPerSecond = -18.0f;
-constexpr float SpinnerDegreesPerSecond = -300.0f;
+constexpr float RaysDegreesPerSecond = 18.0f;
+constexpr float SpinnerDegreesPerSecond = 300.0f;
 
 Label& TextOnShape(UiRect& parent, std::string name, std::string_view shape, const Caption& caption, const Box& box,
                    Tone tone)
@@ -72,23 +72,18 @@ ProgressBar& Progress(UiRect& parent, std::string name, const Box& box, Tone ton
     return bar;
 }
 
-void Turning::OnUpdate()
-{
-    Object().SetLocalRotation(Repeat(Object().LocalRotation() + _degreesPerSecond * Time::UnscaledDelta(), 360.0f));
-}
-
 Image& Rays(UiRect& parent, Vec2 position, float diameter, Color color)
 {
     Image& rays = Picture(parent, "Rays", "common/rays", {position, {diameter, diameter}});
     rays.SetColor(color);
-    rays.GetRect().Add<Turning>(RaysDegreesPerSecond);
+    rays.GetRect().Add<UiSpin>(RaysDegreesPerSecond);
     return rays;
 }
 
 Image& Spinner(UiRect& parent, Vec2 position, float diameter)
 {
     Image& spinner = Picture(parent, "Spinner", "common/spinner", {position, {diameter, diameter}});
-    spinner.GetRect().Add<Turning>(SpinnerDegreesPerSecond);
+    spinner.GetRect().Add<UiSpin>(SpinnerDegreesPerSecond);
     return spinner;
 }
 

@@ -43,19 +43,6 @@ private:
 
 ProgressBar& Progress(UiRect& parent, std::string name, const Box& box, Tone tone = Tone::Green);
 
-/// Turns its object steadily, on unscaled time.
-class Turning final : public Component
-{
-public:
-    explicit Turning(float degreesPerSecond) : _degreesPerSecond(degreesPerSecond) {}
-
-protected:
-    void OnUpdate() override;
-
-private:
-    float _degreesPerSecond;
-};
-
 /// Slowly turning rays, behind a reward.
 Image& Rays(UiRect& parent, Vec2 position, float diameter, Color color = Color::Hex(0xffc94a, 0.8f));
 /// Shows that the game is waiting.
