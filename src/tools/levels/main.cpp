@@ -1,6 +1,7 @@
 #include "tools/levels/build_command.h"
 #include "tools/levels/convert_command.h"
 #include "tools/levels/generate_command.h"
+#include "tools/levels/validate_command.h"
 
 #include <CLI/CLI.hpp>
 
@@ -51,6 +52,15 @@ void AddConvert(CLI::App& program)
     command.add_option("--crop", options.crop, "LEFT BOTTOM SIDE (default: the middle square)")->expected(3);
     command.add_option("--colors", options.colors, "The diru colours to use (default: all)")->delimiter(',');
 }
+
+void AddValidate(CLI::App& program)
+{
+    auto [command, options] = AddCommand(program, "validate", "Solve and score level documents", RunValidate);
+    command.add_option("paths", options.paths, "Level documents, or folders of them")->required();
+    command.add_option("-o,--csv", options.csv, "Write the report here (default: the standard output)");
+    command.add_option("--settings", options.settings, "A JSON file of solver and score settings");
+    AddThreadsOption(command, options.threads);
+}
 } // namespace
 
 int main(int argumentCount, char** arguments)
@@ -61,6 +71,7 @@ int main(int argumentCount, char** arguments)
     AddConvert(program);
     AddStageCommand(program, "generate", "Lay out stages after their recipes", RunGenerate);
     AddStageCommand(program, "solve", "Find and store the solutions of stages", RunSolve);
+    AddValidate(program);
     try
     {
         program.parse(argumentCount, arguments);

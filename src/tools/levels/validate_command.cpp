@@ -1,0 +1,154 @@
+#include "tools/levels/validate_command.h"
+
+#include "authoring/scoring/auto_solve_calibration.h"
+#include "authoring/scoring/validation_csv_writer.h"
+#include "base/files.h"
+#include "base/format.h"
+#include "base/strings.h"
+#include "levels/model/level_repository.h"
+#include "tools/levels/level_workshop.h"
+#include "tools/levels/parallel.h"
+
+#include <chrono>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+namespace Pourwell::Authoring
+{
+namespace
+{
+/// What became of one document.
+struct Verdict
+{
+    /// One for each board that was played.
+    std::vector<LevelValidationReport> reports;
+    /// Empty when every board was cleared.
+    std::string fault;
+};
+
+std::vector<Files::Path> FindDocuments(const std::vector<std::string>& paths)
+{
+    std::vector<Files::Path> documents;
+    for (const std::string& path : paths)
+    {
+        if (!Files::IsFolder(path))
+        {
+            documents.emplace_back(path);
+            continue;
+        }
+        std::multimap<int, Files::Path> byNumber;
+        for (const Files::Path& file : Files::List(path))
+        {
+            if (const auto number = ParseInt(file.stem().string()); number && file.extension() == ".json")
+                byNumber.emplace(*number, file);
+        }
+        if (byNumber.empty())
+            throw ArgumentError(Format("{0} holds no level documents.", path));
+        for (const auto& [number, file] : byNumber)
+            documents.push_back(file);
+    }
+    return documents;
+}
+
+AutoSolveSettings LoadSettings(const std::string& file)
+{
+    return file.empty() ? AutoSolveSettings{} : FromJsonText<AutoSolveCalibrationSO>(Files::Read(file)).ToSettings();
+}
+
+/// The boards of a deep stage share one timer: each gets the whole seconds that those before it have left.
+Verdict PlayBoards(const Core::LevelData& level, const LevelAutoValidator& validator)
+{
+    Verdict verdict;
+    int secondsLeft = level.TimeLimit;
+    for (int index = 0; index < level.BoardCount() && verdict.fault.empty(); ++index)
+    {
+        Core::LevelData board = level.ResolveBoard(index);
+        board.TimeLimit = secondsLeft;
+        const LevelValidationReport& report = verdict.reports.emplace_back(validator.Validate(board, true));
+        secondsLeft = std::max(secondsLeft + board.TimeBlockBonusTotal() - CeilToInt(report.ElapsedSeconds), 1);
+        if (report.Outcome != ReplayOutcome::Cleared)
+            verdict.fault = Format("board {0} is not cleared: {1} ({2})", index + 1, report.Outcome, report.Detail);
+    }
+    return verdict;
+}
+
+Verdict Judge(const Files::Path& document, const Core::LevelRepository& repository, const LevelAutoValidator& validator)
+{
+    try
+    {
+        return PlayBoards(repository.Parse(Files::Read(document), document.filename().string()), validator);
+    }
+    catch (const Error& error)
+    {
+        const LevelValidationReport report{.LevelIndex = ParseInt(document.stem().string()).value_or(0),
+                                           .Outcome = ReplayOutcome::Error,
+                                           .Detail = error.what()};
+        return {{report}, Format("invalid: {0}", error)};
+    }
+}
+
+void WriteReport(const std::vector<LevelValidationReport>& reports, const std::string& file)
+{
+    std::ostringstream table;
+    ValidationCsvWriter::Write(reports, file.empty() ? std::cout : table);
+    if (!file.empty())
+        Files::Write(file, table.str());
+}
+
+void PrintMeanScores(const std::vector<LevelValidationReport>& reports)
+{
+    for (const StageDifficulty label : EnumValues<StageDifficulty>())
+    {
+        double sum = 0.0;
+        int count = 0;
+        for (const LevelValidationReport& report : reports)
+        {
+            if (report.Outcome != ReplayOutcome::Cleared || report.AuthoredLabel != label)
+                continue;
+            sum += report.Score;
+            ++count;
+        }
+        if (count > 0)
+            std::cerr << Format("{0}: mean score {1:F1} over {2} cleared boards\n", label, sum / count, count);
+    }
+}
+} // namespace
+
+void RunValidate(const ValidateOptions& options)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<Files::Path> documents = FindDocuments(options.paths);
+    // The repository reads only the catalog by itself.
+    const Core::LevelRepository repository(
+        [](const std::string&) { return Files::Read(LevelWorkshop::SourceFile("levels/ShapeCatalog.json")); });
+    const LevelAutoValidator validator(repository.Shapes(), LoadSettings(options.settings));
+
+    std::vector<Verdict> verdicts(documents.size());
+    std::mutex progressMutex;
+    int done = 0;
+    RunInParallel(CountOf(documents), options.threads, [&](int index) {
+        verdicts[index] = Judge(documents[index], repository, validator);
+        const std::scoped_lock lock(progressMutex);
+        std::cerr << Format("[{0}/{1}] {2}: {3}\n", ++done, documents.size(), documents[index].string(),
+                            verdicts[index].reports.back().Outcome);
+    });
+
+    std::vector<LevelValidationReport> reports;
+    std::vector<std::string> faults;
+    for (int index = 0; index < CountOf(documents); ++index)
+    {
+        std::ranges::copy(verdicts[index].reports, std::back_inserter(reports));
+        if (!verdicts[index].fault.empty())
+            faults.push_back(documents[index].string() + ": " + verdicts[index].fault);
+    }
+    WriteReport(reports, options.csv);
+    PrintMeanScores(reports);
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    std::cerr << Format("{0} of {1} levels cleared in {2:F1} s\n", documents.size() - faults.size(), documents.size(),
+                        seconds.count());
+    if (!faults.empty())
+        throw Error(Join(faults, "\n"));
+}
+} // namespace Pourwell::Authoring

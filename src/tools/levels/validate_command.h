@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Pourwell::Authoring
+{
+struct ValidateOptions
+{
+    /// Of a folder, the documents that are named by a number count.
+    std::vector<std::string> paths;
+    /// Empty for the standard output.
+    std::string csv;
+    /// Empty for the defaults.
+    std::string settings;
+    int threads = 0;
+};
+
+/// Replays and scores level documents, and writes a row for each board. Progress and a summary go to the standard
+/// error stream. Once the report is written, throws an error that names every level that is invalid or not cleared.
+void RunValidate(const ValidateOptions& options);
+} // namespace Pourwell::Authoring
