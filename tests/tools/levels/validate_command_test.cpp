@@ -25,7 +25,7 @@ TEST(ValidateCommand, ReportsEveryBoardAndNamesTheLevelsThatFail)
     deep.Boards.assign(2, {TinyLevel(10).Build()});
     Files::Write(folder / "10.json", LevelJson::Write(deep).Dump());
     Files::Write(folder / "2.json", "{");
-    Files::Write(folder / "3.json", TinyLevel(3).TimeLimit(1).Text());
+    Files::Write(folder / "3.json", TinyLevel(3).Block(ColorType::Red, "O2", {2, 0}).TimeLimit(1).Text());
     Files::Write(folder / "ShapeCatalog.json", "[]");
     const std::string csv = (folder / "report.csv").string();
 
