@@ -28,10 +28,11 @@ void OnlinePlayBlockerView::BuildLayout()
     content.Add<Image>(Shade);
     _content = content.Add<GroupAlpha>();
 
-    UiRect& panel = Kit::Panel(content, "Panel", {{}, {760.0f, 640.0f}});
-    UiRect& card = Kit::Card(panel, "Card", {{0.0f, 76.0f}, {670.0f, 400.0f}});
-    Kit::Picture(card, "Icon", "common/offline", {{0.0f, 6.0f}, {310.0f, 310.0f}});
-    const Kit::Box line{{0.0f, -214.0f}, {660.0f, 100.0f}};
+    UiRect& panel = Kit::Panel(content, "Panel", {{}, {820.0f, 780.0f}});
+    UiRect& card = Kit::Card(panel, "Card", {{0.0f, 76.0f}, {730.0f, 540.0f}});
+    Kit::Picture(card, "Icon", "common/offline", {{0.0f, 80.0f}, {300.0f, 300.0f}});
+    Kit::Paragraph(card, "Advice", Kit::Key("Net_CheckInternet"), {{0.0f, -156.0f}, {640.0f, 150.0f}});
+    const Kit::Box line{{0.0f, -284.0f}, {660.0f, 100.0f}};
     _reconnectingLabel =
         Kit::Text(panel, "Reconnecting", Kit::Key("Net_Reconnecting"), line, 66.0f, Tone::Blue).GetRect();
 }

@@ -3,6 +3,7 @@
 #include "app/boot/boot_login.h"
 #include "app/boot/bootstrap.h"
 #include "app/player/player_data.h"
+#include "app/root/game_services.h"
 #include "base/log.h"
 #include "engine/system/application.h"
 #include "engine/system/engine_state.h"
@@ -82,6 +83,8 @@ void Initializer::OnStart()
 void Initializer::Restart(SceneName target, SceneLoader::GameStartWork work)
 {
     Server::AccountDeletionRuntime::NotifyLoadingStarted();
+    // Open screens outlive their scene, and would lie over the next one.
+    GameServices::Clear();
     _appFirstOpen = false;
     SceneLoader::LoadSceneWithLoading(target, {}, std::move(work), OnSceneLoadedComplete);
 }
