@@ -1,0 +1,126 @@
+#include "board_view/diru/pellet_mesh_builder.h"
+
+#include "board_view/diru/diru_palette.h"
+
+namespace Pourwell::View
+{
+using Core::CellPos;
+using Core::Pellet;
+using Core::PelletReservation;
+
+namespace
+{
+constexpr int MaxTrailingGrains = 2;
+constexpr int TrailingGrainBudget = 3000;
+constexpr int GatherDecorations = 3;
+constexpr int ScatterDecorations = 2;
+// From a pellet's seed to those of its extra grains.
+constexpr CellPos TrailSeedStep{53, 29};
+constexpr CellPos GatherSeedStep{31, 17};
+
+bool IsFocused(const Pellet& pellet)
+{
+    return pellet.IsClaimed() && pellet.StartDelayRemaining <= 0.0f;
+}
+
+bool IsInVacuum(const Pellet& pellet)
+{
+    return IsFocused(pellet) && pellet.Reservation == PelletReservation::Vacuum;
+}
+
+PelletPath Reseeded(PelletPath path, CellPos offset)
+{
+    path.seed += offset;
+    return path;
+}
+} // namespace
+
+PelletMeshBuilder::PelletMeshBuilder(Mesh& mesh, const Affine& worldToLocal, PathLookup pathOf,
+                                     std::optional<Vec2> intake, float time)
+    : _mesh(mesh), _worldToLocal(worldToLocal), _pathOf(std::move(pathOf)), _intake(intake), _time(time)
+{
+}
+
+int PelletMeshBuilder::NormalDecorativeCount(int normalPellets)
+{
+    return normalPellets > 0 ? std::min(MaxTrailingGrains, TrailingGrainBudget / normalPellets) : 0;
+}
+
+void PelletMeshBuilder::Build(std::span<const Pellet> pellets)
+{
+    const auto count = [&](auto test) { return static_cast<int>(std::ranges::count_if(pellets, test)); };
+    const int budget = std::ranges::any_of(pellets, IsInVacuum) ? MaxVisibleVacuumPellets : MaxVisibleMagnetPellets;
+    const int stride = std::max(CeilDivide(count(IsFocused), budget), 1);
+    const int trailingGrains = NormalDecorativeCount(CountOf(pellets) - count(&Pellet::IsClaimed));
+
+    _mesh.Clear();
+    int focusedSoFar = 0;
+    int drawn = 0;
+    for (const Pellet& pellet : pellets)
+    {
+        if (IsFocused(pellet) && focusedSoFar++ % stride != 0)
+            continue;
+        AddPellet(pellet, pellet.IsClaimed() ? 0 : trailingGrains);
+        ++drawn;
+    }
+
+    for (const Pellet& pellet : pellets)
+    {
+        if (_intake && drawn < budget && pellet.Reservation == PelletReservation::Vacuum)
+            drawn += AddVacuumDecorations(pellet, budget - drawn);
+    }
+}
+
+PelletQuad PelletMeshBuilder::Place(const Pellet& pellet, const PelletPath& path) const
+{
+    if (!pellet.IsClaimed())
+        return PelletFlight::Normal(path, pellet.Facing);
+    if (pellet.StartDelayRemaining > 0.0f)
+        return pellet.Tossed ? PelletQuad{path.start, path.grainSize}
+                             : PelletFlight::Waiting(path, pellet.StartDelayRemaining, _time);
+    if (pellet.Tossed)
+        return PelletFlight::Tossed(path);
+    if (_intake && pellet.Reservation == PelletReservation::Vacuum)
+        return PelletFlight::Vacuumed(path, *_intake, _time);
+    return PelletFlight::Focused(path, pellet.MagnetCurveSign);
+}
+
+void PelletMeshBuilder::AddPellet(const Pellet& pellet, int trailingGrains)
+{
+    const PelletPath path = _pathOf(pellet);
+    AddQuad(Place(pellet, path), pellet);
+    for (int index = 1; index <= trailingGrains; ++index)
+        AddQuad(PelletFlight::Trailing(Reseeded(path, TrailSeedStep * index), pellet.Facing), pellet);
+}
+
+int PelletMeshBuilder::AddVacuumDecorations(const Pellet& pellet, int room)
+{
+    const PelletPath path = _pathOf(pellet);
+    const VacuumBeat beat = PelletFlight::VacuumPhase(path.progress).beat;
+    int added = 0;
+    if (beat == VacuumBeat::Gather)
+    {
+        for (int index = 0; index < GatherDecorations && added < room; ++index)
+            added += AddQuad(PelletFlight::GatherDecoration(Reseeded(path, GatherSeedStep * index), *_intake), pellet);
+    }
+    else if (beat == VacuumBeat::Scatter)
+    {
+        for (int index = 1; index <= ScatterDecorations && added < room; ++index)
+            added += AddQuad(PelletFlight::ScatterDecoration(Reseeded(path, TrailSeedStep * index), *_intake), pellet);
+    }
+    return added;
+}
+
+bool PelletMeshBuilder::AddQuad(const std::optional<PelletQuad>& quad, const Pellet& pellet)
+{
+    if (!quad)
+        return false;
+    const Color32 color = DiruPalette::Resolve(pellet.Color, pellet.Shade);
+    const Vec2 center = _worldToLocal.MapPoint(quad->position);
+    const Vec2 right = _worldToLocal.xAxis * (quad->size / 2.0f);
+    const Vec2 up = _worldToLocal.yAxis * (quad->size / 2.0f);
+    _mesh.AddQuad({center - right - up, {}, color}, {center - right + up, {}, color}, {center + right + up, {}, color},
+                  {center + right - up, {}, color});
+    return true;
+}
+} // namespace Pourwell::View

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "board_view/diru/pellet_flight.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/affine.h"
+#include "simulation/items/pellet.h"
+
+namespace Pourwell::View
+{
+/// Turns one frame's pellets into squares: it thins out an item's stream, and thickens an ordinary one.
+class PelletMeshBuilder
+{
+public:
+    static constexpr int MaxVisibleMagnetPellets = 180;
+    static constexpr int MaxVisibleVacuumPellets = 1200;
+
+    using PathLookup = std::function<PelletPath(const Core::Pellet&)>;
+
+    /// Without an intake, the vacuum's pellets fly like those of a focused fill. Time is the game's.
+    PelletMeshBuilder(Mesh& mesh, const Affine& worldToLocal, PathLookup pathOf, std::optional<Vec2> intake,
+                      float time);
+
+    /// Replaces the mesh's content.
+    void Build(std::span<const Core::Pellet> pellets);
+
+    /// The trailing grains that each of that many ordinary pellets gets.
+    static int NormalDecorativeCount(int normalPellets);
+
+private:
+    PelletQuad Place(const Core::Pellet& pellet, const PelletPath& path) const;
+    void AddPellet(const Core::Pellet& pellet, int trailingGrains);
+    /// Returns how many it has added.
+    int AddVacuumDecorations(const Core::Pellet& pellet, int room);
+    bool AddQuad(const std::optional<PelletQuad>& quad, const Core::Pellet& pellet);
+
+    Mesh& _mesh;
+    Affine _worldToLocal;
+    PathLookup _pathOf;
+    std::optional<Vec2> _intake;
+    float _time;
+};
+} // namespace Pourwell::View

@@ -1,0 +1,67 @@
+#include "board_view/diru/pellet_view.h"
+
+#include "board_view/board_layers.h"
+#include "board_view/containers/container_view.h"
+#include "board_view/diru/pellet_mesh_builder.h"
+#include "engine/scene/time.h"
+#include "simulation/session/game_session.h"
+
+namespace Pourwell::View
+{
+namespace
+{
+constexpr int SortingOrder = 1000;
+constexpr int VerticesPerQuad = 4;
+constexpr int IndicesPerQuad = 6;
+} // namespace
+
+void PelletView::OnAttach()
+{
+    _meshRenderer = Object().GetOrAdd<WorldMesh>();
+    _meshRenderer->SetSorting(BoardLayers::OverBox, SortingOrder);
+}
+
+void PelletView::Bind(const Core::GameSession& session, FrameViewRegistry frames, ViewLookup resolveView)
+{
+    _session = session;
+    _frames = std::move(frames);
+    _resolveView = std::move(resolveView);
+}
+
+void PelletView::Prewarm(int count)
+{
+    const auto quads = static_cast<size_t>(std::max(count, 0));
+    _meshRenderer->GetMesh().vertices.reserve(quads * VerticesPerQuad);
+    _meshRenderer->GetMesh().indices.reserve(quads * IndicesPerQuad);
+}
+
+int PelletView::RenderedQuadCount() const
+{
+    return CountOf(_meshRenderer->GetMesh().vertices) / VerticesPerQuad;
+}
+
+void PelletView::OnLateUpdate()
+{
+    if (!_session)
+    {
+        _meshRenderer->GetMesh().Clear();
+        return;
+    }
+    if (const std::optional<Vec2> intake = _vacuumIntakeSource ? _vacuumIntakeSource() : std::nullopt)
+        _vacuumWorldPosition = intake;
+
+    const auto pathOf = [this](const Core::Pellet& pellet) { return PathOf(pellet); };
+    PelletMeshBuilder(_meshRenderer->GetMesh(), Object().WorldMatrix().Inverse(), pathOf, _vacuumWorldPosition,
+                      Time::Now())
+        .Build(_session->Pellets().Pellets());
+}
+
+PelletPath PelletView::PathOf(const Core::Pellet& pellet) const
+{
+    const IPelletSourceView& source = _frames.Resolve(pellet);
+    const Vec2 start = source.GrainToWorld(pellet.Start);
+    const Ref<ContainerView> container = _resolveView(pellet.TargetContainerId);
+    const Vec2 target = container ? container->EntryWorldPosition(pellet.Facing, pellet.Lane, start) : start;
+    return {start, target, Clamp01(pellet.Progress), source.GrainWorldSize(), pellet.Start};
+}
+} // namespace Pourwell::View

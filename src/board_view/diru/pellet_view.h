@@ -1,0 +1,49 @@
+#pragma once
+
+#include "board_view/diru/pellet_flight.h"
+#include "board_view/frames/frame_view_registry.h"
+#include "engine/render/world_mesh.h"
+
+namespace Pourwell::Core
+{
+class GameSession;
+}
+
+namespace Pourwell::View
+{
+class ContainerView;
+
+/// Draws all the grains that are in flight on a board, as one mesh.
+class PelletView final : public Component
+{
+public:
+    /// Empty for a container without a view.
+    using ViewLookup = std::function<Ref<ContainerView>(int containerId)>;
+    using IntakeSource = std::function<std::optional<Vec2>()>;
+
+    /// The registry must be complete. Nothing is drawn once the session is gone.
+    void Bind(const Core::GameSession& session, FrameViewRegistry frames, ViewLookup resolveView);
+    /// Makes room for that many grains.
+    void Prewarm(int count);
+    int RenderedQuadCount() const;
+
+    /// Where the vacuum's grains gather.
+    void SetVacuumWorldPosition(Vec2 worldPosition) { _vacuumWorldPosition = worldPosition; }
+    /// Asked in every frame; an answer moves that place.
+    void SetVacuumIntakeSource(IntakeSource source) { _vacuumIntakeSource = std::move(source); }
+
+protected:
+    void OnAttach() override;
+    void OnLateUpdate() override;
+
+private:
+    PelletPath PathOf(const Core::Pellet& pellet) const;
+
+    Ref<WorldMesh> _meshRenderer;
+    Ref<const Core::GameSession> _session;
+    FrameViewRegistry _frames;
+    ViewLookup _resolveView;
+    std::optional<Vec2> _vacuumWorldPosition;
+    IntakeSource _vacuumIntakeSource;
+};
+} // namespace Pourwell::View
