@@ -8,6 +8,7 @@
 #include "engine/system/application.h"
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/wait.h"
+#include "game_scene/results/interrupted_run.h"
 #include "levels/sources/stage_source_mode_repository.h"
 #include "levels/sources/test_stage_bootstrap.h"
 #include "levels/sources/test_stage_package_repository.h"
@@ -97,6 +98,7 @@ void Bootstrap::RecoverAndApplySettings()
 {
     Server::GameServerSession::Reconnected().Add(&BootLogin::OnServerReconnected);
     Server::GameServerSession::Instance().RetryLoginInBackground(_login.decision, _login.failures);
+    Game::InterruptedRunRuntime::RecoverOnBoot();
     Setting::Initialized();
     ReportCompletedStep();
     Lap("Interrupted run+Analytics+Setting");

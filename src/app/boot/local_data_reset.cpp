@@ -3,6 +3,7 @@
 #include "app/boot/player_data_dev_repository.h"
 #include "app/player/setting_data.h"
 #include "app/settings/setting.h"
+#include "app/stage/last_stage_notice_repository.h"
 #include "engine/system/preferences.h"
 #include "server/game_server.h"
 
@@ -38,6 +39,7 @@ void DeleteProgressPreferences()
 {
     for (const char* key : DevResetKeys)
         Preferences::DeleteKey(key);
+    Game::LastStageNoticeRepository::Clear();
     Preferences::Save();
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/root/game_services.h"
 #include "engine/render/camera.h"
+#include "game_scene/root/pourwell_composition_root.h"
 #include "ui/scenes/scene_loader.h"
 
 namespace Pourwell
@@ -34,6 +35,7 @@ bool GameScene::Initialize()
         return false;
     StopResultSounds();
     GameServices::Sound().PlayBGM(AudioLibraryMusic::BGM);
+    Game::PourwellCompositionRoot::EnsureView(*Object().GetScene());
     SceneLoader::OnSceneLoadReady();
     return true;
 }

@@ -14,8 +14,6 @@ namespace Pourwell::Game
 class BoardSequence final : public StageCollaborator
 {
 public:
-    static constexpr float AdvanceDelaySeconds = 0.6f;
-
     using StageCollaborator::StageCollaborator;
 
     /// Asked for each new board. If it answers true a tutorial has begun, which calls ResumeBoardAfterPregame at its
@@ -29,6 +27,8 @@ public:
     void AdvanceAfterClear();
     /// For the developer menu: there at once, with the time that is left. False if there is no such other board.
     bool TryJumpToBoard(int boardIndex);
+    /// Ends the play of the board, and returns its object; empty without a board.
+    Ref<SceneObject> DetachBoardScope();
     void TeardownBoardScope();
 
 private:
@@ -42,7 +42,6 @@ private:
 
     void AdvanceBoard();
     void OnBoardPanned();
-    Ref<SceneObject> DetachBoardScope();
 
     Ref<View::DifficultyIntroPlayer> _difficultyIntro;
     Ref<SceneObject> _previousBoardRoot;

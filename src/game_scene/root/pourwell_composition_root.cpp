@@ -16,6 +16,7 @@
 #include "game_scene/root/board_camera.h"
 #include "game_scene/root/board_scope.h"
 #include "game_scene/root/board_sequence.h"
+#include "game_scene/root/stage_dev_actions.h"
 #include "game_scene/root/stage_starter.h"
 #include "server/session/online_play_runtime.h"
 #include "ui/scenes/scene_transitions.h"
@@ -35,6 +36,7 @@ void AddCollaborators(SceneObject& root, StageScope& stage)
     root.Add<BoardCamera>(stage);
     root.Add<BoardSequence>(stage);
     root.Add<DiruFeedback>(stage);
+    root.Add<StageDevActions>(stage);
 }
 
 void ConfigureAnalyticsContext(const StageScope& stage)
@@ -116,8 +118,8 @@ void PourwellCompositionRoot::OnUpdate()
 
 void PourwellCompositionRoot::OnDestroy()
 {
-    if (_stage && _stage->Board)
-        _stage->BoardTornDown.RaiseGuarded(*_stage->Board);
+    if (_stage)
+        _stage->Get<BoardSequence>().DetachBoardScope();
     if (Live().Get() != this)
         return;
     Live() = nullptr;

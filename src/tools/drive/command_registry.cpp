@@ -13,6 +13,7 @@ CommandRegistry CommandRegistry::Standard()
     AddInputCommands(registry);
     AddPlayerCommands(registry);
     AddServerCommands(registry);
+    AddStageCommands(registry);
     return registry;
 }
 

@@ -11,4 +11,5 @@ void AddDeviceCommands(CommandRegistry& registry);
 void AddInputCommands(CommandRegistry& registry);
 void AddPlayerCommands(CommandRegistry& registry);
 void AddServerCommands(CommandRegistry& registry);
+void AddStageCommands(CommandRegistry& registry);
 } // namespace Pourwell::Drive

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "events/coral_garden/coral_garden_save_data.h"
+#include "events/otter_race/otter_race_save_data.h"
+#include "events/streak_competition/streak_competition_save_data.h"
+
+#include <optional>
+
+// Which live events a stage is played for, decided once when it is built.
+namespace Pourwell::Game
+{
+namespace StreakCompetitionStagePolicy
+{
+inline std::optional<int> CaptureWinCount(bool persistsProductionProgress, bool isPreviewSession,
+                                          StreakCompetition::StreakCompetitionState state, int winCount)
+{
+    const bool isRunning = state == StreakCompetition::StreakCompetitionState::Running;
+    return persistsProductionProgress && !isPreviewSession && isRunning ? std::optional(winCount) : std::nullopt;
+}
+} // namespace StreakCompetitionStagePolicy
+
+namespace CoralGardenStagePolicy
+{
+inline std::optional<int> CaptureLevel(bool persistsProductionProgress, bool isPreviewSession,
+                                       CoralGarden::CoralGardenState state, int level)
+{
+    const bool isOpen = state != CoralGarden::CoralGardenState::Completed;
+    return persistsProductionProgress && !isPreviewSession && isOpen ? std::optional(level) : std::nullopt;
+}
+} // namespace CoralGardenStagePolicy
+
+namespace OtterRaceStagePolicy
+{
+inline bool CaptureRacing(bool persistsProductionProgress, bool isPreviewSession, OtterRace::OtterRaceState state)
+{
+    return persistsProductionProgress && !isPreviewSession && state == OtterRace::OtterRaceState::Racing;
+}
+} // namespace OtterRaceStagePolicy
+} // namespace Pourwell::Game

@@ -1,0 +1,309 @@
+#include "game_scene/input/container_drag_controller.h"
+
+#include "app/settings/setting.h"
+#include "board_view/board/board_view.h"
+#include "board_view/containers/container_pivot.h"
+#include "board_view/containers/container_view.h"
+#include "board_view/diru/diru_palette.h"
+#include "board_view/gimmicks/portal_board_view.h"
+#include "board_view/gimmicks/portal_transit_animator.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "game_scene/root/board_scope.h"
+#include "game_scene/root/stage_scope.h"
+
+namespace Pourwell::Game
+{
+namespace
+{
+using Core::CellPos;
+
+/// The share of the way to the finger that the body would cover in a second.
+constexpr float FollowSpeed = 37.5f;
+// A part is a little smaller than its cell and has round corners, which lead it into a gap of its own size.
+constexpr float PartColliderSize = 0.46f;
+constexpr float PartColliderEdgeRadius = 0.25f;
+
+constexpr float CollisionResetTime = 0.1f;
+// The body stays on what it touches until the finger is this far off, and this much in the direction of its normal.
+constexpr float PullAwayDistance = 0.5f;
+constexpr float PullAwayAlignment = 0.1f;
+constexpr float SameSurfaceAlignment = 0.8f;
+
+constexpr Color HiddenPreviewColor = Color::Hex(0x676666);
+constexpr Color StonePreviewColor = Color::Hex(0x807e7a);
+
+Color PreviewColorOf(const Core::ContainerModel& model)
+{
+    if (model.IsHidden())
+        return HiddenPreviewColor;
+    return model.IsStone() ? StonePreviewColor : Color::FromBytes(View::DiruPalette::Resolve(model.CurrentColor(), 0));
+}
+
+std::optional<Core::ContainerMoveAxis> MoveAxisOf(const Core::ContainerList& models)
+{
+    for (const auto& model : models)
+    {
+        if (model->MoveAxis())
+            return model->MoveAxis();
+    }
+    return std::nullopt;
+}
+} // namespace
+
+Vec2 ContainerMoveConstraint::Apply(std::optional<Core::ContainerMoveAxis> axis, Vec2 velocity)
+{
+    if (axis == Core::ContainerMoveAxis::Horizontal)
+        return {velocity.x, 0.0f};
+    return axis == Core::ContainerMoveAxis::Vertical ? Vec2{0.0f, velocity.y} : velocity;
+}
+
+ContainerDragController::ContainerDragController(BoardScope& board, View::IContainerDragHandler& handler)
+    : _board(board), _handler(handler), _portalPush(board, handler)
+{
+}
+
+void ContainerDragController::OnAttach()
+{
+    _body = Object().GetOrAdd<Body>();
+    _body->CollisionStay.Add(this, &ContainerDragController::OnCollisionStay);
+    _body->CollisionExit.Add(this, &ContainerDragController::OnCollisionExit);
+    for (const CellPos cell : _handler.DragCells())
+    {
+        _partColliders.emplace_back(Object().Add<BoxCollider>(Vec2{PartColliderSize, PartColliderSize},
+                                                              cell.ToVec2() - CenterOffset(), PartColliderEdgeRadius));
+    }
+    _board.PartCollidersBuilt.Raise(*this);
+}
+
+const Core::ContainerModel* ContainerDragController::OwnerOfPart(int index) const
+{
+    for (const auto& model : _handler.Models())
+    {
+        index -= CountOf(model->Shape().Cells);
+        if (index < 0)
+            return model.get();
+    }
+    return nullptr;
+}
+
+int ContainerDragController::ResolveContainerIdAt(Vec2 worldPosition) const
+{
+    const CellPos cell{RoundToInt(worldPosition.x), RoundToInt(worldPosition.y)};
+    for (const auto& model : _handler.Models())
+    {
+        if (std::ranges::count(model->AbsoluteCells(), cell) > 0)
+            return model->Id();
+    }
+    return Primary().Id();
+}
+
+Vec2 ContainerDragController::CenterOffset() const
+{
+    return View::ContainerPivot::CenterOffset(_handler.BoundsWidth(), _handler.BoundsHeight());
+}
+
+Vec2 ContainerDragController::Displacement() const
+{
+    return _body->Position() - CenterOffset() - _handler.BoundsOrigin().ToVec2();
+}
+
+CellPos ContainerDragController::SnappedDelta() const
+{
+    return View::ContainerPivot::SnapOrigin(_body->Position(), _handler.BoundsWidth(), _handler.BoundsHeight()) -
+           _handler.BoundsOrigin();
+}
+
+Vec2 ContainerDragController::Target() const
+{
+    const Ref<Camera>& camera = _board.Stage.MainCamera;
+    return camera ? camera->ScreenToWorld(Pointer::Position()) + _dragOffset : _body->Position();
+}
+
+bool ContainerDragController::OnSelect(Vec2 worldPosition)
+{
+    if (_portalTransit)
+        return false;
+    if (!_handler.CanDrag())
+    {
+        for (const Ref<View::ContainerView>& view : Object().GetAllInChildren<View::ContainerView>())
+            view->PlayRopeLockedFeedback();
+        return false;
+    }
+    StartHolding(ResolveContainerIdAt(worldPosition), _body->Position() - worldPosition);
+    const bool holdsDiru =
+        std::ranges::any_of(_handler.Models(), [](const auto& each) { return each->Collected() > 0; });
+    Setting::PlaySFX(holdsDiru ? AudioLibrarySounds::ContainerFilled : AudioLibrarySounds::SelectBox);
+    return true;
+}
+
+void ContainerDragController::AdoptDrag(int grabbedContainerId, Vec2 dragOffset)
+{
+    StartHolding(grabbedContainerId, dragOffset);
+}
+
+void ContainerDragController::StartHolding(int grabbedContainerId, Vec2 dragOffset)
+{
+    _grabbedContainerId = grabbedContainerId;
+    _dragOffset = dragOffset;
+    _lastValidDelta = {};
+    _isSelected = true;
+    _contact.reset();
+    _handler.PickUp(_board.Session);
+    _body->SetType(BodyType::Dynamic);
+    _handler.SetSelected(true);
+}
+
+void ContainerDragController::StopHolding()
+{
+    if (!std::exchange(_isSelected, false))
+        return;
+    _contact.reset();
+    _preview.reset();
+    _portalPush.Reset();
+    _body->SetType(BodyType::Kinematic);
+    _handler.SetSelected(false);
+    if (_board.Floor)
+        _board.Floor->ClearPreview();
+}
+
+void ContainerDragController::OnDeselect()
+{
+    if (_isSelected)
+        Drop(SnappedDelta());
+}
+
+void ContainerDragController::CancelDrag()
+{
+    if (_isSelected)
+        Drop({});
+}
+
+void ContainerDragController::Drop(CellPos delta)
+{
+    StopHolding();
+    const auto tryCommit = [this](CellPos each) { return _handler.TryCommit(_board.Session, each); };
+    if (!tryCommit(delta) && !tryCommit(_lastValidDelta) && !tryCommit({}))
+        CommitNearest(delta);
+    _handler.SyncTransform();
+    Setting::PlaySFX(Primary().IsStone() ? AudioLibrarySounds::StoneDrop : AudioLibrarySounds::DeselectBox);
+}
+
+void ContainerDragController::CommitNearest(CellPos delta)
+{
+    const Core::BoardGrid& grid = _board.Session.Board();
+    std::vector<CellPos> origins = Core::CellRect{0, 0, grid.Width(), grid.Height()}.Cells();
+    const CellPos pickup = _handler.BoundsOrigin();
+    std::ranges::stable_sort(origins, {},
+                             [&](CellPos origin) { return (origin - pickup - delta).ToVec2().LengthSquared(); });
+    for (const CellPos origin : origins)
+    {
+        if (_handler.TryCommit(_board.Session, origin - pickup))
+            return;
+    }
+}
+
+void ContainerDragController::OnUpdate()
+{
+    if (_contact && Time::Now() - _contact->time > CollisionResetTime)
+        _contact.reset();
+}
+
+void ContainerDragController::OnFixedUpdate()
+{
+    if (_isSelected)
+    {
+        const Vec2 intent = Target() - _body->Position();
+        Follow(intent);
+        UpdatePreview();
+        StepPortals(intent);
+    }
+    if (!_portalTransit)
+        _handler.UpdateContacts(_board.Session, _board.Frames);
+}
+
+void ContainerDragController::OnCollisionStay(const Collision& collision)
+{
+    if (_isSelected)
+        _contact = Contact{collision.normal, Time::Now()};
+}
+
+void ContainerDragController::OnCollisionExit(const Collision& collision)
+{
+    if (_contact && Dot(collision.normal, _contact->normal) > SameSurfaceAlignment)
+        _contact.reset();
+}
+
+void ContainerDragController::Follow(Vec2 desired)
+{
+    if (_contact && desired.Length() > PullAwayDistance &&
+        Dot(desired.Normalized(), _contact->normal) > PullAwayAlignment)
+        _contact.reset();
+    if (_contact)
+        desired -= _contact->normal * Dot(_contact->normal, desired);
+    _body->SetVelocity(ContainerMoveConstraint::Apply(MoveAxisOf(_handler.Models()), desired * FollowSpeed));
+}
+
+void ContainerDragController::UpdatePreview()
+{
+    const CellPos delta = SnappedDelta();
+    const Preview preview{delta, _handler.CanPlace(_board.Session, delta)};
+    if (preview.isValid)
+    {
+        _lastValidDelta = delta;
+        const Vec2 exact = Displacement();
+        _board.Session.NotifyDragged(_handler.Models(), {FloorToInt(exact.x), FloorToInt(exact.y)},
+                                     {CeilToInt(exact.x), CeilToInt(exact.y)});
+    }
+    if (std::exchange(_preview, preview) == preview || !_board.Floor)
+        return;
+    if (!preview.isValid)
+    {
+        _board.Floor->ClearPreview();
+        return;
+    }
+    _previewCells.clear();
+    for (const CellPos cell : _handler.DragCells())
+        _previewCells.push_back(_handler.BoundsOrigin() + delta + cell);
+    _board.Floor->SetPreview(_previewCells, PreviewColorOf(Primary()));
+}
+
+void ContainerDragController::StepPortals(Vec2 intent)
+{
+    if (!_board.Session.Portals().HasAny())
+        return;
+    const CellPos delta = SnappedDelta();
+    const Vec2 pickupCenter = _handler.BoundsOrigin().ToVec2() + CenterOffset();
+    if (const std::optional<Core::PortalPushResult> transit =
+            _portalPush.Step(delta, Displacement() - delta.ToVec2(), intent))
+        BeginTransit(*transit, pickupCenter, delta);
+}
+
+void ContainerDragController::BeginTransit(const Core::PortalPushResult& transit, Vec2 pickupCenter, CellPos delta)
+{
+    _portalTransit = true;
+    StopHolding();
+    for (const auto& model : _handler.Models())
+        _board.Session.ClearContainerContact(model->Id());
+
+    Setting::PlaySFX(AudioLibrarySounds::PortalEnter);
+    const Ref<View::PortalBoardView> portals = _board.Portals;
+    if (portals)
+        portals->PlayEnter(transit.Pair, transit.End);
+    const auto onPop = [portals, transit] {
+        Setting::PlaySFX(AudioLibrarySounds::PortalExit);
+        if (portals)
+            portals->PlayExit(transit.Pair, transit.ExitEnd());
+    };
+    const auto onDone = [self = Ref<ContainerDragController>(this)] {
+        if (self)
+            self->_portalTransit = false;
+    };
+
+    const Core::PortalPairSpec& pair = _board.Session.Portals().Pairs()[transit.Pair];
+    View::PortalTransitAnimator::Play(Object(), _handler, pair.End(transit.End).Wall, pair.Other(transit.End).Wall,
+                                      pickupCenter + delta.ToVec2(), pickupCenter + transit.ExitDelta.ToVec2(),
+                                      _handler.BoundsWidth(), _handler.BoundsHeight(), onPop, onDone);
+}
+} // namespace Pourwell::Game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "authoring/solutions/stage_solution.h"
+#include "game_scene/root/stage_scope.h"
+
+namespace Pourwell::Drive
+{
+class Driver;
+
+/// Plays the board of the running stage with the driver's pointer.
+class BoardFinger
+{
+public:
+    /// Waits until a stage is shown.
+    explicit BoardFinger(Driver& driver);
+
+    Game::StageScope& Stage() const { return *_stage; }
+    Vec2 ScreenPointOf(Vec2 boardPoint) const;
+
+    /// Until the board takes input, or the stage has finished.
+    void WaitForInput();
+    /// Presses on the first cell, leads the finger through the others, and lets go.
+    void Drag(const std::vector<Vec2>& cells);
+    /// Makes at most that many moves, board after board, and stops when the stage has finished.
+    void Solve(int maxMoves);
+
+private:
+    /// Returns the number of moves that it made.
+    int SolveBoard(const Authoring::BoardSolution& stored, int maxMoves);
+    void Play(const Authoring::SolutionMove& move);
+    void WaitForRest(const Core::GameSession& session);
+
+    Driver& _driver;
+    Ref<Game::StageScope> _stage;
+};
+} // namespace Pourwell::Drive
