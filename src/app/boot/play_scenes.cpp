@@ -3,6 +3,8 @@
 #include "app/root/game_services.h"
 #include "engine/render/camera.h"
 #include "game_scene/root/pourwell_composition_root.h"
+#include "engine/scene/templates.h"
+#include "lobby/ui_lobby_scene.h"
 #include "ui/scenes/scene_loader.h"
 
 namespace Pourwell
@@ -43,6 +45,7 @@ bool GameScene::Initialize()
 void LobbyScene::Build(Scene& scene)
 {
     AddMainCamera(scene);
+    Templates::Instantiate("UI_LobbyScene");
     scene.Create("@LobbyScene").Add<LobbyScene>();
 }
 
@@ -52,6 +55,8 @@ bool LobbyScene::Initialize()
         return false;
     GameServices::Sound().PlayBGM(AudioLibraryMusic::LobbyBGM);
     StopResultSounds();
+    if (const Ref<Lobby::UI_LobbyScene> screen = Scenes::FindFirst<Lobby::UI_LobbyScene>())
+        screen->Set();
     SceneLoader::OnSceneLoadReady();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "account/ui/online_play_blocker_view.h"
 #include "app/boot/loading_scene.h"
 #include "app/boot/play_scenes.h"
+#include "lobby/lobby_screens.h"
 #include "ui/scenes/scene_loader.h"
 #include "ui/scenes/ui_diru_transition.h"
 #include "ui/screen_templates.h"
@@ -13,6 +14,7 @@ void RegisterAllScreens()
 {
     RegisterScreens<UI_DiruTransition>();
     Account::OnlinePlayBlockerView::RegisterTemplate();
+    Lobby::RegisterLobbyScreens();
 }
 
 void RegisterAllScenes()

@@ -26,6 +26,11 @@ void ChristmasTheme::SetSeasonProbe(std::function<bool()> isActive)
     EngineState<Season>().isActive = std::move(isActive);
 }
 
+bool ChristmasTheme::IsInSeason()
+{
+    return EngineState<Season>().isActive();
+}
+
 ChristmasTheme& ChristmasTheme::Swap(Ref<Image> target, SpritePtr christmas)
 {
     _sprites.push_back({std::move(target), std::move(christmas), std::nullopt});
@@ -46,7 +51,7 @@ ChristmasTheme& ChristmasTheme::HideDuring(Ref<SceneObject> object)
 
 void ChristmasTheme::Apply()
 {
-    const bool active = EngineState<Season>().isActive();
+    const bool active = IsInSeason();
     for (SpriteSwap& swap : _sprites)
     {
         if (!swap.Target || !swap.Christmas)

@@ -10,6 +10,7 @@ class ChristmasTheme final : public Component
 public:
     /// Tells whether the event runs.
     static void SetSeasonProbe(std::function<bool()> isActive);
+    static bool IsInSeason();
 
     ChristmasTheme& Swap(Ref<Image> target, SpritePtr christmas);
     ChristmasTheme& ShowDuring(Ref<SceneObject> object);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "base/event.h"
+#include "lobby/entry/lobby_presentations.h"
+#include "lobby/entry/lobby_raycaster_lock.h"
+
+namespace Pourwell::Lobby
+{
+class UI_LobbyTabs;
+
+/// Runs what the lobby presents unasked on each entry: reward notices, the gains of the last stage, and a budgeted
+/// list of popups, one after the other. Meanwhile it keeps its object's canvases from taking touches.
+class LobbyEntryRouter final : public Component
+{
+public:
+    static constexpr float MaxPresentationInputLockSeconds = 15.0f;
+
+    /// The loading scene has gone.
+    static bool HasEnteredLobby();
+
+    explicit LobbyEntryRouter(UI_LobbyTabs& tabs);
+
+    /// All that was due has been offered.
+    Event<> Completed;
+
+    /// Starts an entry. An earlier one gives up at its next wait.
+    void Begin(LobbyPresentations presentations);
+    /// The present entry has ended, in whatever way.
+    bool IsRouted() const { return _entryPresentationsRouted; }
+
+protected:
+    void OnCreate() override { _presentationInputLock = LobbyRaycasterLock(Object()); }
+    void OnUpdate() override { UpdatePresentationInputLock(); }
+
+private:
+    using Budget = std::shared_ptr<LobbyEntryPopupBudget>;
+
+    Task<> RouteEntryPresentationsAfterLoadingAsync();
+    /// These three answer whether the router goes on.
+    Task<bool> PresentAsync(int generation);
+    Task<bool> TryEntryPopupAsync(Budget budget, LobbyEntryPopup popup, int generation);
+    Task<bool> WaitForEntryUiIdleAsync(int generation);
+    bool TryOpen(LobbyEntryPopup popup) const;
+    bool IsEntryUiIdle() const;
+    bool IsAbandoned(int generation) const;
+
+    Task<> PlayLobbyIconStepAsync();
+    Task<> PlayLobbyIconItemAsync(LobbyIconItem item, float delay, std::stop_token cancel);
+
+    bool IsPresentingEntry() const;
+    void UpdatePresentationInputLock();
+
+    Ref<UI_LobbyTabs> _tabs;
+    LobbyPresentations _presentations;
+    int _entryGeneration = 0;
+    bool _entryPresentationsRouted = false;
+    bool _awaitingEntryPopupClose = false;
+    LobbyRaycasterLock _presentationInputLock;
+    float _presentationInputLockedSeconds = 0.0f;
+};
+} // namespace Pourwell::Lobby

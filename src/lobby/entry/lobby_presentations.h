@@ -1,0 +1,67 @@
+#pragma once
+
+#include "base/enum.h"
+#include "engine/tasks/task.h"
+
+namespace Pourwell::Lobby
+{
+/// The popups that may open by themselves on entering the lobby, in the order in which they are tried.
+POURWELL_ENUM(LobbyEntryPopup, PlayRewardNotice, FreeCashUnlock, ArenaResult, LastStageNotice, StreakPresentation,
+              HalloweenPack, ChristmasPack, BlackFriday, SeasonGift, SupplyDrop, StreakCompetitionStart,
+              SeasonPassNotice, EndlessTreasure, CoralGarden, OtterRace, DedOzava, LeaderboardResult, LeaderboardInfo,
+              DailyDelivery, DailyReward, FreeCash, StarterPack, MessageBottle, ReviewPrompt, NoAds);
+
+/// What a stage can earn for the side icons, in the order in which the gains start.
+POURWELL_ENUM(LobbyIconItem, ArenaMedal, RuruzuzaZirurGauge, DedOzavaFish, SeasonPassKeys, CoralProgress);
+
+/// How a feature shows a gain on its icon.
+struct LobbyIconGain
+{
+    std::function<bool()> isPending;
+    std::function<Task<>(std::stop_token)> play;
+};
+
+/// What the features present on entering the lobby. The router decides on order, budget and timing.
+struct LobbyPresentations
+{
+    /// Each answers whether it opened something.
+    std::map<LobbyEntryPopup, std::function<bool()>> popups;
+    std::map<LobbyIconItem, LobbyIconGain> gains;
+    /// While one of these holds, the lobby takes no touches and the next popup waits.
+    std::vector<std::function<bool()>> flights;
+    /// While one of these holds, the lobby takes no touches.
+    std::vector<std::function<bool()>> gaugeAnimations;
+    /// Brings the features and their icons up to date, before anything is presented.
+    std::function<void()> sync;
+};
+
+bool IsPaidOffer(LobbyEntryPopup popup);
+/// How the log calls a popup whose failure is skipped. The failure of one without a name ends the presentations.
+std::optional<std::string_view> SkippedPopupName(LobbyEntryPopup popup);
+void LogGainFailure(LobbyIconItem item, const std::exception& error);
+
+/// At most two automatic popups for each entry, of which at most one is a paid offer.
+class LobbyEntryPopupBudget
+{
+public:
+    static constexpr int MaxPopups = 2;
+
+    int Opened() const { return _opened; }
+    bool ProductOpened() const { return _productOpened; }
+    bool IsFull() const { return _opened >= MaxPopups; }
+    bool Allows(bool isProduct) const { return !IsFull() && !(isProduct && _productOpened); }
+    void Record(bool isProduct);
+
+private:
+    int _opened = 0;
+    bool _productOpened = false;
+};
+
+namespace LobbyIconStepSchedule
+{
+inline constexpr float Stagger = 0.2f;
+
+/// The distinct items in their order, each with its delay in seconds.
+std::vector<std::pair<LobbyIconItem, float>> Plan(std::vector<LobbyIconItem> pending, float stagger);
+} // namespace LobbyIconStepSchedule
+} // namespace Pourwell::Lobby

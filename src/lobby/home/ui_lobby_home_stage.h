@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "levels/model/stage_difficulty.h"
+
+namespace Pourwell::Lobby
+{
+namespace LobbyHomeStageArt
+{
+std::string LevelLabel(int level);
+/// A missing sprite gives way to the normal one.
+SpritePtr TubeFor(Core::StageDifficulty difficulty, SpritePtr normal, SpritePtr hard, SpritePtr veryHard);
+} // namespace LobbyHomeStageArt
+
+/// The otter in its tube, whose colour tells the difficulty of the next stage and whose label its level.
+class UI_LobbyHomeStage final : public UiComponent
+{
+public:
+    /// The level of the active stage source.
+    static int CurrentStageLevel();
+
+    void BuildLayout();
+    void Set(Core::StageDifficulty difficulty);
+
+private:
+    /// The tube is in two pieces, with the otter between them.
+    Ref<Image> _characterTube;
+    Ref<Image> _tubeBack;
+    Ref<Label> _levelLabel;
+};
+} // namespace Pourwell::Lobby

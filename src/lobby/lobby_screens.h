@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Pourwell::Lobby
+{
+void RegisterLobbyScreens();
+} // namespace Pourwell::Lobby

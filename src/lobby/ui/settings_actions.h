@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/tasks/task.h"
+
+namespace Pourwell::Lobby
+{
+/// What the buttons of the settings panel do. A button whose action is empty is not shown.
+struct SettingsActions
+{
+    /// Ends with the text key of the status to show, or with an empty one to clear the status.
+    using CloudOperation = std::function<Task<std::string>(std::stop_token)>;
+
+    /// The game's own.
+    static SettingsActions Standard();
+
+    std::function<void()> openTerms;
+    std::function<void()> openPrivacy;
+    std::function<void()> contactSupport;
+    std::function<void()> restorePurchases;
+    std::function<void()> openAccountDeletion;
+
+    CloudOperation linkAccount;
+    CloudOperation saveToCloud;
+    CloudOperation checkCloud;
+
+    /// An empty one counts as false.
+    std::function<bool()> isSignInSupported;
+    std::function<bool()> isLinked;
+    std::function<bool()> canDeleteAccount;
+};
+} // namespace Pourwell::Lobby

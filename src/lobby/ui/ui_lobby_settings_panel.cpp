@@ -1,0 +1,124 @@
+#include "lobby/ui/ui_lobby_settings_panel.h"
+
+#include "app/settings/setting.h"
+#include "base/log.h"
+#include "engine/system/application.h"
+#include "localization/loc.h"
+
+namespace Pourwell::Lobby
+{
+namespace
+{
+bool Holds(const std::function<bool()>& condition)
+{
+    return condition && condition();
+}
+
+void Bind(const Ref<UI_Button>& button, std::function<void()> action)
+{
+    if (button)
+        button->Rebind(std::move(action));
+}
+
+void SetInteractable(const Ref<UI_Button>& button, bool interactable)
+{
+    if (button)
+        button->SetInteractable(interactable);
+}
+} // namespace
+
+void UI_LobbySettingsPanel::OnCreate()
+{
+    BindTitle();
+    _versionText->SetText("v" + Application::Version());
+
+    Bind(_termsButton, _actions.openTerms);
+    Bind(_privacyButton, _actions.openPrivacy);
+    Bind(_supportButton, _actions.contactSupport);
+    Bind(_restoreButton, _actions.restorePurchases);
+    Bind(_deleteAccountButton, [this] { DeleteAccount(); });
+    BindCloudButton(_linkAccountButton, _actions.linkAccount, LocKey::Cloud_StatusSigningIn,
+                    LocKey::Cloud_StatusSignInFailed);
+    BindCloudButton(_cloudSaveButton, _actions.saveToCloud, LocKey::Cloud_StatusSaving, LocKey::Cloud_StatusSaveFailed);
+    BindCloudButton(_cloudLoadButton, _actions.checkCloud, LocKey::Cloud_StatusChecking,
+                    LocKey::Cloud_StatusCheckFailed);
+
+    _hapticToggle->SetEvent(Setting::SetHaptic);
+    _musicToggle->SetEvent(Setting::SetBGM);
+    _sfxToggle->SetEvent(Setting::SetSFX);
+}
+
+void UI_LobbySettingsPanel::OnEnable()
+{
+    _hapticToggle->SetIsOn(Setting::HapticOn(), false);
+    _musicToggle->SetIsOn(Setting::BGMOn(), false);
+    _sfxToggle->SetIsOn(Setting::SFXOn(), false);
+    RefreshCloudSection();
+}
+
+void UI_LobbySettingsPanel::BindTitle()
+{
+    _titleText->SetHitTarget(true);
+    auto& button = _titleText->Object().GetOrAdd<Button>();
+    button.SetTints(ControlTints::None());
+    button.Clicked.Add(this, [this] {
+        if (_devMenuAccess)
+            _devMenuAccess();
+    });
+}
+
+void UI_LobbySettingsPanel::BindCloudButton(const Ref<UI_Button>& button,
+                                            const SettingsActions::CloudOperation& operation, const char* progressKey,
+                                            const char* failureKey)
+{
+    Bind(button, [=, this] { RunCloudOperation(operation, progressKey, failureKey); });
+}
+
+Task<> UI_LobbySettingsPanel::RunCloudOperation(SettingsActions::CloudOperation operation, std::string progressKey,
+                                                std::string failureKey)
+{
+    if (std::exchange(_cloudBusy, true))
+        co_return;
+    RefreshCloudSection();
+    ShowStatus(progressKey);
+
+    std::string outcomeKey = failureKey;
+    try
+    {
+        outcomeKey = co_await operation(Application::ExitToken());
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("[UI_LobbySettingsPanel] cloud operation failed: {0}", error);
+    }
+
+    _cloudBusy = false;
+    if (!IsAlive())
+        co_return;
+    RefreshCloudSection();
+    ShowStatus(outcomeKey);
+}
+
+void UI_LobbySettingsPanel::DeleteAccount()
+{
+    if (!_cloudBusy && Holds(_actions.canDeleteAccount))
+        _actions.openAccountDeletion();
+}
+
+void UI_LobbySettingsPanel::RefreshCloudSection()
+{
+    const bool supported = Holds(_actions.isSignInSupported);
+    const bool linked = Holds(_actions.isLinked);
+    SetInteractable(_linkAccountButton, supported && !linked && !_cloudBusy);
+    SetInteractable(_cloudSaveButton, supported && linked && !_cloudBusy);
+    SetInteractable(_cloudLoadButton, supported && linked && !_cloudBusy);
+    SetInteractable(_deleteAccountButton, Holds(_actions.canDeleteAccount) && !_cloudBusy);
+    ShowStatus(supported && !linked ? LocKey::Cloud_StatusNeedLink : "");
+}
+
+void UI_LobbySettingsPanel::ShowStatus(std::string_view key)
+{
+    if (_cloudStatusText)
+        _cloudStatusText->SetText(key.empty() ? std::string() : Loc::Get(key));
+}
+} // namespace Pourwell::Lobby

@@ -1,0 +1,88 @@
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/layout_groups.h"
+#include "lobby/ui/ui_lobby_settings_panel.h"
+#include "localization/loc.h"
+#include "ui/kit/kit.h"
+
+namespace Pourwell::Lobby
+{
+namespace
+{
+constexpr float Width = 740.0f;
+constexpr float Gap = 16.0f;
+constexpr Vec2 HalfButton{(Width - Gap) / 2.0f, 120.0f};
+
+UI_Toggle& SwitchRow(UiRect& column, const std::string& name, std::string_view iconKey, const char* captionKey)
+{
+    UiRect& row = Kit::Well(column, name + "Row", {{}, {Width, 128}});
+    const Kit::Box discBox{{20, 0}, {96, 96}, Anchor::Left};
+    UiRect& disc = Kit::Capsule(row, "Disc", Kit::ToneSprite("round", Tone::Blue), discBox).GetRect();
+    Kit::Picture(disc, "Icon", iconKey, {{0, 5}, {64, 64}});
+    Kit::Paragraph(row, "Text", Kit::Key(captionKey), {{140, 0}, {380, 80}, Anchor::Left}, 54)
+        .SetAlign(TextAlign::Left);
+    return Kit::Switch(row, name + "Switch", {-30, 0}, Anchor::Right);
+}
+
+/// Two buttons abreast, and as many rows as they need.
+UiRect& ButtonGrid(UiRect& column, std::string name)
+{
+    UiRect& grid = Kit::Node(column, std::move(name), {{}, {Width, 0}});
+    grid.Add<GridLayout>(GridOptions{.cellSize = HalfButton, .spacing = {Gap, 8}, .columns = 2, .alignLastRow = true});
+    grid.Add<SizeFitter>(Fit::Height);
+    return grid;
+}
+
+template <typename Action>
+Ref<UI_Button> ButtonFor(const Action& action, UiRect& parent, std::string name, const char* captionKey,
+                         Tone tone = Tone::Blue, Vec2 size = HalfButton)
+{
+    if (!action)
+        return nullptr;
+    UI_Button& button = Kit::TextButton(parent, std::move(name), Kit::Key(captionKey), {{}, size}, tone).button;
+    button.Object().Add<GroupAlpha>();
+    return button;
+}
+} // namespace
+
+void UI_LobbySettingsPanel::BuildLayout(Label& title)
+{
+    _titleText = title;
+    GetRect().Add<ColumnLayout>(StackOptions{.spacing = Gap, .padding = {0, 28, 0, 36}, .alignment = Anchor::Top});
+    GetRect().Add<SizeFitter>(Fit::Height);
+
+    BuildSwitches();
+    BuildCloudSection();
+    BuildLinks();
+    _versionText = Kit::Paragraph(GetRect(), "Version", {}, {{}, {Width, 48}}, 34, Kit::Cocoa.WithAlpha(0.6f));
+}
+
+void UI_LobbySettingsPanel::BuildSwitches()
+{
+    _musicToggle = SwitchRow(GetRect(), "Music", "common/glyph_music", LocKey::Settings_Music);
+    _sfxToggle = SwitchRow(GetRect(), "Sound", "common/glyph_sound", LocKey::Settings_Sound);
+    _hapticToggle = SwitchRow(GetRect(), "Vibration", "common/glyph_vibration", LocKey::Settings_Vibration);
+}
+
+void UI_LobbySettingsPanel::BuildCloudSection()
+{
+    if (!_actions.linkAccount)
+        return;
+    _linkAccountButton = ButtonFor(_actions.linkAccount, GetRect(), "LinkAccountButton", LocKey::Settings_LinkAccount,
+                                   Tone::Green, {Width, 136});
+    UiRect& grid = ButtonGrid(GetRect(), "Cloud");
+    _cloudSaveButton = ButtonFor(_actions.saveToCloud, grid, "CloudSaveButton", LocKey::Settings_SaveToCloud);
+    _cloudLoadButton = ButtonFor(_actions.checkCloud, grid, "CloudLoadButton", LocKey::Settings_LoadFromCloud);
+    _cloudStatusText = Kit::Paragraph(GetRect(), "CloudStatus", {}, {{}, {Width, 56}}, 34);
+}
+
+void UI_LobbySettingsPanel::BuildLinks()
+{
+    UiRect& grid = ButtonGrid(GetRect(), "Links");
+    _supportButton = ButtonFor(_actions.contactSupport, grid, "SupportButton", LocKey::Settings_Service);
+    _restoreButton = ButtonFor(_actions.restorePurchases, grid, "RestoreButton", LocKey::Settings_Restore);
+    _termsButton = ButtonFor(_actions.openTerms, grid, "TermsButton", LocKey::Settings_Terms);
+    _privacyButton = ButtonFor(_actions.openPrivacy, grid, "PrivacyButton", LocKey::Settings_Privacy);
+    _deleteAccountButton =
+        ButtonFor(_actions.openAccountDeletion, grid, "DeleteAccountButton", LocKey::Settings_DeleteAccount, Tone::Red);
+}
+} // namespace Pourwell::Lobby

@@ -1,0 +1,142 @@
+#include "lobby/ui_lobby_scene.h"
+
+#include "analytics/analytics_event_context.h"
+#include "analytics/analytics_events.h"
+#include "app/economy/heart_system.h"
+#include "app/player/player_data.h"
+#include "app/root/game_services.h"
+#include "base/log.h"
+#include "lobby/entry/lobby_entry_router.h"
+#include "lobby/home/ui_lobby_home_stage.h"
+#include "lobby/home/ui_lobby_play_button_deep_look.h"
+#include "lobby/tabs/ui_lobby_tabs.h"
+#include "lobby/ui/lobby_settings_popup.h"
+#include "lobby/ui/ui_currency_info.h"
+#include "lobby/ui/ui_lives_info.h"
+#include "ui/scenes/scene_transitions.h"
+#include "ui/widgets/ui_button.h"
+
+namespace Pourwell::Lobby
+{
+namespace
+{
+using namespace Analytics;
+
+bool HasFewerHeartsThan(int count)
+{
+    HeartSystem::RefreshHeart();
+    return !HeartSystem::IsUnlimited() && PlayerData::Heart() < count;
+}
+
+void TrackStoreOpened(StoreEntryPoint entryPoint)
+{
+    if (const std::optional<int> level = UI_LobbyScene::ResolveAnalyticsContext())
+        Guarded("[UI_LobbyScene] store event", [&] { AnalyticsEvents::StoreOpened(*level, entryPoint); });
+}
+} // namespace
+
+std::optional<int> UI_LobbyScene::ResolveAnalyticsContext()
+{
+    if (AnalyticsEventContext::State() == AnalyticsEventContextState::Unconfigured)
+        throw InvalidOperationError("Lobby analytics level is not configured.");
+    return AnalyticsEventContext::TryGetCurrentLevel();
+}
+
+void UI_LobbyScene::Set()
+{
+    Initialize();
+    _stages.SyncPendingStage();
+    SetAnalyticsContext();
+    SetTabs();
+    SetTopBar();
+
+    const Core::StageDifficulty difficulty = _stages.CurrentDifficulty();
+    _homeStage->Set(difficulty);
+    SetPlayButton(difficulty);
+    _router->Begin(Presentations());
+}
+
+bool UI_LobbyScene::CanPresentHomeRewards() const
+{
+    return IsActiveAndEnabled() && _router->IsRouted() && LobbyEntryRouter::HasEnteredLobby() &&
+           _tabs->CurrentIndex() == UI_LobbyTabs::HomeTabIndex && !GameServices::UI().UIOpened();
+}
+
+void UI_LobbyScene::SetAnalyticsContext() const
+{
+    if (_stages.IsTestSource())
+        AnalyticsEventContext::Suppress();
+    else
+        AnalyticsEventContext::SetCurrentLevel(_stages.CurrentLevel());
+}
+
+void UI_LobbyScene::SetTabs()
+{
+    _tabs->UserSelected.Add(this, &UI_LobbyScene::OnUserTabSelected);
+    _tabs->Selected.Add(this, &UI_LobbyScene::OnTabSelectedForAnalytics);
+    _tabs->Select(UI_LobbyTabs::HomeTabIndex, false);
+}
+
+void UI_LobbyScene::SetTopBar()
+{
+    _currencyInfo->Set();
+    _currencyInfo->SetClickHandler([this] { OpenStore(); });
+    _livesInfo->Set();
+    _livesInfo->SetClickHandler([this] { OpenHeartRefill(); });
+    _settingsButton->SetEvent(this, &UI_LobbyScene::OpenSettingsPopup);
+}
+
+void UI_LobbyScene::SetPlayButton(Core::StageDifficulty difficulty)
+{
+    for (const auto& [kind, button] : _playButtons)
+        button->SetActive(kind == difficulty);
+    UI_Button& wanted = *_playButtons.at(difficulty);
+    wanted.SetEvent(this, &UI_LobbyScene::OnPlay);
+    wanted.Object().Get<UI_LobbyPlayButtonDeepLook>()->Apply(difficulty, _stages.CurrentBoardCount());
+}
+
+void UI_LobbyScene::OnPlay()
+{
+    // The heart itself is spent at the first touch of the stage.
+    if (_stages.IsTestSource() || !HasFewerHeartsThan(1))
+        SceneTransitions::LoadWithDiru(SceneName::GameScene);
+    else if (TryOpenHeartRefillPopup())
+        AnalyticsEvents::HeartEmpty(_stages.CurrentLevel());
+}
+
+void UI_LobbyScene::OpenHeartRefill()
+{
+    if (HasFewerHeartsThan(PlayerData::MaxHeart()))
+        TryOpenHeartRefillPopup();
+}
+
+bool UI_LobbyScene::TryOpenHeartRefillPopup()
+{
+    return _openHeartRefillPopup && _openHeartRefillPopup(_stages.CurrentLevel());
+}
+
+void UI_LobbyScene::OpenStore()
+{
+    constexpr int StoreTab = UI_LobbyTabs::StoreTabIndex;
+    if (!_tabs->HasPanel(StoreTab) || _tabs->CurrentIndex() == StoreTab)
+        return;
+    _tabs->Select(StoreTab);
+    TrackStoreOpened(StoreEntryPoint::SideIcon);
+}
+
+void UI_LobbyScene::OpenSettingsPopup()
+{
+    if (const Ref<LobbySettingsPopup> popup = GameServices::UI().OpenPopup<LobbySettingsPopup>())
+        popup->Set();
+}
+
+void UI_LobbyScene::OnUserTabSelected(int index)
+{
+    if (index == UI_LobbyTabs::StoreTabIndex)
+        TrackStoreOpened(StoreEntryPoint::Lobby);
+}
+
+void UI_LobbyScene::OnTabSelectedForAnalytics(int)
+{
+}
+} // namespace Pourwell::Lobby

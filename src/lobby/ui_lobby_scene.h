@@ -1,0 +1,61 @@
+#pragma once
+
+#include "lobby/entry/lobby_presentations.h"
+#include "lobby/lobby_stage_selection.h"
+#include "ui/ui.h"
+
+namespace Pourwell::Lobby
+{
+class LobbyEntryRouter;
+class UI_CurrencyInfo;
+class UI_LivesInfo;
+class UI_LobbyHomeStage;
+class UI_LobbyTabs;
+
+/// The lobby's screen. Each return from a stage loads it anew.
+class UI_LobbyScene final : public UI_Scene
+{
+public:
+    /// The level that analytics events are about; nothing while they are suppressed. Throws InvalidOperationError
+    /// before either has been decided.
+    static std::optional<int> ResolveAnalyticsContext();
+
+    void BuildLayout();
+    /// Sets the lobby up for one entry, and starts its presentations.
+    void Set();
+    /// Whether the player is looking at an idle home page, on which a feature may present something.
+    bool CanPresentHomeRewards() const;
+
+    /// Takes the place of opening the heart refill popup for a level. It answers whether the popup opened.
+    void SetHeartRefillOpener(std::function<bool(int level)> open) { _openHeartRefillPopup = std::move(open); }
+
+private:
+    void BuildHomePage(UiRect& page);
+    void BuildTopBar(UiRect& safeArea);
+    void BuildPlayButtons(UiRect& safeArea);
+
+    void SetAnalyticsContext() const;
+    void SetTabs();
+    void SetTopBar();
+    void SetPlayButton(Core::StageDifficulty difficulty);
+    LobbyPresentations Presentations();
+
+    void OnPlay();
+    void OpenHeartRefill();
+    bool TryOpenHeartRefillPopup();
+    void OpenStore();
+    void OpenSettingsPopup();
+    void OnUserTabSelected(int index);
+    void OnTabSelectedForAnalytics(int index);
+
+    Ref<UI_LobbyTabs> _tabs;
+    Ref<UI_CurrencyInfo> _currencyInfo;
+    Ref<UI_LivesInfo> _livesInfo;
+    Ref<UI_LobbyHomeStage> _homeStage;
+    std::map<Core::StageDifficulty, Ref<UI_Button>> _playButtons;
+    Ref<UI_Button> _settingsButton;
+    Ref<LobbyEntryRouter> _router;
+    LobbyStageSelection _stages;
+    std::function<bool(int level)> _openHeartRefillPopup;
+};
+} // namespace Pourwell::Lobby

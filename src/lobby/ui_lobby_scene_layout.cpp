@@ -1,0 +1,98 @@
+#include "engine/canvas/layout_groups.h"
+#include "lobby/decorations/ui_lobby_deco_drag.h"
+#include "lobby/entry/lobby_entry_router.h"
+#include "lobby/home/lobby_scenery.h"
+#include "lobby/home/ui_lobby_home_stage.h"
+#include "lobby/home/ui_lobby_play_button_deep_look.h"
+#include "lobby/tabs/lobby_tabs_layout.h"
+#include "lobby/ui/lobby_side_icon.h"
+#include "lobby/ui/ui_currency_info.h"
+#include "lobby/ui/ui_lives_info.h"
+#include "lobby/ui_lobby_scene.h"
+#include "lobby/ui_lobby_touch_diru.h"
+#include "localization/loc.h"
+#include "ui/kit/kit.h"
+
+namespace Pourwell::Lobby
+{
+namespace
+{
+constexpr float TopBarHeight = 170.0f;
+/// Shares of the page's height.
+constexpr float HomeStageHeight = 0.485f;
+constexpr float SideColumnBottom = 0.47f;
+constexpr float PlayButtonHeight = 0.1f;
+
+/// Icons stack downwards from below the top bar. The side is 0 for the left edge, and 1 for the right.
+UiRect& SideColumn(UiRect& parent, std::string name, float side)
+{
+    constexpr float Margin = 14.0f;
+    UiRect& column = parent.CreateChild(std::move(name));
+    column.SetAnchors({side, SideColumnBottom}, {side, 1}).SetPivot({side, 1});
+    column.SetSizeDelta({LobbySideIcon::Size.x, -TopBarHeight});
+    column.SetAnchoredPosition({Lerp(Margin, -Margin, side), -TopBarHeight});
+    column.Add<ColumnLayout>(StackOptions{.spacing = 12, .alignment = Anchor::Top});
+    return column;
+}
+
+/// The offers are on the left and the events on the right; each icon is one more child of its column.
+void BuildSideIcons(UiRect& safeArea)
+{
+    UiRect& columns = Kit::Fill(safeArea, "SideIcons");
+    SideColumn(columns, "LeftColumn", 0);
+    SideColumn(columns, "RightColumn", 1);
+}
+} // namespace
+
+void UI_LobbyScene::BuildLayout()
+{
+    const auto buildHome = [this](UiRect& page) { BuildHomePage(page); };
+    const std::vector<LobbyTabEntry> tabs{
+        {UI_LobbyTabs::StoreTabIndex, "Store", "common/store", LocKey::Lobby_Store},
+        {UI_LobbyTabs::HomeTabIndex, "Home", "common/home", LocKey::Common_Home, buildHome},
+        {UI_LobbyTabs::LeaderboardTabIndex, "Leaderboard", "common/trophy", LocKey::Lobby_Leaderboard},
+        {UI_LobbyTabs::TeamTabIndex, "Team", "common/team", LocKey::Lobby_Team},
+    };
+    _tabs = BuildLobbyTabs(RootRect(), tabs);
+
+    Object().Add<UI_LobbyDecoDepthHost>(*_tabs);
+    Object().Add<UI_LobbyTouchDiru>();
+    _router = Object().Add<LobbyEntryRouter>(*_tabs);
+}
+
+void UI_LobbyScene::BuildHomePage(UiRect& page)
+{
+    BuildLobbyScenery(page);
+    _homeStage = NodeAtHeight(page, "HomeStage", HomeStageHeight).Add<UI_LobbyHomeStage>();
+    _homeStage->BuildLayout();
+    BuildLobbyDecorations(page);
+
+    UiRect& safeArea = Kit::SafeArea(page);
+    BuildSideIcons(safeArea);
+    BuildPlayButtons(safeArea);
+    BuildTopBar(safeArea);
+}
+
+void UI_LobbyScene::BuildTopBar(UiRect& safeArea)
+{
+    // The bar's left end is the place of the profile button.
+    UiRect& bar = safeArea.CreateChild("TopBar").StretchAcross(1, 0, TopBarHeight);
+    _currencyInfo = UI_CurrencyInfo::Create(bar, {{-150, 0}, UI_CurrencyInfo::UsualSize});
+    _livesInfo = UI_LivesInfo::Create(bar, {{200, 0}, {270, UI_CurrencyInfo::UsualSize.y}});
+    _settingsButton = Kit::SquareButton(bar, "SettingsButton", "common/glyph_gear", {{-30, -4}, {128, 128}, Anchor::Right});
+}
+
+void UI_LobbyScene::BuildPlayButtons(UiRect& safeArea)
+{
+    using enum Core::StageDifficulty;
+    UiRect& place = NodeAtHeight(safeArea, "PlayButtons", PlayButtonHeight).SetAnchoredY(TabBarHeight + 50);
+    for (const auto& [difficulty, name] :
+         {std::pair{Normal, "PlayButton"}, {Hard, "PlayButtonHard"}, {VeryHard, "PlayButtonVeryHard"}})
+    {
+        UiRect& button = place.CreateChild(name);
+        button.Add<UI_LobbyPlayButtonDeepLook>().BuildLayout(difficulty);
+        button.SetActive(difficulty == Normal);
+        _playButtons[difficulty] = button.Object().Get<UI_Button>();
+    }
+}
+} // namespace Pourwell::Lobby
