@@ -136,7 +136,5 @@ void UI_LobbyScene::OnUserTabSelected(int index)
         TrackStoreOpened(StoreEntryPoint::Lobby);
 }
 
-void UI_LobbyScene::OnTabSelectedForAnalytics(int)
-{
-}
+void UI_LobbyScene::OnTabSelectedForAnalytics(int) {}
 } // namespace Pourwell::Lobby

@@ -79,7 +79,8 @@ void UI_LobbyScene::BuildTopBar(UiRect& safeArea)
     UiRect& bar = safeArea.CreateChild("TopBar").StretchAcross(1, 0, TopBarHeight);
     _currencyInfo = UI_CurrencyInfo::Create(bar, {{-150, 0}, UI_CurrencyInfo::UsualSize});
     _livesInfo = UI_LivesInfo::Create(bar, {{200, 0}, {270, UI_CurrencyInfo::UsualSize.y}});
-    _settingsButton = Kit::SquareButton(bar, "SettingsButton", "common/glyph_gear", {{-30, -4}, {128, 128}, Anchor::Right});
+    _settingsButton =
+        Kit::SquareButton(bar, "SettingsButton", "common/glyph_gear", {{-30, -4}, {128, 128}, Anchor::Right});
 }
 
 void UI_LobbyScene::BuildPlayButtons(UiRect& safeArea)

@@ -168,9 +168,7 @@ void UI_LobbyDecoDrag::PileMound(Vec2 target)
                       .Join(UiTween::Fade(*_diruMound, _moundRestColor.a, MoundFadeShare * PlantDuration));
 }
 
-UI_LobbyDecoDepthHost::UI_LobbyDecoDepthHost(UI_LobbyTabs& tabs) : _tabs(tabs)
-{
-}
+UI_LobbyDecoDepthHost::UI_LobbyDecoDepthHost(UI_LobbyTabs& tabs) : _tabs(tabs) {}
 
 void UI_LobbyDecoDepthHost::OnCreate()
 {

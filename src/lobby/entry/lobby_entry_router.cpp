@@ -24,9 +24,7 @@ bool LobbyEntryRouter::HasEnteredLobby()
         Scenes::Loaded(), [](const Ref<Scene>& scene) { return scene->Name() == EnumName(SceneName::LoadingScene); });
 }
 
-LobbyEntryRouter::LobbyEntryRouter(UI_LobbyTabs& tabs) : _tabs(tabs)
-{
-}
+LobbyEntryRouter::LobbyEntryRouter(UI_LobbyTabs& tabs) : _tabs(tabs) {}
 
 void LobbyEntryRouter::Begin(LobbyPresentations presentations)
 {

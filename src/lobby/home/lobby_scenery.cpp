@@ -38,10 +38,8 @@ void BuildSky(UiRect& page)
     Kit::Rays(sky, {}, 1500, Color::White().WithAlpha(0.22f)).GetRect().SetAnchor(Anchor::Bottom);
 
     const FloatBobSettings breeze{.amplitude = 6, .sideways = 46, .tilt = 0, .period = 17};
-    for (const auto& [position, scale] : {std::pair<Vec2, float>{{-250, 40}, 0.85f},
-                                          {{290, 90}, 0.62f},
-                                          {{620, -60}, 1.0f},
-                                          {{-640, -110}, 0.7f}})
+    for (const auto& [position, scale] :
+         {std::pair<Vec2, float>{{-250, 40}, 0.85f}, {{290, 90}, 0.62f}, {{620, -60}, 1.0f}, {{-640, -110}, 0.7f}})
         Prop(sky, "Cloud", "lobby/cloud", position, scale).GetRect().Add<UI_LobbyFloatBob>(breeze);
     Prop(sky, "Gulls", "lobby/gulls", {20, 80})
         .GetRect()
@@ -52,12 +50,12 @@ void BuildBeach(UiRect& page)
 {
     UiRect& beach = Band(page, "Beach", 0, BeachTop);
     beach.Add<RectClip>();
-    beach.Add<UI_LobbyBeachWaves>(UI_LobbyBeachWaves::Settings{
-        .diru = Prop(beach, "Diru", "lobby/backdrop/diru", {}),
-        .seaLayers = {Prop(beach, "Sea_Back", "lobby/backdrop/sea", {}),
-                      Prop(beach, "Sea_Front", "lobby/backdrop/sea", {})},
-        .seaScale = 0.32f,
-        .swayScale = 0.45f});
+    beach.Add<UI_LobbyBeachWaves>(
+        UI_LobbyBeachWaves::Settings{.diru = Prop(beach, "Diru", "lobby/backdrop/diru", {}),
+                                     .seaLayers = {Prop(beach, "Sea_Back", "lobby/backdrop/sea", {}),
+                                                   Prop(beach, "Sea_Front", "lobby/backdrop/sea", {})},
+                                     .seaScale = 0.32f,
+                                     .swayScale = 0.45f});
 }
 
 void BuildLagoon(UiRect& page)

@@ -8,7 +8,8 @@ namespace Pourwell::Lobby
 {
 void LobbySettingsPopup::BuildLayout()
 {
-    const Kit::PopupFrame frame = Kit::Popup(RootRect(), {.title = Kit::Key(LocKey::Settings_Title), .footerHeight = 0});
+    const Kit::PopupFrame frame =
+        Kit::Popup(RootRect(), {.title = Kit::Key(LocKey::Settings_Title), .footerHeight = 0});
     _closeButton = frame.closeButton;
 
     UiRect& content = Kit::Node(frame.card, "SettingsPanel", {{}, frame.card.Size(), Anchor::Top});
