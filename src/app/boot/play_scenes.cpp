@@ -2,8 +2,8 @@
 
 #include "app/root/game_services.h"
 #include "engine/render/camera.h"
-#include "game_scene/root/pourwell_composition_root.h"
 #include "engine/scene/templates.h"
+#include "game_scene/root/pourwell_composition_root.h"
 #include "lobby/ui_lobby_scene.h"
 #include "ui/scenes/scene_loader.h"
 

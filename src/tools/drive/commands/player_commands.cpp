@@ -2,6 +2,7 @@
 #include "app/economy/player_data_item_inventory.h"
 #include "app/player/player_data.h"
 #include "app/save/save_controller.h"
+#include "app/settings/setting.h"
 #include "app/stage_progression_policy.h"
 #include "base/format.h"
 #include "engine/scene/time.h"
@@ -42,8 +43,20 @@ void SetHearts(int hearts)
     PlayerData::SetHeart(hearts);
 }
 
+/// A switch of the settings, as 0 or 1.
+PlayerValue SwitchValue(bool (*isOn)(), void (*set)(bool))
+{
+    return {[isOn] { return isOn() ? 1 : 0; }, [set](int value) { set(value != 0); }};
+}
+
 PlayerValue ValueNamed(const std::string& name)
 {
+    if (name == "music")
+        return SwitchValue(Setting::BGMOn, Setting::SetBGM);
+    if (name == "sound")
+        return SwitchValue(Setting::SFXOn, Setting::SetSFX);
+    if (name == "haptics")
+        return SwitchValue(Setting::HapticOn, Setting::SetHaptic);
     if (name == "cleared")
         return {PlayerData::ClearLevel, SetCleared};
     if (name == "gold")

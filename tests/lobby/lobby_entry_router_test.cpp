@@ -1,0 +1,140 @@
+#include "app/root/game_services.h"
+#include "engine/tasks/wait.h"
+#include "lobby/entry/lobby_entry_router.h"
+#include "lobby/tabs/ui_lobby_tabs.h"
+#include "support/engine/canvas_test.h"
+#include "ui/screen_templates.h"
+
+#include <gmock/gmock.h>
+
+namespace Pourwell::Lobby
+{
+namespace
+{
+using enum LobbyEntryPopup;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BlankPopup final : public UI_Popup
+{
+public:
+    void BuildLayout() { RootRect().CreateChild("Popup"); }
+};
+
+class LobbyEntryRouterTest : public CanvasTest
+{
+protected:
+    LobbyEntryRouterTest()
+    {
+        RegisterScreens<BlankPopup>();
+        tabs->Select(UI_LobbyTabs::HomeTabIndex);
+    }
+
+    void MakeDue(std::initializer_list<LobbyEntryPopup> popups)
+    {
+        for (const LobbyEntryPopup popup : popups)
+        {
+            due.popups[popup] = [this, popup] {
+                opened.push_back(popup);
+                return static_cast<bool>(GameServices::UI().OpenPopup<BlankPopup>());
+            };
+        }
+    }
+
+    void ClosePopup()
+    {
+        GameServices::UI().ClosePopups<BlankPopup>();
+        RunFor(0.5);
+    }
+
+    Ref<Canvas> canvas = Canvas::Create("Lobby");
+    Ref<UI_LobbyTabs> tabs = canvas->Object().Add<UI_LobbyTabs>(std::vector<UI_LobbyTabs::Tab>(4));
+    Ref<LobbyEntryRouter> router = canvas->Object().Add<LobbyEntryRouter>(*tabs);
+    LobbyPresentations due;
+    std::vector<LobbyEntryPopup> opened;
+};
+
+TEST_F(LobbyEntryRouterTest, OpensTwoPopupsInOrderAndOnlyOnePaidOffer)
+{
+    MakeDue({NoAds, ReviewPrompt, StarterPack, DailyReward, SupplyDrop, HalloweenPack});
+    router->Begin(due);
+    RunFor(20.0);
+    EXPECT_THAT(opened, ElementsAre(HalloweenPack));
+    EXPECT_FALSE(canvas->ReceivesInput()) << "The lock has no limit while a popup is awaited.";
+
+    ClosePopup();
+    EXPECT_TRUE(router->IsRouted()) << "The second popup is not awaited.";
+    EXPECT_TRUE(canvas->ReceivesInput());
+    ClosePopup();
+    EXPECT_THAT(opened, ElementsAre(HalloweenPack, DailyReward));
+}
+
+TEST_F(LobbyEntryRouterTest, GainsComeStaggeredBetweenTheRewardNoticeAndTheOtherPopups)
+{
+    std::vector<float> starts;
+    const LobbyIconGain gain{[] { return true; },
+                             [&](std::stop_token cancel) {
+                                 starts.push_back(Time::UnscaledNow());
+                                 return Wait::UnscaledSeconds(1.0, cancel);
+                             }};
+    due.gains = {{LobbyIconItem::SeasonPassKeys, gain},
+                 {LobbyIconItem::DedOzavaFish, {[] { return false; }, gain.play}},
+                 {LobbyIconItem::ArenaMedal, gain}};
+    MakeDue({PlayRewardNotice, OtterRace, NoAds});
+    router->Begin(due);
+    RunFor(1.0);
+    EXPECT_THAT(starts, IsEmpty());
+
+    ClosePopup();
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_NEAR(starts[1] - starts[0], 0.2f, 0.03f);
+    EXPECT_THAT(opened, ElementsAre(PlayRewardNotice));
+    RunFor(1.0);
+    ClosePopup();
+    EXPECT_THAT(opened, ElementsAre(PlayRewardNotice, OtterRace));
+}
+
+TEST_F(LobbyEntryRouterTest, LeavingTheHomeTabEndsTheEntry)
+{
+    MakeDue({DailyDelivery, DailyReward});
+    router->Begin(due);
+    tabs->Select(UI_LobbyTabs::StoreTabIndex);
+    ClosePopup();
+    EXPECT_THAT(opened, ElementsAre(DailyDelivery));
+    EXPECT_TRUE(router->IsRouted());
+}
+
+TEST_F(LobbyEntryRouterTest, AFailingOfferIsSkippedAndAnotherFailureStillFreesTheLobby)
+{
+    const auto fail = []() -> bool { throw InvalidOperationError("broken"); };
+    due.popups = {{HalloweenPack, fail}, {DailyDelivery, fail}};
+    MakeDue({DailyReward});
+    router->Begin(due);
+    Step(2);
+    EXPECT_TRUE(Logged("[UI_LobbyScene] halloween pack auto popup skipped: broken"));
+    EXPECT_TRUE(TakeError("broken"));
+    EXPECT_THAT(opened, IsEmpty());
+    EXPECT_TRUE(canvas->ReceivesInput());
+}
+
+TEST_F(LobbyEntryRouterTest, AnEndlessAnimationLocksTheLobbyForFifteenSeconds)
+{
+    due.gaugeAnimations = {[] { return true; }};
+    router->Begin(due);
+    RunFor(14.9);
+    EXPECT_FALSE(canvas->ReceivesInput());
+    RunFor(1.0);
+    EXPECT_TRUE(canvas->ReceivesInput());
+    EXPECT_EQ(LogLines(LogLevel::Warning).size(), 1u);
+}
+
+TEST_F(LobbyEntryRouterTest, DestroyingTheLobbyEndsTheWaitQuietly)
+{
+    MakeDue({DailyDelivery, DailyReward});
+    router->Begin(due);
+    canvas->Object().Destroy();
+    ClosePopup();
+    EXPECT_THAT(opened, ElementsAre(DailyDelivery));
+}
+} // namespace
+} // namespace Pourwell::Lobby

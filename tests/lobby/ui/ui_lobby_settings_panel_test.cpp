@@ -1,0 +1,66 @@
+#include "engine/canvas/canvas.h"
+#include "lobby/ui/ui_lobby_settings_panel.h"
+#include "support/services/services_test.h"
+
+namespace Pourwell::Lobby
+{
+namespace
+{
+class SettingsPanelTest : public ServicesTest
+{
+protected:
+    SettingsPanelTest()
+    {
+        const auto operation = [this](std::stop_token) {
+            ++started;
+            return answer.GetTask();
+        };
+        const SettingsActions actions{.linkAccount = operation,
+                                      .saveToCloud = operation,
+                                      .checkCloud = operation,
+                                      .isSignInSupported = [] { return true; },
+                                      .isLinked = [this] { return linked; }};
+        panel = SceneObject::Build("Panel", Canvas::Create("Popup").Object(), [&](SceneObject& root) {
+            root.Add<UI_LobbySettingsPanel>(actions).BuildLayout(UiRect::Create("Title", root).Add<Label>());
+        });
+    }
+
+    Button& ButtonNamed(std::string_view name) const { return *panel->FindDescendant(name)->Get<Button>(); }
+    std::string Status() const { return panel->FindDescendant("CloudStatus")->Get<Label>()->Text(); }
+
+    bool linked = false;
+    int started = 0;
+    CompletionSource<std::string> answer;
+    Ref<SceneObject> panel;
+};
+
+TEST_F(SettingsPanelTest, LinkingOpensTheCloudButtons)
+{
+    EXPECT_EQ(Status(), "Link your account to keep your progress safe.");
+    EXPECT_FALSE(ButtonNamed("CloudSaveButton").IsInteractable());
+    ButtonNamed("LinkAccountButton").Click();
+    EXPECT_EQ(Status(), "Signing in...");
+
+    linked = true;
+    answer.TrySetResult("Cloud_StatusSignedIn");
+    EXPECT_EQ(Status(), "Signed in.");
+    EXPECT_TRUE(ButtonNamed("CloudSaveButton").IsInteractable());
+    EXPECT_FALSE(ButtonNamed("LinkAccountButton").IsInteractable());
+}
+
+TEST_F(SettingsPanelTest, OneOperationRunsAtATimeAndAnErrorFreesTheButtons)
+{
+    linked = true;
+    panel->SetActive(false);
+    panel->SetActive(true);
+    ButtonNamed("CloudSaveButton").Click();
+    RunFor(0.5);
+    ButtonNamed("CloudLoadButton").Click();
+    EXPECT_EQ(started, 1);
+
+    answer.TrySetError(IoError("no route"));
+    EXPECT_EQ(Status(), "Could not save. Please try again.");
+    EXPECT_TRUE(ButtonNamed("CloudLoadButton").IsInteractable());
+}
+} // namespace
+} // namespace Pourwell::Lobby

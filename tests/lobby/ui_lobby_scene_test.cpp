@@ -1,0 +1,104 @@
+#include "app/player/player_data.h"
+#include "app/root/game_services.h"
+#include "engine/scene/templates.h"
+#include "engine/system/preferences.h"
+#include "engine/system/resources.h"
+#include "lobby/decorations/ui_lobby_deco_drag.h"
+#include "lobby/home/ui_lobby_beach_waves.h"
+#include "lobby/lobby_screens.h"
+#include "lobby/tabs/ui_lobby_tabs.h"
+#include "lobby/ui/motion/idle_motions.h"
+#include "lobby/ui_lobby_scene.h"
+#include "support/engine/canvas_test.h"
+
+namespace Pourwell::Lobby
+{
+namespace
+{
+class LobbySceneTest : public CanvasTest
+{
+protected:
+    void Enter(int clearLevel = 20)
+    {
+        PlayerData::SetClearLevel(clearLevel);
+        RegisterLobbyScreens();
+        lobby = Templates::Instantiate<UI_LobbyScene>("UI_LobbyScene");
+        lobby->Set();
+        Step(2);
+    }
+
+    SceneObject& Part(std::string_view name) const { return *lobby->Object().FindDescendant(name); }
+    Vec2 CenterOf(std::string_view name) const { return UiRect::Of(Part(name)).ScreenRect().Center(); }
+
+    Ref<UI_LobbyScene> lobby;
+};
+
+TEST_F(LobbySceneTest, AHardLevelOfThreeBoardsShowsTheHardTubeAndButtonWithThreeNodes)
+{
+    constexpr const char* ThreeBoards = "LevelData/129";
+    Json level = Json::Parse(*Resources::ReadText(ThreeBoards));
+    level.Set("difficulty", "Hard");
+    Resources::Override(ThreeBoards, level.Dump());
+    Enter(128);
+
+    EXPECT_EQ(Preferences::GetInt("Pourwell.Level"), 129);
+    EXPECT_EQ(Part("Tube").Get<Image>()->GetSprite()->name, "tube_violet");
+    EXPECT_FALSE(Part("PlayButton").IsActiveSelf());
+    EXPECT_TRUE(Part("PlayButtonHard").FindDescendant("Node2")->IsActiveInHierarchy());
+    EXPECT_FALSE(Part("PlayButtonHard").TryFindDescendant("Node3"));
+}
+
+TEST_F(LobbySceneTest, ADecorationIsPlantedOnTheDiruAndOrderedByItsFoot)
+{
+    Enter();
+    const Rect diru = UiRect::Of(Part("DiruArea")).ScreenRect();
+    Drag(CenterOf("Crab"), {1.0f, 1700.0f});
+    RunFor(0.5);
+    const Rect crab = UiRect::Of(Part("Crab")).ScreenRect();
+    EXPECT_NEAR(crab.x, diru.x, 0.1f);
+    EXPECT_NEAR(crab.y, diru.YMax(), 0.1f);
+    EXPECT_EQ(Part("Crab").SiblingIndex(), 0);
+    EXPECT_EQ(Part("CrabMound").SiblingIndex(), 1);
+    EXPECT_GT(Part("Starfish").SiblingIndex(), Part("Castle").SiblingIndex());
+
+    const Vec2 planted = CenterOf("Crab");
+    const Ref<UI_LobbyTabs> tabs = lobby->Object().GetInChildren<UI_LobbyTabs>();
+    tabs->Select(UI_LobbyTabs::TeamTabIndex, false);
+    tabs->Select(UI_LobbyTabs::HomeTabIndex, false);
+    EXPECT_EQ(Part("Crab").Parent()->Name(), "Decorations");
+    EXPECT_LT(Distance(CenterOf("Crab"), planted), 0.1f);
+}
+
+TEST_F(LobbySceneTest, TheFishAndTheJellyfishAnswerATap)
+{
+    Enter();
+    Tap(Part("Jellyfish"));
+    EXPECT_TRUE(Part("Jellyfish").Get<UI_LobbyJellyfishSwim>()->Pulsing());
+
+    const Vec2 rest = CenterOf("FishSchool");
+    Tap(Part("FishSchool"));
+    EXPECT_TRUE(RunUntil([&] { return CenterOf("FishSchool").x > 1080.0f; }, 1.1));
+    EXPECT_TRUE(RunUntil([&] { return CenterOf("FishSchool").x < 0.0f; }, 1.0));
+    RunFor(1.3);
+    EXPECT_LT(Distance(CenterOf("FishSchool"), rest), 20.0f);
+    EXPECT_FALSE(Part("Jellyfish").Get<UI_LobbyJellyfishSwim>()->Pulsing());
+}
+
+TEST_F(LobbySceneTest, QuickPressesShareEightBursts)
+{
+    Enter();
+    for (int press = 0; press < 12; ++press)
+        Tap(Vec2{540.0f, 1600.0f});
+    EXPECT_EQ(Part("TouchDiruLayer").ChildCount(), 8);
+}
+
+TEST_F(LobbySceneTest, TheSeaIsSizedToItsArea)
+{
+    UiRect& area = Canvas::Create("Beach").GetRect();
+    auto& sea = area.CreateChild("Sea").Add<Image>(std::make_shared<Sprite>(Sprite{.size = {1000.0f, 400.0f}}));
+    area.Add<UI_LobbyBeachWaves>(UI_LobbyBeachWaves::Settings{.seaLayers = {sea, nullptr}});
+    EXPECT_NEAR(sea.GetRect().Width(), 6063.2f, 0.1f);
+    EXPECT_EQ(sea.Alpha(), 0.5f);
+}
+} // namespace
+} // namespace Pourwell::Lobby
