@@ -37,7 +37,7 @@ TEST_F(LobbySceneTest, AHardLevelOfThreeBoardsShowsTheHardTubeAndButtonWithThree
 {
     constexpr const char* ThreeBoards = "LevelData/129";
     Json level = Json::Parse(*Resources::ReadText(ThreeBoards));
-    level.Set("difficulty", "Hard");
+    level.Set("Difficulty", "Hard");
     Resources::Override(ThreeBoards, level.Dump());
     Enter(128);
 
@@ -52,7 +52,7 @@ TEST_F(LobbySceneTest, ADecorationIsPlantedOnTheDiruAndOrderedByItsFoot)
 {
     Enter();
     const Rect diru = UiRect::Of(Part("DiruArea")).ScreenRect();
-    Drag(CenterOf("Crab"), {1.0f, 1700.0f});
+    Drag(CenterOf("Crab"), {1.0f, 1700.0f}, 60);
     RunFor(0.5);
     const Rect crab = UiRect::Of(Part("Crab")).ScreenRect();
     EXPECT_NEAR(crab.x, diru.x, 0.1f);

@@ -16,12 +16,13 @@ void UI_LobbyHomeStage::BuildLayout()
     afloat.Add<UI_LobbyFloatBob>(FloatBobSettings{.amplitude = 9, .tilt = 1.5f});
     _tubeBack = Kit::Picture(afloat, "TubeBack", {}, tubeBox);
 
+    UiRect& tapEffectAnchor = Kit::Node(afloat, "TapEffectAnchor", {{0, 250}, {}});
     UiRect& character = Kit::Node(afloat, "Character", {{0, 50}, {380, 560}, Anchor::Bottom});
     auto& rig = character.Add<UiRig>("otter");
     rig.SetHitTarget(true);
 
     _characterTube = Kit::Picture(afloat, "Tube", {}, tubeBox);
     _levelLabel = Kit::Text(afloat, "Level", {}, {{0, -72}, {370, 100}}, 76);
-    character.Add<UI_LobbyCharacterIdle>(rig, Kit::Node(afloat, "TapEffectAnchor", {{0, 250}, {}}));
+    character.Add<UI_LobbyCharacterIdle>(rig, tapEffectAnchor);
 }
 } // namespace Pourwell::Lobby

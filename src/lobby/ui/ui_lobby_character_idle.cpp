@@ -29,7 +29,7 @@ ParticleSettings TapBurst()
             .shapeSize = {3.6f, 3.0f},
             .spread = 240.0f,
             .lifetime = {0.7f, 1.1f},
-            .speed = {3.0f, 6.5f},
+            .speed = {5.0f, 9.0f},
             .size = {0.35f, 0.7f},
             .spin = {-160.0f, 160.0f},
             .colors = {Color::White(), Color::Hex(0xffe066), Color::Hex(0xffb3cd)},
