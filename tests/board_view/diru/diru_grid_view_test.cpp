@@ -1,0 +1,101 @@
+#include "board_view/diru/diru_fall_motion.h"
+#include "board_view/diru/diru_grid_view.h"
+#include "board_view/diru/diru_palette.h"
+#include "support/engine/engine_test.h"
+
+namespace Pourwell::View
+{
+namespace
+{
+using Core::ColorType;
+
+class DiruGridViewTest : public EngineTest
+{
+protected:
+    const Bitmap& Picture() const { return _view.Renderer().GetSprite()->texture->Pixels(); }
+    std::vector<Color32> Texels() const { return {Picture().Pixels().begin(), Picture().Pixels().end()}; }
+
+    Core::DiruGrid _grid{32, 32, {}, false, 1, false};
+    DiruGridView& _view = SceneObject::Create("Diru").Add<DiruGridView>();
+};
+
+TEST(DiruPaletteTest, ShadesBrightenAndDarkenTheBaseColour)
+{
+    EXPECT_EQ(DiruPalette::Resolve(ColorType::Blue, 0), (Color32{83, 84, 186, 255}));
+    EXPECT_EQ(DiruPalette::Resolve(ColorType::Mustard, 1).g, 132);
+    EXPECT_EQ(DiruPalette::Resolve(ColorType::White, 127), (Color32{255, 255, 255, 255}));
+    EXPECT_GT(DiruPalette::Resolve(ColorType::White, -33).b, 0);
+    EXPECT_EQ(DiruPalette::Resolve(ColorType::White, -34), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(DiruPalette::Resolve(ColorType::White, 250), DiruPalette::Resolve(ColorType::White, -6));
+    for (const ColorType color : EnumValues<ColorType>())
+        EXPECT_EQ(DiruPalette::Resolve(color, 0).a == 0, color == ColorType::None || color == ColorType::Stone);
+}
+
+TEST_F(DiruGridViewTest, RedrawsOnlyAGridThatAsksForIt)
+{
+    _view.Bind(_grid, 1.0f, 16);
+    EXPECT_EQ(_view.Renderer().LocalBounds(), (Rect{0, 0, 2, 2}));
+
+    _grid.TrySpawn(3, 1, ColorType::Red, 2);
+    _grid.SetNeedRedraw(false);
+    Step();
+    EXPECT_EQ(Picture().At(3, 1), Color32{});
+
+    _grid.SetNeedRedraw(true);
+    Step();
+    EXPECT_EQ(Picture().At(3, 1), DiruPalette::Resolve(ColorType::Red, 2));
+    EXPECT_FALSE(_grid.NeedRedraw());
+}
+
+TEST_F(DiruGridViewTest, AFineGridShowsBlocksThatAreHalfFull)
+{
+    _grid.TrySpawn(0, 0, ColorType::Red, 0);
+    _grid.TrySpawn(1, 1, ColorType::Blue, 0);
+    _grid.TrySpawn(2, 0, ColorType::Red, 0);
+    _view.Bind(_grid, 1.0f, 32);
+
+    EXPECT_EQ(Picture().Width(), 16);
+    EXPECT_EQ(Picture().At(0, 0), DiruPalette::Resolve(ColorType::Blue));
+    EXPECT_EQ(Picture().At(1, 0), Color32{});
+}
+
+TEST_F(DiruGridViewTest, AMaskHidesTexelsAndAWrongOneIsRefused)
+{
+    _grid.TrySpawn(0, 0, ColorType::Red, 0);
+    _view.Bind(_grid, 1.0f, 16);
+    _view.SetVisibility(std::vector<bool>(32 * 32, false));
+    EXPECT_THROW(_view.SetVisibility(std::vector<bool>(3, true)), ArgumentError);
+    _view.Redraw();
+    EXPECT_EQ(Picture().At(0, 0), Color32{});
+
+    _view.SetVisibility({});
+    EXPECT_EQ(Picture().At(0, 0), DiruPalette::Resolve(ColorType::Red));
+}
+
+TEST_F(DiruGridViewTest, AFallRepeatsForItsSeedAndEndsOnTheGridAsItIsThen)
+{
+    for (const Core::CellPos cell : Core::CellRect{0, 0, 32, 20}.Cells())
+        _grid.TrySpawn(cell.x, cell.y, ColorType::Red, 0);
+    _view.Bind(_grid, 1.0f, 16);
+    const auto pictureAt = [&](int seed, float seconds) {
+        _view.BeginFallIn(seed);
+        _view.AdvanceFall(seconds);
+        return Texels();
+    };
+    const std::vector<Color32> whole = Texels();
+
+    EXPECT_NEAR(DiruFallMotion::InDuration(), 0.95312935f, 1e-6f);
+    EXPECT_EQ(pictureAt(7, 0.0f), std::vector<Color32>(whole.size()));
+    EXPECT_EQ(pictureAt(7, 0.5f), pictureAt(7, 0.5f));
+    EXPECT_NE(pictureAt(7, 0.5f), pictureAt(8, 0.5f));
+    EXPECT_EQ(pictureAt(7, 0.9f), whole);
+
+    _grid.TryRemove(0, 0);
+    Step();
+    EXPECT_EQ(Texels(), whole);
+    _view.AdvanceFall(0.06f);
+    EXPECT_FALSE(_view.IsFalling());
+    EXPECT_EQ(Picture().At(0, 0), Color32{});
+}
+} // namespace
+} // namespace Pourwell::View

@@ -1,0 +1,85 @@
+#include "board_view/diru/pellet_mesh_builder.h"
+
+#include <gtest/gtest.h>
+
+namespace Pourwell::View
+{
+namespace
+{
+using namespace Core;
+
+constexpr Vec2 Start{0.0f, 4.0f};
+constexpr Vec2 Target{2.0f, 0.0f};
+constexpr Vec2 Intake{5.0f, 5.0f};
+constexpr float GrainSize = 0.0625f;
+
+/// Its seed makes every hash 0.
+Pellet Flying(PelletReservation reservation, float progress)
+{
+    Pellet pellet;
+    pellet.Color = ColorType::Red;
+    pellet.Reservation = reservation;
+    pellet.Progress = progress;
+    return pellet;
+}
+
+std::vector<Rect> Draw(const Pellet& pellet, size_t copies = 1, std::optional<Vec2> intake = {})
+{
+    const auto pathOf = [](const Pellet& of) { return PelletPath{Start, Target, of.Progress, GrainSize, of.Start}; };
+    Mesh mesh;
+    PelletMeshBuilder(mesh, {}, pathOf, intake, 0.0f).Build(std::vector(copies, pellet));
+    std::vector<Rect> quads;
+    for (size_t first = 0; first < mesh.vertices.size(); first += 4)
+        quads.push_back(Rect::FromMinMax(mesh.vertices[first].position, mesh.vertices[first + 2].position));
+    return quads;
+}
+
+void ExpectQuad(const Rect& quad, Vec2 center, float grains)
+{
+    EXPECT_LT(Distance(quad.Center(), center), 1e-4f) << quad.Center().ToString();
+    EXPECT_NEAR(quad.width, grains * GrainSize, 1e-5f);
+}
+
+TEST(PelletMeshTest, EachStyleFliesItsOwnWay)
+{
+    Pellet normal = Flying(PelletReservation::None, 0.5f);
+    ExpectQuad(Draw(normal)[0], {1.0f, 3.0f}, 2.0f);
+    normal.Facing = FrameFacing::Up;
+    ExpectQuad(Draw(normal)[0], {1.0f, 2.0f}, 2.0f);
+
+    Pellet focused = Flying(PelletReservation::Magnet, 0.5f);
+    focused.MagnetCurveSign = 1;
+    ExpectQuad(Draw(focused)[0], Vec2{0.25f, 3.5f} + Vec2{4.0f, 2.0f}.Normalized() * 0.175f, 1.15f);
+    focused.Tossed = true;
+    ExpectQuad(Draw(focused)[0], {1.0f, 2.55f}, 1.15f);
+    focused.StartDelayRemaining = 0.01f;
+    ExpectQuad(Draw(focused)[0], Start, 1.0f);
+}
+
+TEST(PelletMeshTest, TheVacuumGathersHoldsAndScatters)
+{
+    ExpectQuad(Draw(Flying(PelletReservation::Vacuum, 0.0f), 1, Intake)[0], Start, 2.0f);
+    ExpectQuad(Draw(Flying(PelletReservation::Vacuum, 0.7f), 1, Intake)[0], Intake, 0.0f);
+    ExpectQuad(Draw(Flying(PelletReservation::Vacuum, 1.0f), 1, Intake)[0], Target, 1.3f);
+    EXPECT_EQ(Draw(Flying(PelletReservation::Vacuum, 0.7f)), Draw(Flying(PelletReservation::Magnet, 0.7f)));
+
+    for (const auto& [progress, quads] : {std::pair{0.4f, 4u}, {0.7f, 1u}, {0.8f, 3u}, {1.0f, 1u}})
+        EXPECT_EQ(Draw(Flying(PelletReservation::Vacuum, progress), 1, Intake).size(), quads) << progress;
+}
+
+TEST(PelletMeshTest, CrowdsStayWithinTheirBudgets)
+{
+    const Pellet normal = Flying(PelletReservation::None, 0.5f);
+    EXPECT_EQ(Draw(normal, 1).size(), 3u);
+    EXPECT_EQ(Draw(normal, 1501).size(), 3002u);
+    EXPECT_EQ(Draw(normal, 3001).size(), 3001u);
+    EXPECT_EQ(Draw(Flying(PelletReservation::None, 1.0f)).size(), 1u);
+
+    Pellet focused = Flying(PelletReservation::Magnet, 0.5f);
+    EXPECT_EQ(Draw(focused, 400).size(), 134u);
+    focused.StartDelayRemaining = 1.0f;
+    EXPECT_EQ(Draw(focused, 400).size(), 400u);
+    EXPECT_EQ(Draw(Flying(PelletReservation::Vacuum, 0.4f), 1000, Intake).size(), 1200u);
+}
+} // namespace
+} // namespace Pourwell::View
