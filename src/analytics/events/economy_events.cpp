@@ -1,6 +1,7 @@
 #include "analytics/analytics_events.h"
 
 #include "analytics/events/event_draft.h"
+#include "analytics/mediation_event_tracker.h"
 
 namespace Pourwell::Analytics::AnalyticsEvents
 {
@@ -9,6 +10,7 @@ using namespace AnalyticsEventValidation;
 void HeartEmpty(int level)
 {
     EventDraft("kt_heart_empty").Level(level).Send();
+    MediationEventTracker::EnergyDepleted();
 }
 
 void GoldSpent(int level, GoldSink sink, int amount, int balanceAfter, std::optional<std::int64_t> stageAttemptId)
@@ -22,6 +24,7 @@ void GoldSpent(int level, GoldSink sink, int amount, int balanceAfter, std::opti
     if (stageAttemptId)
         event.Positive("stage_attempt_id", *stageAttemptId);
     event.Send();
+    MediationEventTracker::VirtualResourceTransaction(-amount, MediationResourceType::Coins);
 }
 
 void RewardedAdFailed(int level, RewardedAdPlacement placement, RewardedAdFailureReason reason)

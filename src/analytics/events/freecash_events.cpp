@@ -1,5 +1,6 @@
 #include "analytics/analytics_events.h"
 
+#include "analytics/attribution_analytics_bridge.h"
 #include "analytics/events/event_draft.h"
 
 namespace Pourwell::Analytics::AnalyticsEvents
@@ -35,5 +36,6 @@ void FreeCashLinked(int level)
 void FreeCashLinkOpened()
 {
     EventDraft("kt_freecash_click").Send();
+    AttributionAnalyticsBridge::Event("kt_freecash_click");
 }
 } // namespace Pourwell::Analytics::AnalyticsEvents

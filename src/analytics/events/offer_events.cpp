@@ -1,6 +1,7 @@
 #include "analytics/analytics_events.h"
 
 #include "analytics/events/event_draft.h"
+#include "analytics/mediation_event_tracker.h"
 
 namespace Pourwell::Analytics::AnalyticsEvents
 {
@@ -15,6 +16,7 @@ EventDraft PopupEvent(std::string name, int level, Text trigger, Text action)
 void StoreOpened(int level, StoreEntryPoint entryPoint)
 {
     EventDraft("kt_store_open").Level(level).Choice("entry_point", entryPoint).Send();
+    MediationEventTracker::GameShopEnter();
 }
 
 void ProductClicked(int level, Text productId, StoreSectionId section)

@@ -1,6 +1,7 @@
 #include "analytics/analytics_events.h"
 
 #include "analytics/events/event_draft.h"
+#include "analytics/mediation_event_tracker.h"
 #include "base/strings.h"
 
 namespace Pourwell::Analytics::AnalyticsEvents
@@ -97,6 +98,7 @@ void StageLoadFail(int level, int playedLevel, Text reason, Text message)
 void ItemUsed(int level, AnalyticsItemId item)
 {
     EventDraft("kt_item_use").Level(level).Choice("item_id", item).Send();
+    MediationEventTracker::UseProp();
 }
 
 void ItemBlocked(int level, AnalyticsItemId item, ItemBlockReason reason)

@@ -1,5 +1,6 @@
 #include "analytics/analytics_events.h"
 
+#include "analytics/attribution_analytics_bridge.h"
 #include "analytics/events/event_draft.h"
 
 namespace Pourwell::Analytics::AnalyticsEvents
@@ -17,6 +18,7 @@ void TeamJoined(Text teamId, Text method, int memberCount, bool isPublic)
         .Any("member_count", memberCount)
         .Any("is_public", isPublic)
         .Send();
+    AttributionAnalyticsBridge::Event("kt_team_join");
 }
 
 void TeamJoinFailed(Text method, Text reason)
@@ -53,6 +55,7 @@ void TeamHeartSent(Text teamId, Text mode, int count, int gold, int sentToday)
         .NonNegative("gold", gold)
         .NonNegative("sent_today", sentToday)
         .Send();
+    AttributionAnalyticsBridge::Event("kt_team_heart_send");
 }
 
 void TeamHeartClaimed(int count, int senders, int droppedFull, int bankAfter)

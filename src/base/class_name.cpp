@@ -1,4 +1,4 @@
-#include "ui/screen_templates.h"
+#include "base/class_name.h"
 
 #include <cxxabi.h>
 

@@ -1,0 +1,105 @@
+#include "platform/startup/cloud_services_initializer.h"
+
+#include "app/boot_timing.h"
+#include "base/log.h"
+#include "engine/system/application.h"
+#include "platform/platform_support.h"
+#include "platform/startup/remote_config_push.h"
+
+namespace Pourwell::Platform
+{
+using CloudSdk = Sdk<ICloudServicesSdk>;
+
+namespace
+{
+struct CloudState
+{
+    bool isInitialized = false;
+    /// Owns the subscriptions to the push messaging.
+    std::optional<Tracked> pushListener;
+};
+
+CloudState& State()
+{
+    return EngineState<CloudState>();
+}
+
+Task<> InitializeRemoteConfig()
+{
+    try
+    {
+        IRemoteConfig& config = CloudSdk::Get().RemoteConfig();
+        co_await config.SetDefaults(RemoteConfigPush::Defaults());
+        co_await config.Fetch(0);
+        co_await config.Activate();
+        RemoteConfigPush::Apply(config);
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("[CloudServices] The remote configuration check failed open: {0}", error);
+    }
+}
+} // namespace
+
+Task<> CloudServicesInitializer::Initialized()
+{
+    if (IsInitialized())
+        co_return;
+    try
+    {
+        float mark = BootTiming::Now();
+        const CloudDependencyStatus status = co_await CloudSdk::Get().CheckAndFixDependencies();
+        mark = BootTiming::Lap(Format("Cloud services dependencies ({0})", status), mark);
+        if (status != CloudDependencyStatus::Available)
+            co_return Log::Error("[CloudServices] The dependencies could not be resolved: {0}", status);
+
+        CloudPushNotificationRuntime::InitializeAfterCloudServicesReady();
+        State().isInitialized = true;
+        Log::Info("[CloudServices] The SDK is initialized.");
+        co_await InitializeRemoteConfig();
+        BootTiming::Lap("Remote configuration", mark);
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("[CloudServices] The start failed: {0}", error);
+        State().isInitialized = true;
+    }
+}
+
+bool CloudServicesInitializer::IsInitialized()
+{
+    return State().isInitialized;
+}
+
+void CloudServicesInitializer::LogEvent(const std::string& eventName, const Json& parameters)
+{
+    if (ICloudServicesSdk* sdk = CloudSdk::Find(); sdk && IsInitialized())
+        sdk->LogEvent(eventName, parameters);
+}
+
+void CloudPushNotificationRuntime::InitializeAfterCloudServicesReady()
+{
+    if (State().pushListener)
+        return;
+    ICloudServicesSdk& sdk = CloudSdk::Get();
+    try
+    {
+        sdk.SetUserProperty("build_environment", Application::IsDevelopmentBuild ? "dev" : "prod");
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("[Notifications] The build environment could not be reported: {0}", ErrorTypeName(error));
+    }
+
+    // The messaging registers the device only while someone listens.
+    const Tracked* listener = &State().pushListener.emplace();
+    sdk.TokenReceived.Add(listener, [](const std::string&) {});
+    sdk.MessageReceived.Add(listener, [](const Json&) {});
+    Application::Quitting().Add(listener, Shutdown);
+}
+
+void CloudPushNotificationRuntime::Shutdown()
+{
+    State().pushListener.reset();
+}
+} // namespace Pourwell::Platform

@@ -1,0 +1,58 @@
+#include "platform/startup/remote_config_push.h"
+
+#include "base/log.h"
+#include "levels/sources/stage_ab_session.h"
+#include "platform/segments/ab_experiments.h"
+#include "platform/segments/game_segments.h"
+
+namespace Pourwell::Platform::RemoteConfigPush
+{
+namespace
+{
+void PushStageAb(const IRemoteConfig& config)
+{
+    constexpr const char* Key = Core::StageAbAssignment::RemoteConfigKey;
+    Core::StageAbSession& session = Core::StageAbSession::Shared();
+    const bool isGroupB = config.GetBool(Key);
+    session.CaptureRemote(isGroupB, EnumName(config.SourceOf(Key)), EnumName(config.LastFetchStatus()));
+    Log::Info("[StageAB] remote={0}, source={1}, fetch={2}, effective={3}", isGroupB, config.SourceOf(Key),
+              config.LastFetchStatus(), session.Snapshot().EffectiveVariant);
+}
+} // namespace
+
+Json Defaults()
+{
+    return Json::Object({
+        {Core::StageAbAssignment::RemoteConfigKey, false},
+        {"diru_pass_config", ""},
+        {"segment_ads_enabled", true},
+        {"segment_noads_popup_enabled", true},
+        {"segment_iap_enabled", true},
+        {"segment_ladder_enabled", true},
+        {"starter_bundle_t1_enabled", false},
+        {"ab_experiment_keys", ""},
+        {"noads_popup_interstitial_interval", 3},
+        {"noads_popup_max_per_launch", 2},
+        {"daily_reward_ad_popup_recent_days", 7},
+        {"big_catch_config", ""},
+        {"black_friday_config", ""},
+        {"season_gift_config", ""},
+        {"freecash_config", ""},
+        {"team_config", ""},
+        {"IOS_Version", ""},
+        {"AOS_Version", ""},
+        {"ForceUpdate", false},
+        {"ShowUpdateBubble", false},
+    });
+}
+
+// The keys are pushed in the order of the defaults.
+void Apply(const IRemoteConfig& config)
+{
+    PushStageAb(config);
+    GameSegments::SetSwitches(config.GetBool("segment_ads_enabled"), config.GetBool("segment_noads_popup_enabled"),
+                              config.GetBool("segment_iap_enabled"));
+    GameSegments::SetLadderSwitch(config.GetBool("segment_ladder_enabled"));
+    AbExperiments::SetRemote(config.GetString("ab_experiment_keys"));
+}
+} // namespace Pourwell::Platform::RemoteConfigPush
