@@ -3,6 +3,8 @@
 #include "lobby/entry/lobby_entry_router.h"
 #include "lobby/tabs/ui_lobby_tabs.h"
 #include "support/engine/canvas_test.h"
+#include "ui/scenes/scene_transitions.h"
+#include "ui/scenes/ui_diru_transition.h"
 #include "ui/screen_templates.h"
 
 #include <gmock/gmock.h>
@@ -92,6 +94,22 @@ TEST_F(LobbyEntryRouterTest, GainsComeStaggeredBetweenTheRewardNoticeAndTheOther
     RunFor(1.0);
     ClosePopup();
     EXPECT_THAT(opened, ElementsAre(PlayRewardNotice, OtterRace));
+}
+
+TEST_F(LobbyEntryRouterTest, AnEntryBehindTheCurtainPresentsOnceItHasLifted)
+{
+    RegisterScreens<UI_DiruTransition>();
+    canvas->Object().KeepAcrossScenes();
+    MakeDue({DailyReward});
+    Scenes::Register("LobbyScene", [this](Scene&) {
+        router->Begin(due);
+        SceneLoader::OnSceneLoadReady();
+    });
+    SceneTransitions::LoadWithDiru(SceneName::LobbyScene);
+    RunFor(0.8);
+    EXPECT_THAT(opened, IsEmpty());
+    RunFor(1.0);
+    EXPECT_THAT(opened, ElementsAre(DailyReward));
 }
 
 TEST_F(LobbyEntryRouterTest, LeavingTheHomeTabEndsTheEntry)

@@ -1,5 +1,6 @@
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
+#include "base/strings.h"
 #include "engine/scene/templates.h"
 #include "engine/system/preferences.h"
 #include "engine/system/resources.h"
@@ -36,9 +37,8 @@ protected:
 TEST_F(LobbySceneTest, AHardLevelOfThreeBoardsShowsTheHardTubeAndButtonWithThreeNodes)
 {
     constexpr const char* ThreeBoards = "LevelData/129";
-    Json level = Json::Parse(*Resources::ReadText(ThreeBoards));
-    level.Set("Difficulty", "Hard");
-    Resources::Override(ThreeBoards, level.Dump());
+    const std::string level = *Resources::ReadText(ThreeBoards);
+    Resources::Override(ThreeBoards, ReplaceAll(level, R"("Difficulty":"Normal")", R"("Difficulty":"Hard")"));
     Enter(128);
 
     EXPECT_EQ(Preferences::GetInt("Pourwell.Level"), 129);

@@ -41,4 +41,12 @@ void UI_LobbyHomeStage::Set(Core::StageDifficulty difficulty)
     _tubeBack->SetSprite(TubePiece("lobby/tube_back", difficulty));
     _levelLabel->SetText(LobbyHomeStageArt::LevelLabel(CurrentStageLevel()));
 }
+
+void UI_LobbyHomeStage::ShowUpdateBubble(bool wanted, std::function<void()> openStore)
+{
+    if (wanted && !_updateBubble)
+        BuildUpdateBubble();
+    if (_updateBubble)
+        _updateBubble->Rebind(std::move(openStore)).SetActive(wanted);
+}
 } // namespace Pourwell::Lobby

@@ -3,6 +3,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "levels/model/stage_difficulty.h"
+#include "ui/widgets/ui_button.h"
 
 namespace Pourwell::Lobby
 {
@@ -22,11 +23,16 @@ public:
 
     void BuildLayout();
     void Set(Core::StageDifficulty difficulty);
+    /// The otter's news of a newer version. It is made when it is first wanted, and a tap on it runs openStore.
+    void ShowUpdateBubble(bool wanted, std::function<void()> openStore);
 
 private:
+    void BuildUpdateBubble();
+
     /// The tube is in two pieces, with the otter between them.
     Ref<Image> _characterTube;
     Ref<Image> _tubeBack;
     Ref<Label> _levelLabel;
+    Ref<UI_Button> _updateBubble;
 };
 } // namespace Pourwell::Lobby

@@ -1,6 +1,7 @@
 #include "lobby/home/ui_lobby_home_stage.h"
 #include "lobby/ui/motion/idle_motions.h"
 #include "lobby/ui/ui_lobby_character_idle.h"
+#include "localization/loc.h"
 #include "ui/kit/kit.h"
 
 namespace Pourwell::Lobby
@@ -24,5 +25,12 @@ void UI_LobbyHomeStage::BuildLayout()
     _characterTube = Kit::Picture(afloat, "Tube", {}, tubeBox);
     _levelLabel = Kit::Text(afloat, "Level", {}, {{0, -72}, {370, 100}}, 76);
     character.Add<UI_LobbyCharacterIdle>(rig, tapEffectAnchor);
+}
+
+void UI_LobbyHomeStage::BuildUpdateBubble()
+{
+    UiRect& bubble = Kit::SpeechBubble(GetRect(), "UI_LobbyUpdateBubble", {{0, 570}, {420, 130}});
+    Kit::Paragraph(bubble, "Text", Kit::Key(LocKey::Update_LobbyBubble), {{0, 4}, {360, 90}}, 52);
+    _updateBubble = Kit::MakeButton(bubble);
 }
 } // namespace Pourwell::Lobby

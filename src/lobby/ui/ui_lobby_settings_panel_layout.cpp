@@ -40,6 +40,7 @@ Ref<UI_Button> ButtonFor(const Action& action, UiRect& parent, std::string name,
         return nullptr;
     UI_Button& button = Kit::TextButton(parent, std::move(name), Kit::Key(captionKey), {{}, size}, tone).button;
     button.Object().Add<GroupAlpha>();
+    button.GetButton().SetTints({.disabled = Color::White()});
     return button;
 }
 } // namespace
