@@ -21,15 +21,9 @@ using Core::CellPos;
 
 /// The share of the way to the finger that the body would cover in a second.
 constexpr float FollowSpeed = 37.5f;
-// A part is a little smaller than its cell and has round corners, which lead it into a gap of its own size.
+// A part is a little smaller than its cell, so that a body that keeps to the grid touches nothing.
 constexpr float PartColliderSize = 0.46f;
 constexpr float PartColliderEdgeRadius = 0.25f;
-
-constexpr float CollisionResetTime = 0.1f;
-// The body stays on what it touches until the finger is this far off, and this much in the direction of its normal.
-constexpr float PullAwayDistance = 0.5f;
-constexpr float PullAwayAlignment = 0.1f;
-constexpr float SameSurfaceAlignment = 0.8f;
 
 constexpr Color HiddenPreviewColor = Color::Hex(0x676666);
 constexpr Color StonePreviewColor = Color::Hex(0x807e7a);
@@ -60,15 +54,14 @@ Vec2 ContainerMoveConstraint::Apply(std::optional<Core::ContainerMoveAxis> axis,
 }
 
 ContainerDragController::ContainerDragController(BoardScope& board, View::IContainerDragHandler& handler)
-    : _board(board), _handler(handler), _portalPush(board, handler)
+    : _board(board), _handler(handler),
+      _steering([this](CellPos delta) { return _handler.CanPlace(_board.Session, delta); }), _portalPush(board, handler)
 {
 }
 
 void ContainerDragController::OnAttach()
 {
     _body = Object().GetOrAdd<Body>();
-    _body->CollisionStay.Add(this, &ContainerDragController::OnCollisionStay);
-    _body->CollisionExit.Add(this, &ContainerDragController::OnCollisionExit);
     for (const CellPos cell : _handler.DragCells())
     {
         _partColliders.emplace_back(Object().Add<BoxCollider>(Vec2{PartColliderSize, PartColliderSize},
@@ -149,7 +142,6 @@ void ContainerDragController::StartHolding(int grabbedContainerId, Vec2 dragOffs
     _dragOffset = dragOffset;
     _lastValidDelta = {};
     _isSelected = true;
-    _contact.reset();
     _handler.PickUp(_board.Session);
     _body->SetType(BodyType::Dynamic);
     _handler.SetSelected(true);
@@ -159,7 +151,6 @@ void ContainerDragController::StopHolding()
 {
     if (!std::exchange(_isSelected, false))
         return;
-    _contact.reset();
     _preview.reset();
     _portalPush.Reset();
     _body->SetType(BodyType::Kinematic);
@@ -204,12 +195,6 @@ void ContainerDragController::CommitNearest(CellPos delta)
     }
 }
 
-void ContainerDragController::OnUpdate()
-{
-    if (_contact && Time::Now() - _contact->time > CollisionResetTime)
-        _contact.reset();
-}
-
 void ContainerDragController::OnFixedUpdate()
 {
     if (_isSelected)
@@ -223,26 +208,12 @@ void ContainerDragController::OnFixedUpdate()
         _handler.UpdateContacts(_board.Session, _board.Frames);
 }
 
-void ContainerDragController::OnCollisionStay(const Collision& collision)
-{
-    if (_isSelected)
-        _contact = Contact{collision.normal, Time::Now()};
-}
-
-void ContainerDragController::OnCollisionExit(const Collision& collision)
-{
-    if (_contact && Dot(collision.normal, _contact->normal) > SameSurfaceAlignment)
-        _contact.reset();
-}
-
 void ContainerDragController::Follow(Vec2 desired)
 {
-    if (_contact && desired.Length() > PullAwayDistance &&
-        Dot(desired.Normalized(), _contact->normal) > PullAwayAlignment)
-        _contact.reset();
-    if (_contact)
-        desired -= _contact->normal * Dot(_contact->normal, desired);
-    _body->SetVelocity(ContainerMoveConstraint::Apply(MoveAxisOf(_handler.Models()), desired * FollowSpeed));
+    const Vec2 from = Displacement();
+    const Vec2 target = from + ContainerMoveConstraint::Apply(MoveAxisOf(_handler.Models()), desired);
+    const Vec2 to = _steering.Step(from, target, Clamp01(FollowSpeed * Time::FixedDelta()));
+    _body->SetVelocity((to - from) / Time::FixedDelta());
 }
 
 void ContainerDragController::UpdatePreview()
@@ -252,7 +223,7 @@ void ContainerDragController::UpdatePreview()
     if (preview.isValid)
     {
         _lastValidDelta = delta;
-        const Vec2 exact = Displacement();
+        const Vec2 exact = DragSteering::Settled(Displacement());
         _board.Session.NotifyDragged(_handler.Models(), {FloorToInt(exact.x), FloorToInt(exact.y)},
                                      {CeilToInt(exact.x), CeilToInt(exact.y)});
     }

@@ -2,6 +2,7 @@
 
 #include "board_view/containers/container_drag_handler.h"
 #include "engine/physics/physics.h"
+#include "game_scene/input/drag_steering.h"
 #include "game_scene/input/portal_push.h"
 
 namespace Pourwell::Game
@@ -47,12 +48,6 @@ public:
     void StopHolding();
 
 private:
-    struct Contact
-    {
-        Vec2 normal;
-        float time = 0.0f;
-    };
-
     struct Preview
     {
         Core::CellPos delta;
@@ -62,10 +57,7 @@ private:
     };
 
     void OnAttach() override;
-    void OnUpdate() override;
     void OnFixedUpdate() override;
-    void OnCollisionStay(const Collision& collision);
-    void OnCollisionExit(const Collision& collision);
 
     const Core::ContainerModel& Primary() const { return *_handler.Models().front(); }
     Vec2 CenterOffset() const;
@@ -86,6 +78,7 @@ private:
     View::IContainerDragHandler& _handler;
     Ref<Body> _body;
     std::vector<Ref<BoxCollider>> _partColliders;
+    DragSteering _steering;
     PortalPush _portalPush;
 
     bool _isSelected = false;
@@ -93,8 +86,6 @@ private:
     int _grabbedContainerId = -1;
     Vec2 _dragOffset;
     Core::CellPos _lastValidDelta;
-    /// What the body is pressed against.
-    std::optional<Contact> _contact;
     std::optional<Preview> _preview;
     std::vector<Core::CellPos> _previewCells;
 };

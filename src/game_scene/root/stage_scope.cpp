@@ -34,8 +34,9 @@ void StageScope::CancelItemPresentations()
 
 void StageScope::RefreshPlayState()
 {
+    // Not every pause of the timer: that of a container which finishes by itself must not end the player's drag.
     if (Input)
-        Input->SetEnabled(_blocks.empty() && !(Board && Board->Session.IsTimerPaused()));
+        Input->SetEnabled(_blocks.empty() && !(Board && Board->Session.State().IsItemPresentationPaused()));
     PlayStateChanged.RaiseGuarded();
 }
 } // namespace Pourwell::Game

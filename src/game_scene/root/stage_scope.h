@@ -25,7 +25,7 @@ namespace Pourwell::Game
 class BoardScope;
 class GameInputController;
 
-/// Why the board takes no input. It also takes none while an item has paused the session's timer.
+/// Why the board takes no input. It also takes none while an item's presentation holds the session's timer.
 POURWELL_ENUM(InputBlock, Finished, Paused, DifficultyIntro, StageEntry, BoardTransition, Offline, DevMenu, SplitImpact,
               MagnetSuction, VacuumSweep);
 
