@@ -11,7 +11,8 @@ namespace Pourwell::View::DifficultyIntroLayout
 {
 namespace
 {
-constexpr float ShowSeconds = 2.2f;
+/// The curtain of the scene change still hides much of the first second.
+constexpr float ShowSeconds = 2.7f;
 constexpr float FadeSeconds = 0.25f;
 constexpr float PopSeconds = 0.4f;
 constexpr float BadgeDelay = 0.15f;

@@ -37,14 +37,15 @@ std::string_view DifficultyIntroPlayer::VariantName(StageDifficulty difficulty)
     return difficulty == StageDifficulty::VeryHard ? VeryHardVariantName : HardVariantName;
 }
 
-Ref<DifficultyIntroPlayer> DifficultyIntroPlayer::Play(StageDifficulty difficulty, std::function<void()> onComplete)
+Ref<DifficultyIntroPlayer> DifficultyIntroPlayer::Play(SceneObject& parent, StageDifficulty difficulty,
+                                                       std::function<void()> onComplete)
 {
     if (!HasIntro(difficulty))
         return {};
     if (!Templates::Exists(PrefabPath))
         Templates::Register(PrefabPath, DifficultyIntroLayout::Build);
 
-    SceneObject& instance = *Templates::Instantiate(PrefabPath);
+    SceneObject& instance = *Templates::Instantiate(PrefabPath, parent);
     const Ref<SceneObject> variant = KeepVariant(instance, VariantName(difficulty));
     if (!variant)
     {

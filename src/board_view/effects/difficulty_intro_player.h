@@ -24,8 +24,10 @@ public:
 
     static bool HasIntro(Core::StageDifficulty difficulty);
     static std::string_view VariantName(Core::StageDifficulty difficulty);
-    /// Empty when there is no intro; onComplete is then never called.
-    static Ref<DifficultyIntroPlayer> Play(Core::StageDifficulty difficulty, std::function<void()> onComplete);
+    /// Empty when there is no intro; onComplete is then never called. It goes under the parent, because the active
+    /// scene may be one that is about to leave.
+    static Ref<DifficultyIntroPlayer> Play(SceneObject& parent, Core::StageDifficulty difficulty,
+                                           std::function<void()> onComplete);
     static Image& CreateInputBlocker(UiRect& parent);
 
     /// Ends it without calling back.

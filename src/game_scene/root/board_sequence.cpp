@@ -25,10 +25,11 @@ void BoardSequence::BeginStage()
 
 void BoardSequence::BeginDifficultyIntro()
 {
-    _difficultyIntro = View::DifficultyIntroPlayer::Play(_stage.Difficulty(), [stage = Ref<StageScope>(_stage)] {
-        if (stage)
-            stage->SetBlocked(InputBlock::DifficultyIntro, false);
-    });
+    _difficultyIntro =
+        View::DifficultyIntroPlayer::Play(Object(), _stage.Difficulty(), [stage = Ref<StageScope>(_stage)] {
+            if (stage)
+                stage->SetBlocked(InputBlock::DifficultyIntro, false);
+        });
     _stage.SetBlocked(InputBlock::DifficultyIntro, static_cast<bool>(_difficultyIntro));
 }
 

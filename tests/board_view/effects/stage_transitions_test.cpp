@@ -114,15 +114,15 @@ TEST_F(StageTransitionsTest, AWaitDoesNotCallBackOnceItsHostIsGone)
 
 TEST_F(StageTransitionsTest, OnlyHardStagesHaveAnIntroAndACancelledOneStaysSilent)
 {
-    EXPECT_FALSE(DifficultyIntroPlayer::Play(StageDifficulty::Normal, Count()));
+    EXPECT_FALSE(DifficultyIntroPlayer::Play(_host, StageDifficulty::Normal, Count()));
 
-    const Ref<DifficultyIntroPlayer> intro = DifficultyIntroPlayer::Play(StageDifficulty::VeryHard, Count());
+    const Ref<DifficultyIntroPlayer> intro = DifficultyIntroPlayer::Play(_host, StageDifficulty::VeryHard, Count());
     EXPECT_TRUE(intro->Object().Find("Super Hard Level")->IsActiveSelf());
     EXPECT_FALSE(intro->Object().Find("Hard Level")->IsActiveSelf());
-    EXPECT_NEAR(SecondsUntilCalled(), 2.2f, 0.1f);
+    EXPECT_NEAR(SecondsUntilCalled(), 2.7f, 0.1f);
     EXPECT_FALSE(intro);
 
-    DifficultyIntroPlayer::Play(StageDifficulty::Hard, Count())->Cancel();
+    DifficultyIntroPlayer::Play(_host, StageDifficulty::Hard, Count())->Cancel();
     RunFor(7.0);
     EXPECT_EQ(_calls, 1);
     EXPECT_EQ(FailedLookups::All(), std::vector<std::string>());
@@ -134,9 +134,9 @@ TEST_F(StageTransitionsTest, AnIntroLastsWithinItsBoundsWhateverItsParticlesDo)
         root.CreateChild("Hard Level");
         root.CreateChild("Super Hard Level").Add<ParticleEmitter>().Settings().loop = true;
     });
-    DifficultyIntroPlayer::Play(StageDifficulty::Hard, Count());
+    DifficultyIntroPlayer::Play(_host, StageDifficulty::Hard, Count());
     EXPECT_NEAR(SecondsUntilCalled(), 0.25f, 0.03f);
-    DifficultyIntroPlayer::Play(StageDifficulty::VeryHard, Count());
+    DifficultyIntroPlayer::Play(_host, StageDifficulty::VeryHard, Count());
     EXPECT_NEAR(SecondsUntilCalled(), 6.0f, 0.03f);
 }
 } // namespace

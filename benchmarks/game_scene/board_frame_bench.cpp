@@ -1,0 +1,106 @@
+#include "engine/host/window.h"
+#include "engine/render/drawable.h"
+#include "engine/system/resources.h"
+#include "levels/model/level_repository.h"
+#include "support/scenes/stage_test.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Pourwell::Game
+{
+namespace
+{
+constexpr int DrawingContainers = 3;
+constexpr int MeasuredFrames = 120;
+
+/// The shipped level whose first board has the most frame cells and containers together.
+int FindBusiestLevel()
+{
+    const Core::LevelRepository levels(
+        [](const std::string& path) { return Resources::TryReadText(path).value_or(""); });
+    std::pair<std::ptrdiff_t, int> busiest;
+    for (int index = 1; Resources::Exists(Format("LevelData/{0}", index)); ++index)
+    {
+        const Core::LevelData board = levels.Load(index).ResolveBoard(0);
+        std::ptrdiff_t load = std::ssize(board.AllBlockSpecs());
+        for (const Core::StageArtSpec& art : board.Arts)
+            load += std::ranges::count(art.Frame.Mask.Cells, true);
+        busiest = std::max(busiest, {load, index});
+    }
+    return busiest.second;
+}
+
+/// The real game scene, in which three containers at a time draw from the whole of every frame.
+class PouringStage final : public StageTest, public Tracked
+{
+public:
+    PouringStage()
+    {
+        Play(_level);
+        Session().StartGame();
+        FrameLoop::On(FramePhase::BeforeUpdate).Add(this, [] { TouchFrames(); });
+        _window.Capture();
+    }
+
+    ~PouringStage() override { TearDown(); }
+
+    /// Each iteration is one frame's update, and then the drawing.
+    void Measure(benchmark::State& state, const std::function<void(Window&)>& draw)
+    {
+        size_t pellets = 0;
+        for ([[maybe_unused]] auto iteration : state)
+        {
+            FrameLoop::Step(FrameSeconds);
+            draw(_window);
+            pellets += Session().Pellets().Pellets().size();
+        }
+        _window.Capture();
+        state.counters["level"] = _level;
+        state.counters["pellets"] = {static_cast<double>(pellets), benchmark::Counter::kAvgIterations};
+        state.counters["drawCalls"] = _window.Stats().drawCalls;
+        state.counters["uploads"] = _window.Stats().textureUploads;
+    }
+
+private:
+    void TestBody() override {}
+
+    static void TouchFrames()
+    {
+        std::vector<Core::FrameContact> contacts;
+        for (const auto& [artId, frame] : Session().Frames().Entries())
+            contacts.push_back(
+                {artId, Core::FrameFacing::Down, 0, frame->Grid().Width() - 1, 0, frame->Grid().Height() - 1});
+
+        int drawing = 0;
+        for (const auto& container : Session().Containers())
+        {
+            if (!container->CanReceiveDiru() || container->IsFull() || ++drawing > DrawingContainers)
+                continue;
+            Session().TouchContainer(container->Id());
+            Session().SetContainerContacts(container->Id(), contacts);
+        }
+    }
+
+    Window _window{{.size = WindowOptions::DefaultSize, .offScreen = true}};
+    int _level = FindBusiestLevel();
+};
+
+void UpdateAndSubmitBoard(benchmark::State& state)
+{
+    DrawList list;
+    PouringStage().Measure(state, [&](Window&) {
+        list.Clear();
+        World::Draw(list);
+    });
+}
+
+/// Read back, so that the frame is finished.
+void UpdateAndRasteriseBoard(benchmark::State& state)
+{
+    PouringStage().Measure(state, [](Window& window) { benchmark::DoNotOptimize(window.Capture()); });
+}
+
+BENCHMARK(UpdateAndSubmitBoard)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(UpdateAndRasteriseBoard)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+} // namespace
+} // namespace Pourwell::Game
