@@ -194,6 +194,17 @@ TEST_F(StageFlowTest, ThreeBoardsCarryTheirTimeAndCostOneHeart)
     EXPECT_EQ(PlayerData::Heart(), 5);
 }
 
+TEST_F(StageFlowTest, WhatIsLeftOfABoardMovesAsideWithIt)
+{
+    Play(ThreeBoards());
+    const Ref<SceneObject> leftOver = Board().ContainersRoot->Child(0);
+    const Vec2 place = leftOver->LocalPosition();
+    Dev().SkipDeepBoard();
+    RunFor(0.9);
+    EXPECT_NE(leftOver->Position(), place);
+    EXPECT_EQ(leftOver->LocalPosition(), place);
+}
+
 TEST_F(StageFlowTest, ADeveloperJumpsBetweenBoardsAndClearsTheWholeStage)
 {
     Play(ThreeBoards());

@@ -34,6 +34,7 @@ void ContainerViews::BuildContainers()
     session.ContainerRemoved.Add(this, &ContainerViews::OnContainerRemoved);
     session.ContainerStageAdvanced.Add(this, &ContainerViews::RefreshItemState);
     session.KeyTransferCompleted.Add(this, &ContainerViews::RefreshItemState);
+    _board.Stage.BoardTornDown.Add(this, &ContainerViews::OnBoardTornDown);
 }
 
 void ContainerViews::CreateContainerView(Core::ContainerModel& model)
@@ -93,6 +94,16 @@ Ref<View::ContainerView> ContainerViews::Retire(const Core::ContainerModel& mode
         SetContainerInteractable(*view, false);
     }
     return view;
+}
+
+void ContainerViews::OnBoardTornDown()
+{
+    // What is left, such as a stone, moves aside with its board instead of keeping to its cells in the world.
+    for (const auto& [id, view] : _board.Views)
+    {
+        if (view)
+            view->SetPortalTransit(true);
+    }
 }
 
 void ContainerViews::RefreshItemState()

@@ -22,6 +22,7 @@ private:
     void OnContainerRemoved(Core::ContainerModel& model);
     /// Takes the view out of play; empty when there is none.
     Ref<View::ContainerView> Retire(const Core::ContainerModel& model);
+    void OnBoardTornDown();
     void RefreshItemState();
 };
 } // namespace Pourwell::Game
