@@ -7,6 +7,7 @@
 #include "board_view/diru/diru_grid_view.h"
 #include "board_view/frames/cell_hosts.h"
 #include "board_view/frames/inner_wall_builder.h"
+#include "board_view/frames/printer_frame_view.h"
 #include "board_view/frames/static_sprite_batch.h"
 #include "engine/physics/physics.h"
 #include "simulation/board/cell_regions.h"
@@ -56,6 +57,11 @@ void FrameView::Bind(std::string artId, std::shared_ptr<Core::IFrame> frame, int
         BuildBoundaryColliders();
     }
     BuildDiru();
+    if (_geometry && model->Printer())
+    {
+        auto& printer = Object().CreateChild("Printer").Add<PrinterFrameView>();
+        printer.Bind(model->Printer(), _frame->Grid(), *_geometry->Mask(), _maskWallPieces);
+    }
 }
 
 void FrameView::Measure(CellPos origin, int boardWidth)

@@ -23,4 +23,11 @@ using CellTest = std::function<bool(int x, int y)>;
 std::vector<WallPieceDescriptor> Describe(const Core::FrameBoundaryMap& boundaries);
 /// For any grid: concave corners get "InnerWall_OutCorner" pieces, and cells may touch at a corner.
 std::vector<WallPieceDescriptor> Describe(const CellTest& isActive, int width, int height);
+
+/// The name of a rim piece in a gimmick's skin. Any other name stays as it is.
+inline std::string Skinned(std::string_view pieceName, std::string_view skin)
+{
+    constexpr std::string_view Prefix = "InnerWall_";
+    return pieceName.starts_with(Prefix) ? std::string(pieceName).insert(Prefix.size(), skin) : std::string(pieceName);
+}
 } // namespace Pourwell::View::InnerWallBuilder

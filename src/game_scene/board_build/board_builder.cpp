@@ -9,7 +9,9 @@
 #include "board_view/frames/frame_view_registry.h"
 #include "board_view/frames/frame_wall_view.h"
 #include "board_view/gimmicks/portal_board_view.h"
+#include "game_scene/board_build/color_path_rules.h"
 #include "game_scene/board_build/container_views.h"
+#include "game_scene/board_build/gimmick_views.h"
 #include "game_scene/board_build/link_group_views.h"
 #include "game_scene/board_build/transfer_flights.h"
 #include "game_scene/root/board_scope.h"
@@ -113,8 +115,10 @@ void BuildBoardViews(BoardScope& board)
     BuildBoard(board);
     BuildFrames(board);
     BuildPipes(board);
+    board.Object().Add<ColorPathRules>(board);
     board.Object().Add<TransferFlights>(board);
     board.Object().Add<ContainerViews>(board).BuildContainers();
+    board.Object().Add<GimmickViews>(board).BuildGimmicks();
     BuildPortals(board);
     board.Object().Add<LinkGroupViews>(board).BuildContainerGroups();
     BuildPellets(board);

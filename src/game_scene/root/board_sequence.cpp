@@ -8,6 +8,7 @@
 #include "board_view/effects/difficulty_intro_player.h"
 #include "board_view/effects/stage_entry_transition_view.h"
 #include "board_view/frames/frame_view.h"
+#include "board_view/gimmicks/rocket_dock_view.h"
 #include "engine/render/camera.h"
 #include "game_scene/board_build/board_builder.h"
 #include "game_scene/root/board_camera.h"
@@ -65,12 +66,17 @@ void BoardSequence::BeginNextBoard(bool carriesTime)
 
 void BoardSequence::BeginStageEntry(const BoardScope& board)
 {
+    constexpr float RocketEntranceDelaySeconds = 0.175f;
+
     std::vector<Ref<SceneObject>> actors;
     for (const Ref<SceneObject>& root : board.ActorRoots)
         std::ranges::copy(root->Children(), std::back_inserter(actors));
     std::vector<Ref<View::DiruGridView>> dirus;
     for (const Ref<View::FrameView>& frame : board.Frames)
         dirus.emplace_back(frame->DiruView());
+
+    for (const Ref<View::RocketDockView>& rocket : board.Object().GetAllInChildren<View::RocketDockView>())
+        rocket->PlayEntrance(RocketEntranceDelaySeconds);
 
     const Core::BoardGeometry& geometry = board.Session.Geometry();
     const Vec2 size = Vec2Int{geometry.Width(), geometry.Height()}.ToVec2();
