@@ -58,7 +58,6 @@ public:
         state.counters["level"] = _level;
         state.counters["pellets"] = {static_cast<double>(pellets), benchmark::Counter::kAvgIterations};
         state.counters["drawCalls"] = _window.Stats().drawCalls;
-        state.counters["uploads"] = _window.Stats().textureUploads;
     }
 
 private:
