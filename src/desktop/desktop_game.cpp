@@ -2,6 +2,7 @@
 
 #include "app/boot/game_entry.h"
 #include "base/log.h"
+#include "desktop/stand_ins/stand_ins.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/system/application.h"
 #include "engine/system/resources.h"
@@ -41,6 +42,7 @@ void DesktopGame::Stop()
 void DesktopGame::InstallStandIns()
 {
     ChooseServer();
+    InstallPlatformStandIns(_options.testDevice);
 }
 
 void DesktopGame::ChooseServer()

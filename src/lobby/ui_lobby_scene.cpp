@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_event_context.h"
 #include "analytics/analytics_events.h"
+#include "analytics/analytics_screen_context.h"
 #include "app/economy/heart_system.h"
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
@@ -68,6 +69,7 @@ void UI_LobbyScene::SetAnalyticsContext() const
         AnalyticsEventContext::Suppress();
     else
         AnalyticsEventContext::SetCurrentLevel(_stages.CurrentLevel());
+    AnalyticsScreenContext::Set(AnalyticsScreen::Lobby);
 }
 
 void UI_LobbyScene::SetTabs()
@@ -136,5 +138,9 @@ void UI_LobbyScene::OnUserTabSelected(int index)
         TrackStoreOpened(StoreEntryPoint::Lobby);
 }
 
-void UI_LobbyScene::OnTabSelectedForAnalytics(int) {}
+void UI_LobbyScene::OnTabSelectedForAnalytics(int index)
+{
+    constexpr int StoreTabIndex = 1;
+    AnalyticsScreenContext::Set(index == StoreTabIndex ? AnalyticsScreen::Store : AnalyticsScreen::Lobby);
+}
 } // namespace Pourwell::Lobby

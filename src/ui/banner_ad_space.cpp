@@ -71,6 +71,11 @@ void BannerAdSpace::Release()
         Apply(true);
 }
 
+void BannerAdSpace::Reapply()
+{
+    Apply(IsRequested());
+}
+
 std::optional<BannerAdSpace::Placement> BannerAdSpace::TryGetRectInPixels()
 {
     const bool adsRemoved = PlayerData::IsInitialized() && PlayerData::AdsRemove();

@@ -42,6 +42,8 @@ public:
     /// Suppressions nest: each needs its Release.
     static void Suppress();
     static void Release();
+    /// For when the ads have started after a screen asked for the banner.
+    static void Reapply();
 
     static std::optional<Placement> TryGetRectInPixels();
     static float HeightInPixels();

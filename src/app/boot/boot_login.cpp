@@ -1,5 +1,7 @@
 #include "app/boot/boot_login.h"
 
+#include "analytics/attribution_analytics_bridge.h"
+#include "analytics/telemetry/telemetry_initializer.h"
 #include "base/log.h"
 #include "engine/system/application.h"
 #include "engine/system/device.h"
@@ -159,5 +161,9 @@ Task<> BootLogin::ReconcileCloudSaveAsync(std::string failureFormat)
         co_await WarnOnFailure(reconcile(Application::ExitToken()), std::move(failureFormat));
 }
 
-void BootLogin::OnServerReconnected() {}
+void BootLogin::OnServerReconnected()
+{
+    Analytics::TelemetryInitializer::Login(Server::GameServer::UserId());
+    Analytics::AttributionAnalyticsBridge::SetCustomUserId(Server::GameServer::UserId());
+}
 } // namespace Pourwell

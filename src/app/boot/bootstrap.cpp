@@ -1,5 +1,6 @@
 #include "app/boot/bootstrap.h"
 
+#include "analytics/telemetry/telemetry_initializer.h"
 #include "app/boot_timing.h"
 #include "app/player/player_data.h"
 #include "app/resources/resource_boot.h"
@@ -13,18 +14,33 @@
 #include "levels/sources/test_stage_bootstrap.h"
 #include "levels/sources/test_stage_package_repository.h"
 #include "localization/localize_provider.h"
+#include "platform/ads/sdk_manager.h"
+#include "platform/notifications/push_notification_runtime.h"
+#include "platform/segments/install_time.h"
+#include "platform/social/social_manager.h"
+#include "platform/startup/cloud_services_initializer.h"
+#include "platform/startup/platform_startup.h"
 #include "server/deletion/account_deletion_runtime.h"
+#include "server/game_server.h"
 #include "server/resources/server_resource_manager.h"
 #include "server/session/game_server_session.h"
 #include "server/session/online_play_runtime.h"
 #include "server/session/session_expiry_runtime.h"
 #include "server/socket/game_socket_runtime.h"
+#include "ui/banner_ad_space.h"
 
 namespace Pourwell
 {
 namespace
 {
 constexpr double TestStageTimeoutSeconds = 5.0;
+
+Task<> StartAdsInBackground(float bootStart)
+{
+    co_await Platform::SDKManager::Initialized();
+    BootTiming::Lap("Ads mediation (background)", bootStart);
+    BannerAdSpace::Reapply();
+}
 } // namespace
 
 Bootstrap::Bootstrap(SceneLoader::ReportProgress reportProgress, std::stop_token lifetime)
@@ -50,6 +66,7 @@ Task<> Bootstrap::RunAsync()
     StartAdsMediation();
     co_await StartAttribution();
     co_await RunParallelGroup(remoteStageSync);
+    Platform::AdFraudMeasurement::Start();
     co_await CheckTestStages();
     StartLiveFeatures();
 
@@ -61,15 +78,16 @@ Task<> Bootstrap::RunAsync()
 void Bootstrap::OpenPlayerData()
 {
     PlayerData::Initialized();
+    Platform::InstallTime::EnsureRecorded(PlayerData::ClearLevel(), WallClock::UnixMilliseconds());
     ReportCompletedStep();
     Lap("PlayerData+Store");
 }
 
 Task<> Bootstrap::SignInToGamesService()
 {
+    co_await Platform::SocialManager::Initialized();
     ReportCompletedStep();
     Lap("Social sign-in");
-    co_return;
 }
 
 Task<> Bootstrap::LogIn()
@@ -96,6 +114,7 @@ Task<> Bootstrap::ReconcileCloudSave()
 
 void Bootstrap::RecoverAndApplySettings()
 {
+    Analytics::TelemetryInitializer::Initialize(Server::GameServer::LastKnownUserId());
     Server::GameServerSession::Reconnected().Add(&BootLogin::OnServerReconnected);
     Server::GameServerSession::Instance().RetryLoginInBackground(_login.decision, _login.failures);
     Game::InterruptedRunRuntime::RecoverOnBoot();
@@ -113,12 +132,14 @@ void Bootstrap::StartLocalization()
 
 void Bootstrap::StartAdsMediation()
 {
+    StartAdsInBackground(_bootStart);
     ReportCompletedStep();
 }
 
 Task<> Bootstrap::StartAttribution()
 {
     co_await Wait::NextFrame();
+    Platform::AttributionInitializer::Start(Server::GameServer::LastKnownUserId());
     ReportCompletedStep();
     Lap("SDK object+Attribution");
 }
@@ -146,6 +167,7 @@ Task<> Bootstrap::CheckTestStages()
 
 void Bootstrap::StartLiveFeatures()
 {
+    Platform::PushNotificationRuntime::StartForCurrentPlayer();
     ReportCompletedStep();
     Lap("Achievements+GameStats+Push");
 }
@@ -176,17 +198,26 @@ Task<> Bootstrap::SyncRemoteStageAsync()
 
 Task<> Bootstrap::InitializeCloudServicesAsync()
 {
-    co_return;
+    co_await Platform::CloudServicesInitializer::Initialized();
+    Platform::AdsBootstrap::OnAppStart();
 }
 
 Task<> Bootstrap::InitializeSessionAnalyticsAsync()
 {
+    Platform::SessionAnalyticsInitializer::Start();
     co_await Wait::NextFrame();
 }
 
 Task<> Bootstrap::InitializeSocialNetworkAsync()
 {
-    co_return;
+    try
+    {
+        co_await Platform::SocialNetworkInitializer::Initialized();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("[Initializer] The social network could not be started: {0}", error);
+    }
 }
 
 Task<> Bootstrap::InitializeIapAsync()

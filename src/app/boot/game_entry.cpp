@@ -4,6 +4,7 @@
 #include "app/boot/hook_bindings.h"
 #include "app/boot/initializer.h"
 #include "app/boot/registration.h"
+#include "platform/startup/platform_startup.h"
 
 namespace Pourwell
 {
@@ -14,6 +15,7 @@ void StartGame()
     RegisterAllScreens();
     RegisterAllScenes();
     BindHooks();
+    Platform::InstallStartUpHooks();
     ApplicationEventSystem::Bootstrap();
     Scenes::Register(FirstScene, [](Scene& scene) { scene.Create("Initializer").Add<Initializer>(); });
     Scenes::Load(FirstScene);

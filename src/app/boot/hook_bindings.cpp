@@ -2,7 +2,16 @@
 
 #include "app/boot/initializer.h"
 #include "app/boot/local_data_reset.h"
+#include "app/root/game_services.h"
+#include "base/class_name.h"
+#include "engine/system/application.h"
+#include "platform/ads/ads_manager.h"
+#include "platform/ads/sdk_manager.h"
+#include "platform/platform_hooks.h"
+#include "platform/social/social_manager.h"
 #include "server/server_hooks.h"
+#include "ui/banner_ad_space.h"
+#include "ui/ui_manager.h"
 
 namespace Pourwell
 {
@@ -21,10 +30,36 @@ void BindRestarts()
     };
     hooks.resetRuntimeState = LocalDataReset::ResetRuntimeState;
 }
+
+class MediationBannerHost final : public IBannerHost
+{
+public:
+    void ApplyBanner(bool show) override { Platform::AdsManager::ApplyBanner(show); }
+    float HeightInPixels() const override { return Platform::SDKManager::GetBannerHeightInPixels(); }
+    Rect Layout() const override { return Platform::SDKManager::GetBannerLayout(); }
+    float Density() const override { return Platform::SDKManager::ScreenDensity(); }
+};
+
+void BindPlatform()
+{
+    using Platform::SocialManager;
+
+    BannerAdSpace::SetHost(std::make_unique<MediationBannerHost>());
+    Server::ServerHooks::Get().socialId = [] {
+        return SocialManager::IsAuthenticated() ? SocialManager::UserId() : "";
+    };
+    Platform::PlatformHooks::Get().topPopupName = [] {
+        // Asking for the manager while the app closes would build it anew.
+        const bool isQuitting = Application::ExitToken().stop_requested();
+        const UI_Popup* popup = isQuitting ? nullptr : GameServices::UI().GetLatestPopup().Get();
+        return popup ? ClassNameOf(typeid(*popup)) : "";
+    };
+}
 } // namespace
 
 void BindHooks()
 {
     BindRestarts();
+    BindPlatform();
 }
 } // namespace Pourwell

@@ -8,6 +8,7 @@
 #include "engine/system/application.h"
 #include "engine/system/engine_state.h"
 #include "engine/tasks/wait.h"
+#include "platform/notifications/push_notification_runtime.h"
 #include "server/deletion/account_deletion_runtime.h"
 #include "server/session/game_server_session.h"
 #include "server/session/session_expiry_runtime.h"
@@ -82,6 +83,7 @@ void Initializer::OnStart()
 
 void Initializer::Restart(SceneName target, SceneLoader::GameStartWork work)
 {
+    Platform::PushNotificationRuntime::StopForCurrentPlayer();
     Server::AccountDeletionRuntime::NotifyLoadingStarted();
     // Open screens outlive their scene, and would lie over the next one.
     GameServices::Clear();
@@ -118,6 +120,7 @@ Task<> Initializer::OnSessionRebootLoading(SceneLoader::ReportProgress reportPro
     co_await session.InitializeAsync(Application::ExitToken());
     co_await BootLogin::ReconcileCloudSaveAsync("[Initializer] 재부팅 클라우드 동기화 실패 — 건너뛴다: {0}");
     session.RetryLoginInBackground(login.decision, login.failures);
+    Platform::PushNotificationRuntime::StartForCurrentPlayer();
     reportProgress(1.0f);
 }
 } // namespace Pourwell

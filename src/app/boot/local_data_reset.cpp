@@ -1,10 +1,12 @@
 #include "app/boot/local_data_reset.h"
 
+#include "analytics/telemetry/telemetry_initializer.h"
 #include "app/boot/player_data_dev_repository.h"
 #include "app/player/setting_data.h"
 #include "app/settings/setting.h"
 #include "app/stage/last_stage_notice_repository.h"
 #include "engine/system/preferences.h"
+#include "platform/ads/ads_manager.h"
 #include "server/game_server.h"
 
 namespace Pourwell
@@ -100,6 +102,8 @@ void LocalDataReset::ResetRuntimeState()
     Setting::SetHaptic(SettingData::Haptic());
     Setting::SetBGM(SettingData::BGM());
     Setting::SetSFX(SettingData::SFX());
+    Platform::AdsManager::ApplyBanner(false);
+    Analytics::TelemetryInitializer::RefreshStaticProperties();
 }
 
 void LocalDataReset::WipePreferences(const std::vector<KeptPref>& keep)

@@ -8,6 +8,7 @@
 #include "engine/system/engine_state.h"
 #include "levels/sources/test_stage_bootstrap.h"
 #include "levels/sources/test_stage_package_repository.h"
+#include "platform/ads/policy/ads_policy.h"
 
 #include <set>
 
@@ -51,6 +52,14 @@ void ReportStageLoadFailure(int level, int playedLevel, const Core::InvalidLevel
                                                   failure.what());
     });
 }
+
+void ApplyTimeScale(Core::LevelData& level, int levelIndex)
+{
+    using namespace Platform;
+    const AdPolicySources sources = AdsPolicyStore::BuildSources();
+    level.TimeLimit = StageTimeScale::Scaled(level.TimeLimit, levelIndex, AdsPolicyResolver::TimeMultiplier(sources),
+                                             AdsPolicyResolver::TimeMinLevel(sources));
+}
 } // namespace
 
 void StageLevel::Request(int levelIndex)
@@ -65,6 +74,7 @@ StageLevel::StageLevel()
     _index = Source() == Core::StageSourceKind::Test ? ChooseTestLevel(requested) : ChooseProductionLevel(requested);
 
     Core::LevelData level = LoadLevelWithFallback();
+    ApplyTimeScale(level, _index);
     if (_content.PlayedLevel() < 1 && level.Index >= 1)
         _content = Analytics::StageContentContext::Original(level.Index);
     _data = std::make_shared<const Core::LevelData>(std::move(level));

@@ -12,6 +12,7 @@ CommandRegistry CommandRegistry::Standard()
     AddDeviceCommands(registry);
     AddInputCommands(registry);
     AddPlayerCommands(registry);
+    AddPlatformCommands(registry);
     AddServerCommands(registry);
     AddStageCommands(registry);
     return registry;

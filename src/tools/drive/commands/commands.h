@@ -10,6 +10,7 @@ void AddCheckCommands(CommandRegistry& registry);
 void AddDeviceCommands(CommandRegistry& registry);
 void AddInputCommands(CommandRegistry& registry);
 void AddPlayerCommands(CommandRegistry& registry);
+void AddPlatformCommands(CommandRegistry& registry);
 void AddServerCommands(CommandRegistry& registry);
 void AddStageCommands(CommandRegistry& registry);
 } // namespace Pourwell::Drive

@@ -1,0 +1,153 @@
+#include "base/format.h"
+#include "base/uuid.h"
+#include "desktop/stand_ins/stand_in_files.h"
+#include "desktop/stand_ins/stand_in_screens.h"
+#include "desktop/stand_ins/stand_in_script.h"
+#include "desktop/stand_ins/stand_ins.h"
+#include "platform/sdk/games_service_sdk.h"
+
+namespace Pourwell::Desktop
+{
+using namespace Platform;
+
+namespace
+{
+constexpr std::string_view AccountKey = "account";
+constexpr double FullProgress = 100.0;
+
+/// One account's progress. The service here knows no step totals, so steps never complete an achievement.
+struct GamesProfile
+{
+    struct Achievement
+    {
+        double percent = 0.0;
+        int steps = 0;
+
+        POURWELL_JSON_FIELDS(percent, steps)
+    };
+
+    std::map<std::string, Achievement> achievements;
+    std::map<std::string, std::int64_t> scores;
+
+    POURWELL_JSON_FIELDS(achievements, scores)
+};
+
+std::string StoredAccount()
+{
+    return StandInFiles::GamesService.Read()[AccountKey].StringOr();
+}
+
+class GamesServiceStandIn final : public IGamesServiceSdk
+{
+public:
+    void Activate() override {}
+    void SignInSilently(SignInCallback onAnswer) override { SignIn(false, std::move(onAnswer)); }
+    void SignInManually(SignInCallback onAnswer) override { SignIn(true, std::move(onAnswer)); }
+    std::string UserId() const override { return "games-" + _account; }
+    std::string UserName() const override { return _account; }
+
+    void ReportProgress(const std::string& id, double percent, Done onComplete) override
+    {
+        Change(onComplete, [=](GamesProfile& profile) { RaiseTo(profile.achievements[id].percent, percent); });
+    }
+
+    void Increment(const std::string& id, int steps, Done onComplete) override
+    {
+        Change(onComplete, [=](GamesProfile& profile) { profile.achievements[id].steps += steps; });
+    }
+
+    void SetStepsAtLeast(const std::string& id, int steps, Done onComplete) override
+    {
+        Change(onComplete, [=](GamesProfile& profile) { RaiseTo(profile.achievements[id].steps, steps); });
+    }
+
+    void ReportScore(const std::string& id, std::int64_t score, Done onComplete) override
+    {
+        Change(onComplete, [=](GamesProfile& profile) { RaiseTo(profile.scores[id], score); });
+    }
+
+    void LoadAchievements(AchievementsCallback onLoaded) override
+    {
+        StandInScript::Answer(StandInCall::GamesRequest, [this, onLoaded](bool ok) {
+            std::vector<PlatformAchievement> achievements;
+            for (const auto& [id, achievement] : Profile().achievements)
+                achievements.push_back({id, achievement.percent, achievement.percent >= FullProgress});
+            onLoaded(ok ? std::optional(achievements) : std::nullopt);
+        });
+    }
+
+    void ShowAchievements() override
+    {
+        std::vector<ServiceListRow> rows;
+        for (const auto& [id, achievement] : Profile().achievements)
+            rows.push_back({id, achievement.percent >= FullProgress ? "Done" : ToString(achievement.steps, "N0")});
+        ShowServiceList("Achievements", rows);
+    }
+
+    void ShowLeaderboard(const std::string& wantedId) override
+    {
+        std::vector<ServiceListRow> rows;
+        for (const auto& [id, score] : Profile().scores)
+        {
+            if (wantedId.empty() || id == wantedId)
+                rows.push_back({id, ToString(score, "N0")});
+        }
+        ShowServiceList("Best Scores", rows);
+    }
+
+    void RecordEvents(const std::vector<PlatformGameEvent>& events) override
+    {
+        StandInScript::Accept(StandInCall::GamesRequest);
+        for (const PlatformGameEvent& event : events)
+            EventJournal("games").Record(event.name, event.properties);
+    }
+
+    void RequestEventsUpload() override { EventJournal("games").Record("upload_requested"); }
+
+private:
+    template <typename T>
+    static void RaiseTo(T& value, T atLeast)
+    {
+        value = std::max(value, atLeast);
+    }
+
+    void SignIn(bool mayCreateAccount, SignInCallback onAnswer)
+    {
+        constexpr std::size_t NameDigits = 8;
+        if (mayCreateAccount && StoredAccount().empty())
+            SwitchGamesAccount("Player" + NewCompactUuid().substr(0, NameDigits));
+        StandInScript::Answer(StandInCall::SignIn, [this, onAnswer, account = StoredAccount()](bool ok) {
+            if (!ok || account.empty())
+                return onAnswer(ok ? SignInStatus::Canceled : SignInStatus::InternalError);
+            _account = account;
+            onAnswer(SignInStatus::Success);
+        });
+    }
+
+    GamesProfile Profile() const { return FromJson<GamesProfile>(StandInFiles::GamesService.Read()[UserId()]); }
+
+    void Change(Done onComplete, std::function<void(GamesProfile&)> change)
+    {
+        StandInScript::Answer(StandInCall::GamesRequest, [this, onComplete, change](bool ok) {
+            GamesProfile profile = Profile();
+            change(profile);
+            if (ok)
+                StandInFiles::GamesService.Set(UserId(), ToJson(profile));
+            onComplete(ok);
+        });
+    }
+
+    std::string _account;
+};
+} // namespace
+
+void InstallGamesServiceStandIn()
+{
+    Sdk<IGamesServiceSdk>::Install(std::make_shared<GamesServiceStandIn>());
+}
+
+void SwitchGamesAccount(const std::string& name)
+{
+    StandInFiles::GamesService.Set(AccountKey, name);
+}
+} // namespace Pourwell::Desktop

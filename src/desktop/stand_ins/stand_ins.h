@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+// What stands in for a phone's services. Nothing that they are given leaves the machine.
+namespace Pourwell::Desktop
+{
+/// The ads run in test mode only on a tester's device.
+void InstallAdsStandIns(bool testDevice);
+/// The two analytics services, attribution, the social network and the ad-fraud measurement.
+void InstallReportingStandIns();
+void InstallCloudServicesStandIn();
+void InstallGamesServiceStandIn();
+/// Device ids, notifications, the review sheet and the vibration motor.
+void InstallPhoneStandIns();
+
+inline void InstallPlatformStandIns(bool testDevice)
+{
+    InstallAdsStandIns(testDevice);
+    InstallReportingStandIns();
+    InstallCloudServicesStandIn();
+    InstallGamesServiceStandIn();
+    InstallPhoneStandIns();
+}
+
+/// Whom the games service signs in from now on. With an empty name only a sign-in by hand succeeds.
+void SwitchGamesAccount(const std::string& name);
+/// Makes the campaign database name this campaign for this device.
+void AttributeDeviceTo(const std::string& campaign);
+/// The same for as long as the data folder lasts.
+std::string AdvertisingId();
+} // namespace Pourwell::Desktop

@@ -1,0 +1,106 @@
+#include "analytics/analytics_event_hub.h"
+#include "base/format.h"
+#include "base/strings.h"
+#include "desktop/stand_ins/stand_in_files.h"
+#include "desktop/stand_ins/stand_in_script.h"
+#include "desktop/stand_ins/stand_ins.h"
+#include "platform/ads/policy/ads_policy.h"
+#include "tools/drive/commands/commands.h"
+
+namespace Pourwell::Drive
+{
+using namespace Desktop;
+
+namespace
+{
+/// "remote-fetch" names RemoteFetch.
+template <NamedEnum E>
+E ReadName(const std::string& word)
+{
+    if (const std::optional<E> value = ParseEnum<E>(ReplaceAll(word, "-", ""), true))
+        return *value;
+    throw JourneyError(Format("{0} is none of: {1}.", word, EnumeratorList(E{})));
+}
+
+/// What is no JSON is a text.
+Json ReadValue(const std::string& text)
+{
+    return Json::TryParse(text).value_or(text);
+}
+
+void ScriptStandIn(Driver&, const JourneyLine& line)
+{
+    const auto call = ReadName<StandInCall>(line.Word(0));
+    const auto outcome = ReadName<Outcome>(line.Word(1));
+    if (line.Count() == 2)
+        StandInScript::Next(call, outcome);
+    else if (line.Word(2) == "always")
+        StandInScript::Always(call, outcome);
+    else
+        throw JourneyError("Only the word \"always\" may follow the outcome.");
+}
+
+void SetRemoteValue(Driver&, const JourneyLine& line)
+{
+    const std::string key = line.Word(0);
+    StandInFiles::RemoteConfig.Set(key, ReadValue(Trim(line.rest.substr(key.size()))));
+}
+
+void SetAdsPolicy(Driver&, const JourneyLine& line)
+{
+    using namespace Platform;
+    const std::optional<AdsPolicyNode> node = AdsPolicyNode::FromJson(line.rest);
+    if (!node)
+        throw JourneyError("The policy is no JSON object.");
+    AdsPolicyStore::SetDevOverride(NodeSource(node, AdsPolicyStore::DevOverrideTag));
+}
+
+/// Whether the properties hold a KEY=VALUE, or a number that lies in a KEY=LOW..HIGH.
+bool Holds(const Json& properties, const std::string& condition)
+{
+    const std::size_t equals = condition.find('=');
+    if (equals == std::string::npos)
+        throw JourneyError("A condition is KEY=VALUE or KEY=LOW..HIGH.");
+    const Json& actual = properties[condition.substr(0, equals)];
+    const std::string wanted = condition.substr(equals + 1);
+    if (!actual.IsNumber())
+        return actual.StringOr(actual.Dump()) == wanted;
+
+    const std::size_t dots = wanted.find("..");
+    const std::optional<double> low = ParseDouble(wanted.substr(0, dots));
+    const std::optional<double> high = dots == std::string::npos ? low : ParseDouble(wanted.substr(dots + 2));
+    return low && high && actual.AsDouble() >= *low && actual.AsDouble() <= *high;
+}
+
+void ExpectEvents(Driver&, const JourneyLine& line)
+{
+    Analytics::AnalyticsEventHub::FlushTelemetryBatch("journey");
+    int count = 0;
+    std::string namesakes;
+    for (const Json& entry : EventJournal(line.Word(1)).Read())
+    {
+        if (entry["event"].StringOr() != line.Word(2))
+            continue;
+        bool matches = true;
+        for (int word = 3; word < line.Count(); ++word)
+            matches = matches && Holds(entry["properties"], line.Word(word));
+        count += matches ? 1 : 0;
+        namesakes += "\n  " + entry["properties"].Dump();
+    }
+    if (count != line.Integer(0))
+        throw JourneyError(Format("{0} events match. Those of that name are:{1}", count, namesakes));
+}
+} // namespace
+
+void AddPlatformCommands(CommandRegistry& registry)
+{
+    registry.Add("stand-in", CommandKind::SetUp, ScriptStandIn);
+    registry.Add("remote-config", CommandKind::SetUp, SetRemoteValue);
+    registry.Add("ads-policy", CommandKind::Lasting, SetAdsPolicy);
+    registry.Add("campaign", CommandKind::SetUp,
+                 [](Driver&, const JourneyLine& line) { AttributeDeviceTo(line.rest); });
+    registry.Add("games-account", CommandKind::SetUp,
+                 [](Driver&, const JourneyLine& line) { SwitchGamesAccount(line.rest == "none" ? "" : line.Word(0)); });
+    registry.Add("expect-events", ExpectEvents);
+}
+} // namespace Pourwell::Drive
