@@ -1,6 +1,7 @@
 #include "events/common/reward.h"
 
 #include "base/format.h"
+#include "base/numbers.h"
 
 namespace Pourwell
 {
@@ -8,6 +9,14 @@ void ItemGrant::Fields(JsonFields& fields)
 {
     fields("item", Item);
     fields("count", Count);
+}
+
+int Reward::GetItemCount(Core::DiruItemType item) const
+{
+    int count = 0;
+    for (const ItemGrant& grant : Items)
+        count = SaturatingAdd(count, grant.Item == item ? grant.Count : 0);
+    return count;
 }
 
 void Reward::Validate(std::string_view label, std::vector<std::string>& messages) const

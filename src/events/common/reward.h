@@ -28,6 +28,8 @@ struct Reward
 
     /// The counts of listed items are not looked at.
     bool IsEmpty() const { return Gold <= 0 && UnlimitedHeartMinutes <= 0 && Items.empty(); }
+    /// The sum of the grants of that item.
+    int GetItemCount(Core::DiruItemType item) const;
     /// Appends what is wrong with the reward, each message beginning with the label.
     void Validate(std::string_view label, std::vector<std::string>& messages) const;
 

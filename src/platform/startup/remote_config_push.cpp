@@ -4,6 +4,10 @@
 #include "levels/sources/stage_ab_session.h"
 #include "platform/segments/ab_experiments.h"
 #include "platform/segments/game_segments.h"
+#include "store/offers/black_friday_runtime.h"
+#include "store/offers/permanent_offers.h"
+#include "store/offers/season_gift_remote_config.h"
+#include "store/offers/season_gift_runtime.h"
 
 namespace Pourwell::Platform::RemoteConfigPush
 {
@@ -53,6 +57,11 @@ void Apply(const IRemoteConfig& config)
     GameSegments::SetSwitches(config.GetBool("segment_ads_enabled"), config.GetBool("segment_noads_popup_enabled"),
                               config.GetBool("segment_iap_enabled"));
     GameSegments::SetLadderSwitch(config.GetBool("segment_ladder_enabled"));
+    Store::StarterOffer::SetT1Switch(config.GetBool(Store::StarterOffer::T1SwitchKey));
     AbExperiments::SetRemote(config.GetString("ab_experiment_keys"));
+    Store::NoAdsAutoPopupRuntime::SetRemote(config.GetLong(Store::NoAdsAutoPopupRuntime::IntervalKey),
+                                            config.GetLong(Store::NoAdsAutoPopupRuntime::MaxPerLaunchKey));
+    Store::BlackFridayRuntime::SetRemoteConfigJson(config.GetString(Store::BlackFridayRemoteConfig::RemoteConfigKey));
+    Store::SeasonGiftRuntime::SetRemoteConfigJson(config.GetString(Store::SeasonGiftRemoteConfig::RemoteConfigKey));
 }
 } // namespace Pourwell::Platform::RemoteConfigPush

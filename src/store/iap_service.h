@@ -1,0 +1,32 @@
+#pragma once
+
+#include "analytics/analytics_types.h"
+#include "base/event.h"
+#include "store/iap_product_id.h"
+
+namespace Pourwell::Store
+{
+using Analytics::ShopLocation;
+
+/// What every store button and offer popup buys through. It only reports outcomes: StoreRewardRouter grants.
+class IIapService
+{
+public:
+    virtual ~IIapService() = default;
+
+    virtual bool IsReady() const = 0;
+    /// A purchase is open.
+    virtual bool IsBusy() const = 0;
+    /// The localised price, or the empty text.
+    virtual std::string GetPrice(IAPProductID id) const = 0;
+    virtual bool CanPurchase(IAPProductID id) const = 0;
+    /// True when the purchase was handed over; one of the first three events then ends it.
+    virtual bool Buy(IAPProductID id, ShopLocation location) = 0;
+    virtual void RestorePurchases() = 0;
+
+    Event<> PurchaseCompleted;
+    Event<> PurchaseFailed;
+    Event<> PurchaseDeferred;
+    Event<> AvailabilityChanged;
+};
+} // namespace Pourwell::Store

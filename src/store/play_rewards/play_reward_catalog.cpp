@@ -1,0 +1,25 @@
+#include "store/play_rewards/play_reward_catalog.h"
+
+#include "localization/loc.h"
+
+#include <algorithm>
+
+namespace Pourwell::Store
+{
+const PlayRewardDefinition* PlayRewardCatalogSO::TryGet(IAPProductID productId) const
+{
+    const auto found = std::ranges::find(definitions, productId, &PlayRewardDefinition::productId);
+    return found == definitions.end() ? nullptr : &*found;
+}
+
+std::string PlayRewardNoticeText::Title(PlayRewardSource source)
+{
+    return Loc::Get(source == PlayRewardSource::PlayPoints ? "PlayReward_TitlePoints" : "PlayReward_TitleQuest");
+}
+
+std::string PlayRewardNoticeText::Body(const PlayRewardDefinition& definition)
+{
+    const bool isPoints = definition.source == PlayRewardSource::PlayPoints;
+    return Loc::Get(isPoints ? "PlayReward_DescPoints" : "PlayReward_DescQuest", definition.displayName);
+}
+} // namespace Pourwell::Store

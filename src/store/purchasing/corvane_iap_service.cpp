@@ -1,0 +1,146 @@
+#include "store/purchasing/corvane_iap_service.h"
+
+#include "app/application_event_system.h"
+#include "base/log.h"
+#include "engine/system/application.h"
+#include "store/store_hooks.h"
+
+namespace Pourwell::Store
+{
+CorvaneIapService::CorvaneIapService(IAPManager& manager, ISeasonPassPurchaseGateway* seasonPass,
+                                     IapAnalyticsCoordinator analytics)
+    : _manager(manager), _analytics(std::move(analytics))
+{
+    if (seasonPass)
+        _seasonPassIntent.emplace(*seasonPass);
+    manager.OnCompleteEvent.Add(this, &CorvaneIapService::OnComplete);
+    manager.OnFailedEvent.Add(this, &CorvaneIapService::OnFailed);
+    manager.OnDeferredEvent.Add(this, &CorvaneIapService::OnDeferred);
+    manager.OnDefinitiveFailureEvent.Add(this, &CorvaneIapService::OnDefinitiveFailure);
+    manager.AnalyticsPurchaseCompleted.Add(this, &CorvaneIapService::OnAnalyticsCompleted);
+    manager.AnalyticsPurchaseFailed.Add(this, &CorvaneIapService::OnAnalyticsFailed);
+    manager.OnPurchasesFetchSettledEvent.Add(this, &CorvaneIapService::OnFetchSettled);
+    Application::FocusChanged().Add(this, &CorvaneIapService::OnFocusChanged);
+    ApplicationEventSystem::OnAppStateForeground.Add(this, &CorvaneIapService::Refetch);
+}
+
+bool CorvaneIapService::IsReady() const
+{
+    return _manager && _manager->IsInitialized();
+}
+
+std::string CorvaneIapService::GetPrice(IAPProductID id) const
+{
+    const Product* product = IsReady() ? _manager->GetProduct(id) : nullptr;
+    return product && product->Metadata ? product->Metadata->LocalizedPriceText : std::string();
+}
+
+bool CorvaneIapService::CanPurchase(IAPProductID id) const
+{
+    const Product* product = !IsBusy() && IsReady() ? _manager->GetProduct(id) : nullptr;
+    if (!product || !product->Metadata || !product->AvailableToPurchase || _manager->IsFetchInFlight())
+        return false;
+    return _seasonPassIntent ? _seasonPassIntent->CanPrepare(id) : id != IAPProductID::ktl_diru_pass;
+}
+
+bool CorvaneIapService::Buy(IAPProductID id, ShopLocation location)
+{
+    if (!CanPurchase(id) || (_seasonPassIntent && !_seasonPassIntent->TryPrepare(id)))
+        return false;
+    _activeProduct = id;
+    _activeLocation = location;
+    const bool handedOff = Guarded("[IAP] Purchase request failed before store handoff", [&] {
+        StoreHooks::Get().openLoadingOverlay();
+        _manager->BuyProduct(id);
+    });
+    if (!handedOff)
+    {
+        EndPurchase();
+        OnDefinitiveFailure(id);
+    }
+    return handedOff;
+}
+
+void CorvaneIapService::RestorePurchases()
+{
+    if (_manager)
+        _manager->IAPRestore();
+}
+
+void CorvaneIapService::Dispose()
+{
+    if (IsBusy())
+        EndPurchase();
+    const Ref<IAPManager> manager = std::exchange(_manager, {});
+    if (!manager)
+        return;
+    for (EventBase* event : std::initializer_list<EventBase*>{
+             &manager->OnCompleteEvent, &manager->OnFailedEvent, &manager->OnDeferredEvent,
+             &manager->OnDefinitiveFailureEvent, &manager->AnalyticsPurchaseCompleted,
+             &manager->AnalyticsPurchaseFailed, &manager->OnPurchasesFetchSettledEvent, &Application::FocusChanged(),
+             &ApplicationEventSystem::OnAppStateForeground})
+        event->Remove(this);
+    manager->BindRewardRouter({});
+}
+
+void CorvaneIapService::EndPurchase()
+{
+    _activeProduct.reset();
+    StoreHooks::Get().closeLoadingOverlay();
+}
+
+void CorvaneIapService::OnComplete()
+{
+    EndPurchase();
+    PurchaseCompleted.RaiseGuarded();
+}
+
+void CorvaneIapService::OnFailed()
+{
+    EndPurchase();
+    PurchaseFailed.RaiseGuarded();
+}
+
+void CorvaneIapService::OnDeferred()
+{
+    EndPurchase();
+    PurchaseDeferred.RaiseGuarded();
+}
+
+void CorvaneIapService::OnDefinitiveFailure(IAPProductID id)
+{
+    if (_seasonPassIntent)
+        _seasonPassIntent->HandleDefinitiveFailure(id);
+}
+
+void CorvaneIapService::OnAnalyticsCompleted(const IapPurchaseInfo& info)
+{
+    const bool isOpenPurchase = _activeProduct && EnumName(*_activeProduct) == info.ProductId;
+    _analytics.Complete(info, isOpenPurchase ? _activeLocation : ShopLocation::Unknown);
+}
+
+void CorvaneIapService::OnAnalyticsFailed(const IapPurchaseFailureInfo& info)
+{
+    _analytics.Fail(info);
+}
+
+void CorvaneIapService::OnFetchSettled()
+{
+    AvailabilityChanged.RaiseGuarded();
+}
+
+void CorvaneIapService::OnFocusChanged(bool hasFocus)
+{
+    if (hasFocus)
+        Refetch();
+}
+
+void CorvaneIapService::Refetch()
+{
+    const auto refetch = [this] {
+        if (_manager && _manager->RefetchPurchases())
+            AvailabilityChanged.Raise();
+    };
+    Guarded("[IAP] Refetch on foreground failed", refetch, LogLevel::Warning);
+}
+} // namespace Pourwell::Store

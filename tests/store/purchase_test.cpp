@@ -1,0 +1,222 @@
+#include "analytics/analytics_events.h"
+#include "app/application_event_system.h"
+#include "app/save/save_controller.h"
+#include "engine/system/application.h"
+#include "store/play_rewards/play_reward_runtime.h"
+#include "support/services/store_test.h"
+
+namespace Pourwell::Store
+{
+namespace
+{
+using enum IAPProductID;
+using ::testing::ElementsAre;
+
+constexpr int StartGold = 400;
+
+class Purchases : public StoreTest
+{
+protected:
+    Purchases() { Listen(); }
+
+    void Listen()
+    {
+        StoreRuntime::Iap().PurchaseCompleted.Add([this] { outcomes.emplace_back("completed"); });
+        StoreRuntime::Iap().PurchaseFailed.Add([this] { outcomes.emplace_back("failed"); });
+        StoreRuntime::Iap().PurchaseDeferred.Add([this] { outcomes.emplace_back("deferred"); });
+        manager->AnalyticsPurchaseCompleted.Add(
+            [this](const IapPurchaseInfo& info) { reports.emplace_back(info.IsFirstPay ? "first" : "again"); });
+        manager->AnalyticsPurchaseFailed.Add(
+            [this](const IapPurchaseFailureInfo& info) { reports.push_back(info.FailReason); });
+    }
+
+    void ReturnToTheApp()
+    {
+        Application::SetFocused(false);
+        Application::SetFocused(true);
+        Step(2);
+    }
+
+    std::vector<std::string> outcomes;
+    std::vector<std::string> reports;
+};
+
+TEST_F(Purchases, APaymentIsGrantedSavedConfirmedAndReported)
+{
+    EXPECT_EQ(StoreRuntime::Iap().GetPrice(ktl_1000_coins), "$1.99");
+    Pay(ktl_1000_coins);
+    Pay(ktl_small_bundle);
+    EXPECT_THAT(outcomes, ElementsAre("completed", "completed"));
+    EXPECT_THAT(reports, ElementsAre("first", "again"));
+    EXPECT_EQ(billing->UnconfirmedCount(), 0);
+
+    Reboot();
+    EXPECT_EQ(PlayerData::Gold(), StartGold + 3000);
+    EXPECT_THAT(Wallet().ItemCounts, ::testing::Each(1));
+    EXPECT_GT(PlayerData::HeartUnlimitedTime(), Now());
+}
+
+TEST_F(Purchases, EveryListedProductCanBeBought)
+{
+    for (const IAPProductID id : EnumValues<IAPProductID>())
+    {
+        ASSERT_NE(StoreRuntime::Catalog().Find(id), nullptr) << EnumName(id);
+        if (!StoreRuntime::Catalog().Find(id)->RewardEnabled)
+            continue;
+        outcomes.clear();
+        Pay(id);
+        EXPECT_THAT(outcomes, ElementsAre("completed")) << EnumName(id);
+    }
+}
+
+TEST_F(Purchases, AKillAtAnyStepGrantsExactlyOnce)
+{
+    int expected = StartGold;
+    for (const BillingFault step : {BillingFault::DeliveryLost, BillingFault::ConfirmLost, BillingFault::None})
+    {
+        billing->SetFault(step);
+        Pay(ktl_1000_coins);
+        Reboot();
+        Reboot();
+        expected += 1000;
+        EXPECT_EQ(PlayerData::Gold(), expected) << EnumName(step);
+        EXPECT_EQ(billing->UnconfirmedCount(), 0);
+    }
+}
+
+TEST_F(Purchases, AFailingSaveRollsBackAndTheOrderArrivesOnReturn)
+{
+    const std::string before = PlayerJson();
+    FailSaves();
+    Pay(ktl_no_ads_bundle);
+    EXPECT_TRUE(TakeError("Durable purchase save failed"));
+    TakeErrors();
+    EXPECT_EQ(PlayerJson(), before);
+    EXPECT_THAT(reports, ElementsAre("pending:fulfillment_failed"));
+
+    FailSaves(false);
+    ReturnToTheApp();
+    EXPECT_THAT(outcomes, ElementsAre("failed", "completed"));
+    EXPECT_TRUE(PlayerData::AdsRemove());
+    EXPECT_EQ(PlayerData::Gold(), StartGold + 3000);
+}
+
+TEST_F(Purchases, AWipedSaveGetsBackOwnershipButNoGoods)
+{
+    Pay(ktl_no_ads_bundle);
+    SaveController::DeleteSaveFile();
+    Reboot();
+    EXPECT_TRUE(PlayerData::AdsRemove());
+    EXPECT_TRUE(StoreRuntime::Rewards().IsOwned(ktl_no_ads_bundle_n3));
+    EXPECT_EQ(PlayerData::Gold(), StartGold);
+    EXPECT_THAT(Wallet().ItemCounts, ::testing::Each(0));
+}
+
+TEST_F(Purchases, AThrowingListenerDoesNotFailAGrant)
+{
+    StoreRuntime::Rewards().Granted.Add([](IAPProductID) { throw Error("broken screen"); });
+    Pay(ktl_1000_coins);
+    EXPECT_TRUE(TakeError("broken screen"));
+    EXPECT_THAT(outcomes, ElementsAre("completed"));
+    EXPECT_EQ(billing->UnconfirmedCount(), 0);
+}
+
+TEST_F(Purchases, OneIsOpenAtATimeAndACancelEndsIt)
+{
+    IIapService& iap = StoreRuntime::Iap();
+    ASSERT_TRUE(iap.Buy(ktl_1000_coins, ShopLocation::Store));
+    EXPECT_TRUE(ApplicationEventSystem::IsDoingIAP());
+    EXPECT_FALSE(iap.Buy(ktl_5000_coins, ShopLocation::Store));
+
+    billing->Answer(BillingAnswer::Cancel);
+    EXPECT_TRUE(TakeError("ktl_1000_coins - UserCancelled"));
+    EXPECT_THAT(reports, ElementsAre("UserCancelled"));
+    EXPECT_FALSE(ApplicationEventSystem::IsDoingIAP());
+    EXPECT_TRUE(iap.CanPurchase(ktl_5000_coins));
+}
+
+TEST_F(Purchases, ADeferredPaymentIsGrantedWhenItGoesThrough)
+{
+    StoreRuntime::Iap().Buy(ktl_1000_coins, ShopLocation::Store);
+    billing->Answer(BillingAnswer::Defer);
+    EXPECT_FALSE(manager->RefetchPurchases());
+    EXPECT_EQ(PlayerData::Gold(), StartGold);
+
+    RunFor(LocalBilling::DeferralSeconds + 1);
+    EXPECT_THAT(outcomes, ElementsAre("deferred", "completed"));
+    EXPECT_EQ(PlayerData::Gold(), StartGold + 1000);
+    EXPECT_TRUE(manager->RefetchPurchases());
+    Step(2);
+    EXPECT_FALSE(manager->RefetchPurchases());
+}
+
+TEST_F(Purchases, AMalformedOrderIsNeitherGrantedNorConfirmed)
+{
+    const std::pair<BillingFault, const char*> cases[] = {
+        {BillingFault::MissingOrderInfo, "Missing order info"},
+        {BillingFault::UnexpectedCart, "received 2"},
+        {BillingFault::MissingTransactionId, "Missing transaction id"},
+        {BillingFault::UnknownProduct, "Unknown product id"}};
+    for (const auto& [fault, message] : cases)
+    {
+        const int gold = PlayerData::Gold();
+        billing->SetFault(fault);
+        Pay(ktl_1000_coins);
+        EXPECT_TRUE(TakeError(message));
+        EXPECT_EQ(PlayerData::Gold(), gold);
+        Reboot();
+        EXPECT_EQ(PlayerData::Gold(), gold + 1000);
+    }
+}
+
+TEST_F(Purchases, NothingIsForSaleWithoutAWorkingConnection)
+{
+    AllowErrors();
+    for (const BillingFault fault : {BillingFault::ServicesFail, BillingFault::ProductsFetchFails})
+    {
+        Reboot(fault);
+        EXPECT_EQ(StoreRuntime::Iap().GetPrice(ktl_1000_coins), "");
+        EXPECT_FALSE(StoreRuntime::Iap().Buy(ktl_1000_coins, ShopLocation::Store));
+    }
+
+    Reboot(BillingFault::PurchasesFetchFails);
+    ASSERT_TRUE(StoreRuntime::Iap().Buy(ktl_1000_coins, ShopLocation::Store));
+    billing->Disconnect("gone");
+    EXPECT_FALSE(StoreRuntime::Iap().IsBusy());
+    EXPECT_FALSE(StoreRuntime::Iap().IsReady());
+}
+
+TEST_F(Purchases, ASilentFetchBlocksPurchasesOnlyUntilItTimesOut)
+{
+    billing->SetFault(BillingFault::PurchasesFetchSilent);
+    StoreRuntime::Iap().RestorePurchases();
+    EXPECT_FALSE(StoreRuntime::Iap().CanPurchase(ktl_1000_coins));
+    RunFor(IAPManager::FetchPurchasesTimeoutSeconds + 1);
+    EXPECT_TRUE(StoreRuntime::Iap().CanPurchase(ktl_1000_coins));
+    EXPECT_TRUE(TakeError("timed out"));
+}
+
+TEST_F(Purchases, APlayRewardIsGrantedOnceWithANoticeAndIsNoRevenue)
+{
+    billing->AddOutsideOrder("ktl_playreward_frame_levelup");
+    billing->SetFault(BillingFault::ConfirmLost);
+    ReturnToTheApp();
+    EXPECT_TRUE(reports.empty());
+    Reboot();
+
+    EXPECT_EQ(PlayerData::Gold(), StartGold + 200);
+    EXPECT_TRUE(PlayerData::IsProfileItemGranted("frame_levelup"));
+    EXPECT_FALSE(PlayerData::IsPayingUser());
+    PlayRewardGrantService& rewards = PlayRewardRuntime::Service();
+    EXPECT_EQ(rewards.TryPeekNotice().value().Definition.productId, ktl_playreward_frame_levelup);
+    EXPECT_TRUE(rewards.AcknowledgeNotice());
+    EXPECT_FALSE(rewards.TryPeekNotice());
+}
+
+TEST(Receipts, GiveTheirOrderId)
+{
+    EXPECT_EQ(IAPFunction::GoogleOrderId(R"(GPA.x {"orderId":"GPA.33-01"})"), "GPA.33-01");
+    EXPECT_FALSE(IAPFunction::GoogleOrderId("GPA."));
+}
+} // namespace
+} // namespace Pourwell::Store

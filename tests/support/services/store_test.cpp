@@ -1,0 +1,32 @@
+#include "support/services/store_test.h"
+
+#include "engine/system/application.h"
+
+namespace Pourwell
+{
+using namespace Store;
+
+void StoreTest::Connect(BillingFault fault)
+{
+    billing = std::make_shared<LocalBilling>(Application::DataFolder() / "ledger.json");
+    billing->SetFault(fault);
+    IAPManager::SetStoreController(billing);
+    manager = SceneObject::Create("IAP").Add<IAPManager>();
+    StoreRuntime::BindIap(*manager);
+    manager->Initialized();
+    Step(6);
+}
+
+void StoreTest::Reboot(BillingFault fault)
+{
+    Restart();
+    Connect(fault);
+}
+
+void StoreTest::Pay(IAPProductID id)
+{
+    ASSERT_TRUE(StoreRuntime::Iap().Buy(id, ShopLocation::Store));
+    billing->Answer(BillingAnswer::Pay);
+    Step(2);
+}
+} // namespace Pourwell

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "store/purchasing/iap_manager.h"
+#include "store/purchasing/local_billing.h"
+#include "store/store_runtime.h"
+#include "support/services/services_test.h"
+
+namespace Pourwell
+{
+/// A store that is connected to the local billing, as after the boot.
+class StoreTest : public ServicesTest
+{
+protected:
+    StoreTest() { Connect(); }
+
+    void Connect(Store::BillingFault fault = Store::BillingFault::None);
+    /// Kills the game and starts it again. The billing's ledger survives.
+    void Reboot(Store::BillingFault fault = Store::BillingFault::None);
+    void Pay(Store::IAPProductID id);
+
+    std::shared_ptr<Store::LocalBilling> billing;
+    Ref<Store::IAPManager> manager;
+};
+} // namespace Pourwell
