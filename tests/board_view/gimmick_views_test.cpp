@@ -1,3 +1,4 @@
+#include "app/settings/setting.h"
 #include "board_view/frames/frame_glass_view.h"
 #include "board_view/gimmicks/barricade_view.h"
 #include "board_view/gimmicks/garage_view.h"
@@ -20,6 +21,7 @@ class GimmickViewsTest : public EngineTest
 protected:
     GimmickViewsTest()
     {
+        Setting::Initialized();
         Audio::Played().Add([this](const AudioPlay& play) { sounds.push_back(play.name); });
     }
 

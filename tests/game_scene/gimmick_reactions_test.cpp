@@ -11,10 +11,14 @@ using Core::ColorType;
 class GimmickReactionsTest : public StageTest
 {
 protected:
-    /// A red picture at the top, and its block far from it.
+    /// A red picture at the top, with blocks enough for it, and a small one far from it.
     static Core::LevelBuilder Yard()
     {
-        return Core::LevelBuilder(8, 12).SolidArt({0, 8}, 4, ColorType::Red).Block(ColorType::Red, "O1", {0, 0});
+        return Core::LevelBuilder(8, 12)
+            .SolidArt({0, 8}, 4, ColorType::Red)
+            .Block(ColorType::Red, "O3", {5, 9})
+            .Block(ColorType::Red, "H4", {4, 8})
+            .Block(ColorType::Red, "O1", {0, 0});
     }
 
     static Core::ContainerSpec RedAt(CellPos cell)

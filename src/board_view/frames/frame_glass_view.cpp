@@ -20,6 +20,7 @@ using Core::CellPos;
 
 constexpr int GlassSortingOrder = 33;
 constexpr int CountSortingOrder = 36;
+constexpr float ShardScale = 2.0f;
 constexpr float DistanceTolerance = 0.0001f;
 
 constexpr int PanePixelsPerCell = 32;
@@ -149,7 +150,11 @@ void FrameGlassView::OnGlassChanged(int remaining)
 {
     SetCount(remaining);
     Setting::PlaySFX(AudioLibrarySounds::GlassBreak);
-    ContainerParticles::PlayIceShatter(Object(), _center, remaining <= 0);
+    // The shards of a block's ice, made larger and drawn over the frames.
+    SceneObject& shards = Object().CreateChild("Shards");
+    shards.Add<SortingGroup>().SetSortingLayer(BoardLayers::OverBox);
+    shards.SetLocalScale(ShardScale);
+    ContainerParticles::PlayIceShatter(shards, _center, remaining <= 0);
     _pane->SetActive(remaining > 0);
 }
 } // namespace Pourwell::View

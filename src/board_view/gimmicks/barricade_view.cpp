@@ -24,6 +24,7 @@ void BarricadeView::Bind(std::shared_ptr<Core::BarricadeModel> model)
     BuildSegments();
     ApplyCollider();
     _model->RemainingChanged.Add(this, &BarricadeView::OnRemainingChanged);
+    SetActive(!_model->IsGone());
 }
 
 void BarricadeView::BuildSegments()
@@ -47,8 +48,7 @@ void BarricadeView::ApplyCollider()
         _blocker->SetEnabled(false);
         _blocker->DestroyComponent();
     }
-    // One that never had a segment keeps its base for good, as the board does.
-    if (_model->IsGone() && _model->Length() > 0)
+    if (_model->IsGone())
         return;
     const Vec2 reach = (_model->Step() * _model->Remaining()).ToVec2();
     _blocker = Object().Add<BoxCollider>(Vec2{std::abs(reach.x) + 1.0f, std::abs(reach.y) + 1.0f}, reach * 0.5f);
