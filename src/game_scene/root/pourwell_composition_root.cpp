@@ -1,6 +1,7 @@
 #include "game_scene/root/pourwell_composition_root.h"
 
 #include "analytics/analytics_event_context.h"
+#include "analytics/analytics_screen_context.h"
 #include "app/application_event_system.h"
 #include "app/economy/game_continue_handler.h"
 #include "base/log.h"
@@ -41,6 +42,7 @@ void AddCollaborators(SceneObject& root, StageScope& stage)
 
 void ConfigureAnalyticsContext(const StageScope& stage)
 {
+    Analytics::AnalyticsScreenContext::Set(Analytics::AnalyticsScreen::Stage);
     if (stage.Policy.TracksAnalytics)
         Analytics::AnalyticsEventContext::SetCurrentLevel(stage.LevelIndex());
     else

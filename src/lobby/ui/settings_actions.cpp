@@ -1,5 +1,6 @@
 #include "lobby/ui/settings_actions.h"
 
+#include "platform/social/social_manager.h"
 #include "server/deletion/account_deletion_runtime.h"
 #include "server/game_server.h"
 
@@ -8,6 +9,7 @@ namespace Pourwell::Lobby
 SettingsActions SettingsActions::Standard()
 {
     SettingsActions actions;
+    actions.isSignInSupported = Platform::SocialManager::IsSupported;
     actions.isLinked = Server::GameServer::IsSocialLinked;
     actions.canDeleteAccount = Server::AccountDeletionRuntime::CanStart;
     return actions;
