@@ -7,6 +7,7 @@
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/log.h"
+#include "game_scene/ui/popups/heart_refill_popup.h"
 #include "lobby/entry/lobby_entry_router.h"
 #include "lobby/home/ui_lobby_home_stage.h"
 #include "lobby/home/ui_lobby_play_button_deep_look.h"
@@ -114,7 +115,10 @@ void UI_LobbyScene::OpenHeartRefill()
 
 bool UI_LobbyScene::TryOpenHeartRefillPopup()
 {
-    return _openHeartRefillPopup && _openHeartRefillPopup(_stages.CurrentLevel());
+    const auto popup = GameServices::UI().OpenPopup<Game::HeartRefillPopup>();
+    if (popup)
+        popup->Set(_stages.CurrentLevel(), true);
+    return static_cast<bool>(popup);
 }
 
 void UI_LobbyScene::OpenStore()

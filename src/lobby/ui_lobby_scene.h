@@ -26,9 +26,6 @@ public:
     /// Whether the player is looking at an idle home page, on which a feature may present something.
     bool CanPresentHomeRewards() const;
 
-    /// Takes the place of opening the heart refill popup for a level. It answers whether the popup opened.
-    void SetHeartRefillOpener(std::function<bool(int level)> open) { _openHeartRefillPopup = std::move(open); }
-
 private:
     void BuildHomePage(UiRect& page);
     void BuildTopBar(UiRect& safeArea);
@@ -56,6 +53,5 @@ private:
     Ref<UI_Button> _settingsButton;
     Ref<LobbyEntryRouter> _router;
     LobbyStageSelection _stages;
-    std::function<bool(int level)> _openHeartRefillPopup;
 };
 } // namespace Pourwell::Lobby

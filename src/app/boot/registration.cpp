@@ -3,6 +3,7 @@
 #include "account/ui/online_play_blocker_view.h"
 #include "app/boot/loading_scene.h"
 #include "app/boot/play_scenes.h"
+#include "game_scene/ui/stage_screens.h"
 #include "lobby/lobby_screens.h"
 #include "ui/scenes/scene_loader.h"
 #include "ui/scenes/ui_diru_transition.h"
@@ -14,6 +15,7 @@ void RegisterAllScreens()
 {
     RegisterScreens<UI_DiruTransition>();
     Account::OnlinePlayBlockerView::RegisterTemplate();
+    Game::RegisterStageScreens();
     Lobby::RegisterLobbyScreens();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/time.h"
 #include "engine/tasks/wait.h"
 #include "game_scene/board_build/diru_feedback.h"
+#include "game_scene/hud/stage_hud.h"
 #include "game_scene/input/game_input_controller.h"
 #include "game_scene/results/interrupted_run.h"
 #include "game_scene/results/stage_recorder.h"
@@ -38,6 +39,7 @@ void AddCollaborators(SceneObject& root, StageScope& stage)
     root.Add<BoardSequence>(stage);
     root.Add<DiruFeedback>(stage);
     root.Add<StageDevActions>(stage);
+    root.Add<StageHud>(stage);
 }
 
 void ConfigureAnalyticsContext(const StageScope& stage)

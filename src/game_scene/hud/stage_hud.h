@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game_scene/root/stage_scope.h"
+
+namespace Pourwell::Game
+{
+class UI_GameHUD;
+
+/// Opens the stage's HUD and keeps its level, timer and progress up to date, and opens the popups of its results.
+class StageHud final : public StageCollaborator
+{
+public:
+    using StageCollaborator::StageCollaborator;
+
+    /// Empty when it could not be opened.
+    Ref<UI_GameHUD> Hud() const { return _hud; }
+
+private:
+    void OnCreate() override;
+
+    void BindHud();
+    void ShowBoard(BoardScope& board);
+    void ShowTime();
+    void OpenClearedPopup(const StageClearOutcome& outcome) const;
+    void OpenFailedPopup() const;
+
+    Ref<UI_GameHUD> _hud;
+};
+} // namespace Pourwell::Game

@@ -1,0 +1,107 @@
+#include "app/economy/game_continue_handler.h"
+#include "game_scene/ui/exit/fail_warning_card_view.h"
+#include "game_scene/ui/fail/fail_offer_strip.h"
+#include "game_scene/ui/fail/stage_failed_popup.h"
+#include "localization/loc.h"
+#include "ui/kit/kit.h"
+
+namespace Pourwell::Game
+{
+namespace
+{
+constexpr Vec2 PanelSize{900.0f, 920.0f};
+constexpr float RaisedPanelY = 200.0f;
+constexpr Vec2 BelowPanel{0.0f, -490.0f};
+
+Kit::PopupFrame AddPanel(UiRect& parent, std::string name, Kit::Caption title)
+{
+    const Kit::PopupFrame frame =
+        Kit::Popup(parent, {.title = std::move(title), .size = PanelSize, .titleTone = Tone::Red});
+    frame.body.Object().SetName(std::move(name));
+    return frame;
+}
+
+/// A price in gold, under a tag that says what it buys.
+Kit::ButtonParts AddContinueButton(UiRect& footer, Vec2 size)
+{
+    const Kit::ButtonParts parts = Kit::IconTextButton(footer, "ContinueButton", "common/coin", {}, {{0, -8}, size});
+    Kit::Tag(parts.slab.GetRect(), "PlayOn", Kit::Key(LocKey::Fail_PlayOn), {{0, 34}, {220, 58}, Anchor::Top});
+    return parts;
+}
+} // namespace
+
+void StageFailedPopup::BuildLayout()
+{
+    UiRect& content = Kit::SafeArea(Kit::Fill(RootRect(), "Popup"));
+    BuildOutOfTimePanel(content);
+    BuildGiveUpPanel(content);
+    BuildRetryPanel(content);
+    _offers = FailOfferStrip::Create(content, BelowPanel);
+    _retryBoardSlot = Kit::Node(content, "EventBoard", {BelowPanel, {960, 360}});
+    _holdToSeeBoard =
+        Kit::Text(content, "HoldToSeeBoard", Kit::Key(LocKey::Fail_HoldToSeeBoard), {{0, -780}, {900, 64}}, 46);
+
+    // The pill lets the HUD's buttons show through, so it lies on a plate that covers them.
+    UiRect& plate = Kit::Capsule(content, "HeartPill", Kit::ToneSprite("tag", Tone::Blue),
+                                 {{-14, -44}, {336, 114}, Anchor::TopRight})
+                        .GetRect();
+    const Kit::CounterParts hearts = Kit::Counter(plate, "Counter", "common/heart", {{18, 0}, {260, 72}});
+    _heartPillTimerText = hearts.value;
+    _heartPillCountText = Kit::Text(hearts.icon.GetRect(), "Count", {}, {{0, 3}, {70, 60}}, 50, Tone::Red);
+}
+
+void StageFailedPopup::BuildOutOfTimePanel(UiRect& parent)
+{
+    const Kit::PopupFrame frame = AddPanel(parent, "OutOfTimePanel", Kit::Key(LocKey::Fail_OutOfTime));
+    _outOfTimePanel = frame.body;
+    _closeButtons.push_back(frame.closeButton);
+
+    Kit::Rays(frame.card, {-80, 76}, 380);
+    Kit::Picture(frame.card, "Hourglass", "hud/hourglass", {{-80, 76}, {310, 310}});
+    Kit::Text(frame.card, "Bonus", Format("+{0}", RoundToInt(GameContinueHandler::ContinueBonusSeconds)),
+              {{170, 50}, {260, 150}}, 130, Tone::Green)
+        .SetColor(Color::Hex(0xb5f27a));
+    _secondsText = Kit::Paragraph(frame.card, "Info", {}, {{0, 36}, {740, 130}, Anchor::Bottom}, 50);
+
+    const Kit::ButtonParts gold = AddContinueButton(frame.footer, Kit::HalfButton);
+    _continueButton = gold;
+    _costTexts.push_back(gold.label);
+    _adContinueButton = Kit::IconTextButton(frame.footer, "AdContinueButton", "common/ad",
+                                            Kit::Key(LocKey::Common_Free), {{0, -8}, Kit::HalfButton}, Tone::Violet);
+}
+
+void StageFailedPopup::BuildGiveUpPanel(UiRect& parent)
+{
+    const Kit::PopupFrame frame = AddPanel(parent, "GiveUpPanel", Kit::Key(LocKey::Common_AreYouSure));
+    _giveUpPanel = frame.body;
+    _closeButtons.push_back(frame.closeButton);
+    _cardView = FailWarningCardView::Create(frame.card);
+
+    const Kit::ButtonParts gold = AddContinueButton(frame.footer, Kit::WideButton);
+    _giveUpContinueButton = gold;
+    _costTexts.push_back(gold.label);
+    const Kit::ButtonParts quit = Kit::TextButton(frame.footer, "QuitButton", {}, {{}, Kit::WideButton}, Tone::Red);
+    _cardQuitButton = quit;
+    _cardQuitLabel = quit.label;
+}
+
+void StageFailedPopup::BuildRetryPanel(UiRect& parent)
+{
+    const Kit::PopupFrame frame = AddPanel(parent, "RetryPanel", {});
+    _retryPanel = frame.body;
+    _closeButtons.push_back(frame.closeButton);
+    _levelFailedTitle = frame.title;
+
+    Kit::Picture(frame.card, "Heart", "common/heart_broken", {{0, 64}, {330, 330}});
+    Kit::Text(frame.card, "LevelFailed", Kit::Key(LocKey::Fail_LevelFailed), {{0, 44}, {740, 110}, Anchor::Bottom}, 84,
+              Tone::Red);
+    _retryButton =
+        Kit::TextButton(frame.footer, "RetryButton", Kit::Key(LocKey::Common_TryAgain), {{}, Kit::WideButton});
+}
+
+void StageFailedPopup::PlacePanels(bool roomBelow)
+{
+    for (const Ref<UiRect>& panel : {_outOfTimePanel, _giveUpPanel, _retryPanel})
+        panel->SetAnchoredY(roomBelow ? RaisedPanelY : 0.0f);
+}
+} // namespace Pourwell::Game

@@ -1,0 +1,77 @@
+#include "game_scene/ui/hud/hud_item_bar.h"
+
+#include "localization/loc.h"
+#include "ui/kit/kit.h"
+#include "ui/reward_fly/fly_target.h"
+
+namespace Pourwell::Game
+{
+HudItemBar& HudItemBar::Create(UiRect& parent)
+{
+    constexpr float Pitch = 228.0f;
+    auto& bar = Kit::Node(parent, "ItemBar", {{0, 24}, {1000, 200}, Anchor::Bottom}).Add<HudItemBar>();
+    bar._buttons = Kit::Fill(bar.GetRect(), "Buttons");
+    float x = -1.5f * Pitch;
+    for (const ItemLook& look : ItemLooks())
+    {
+        bar._slots.emplace_back(UI_ItemSlot::Create(*bar._buttons, look, {x, 0}));
+        x += Pitch;
+    }
+    bar.BuildGuide();
+    return bar;
+}
+
+void HudItemBar::BuildGuide()
+{
+    _guide = Kit::Card(GetRect(), "TargetGuide", {{0, 2}, {1000, 216}});
+    _guide->Object().Get<Image>()->SetHitTarget(true);
+    Kit::Rays(*_guide, {-385, 0}, 210);
+    _guideIcon = Kit::Picture(*_guide, "Icon", {}, {{-385, 0}, {160, 160}});
+    _guideTitle = Kit::Text(*_guide, "Title", {}, {{20, 44}, {600, 80}}, 62, Tone::Gold);
+    _guidePrompt = Kit::Paragraph(*_guide, "Prompt", {}, {{20, -38}, {610, 80}});
+    _cancelButton = Kit::RoundButton(*_guide, "CancelButton", "common/glyph_close", {{405, 0}, {124, 124}}, Tone::Red);
+    _guide->SetActive(false);
+}
+
+void HudItemBar::OnEnable()
+{
+    for (const Ref<UI_ItemSlot>& slot : _slots)
+        FlyTargetRegistry::Register(FlyTarget::Item(slot->Item()), slot->GetRect());
+}
+
+void HudItemBar::OnDisable()
+{
+    for (const Ref<UI_ItemSlot>& slot : _slots)
+        FlyTargetRegistry::Unregister(FlyTarget::Item(slot->Item()), slot->GetRect());
+}
+
+Ref<UI_ItemSlot> HudItemBar::SlotOf(Core::DiruItemType item) const
+{
+    const auto found = std::ranges::find(_slots, item, [](const Ref<UI_ItemSlot>& slot) { return slot->Item(); });
+    return found == _slots.end() ? nullptr : *found;
+}
+
+void HudItemBar::SetTargetGuide(Core::DiruItemType item)
+{
+    const ItemLook* look = FindItemLook(item);
+    const bool shown = look && !look->promptKey.empty();
+    _guide->SetActive(shown);
+    if (!shown)
+        return;
+    _guideIcon->SetSpriteKey(look->iconKey);
+    _guideTitle->SetText(Loc::Get(look->nameKey));
+    _guidePrompt->SetText(Loc::Get(look->promptKey));
+}
+
+void HudItemBar::ApplyLandscapeLayout()
+{
+    constexpr float Pitch = 170.0f;
+    GetRect().Place(Anchor::Left, {30, 0}, {160, 700});
+    float y = 1.5f * Pitch;
+    for (const Ref<UI_ItemSlot>& slot : _slots)
+    {
+        slot->GetRect().SetAnchoredPosition({0, y});
+        y -= Pitch;
+    }
+}
+} // namespace Pourwell::Game

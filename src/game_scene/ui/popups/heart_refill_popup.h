@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game_scene/ui/popups/stage_popup.h"
+
+namespace Pourwell::Game
+{
+/// Shows the hearts and the wait for the next, and offers all of them for gold or one for an ad.
+class HeartRefillPopup final : public StagePopup
+{
+public:
+    void BuildLayout();
+    bool Initialize() override;
+    void OnDimClicked() override { Close(); }
+
+    /// Throws RangeError for a level below 1.
+    void Set(int requestLevel, bool isLobby);
+
+private:
+    void OnUpdate() override;
+
+    void Refresh();
+    void OnRefill();
+    void OnAd();
+    void CloseWithHearts(int gained);
+
+    Ref<Image> _heartIcon;
+    Ref<Label> _heartCountText;
+    Ref<UiRect> _timerRow;
+    Ref<Label> _timerText;
+    Ref<Label> _refillCostText;
+    Ref<UI_Button> _refillButton;
+    Ref<UI_Button> _adButton;
+    Ref<UI_Button> _closeButton;
+
+    int _requestLevel = 0;
+    bool _isLobby = false;
+    bool _busy = false;
+};
+} // namespace Pourwell::Game

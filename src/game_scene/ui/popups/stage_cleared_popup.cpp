@@ -1,0 +1,192 @@
+#include "game_scene/ui/popups/stage_cleared_popup.h"
+
+#include "app/economy/level_economy.h"
+#include "app/root/game_services.h"
+#include "app/settings/setting.h"
+#include "base/log.h"
+#include "engine/canvas/label.h"
+#include "engine/scene/time.h"
+#include "game_scene/ui/popups/button_pair.h"
+#include "game_scene/ui/popups/rewarded_offer.h"
+#include "game_scene/ui/running_stage.h"
+#include "game_scene/ui/stage_attempt.h"
+#include "game_scene/ui/stage_looks.h"
+#include "game_scene/ui/stage_screen_hooks.h"
+#include "lobby/ui/ui_currency_info.h"
+#include "localization/loc.h"
+#include "platform/ads/ads_manager.h"
+#include "ui/effects/ui_sprite_spawner.h"
+#include "ui/reward_fly/reward_fly.h"
+
+namespace Pourwell::Game
+{
+using Platform::AdsManager;
+
+namespace
+{
+constexpr float CoinArrivalSfxVolume = 0.35f;
+constexpr int GoldPerCoin = 5;
+constexpr float CoinScale = 2.0f;
+constexpr float CountUpTail = 0.2f;
+
+Ref<Lobby::UI_CurrencyInfo> GoldCounter()
+{
+    return GameServices::UI().SceneCurrency().As<Lobby::UI_CurrencyInfo>();
+}
+
+void ShowGold(int gold)
+{
+    if (const auto counter = GoldCounter())
+        counter->SetDisplayValue(gold);
+}
+
+bool IsBannerVisible(ClearBannerKind kind)
+{
+    const ClearBannerSlot& slot = StageScreenHooks::Get().clearBanners[kind];
+    bool visible = false;
+    Guarded(Format("[StageClearedPopup] {0} banner bind failed; hiding", kind),
+            [&] { visible = slot.isVisible && slot.isVisible(); });
+    return visible;
+}
+} // namespace
+
+bool StageClearedPopup::Initialize()
+{
+    if (!StagePopup::Initialize())
+        return false;
+    _claimButton->SetEvent(this, &StageClearedPopup::OnClaim);
+    _rewardAdButton->SetEvent(this, &StageClearedPopup::OnRewardAd);
+    return true;
+}
+
+void StageClearedPopup::OnRelease()
+{
+    StagePopup::OnRelease();
+    Tween::KillAll(*this);
+    if (const auto counter = GoldCounter())
+        counter->EndManualDisplay();
+    SetClaiming(false);
+}
+
+void StageClearedPopup::SetResult(int levelIndex, int nextLevel, bool returnToLobby, bool playOpenSfx)
+{
+    _levelIndex = levelIndex;
+    _nextLevel = std::max(nextLevel, 1);
+    _returnToLobbyAfterReward = returnToLobby;
+    _ribbonTitle->SetText(StageTitleText::Current(levelIndex));
+    _levelCompleteLabel->SetText(Loc::Get(LocKey::Clear_LevelComplete));
+    _arenaMedalLabel->Object().Parent()->SetActive(false);
+
+    _goldShown = PlayerGold();
+    if (const auto counter = GoldCounter())
+        counter->BeginManualDisplay(_goldShown);
+    ShowButtonPair(*_claimButton, true, *_rewardAdButton,
+                   AdsManager::CanShowReward(Platform::RewardAdKind::StageClear));
+    BindClearBanner();
+    if (playOpenSfx)
+        Setting::PlaySFX(AudioLibrarySounds::StageClear_Confetti);
+    FadeIn();
+}
+
+void StageClearedPopup::SetArena(int roundCleared, int medalsGained)
+{
+    _levelCompleteLabel->SetText(Loc::Get(LocKey::Clear_RoundNClear, roundCleared));
+    _arenaMedalLabel->SetText(Format("+{0}", medalsGained));
+    _arenaMedalLabel->Object().Parent()->SetActive(medalsGained > 0);
+}
+
+void StageClearedPopup::BindClearBanner()
+{
+    const ClearBannerKind kind = ClearBannerPriority::Pick(
+        IsBannerVisible(ClearBannerKind::OtterRace), IsBannerVisible(ClearBannerKind::CoralGarden),
+        IsBannerVisible(ClearBannerKind::RuruzuzaZirur), RunningStage::Stakes().isArenaRun);
+    _bannerSlot->Object().DestroyChildren();
+    ShowBannerSlot(kind != ClearBannerKind::None);
+    if (kind == ClearBannerKind::None)
+        return;
+
+    const auto show = [&] {
+        StageScreenHooks::Get().clearBanners[kind].show(*_bannerSlot, ClearBannerTiming::StartDelay);
+    };
+    if (!Guarded(Format("[StageClearedPopup] {0} banner bind failed; hiding", kind), show))
+        ShowBannerSlot(false);
+}
+
+void StageClearedPopup::SetClaiming(bool claiming)
+{
+    _claiming = claiming;
+    _claimButton->SetInteractable(!claiming);
+    _rewardAdButton->SetInteractable(!claiming);
+}
+
+std::function<void()> StageClearedPopup::CaptureAdvance() const
+{
+    if (_returnToLobbyAfterReward)
+        return RunningStage::ExitToMenu;
+    return [level = _nextLevel] { RunningStage::ReloadForLevel(level); };
+}
+
+void StageClearedPopup::OnClaim()
+{
+    if (_claiming)
+        return;
+    SetClaiming(true);
+    Time::SetScale(1.0f);
+    LevelEconomy::GrantClearGold(false);
+    StageAttempt::EndStageAnalytics(Analytics::StageEndResult::Clear);
+    PlayCoinFly(*_claimButton, LevelEconomy::GoldPerClear, [advance = CaptureAdvance()] {
+        AdsManager::ShowInterstitialThen(Platform::InterstitialKind::Clear, advance);
+    });
+}
+
+void StageClearedPopup::OnRewardAd()
+{
+    if (_claiming)
+        return;
+    SetClaiming(true);
+    Time::SetScale(1.0f);
+
+    const auto grant = [] {
+        LevelEconomy::GrantClearGold(true);
+        return AdGrant{.coins = LevelEconomy::GoldPerClearRewarded};
+    };
+    const auto onDone = [this, isOpen = StillOpen(), advance = CaptureAdvance()](bool paid) {
+        if (!paid)
+        {
+            if (isOpen())
+                SetClaiming(false);
+            return;
+        }
+        StageAttempt::EndStageAnalytics(Analytics::StageEndResult::Clear, true);
+        if (isOpen())
+            PlayCoinFly(*_rewardAdButton, LevelEconomy::GoldPerClearRewarded, advance);
+        else
+            advance();
+    };
+    RewardedOffer{.kind = Platform::RewardAdKind::StageClear, .level = _levelIndex}.Show(grant, onDone);
+}
+
+void StageClearedPopup::PlayCoinFly(UI_Button& button, int amount, std::function<void()> onDone)
+{
+    const int from = std::exchange(_goldShown, SaturatingAdd(_goldShown, amount));
+    const auto onArrived = [] {
+        Setting::PlaySFX(AudioLibrarySounds::Coin, CoinArrivalSfxVolume);
+        RewardArrivalHaptic::Pulse();
+    };
+    _coinSpawner->SetTargets({}, FlyTargetRegistry::Resolve(FlyTarget::Gold()));
+    const auto timing =
+        _coinSpawner->Spawn(button.GetRect(), amount, std::move(onDone), GoldPerCoin, CoinScale, 0, onArrived);
+    if (timing.CoinCount == 0)
+    {
+        ShowGold(_goldShown);
+        return;
+    }
+
+    const auto count = [from, gained = static_cast<float>(_goldShown - from)](float share) {
+        ShowGold(from + RoundToInt(gained * share));
+    };
+    Tween::Progress(*this, timing.LastArrival - timing.FirstArrival + CountUpTail, count)
+        .Delay(timing.FirstArrival)
+        .Unscaled();
+}
+} // namespace Pourwell::Game

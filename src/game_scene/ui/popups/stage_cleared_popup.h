@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game_scene/ui/popups/stage_popup.h"
+
+namespace Pourwell
+{
+class UI_SpriteSpawner;
+}
+
+namespace Pourwell::Game
+{
+/// The result of a cleared stage. It pays the clear gold, doubled for an ad, and leads to the next level or the lobby.
+class StageClearedPopup final : public StagePopup
+{
+public:
+    void BuildLayout();
+    bool Initialize() override;
+    void OnRelease() override;
+    bool KeepsSceneCurrency() const override { return true; }
+
+    void SetResult(int levelIndex, int nextLevel, bool returnToLobby, bool playOpenSfx);
+    void SetArena(int roundCleared, int medalsGained);
+
+private:
+    void BuildReward(UiRect& card);
+    void BindClearBanner();
+    /// Makes room for an event's board below the popup.
+    void ShowBannerSlot(bool shown);
+
+    void OnClaim();
+    void OnRewardAd();
+    void SetClaiming(bool claiming);
+    std::function<void()> CaptureAdvance() const;
+    void PlayCoinFly(UI_Button& button, int amount, std::function<void()> onDone);
+
+    Ref<UiRect> _body;
+    Ref<Label> _ribbonTitle;
+    Ref<Label> _levelCompleteLabel;
+    Ref<Label> _arenaMedalLabel;
+    Ref<UI_Button> _claimButton;
+    Ref<UI_Button> _rewardAdButton;
+    Ref<UiRect> _bannerSlot;
+    Ref<UI_SpriteSpawner> _coinSpawner;
+
+    int _levelIndex = 0;
+    int _nextLevel = 1;
+    bool _returnToLobbyAfterReward = false;
+    int _goldShown = 0;
+    bool _claiming = false;
+};
+} // namespace Pourwell::Game

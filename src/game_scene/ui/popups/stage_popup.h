@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/ui_popup.h"
+
+namespace Pourwell::Game
+{
+/// A popup that is open once at a time, and may be answered by an ad long after it has closed.
+class StagePopup : public UI_Popup
+{
+public:
+    bool AllowDuplicate() const override { return false; }
+    void OnRelease() override;
+
+protected:
+    static constexpr float FadeDuration = 0.15f;
+
+    GroupAlpha& Group();
+    void FadeIn();
+    void FadeTo(float alpha, float seconds);
+
+    /// A test that holds while this opening lasts. It is safe to keep after the popup is gone or used again.
+    std::function<bool()> StillOpen();
+    /// The action, for as long as this opening lasts.
+    std::function<void()> WhileOpen(std::function<void()> action);
+
+private:
+    Tween _fade;
+    int _releaseCount = 0;
+};
+} // namespace Pourwell::Game

@@ -1,0 +1,70 @@
+#include "game_scene/ui/fail/ui_fail_offer_carousel.h"
+#include "game_scene/ui/hud/hud_timer.h"
+#include "support/engine/canvas_test.h"
+#include "ui/widgets/rolling_digits_label.h"
+
+namespace Pourwell::Game
+{
+namespace
+{
+class HudPiecesTest : public CanvasTest
+{
+protected:
+    UI_FailOfferCarousel& Carousel()
+    {
+        auto& carousel = _root.CreateChild("Carousel").Stretch().Add<UI_FailOfferCarousel>();
+        carousel.GetRect().Add<HitArea>();
+        for (int page = 0; page < 3; ++page)
+            carousel.AddPage(carousel.GetRect().CreateChild("Page"),
+                             carousel.GetRect().CreateChild("Dot").Add<Image>());
+        return carousel;
+    }
+
+    UiRect& _root = Canvas::Create("Screen").GetRect();
+};
+
+TEST_F(HudPiecesTest, TheTimerRoundsUpAndWarnsOnlyAtItsCues)
+{
+    Image& vignette = _root.CreateChild("Vignette").Add<Image>();
+    HudTimer& timer = HudTimer::Create(_root, _root, vignette);
+    const std::vector<std::tuple<float, std::string, float>> cases{
+        {75.2f, "01:16", 0.0f}, {6000.0f, "100:00", 0.0f}, {40.0f, "00:40", 0.0f},
+        {29.5f, "00:30", 0.6f}, {29.1f, "00:30", 0.0f},    {25.0f, "00:25", 0.0f},
+        {0.4f, "00:01", 0.8f},  {-3.0f, "00:00", 0.0f},    {INFINITY, "00:00", 0.0f}};
+    for (const auto& [seconds, text, alpha] : cases)
+    {
+        timer.SetRemainingSeconds(seconds);
+        float peak = 0.0f;
+        RunUntil([&] { return peak = std::max(peak, vignette.Alpha()), false; }, 1.0);
+        EXPECT_EQ(timer.Object().Get<RollingDigitsLabel>()->Text(), text);
+        EXPECT_NEAR(peak, alpha, 0.01f) << seconds;
+    }
+
+    for (const auto& [seconds, text] : {std::pair(3.2f, "4"), {1.0f, "1.0"}, {0.04f, "0.1"}, {0.0f, "0.0"}})
+        EXPECT_EQ(HudTimer::FormatFreezeRemainingSeconds(seconds), text);
+}
+
+TEST_F(HudPiecesTest, TheCarouselSlidesBackThenGoesToAndFroWhileTheGameIsPaused)
+{
+    Time::SetScale(0.0f);
+    UI_FailOfferCarousel& carousel = Carousel();
+    carousel.Set(5, 1);
+    std::vector<int> pages{carousel.CurrentPage()};
+    while (pages.size() < 6 && RunUntil([&] { return carousel.CurrentPage() != pages.back(); }, 3.5))
+        pages.push_back(carousel.CurrentPage());
+    EXPECT_EQ(pages, (std::vector{1, 0, 1, 2, 1, 0}));
+}
+
+TEST_F(HudPiecesTest, OnlyALongEnoughSwipeTurnsThePage)
+{
+    UI_FailOfferCarousel& carousel = Carousel();
+    carousel.Set(3, 0);
+    for (const auto& [distance, page] : {std::pair(-49.0f, 0), {300.0f, 0}, {-51.0f, 1}, {-500.0f, 2}, {-500.0f, 2}})
+    {
+        Drag({540.0f, 900.0f}, {540.0f + distance, 900.0f});
+        EXPECT_EQ(carousel.CurrentPage(), page) << distance;
+        EXPECT_FALSE(carousel.IsSwiping());
+    }
+}
+} // namespace
+} // namespace Pourwell::Game
