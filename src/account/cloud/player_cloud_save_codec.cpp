@@ -1,0 +1,248 @@
+#include "account/cloud/player_cloud_save_codec.h"
+
+#include "account/cloud/cloud_field_layouts.h"
+#include "account/cloud/season_pass_cloud_codec.h"
+#include "app/player/player_data_save.h"
+#include "base/encoding.h"
+#include "base/format.h"
+#include "base/hashes.h"
+
+namespace Pourwell::Account
+{
+namespace
+{
+using PlayerCloudSaveCodec::DataFields;
+
+/// With its length byte a field has 192 bytes, which are 256 characters.
+constexpr std::size_t MaxContentBytes = 191;
+
+std::string Hex8(std::uint32_t value)
+{
+    const std::array<std::uint8_t, 4> bytes{static_cast<std::uint8_t>(value >> 24),
+                                            static_cast<std::uint8_t>(value >> 16),
+                                            static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
+    return ToHex(bytes);
+}
+
+std::uint32_t Checksum(const DataFields& fields)
+{
+    std::uint32_t hash = Fnv32Basis;
+    for (const Bytes& field : fields)
+        hash = Fnv1a32(field, hash);
+    return hash;
+}
+
+std::string Encode(const char* fieldName, ByteView bytes)
+{
+    std::string text = ToBase64(bytes);
+    if (text.size() > PlayerCloudSaveCodec::MaxFieldLength)
+    {
+        throw InvalidOperationError(Format("[Cloud] {0} 인코딩이 서버 한도를 넘었다: {1} > {2}", fieldName, text.size(),
+                                           PlayerCloudSaveCodec::MaxFieldLength));
+    }
+    return text;
+}
+
+std::optional<Bytes> TryDecode(std::string_view payload)
+{
+    return payload.empty() ? std::nullopt : FromBase64(payload);
+}
+
+Bytes Decode(std::string_view payload)
+{
+    if (std::optional<Bytes> bytes = TryDecode(payload))
+        return std::move(*bytes);
+    throw FormatError(payload.empty() ? "empty payload" : "base64 decode failed: not padded standard Base64");
+}
+
+int ReadVersion(FieldReader& meta)
+{
+    const int version = meta.ReadByte();
+    if (!PlayerCloudSaveCodec::IsSupportedVersion(version))
+        throw FormatError(Format("unknown format version {0}", version));
+    return version;
+}
+
+FieldReader BaseOf(const Bytes& field, int version)
+{
+    FieldReader reader(field);
+    return version < CloudVersion::SeasonPass ? reader : FieldReader(reader.ReadBytes(reader.ReadByte()));
+}
+
+CloudSaveSnapshot CaptureWith(const PlayerDataSave& save, std::int64_t savedAtUnix, bool withShowcase)
+{
+    using namespace CloudFieldLayouts;
+    DataFields fields{WriteProgress(save), WriteEconomy(save), WriteProfile(save, withShowcase), WriteEvents(save)};
+    PlayerCloudSaveCodec::PackSeasonPass(fields, SeasonPassCloudCodec::Encode(save.seasonPass));
+    return PlayerCloudSaveCodec::Seal(fields, PlayerCloudSaveCodec::FormatVersion, savedAtUnix);
+}
+
+void ReadInto(const CloudSaveSnapshot& snapshot, PlayerDataSave& save)
+{
+    const Bytes metaBytes = Decode(snapshot.Meta);
+    DataFields fields{Decode(snapshot.Progress), Decode(snapshot.Economy), Decode(snapshot.Profile),
+                      Decode(snapshot.Events)};
+    FieldReader meta(metaBytes);
+    const int version = ReadVersion(meta);
+    meta.ReadVarLong();
+    if (const auto stored = static_cast<std::uint32_t>(meta.ReadInt32()); stored != Checksum(fields))
+        throw FormatError(Format("checksum mismatch {0} != {1}", Hex8(stored), Hex8(Checksum(fields))));
+
+    if (version >= CloudVersion::SeasonPass)
+    {
+        save.seasonPass = SeasonPassCloudCodec::Decode(PlayerCloudSaveCodec::UnpackSeasonPass(fields),
+                                                       version >= CloudVersion::PassTableVersions);
+    }
+    const auto& [progress, economy, profile, events] = fields;
+    FieldReader profileReader(profile);
+    CloudFieldLayouts::ReadProgress(FieldReader(progress), save);
+    CloudFieldLayouts::ReadEconomy(FieldReader(economy), version, save);
+    CloudFieldLayouts::ReadProfile(profileReader, save);
+    CloudFieldLayouts::ReadEvents(FieldReader(events), version, save);
+}
+
+Profile::PublicProfile ReadPublicProfile(std::string_view meta, std::string_view progress, std::string_view profile)
+{
+    int version = PlayerCloudSaveCodec::FormatVersion;
+    if (const std::optional<Bytes> metaBytes = TryDecode(meta))
+    {
+        FieldReader reader(*metaBytes);
+        version = ReadVersion(reader);
+    }
+    PlayerDataSave save;
+    CloudFieldLayouts::ReadProgress(BaseOf(Decode(progress), version), save);
+
+    std::optional<Profile::ProfileShowcase> showcase;
+    if (const std::optional<Bytes> profileBytes = TryDecode(profile))
+    {
+        FieldReader reader = BaseOf(*profileBytes, version);
+        CloudFieldLayouts::ReadProfile(reader, save);
+        if (!reader.AtEnd())
+            showcase = CloudFieldLayouts::ReadShowcase(reader);
+    }
+    return {save.clearLevel,
+            save.firstTryWins,
+            save.longestWinStreak,
+            save.selectedProfileAvatarId,
+            save.selectedProfileFrameId,
+            showcase};
+}
+} // namespace
+
+CloudSaveSnapshot CloudSaveSnapshot::FromServerFields(std::string meta, std::string progress, std::string economy,
+                                                      std::string profile, std::string events)
+{
+    std::string fingerprint = Hex8(Fnv1a32(AsBytes(progress + economy + profile + events)));
+    return {std::move(meta),    std::move(progress), std::move(economy),
+            std::move(profile), std::move(events),   std::move(fingerprint)};
+}
+
+bool CloudSaveSnapshot::HasAnyPayload() const
+{
+    return !Meta.empty() || !Progress.empty() || !Economy.empty() || !Profile.empty() || !Events.empty();
+}
+
+bool PlayerCloudSaveCodec::IsSupportedVersion(int version)
+{
+    return version >= OldestSupportedFormatVersion && version <= FormatVersion;
+}
+
+CloudSaveSnapshot PlayerCloudSaveCodec::Seal(const DataFields& fields, int version, std::int64_t savedAtUnix)
+{
+    FieldWriter meta;
+    meta.WriteByte(version);
+    meta.WriteVar(savedAtUnix);
+    meta.WriteInt32(Checksum(fields));
+    const auto& [progress, economy, profile, events] = fields;
+    return CloudSaveSnapshot::FromServerFields(Encode("save_meta", meta.Written()), Encode("save_progress", progress),
+                                               Encode("save_economy", economy), Encode("save_profile", profile),
+                                               Encode("save_events", events));
+}
+
+CloudSaveSnapshot PlayerCloudSaveCodec::Capture(const PlayerDataSave& save, std::int64_t savedAtUnix)
+{
+    try
+    {
+        return CaptureWith(save, savedAtUnix, true);
+    }
+    catch (const InvalidOperationError&)
+    {
+        return CaptureWith(save, savedAtUnix, false);
+    }
+}
+
+bool PlayerCloudSaveCodec::TryApply(const CloudSaveSnapshot& snapshot, PlayerDataSave& target, std::string& error)
+{
+    try
+    {
+        PlayerDataSave staged = target;
+        ReadInto(snapshot, staged);
+        target = std::move(staged);
+        return true;
+    }
+    catch (const FormatError& fault)
+    {
+        error = fault.what();
+        return false;
+    }
+}
+
+std::optional<std::int64_t> PlayerCloudSaveCodec::TryReadSavedAt(std::string_view metaPayload)
+{
+    try
+    {
+        const Bytes bytes = Decode(metaPayload);
+        FieldReader meta(bytes);
+        ReadVersion(meta);
+        return meta.ReadVarLong();
+    }
+    catch (const FormatError&)
+    {
+        return std::nullopt;
+    }
+}
+
+std::optional<Profile::PublicProfile> PlayerCloudSaveCodec::TryReadPublicProfile(std::string_view meta,
+                                                                                 std::string_view progress,
+                                                                                 std::string_view profile)
+{
+    try
+    {
+        return ReadPublicProfile(meta, progress, profile);
+    }
+    catch (const FormatError&)
+    {
+        return std::nullopt;
+    }
+}
+
+void PlayerCloudSaveCodec::PackSeasonPass(DataFields& fields, ByteView pass)
+{
+    FieldReader chunks(pass);
+    for (Bytes& field : fields)
+    {
+        if (field.size() > MaxContentBytes)
+            throw InvalidOperationError("[Cloud] Base field exceeds server capacity");
+        FieldWriter framed;
+        framed.WriteByte(std::ssize(field));
+        framed.WriteBytes(field);
+        framed.WriteBytes(chunks.ReadBytes(std::min(MaxContentBytes - field.size(), chunks.Rest().size())));
+        field = framed.Written();
+    }
+    if (!chunks.AtEnd())
+        throw InvalidOperationError("[Cloud] Season pass exceeds remaining server capacity");
+}
+
+Bytes PlayerCloudSaveCodec::UnpackSeasonPass(DataFields& fields)
+{
+    FieldWriter pass;
+    for (Bytes& field : fields)
+    {
+        FieldReader framed(field);
+        const ByteView base = framed.ReadBytes(framed.ReadByte());
+        pass.WriteBytes(framed.Rest());
+        field = Bytes(base.begin(), base.end());
+    }
+    return pass.Written();
+}
+} // namespace Pourwell::Account

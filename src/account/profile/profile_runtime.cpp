@@ -1,0 +1,112 @@
+#include "account/profile/profile_runtime.h"
+
+#include "app/player/player_data.h"
+#include "base/log.h"
+#include "base/scope_exit.h"
+#include "engine/system/resources.h"
+#include "events/common/lazy_runtime.h"
+#include "events/season_pass/season_pass_save_data.h"
+#include "server/time/server_time.h"
+
+namespace Pourwell::Profile
+{
+namespace
+{
+ProfileCatalog LoadCatalog()
+{
+    PlayerData::Initialized();
+    const auto settings = Resources::LoadSettings<ProfileCatalogSO>(ProfileCatalogSO::ResourcePath);
+    if (!settings)
+        throw InvalidOperationError("Profile catalog not found at Resources/Settings/ProfileCatalog.");
+    return settings->Build();
+}
+
+struct Parts
+{
+    Parts() { names.SyncConfirmedName(); }
+
+    PlayerDataProfileRepository repository;
+    PlayerDataProfileStatsRepository statsRepository;
+    PlayerDataProfileItemWallet wallet;
+    GameServerProfileGateway gateway;
+    ProfileService profile{LoadCatalog(), repository, PlayerData::ClearLevel};
+    ProfileStatsService stats{statsRepository};
+    ProfileNameService names{gateway, repository};
+    std::optional<ProfileItemShop> shop;
+};
+
+struct BuildState
+{
+    bool isBuilding = false;
+};
+
+Parts& Built()
+{
+    if (Parts* parts = LazyRuntime<Parts>::IfBuilt())
+        return *parts;
+    bool& isBuilding = EngineState<BuildState>().isBuilding;
+    if (std::exchange(isBuilding, true))
+        throw InvalidOperationError("ProfileRuntime initialization is already in progress.");
+    const ScopeExit done([&] { isBuilding = false; });
+    return LazyRuntime<Parts>::Get();
+}
+} // namespace
+
+void ProfileRuntime::Initialize()
+{
+    Built();
+}
+
+void ProfileRuntime::Reset()
+{
+    LazyRuntime<Parts>::Reset();
+}
+
+ProfileService& ProfileRuntime::Profile()
+{
+    return Built().profile;
+}
+
+ProfileNameService& ProfileRuntime::Names()
+{
+    return Built().names;
+}
+
+ProfileStatsService& ProfileRuntime::Stats()
+{
+    return Built().stats;
+}
+
+ProfileItemShop& ProfileRuntime::Shop()
+{
+    Parts& parts = Built();
+    return parts.shop ? *parts.shop : parts.shop.emplace(parts.profile, ProfileHooks::Get().itemSource, parts.wallet);
+}
+
+int SeasonPassProfileRewards::Sync()
+{
+    int granted = 0;
+    Guarded(
+        "[Profile] Season pass profile rewards skipped",
+        [&] {
+            if (PlayerData::SeasonPassData().HasActivePremium(Server::ServerTime::NowUnix()))
+                granted = Grant(ProfileRuntime::Profile());
+        },
+        LogLevel::Warning);
+    return granted;
+}
+
+int SeasonPassProfileRewards::Grant(ProfileService& profile)
+{
+    int granted = 0;
+    for (const ProfileItemKind kind : EnumValues<ProfileItemKind>())
+    {
+        for (const ProfileItemDefinition& item : profile.GetItems(kind))
+        {
+            if (item.UnlockKind == ProfileUnlockKind::SeasonPass && profile.Grant(item.Id))
+                ++granted;
+        }
+    }
+    return granted;
+}
+} // namespace Pourwell::Profile

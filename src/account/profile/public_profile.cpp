@@ -1,0 +1,25 @@
+#include "account/profile/public_profile.h"
+
+#include "base/format.h"
+
+namespace Pourwell::Profile
+{
+PublicProfileCard PublicProfileCard::From(std::string name, const std::optional<PublicProfile>& profile)
+{
+    PublicProfileCard card;
+    card.Name = std::move(name);
+    if (!profile)
+        return card;
+    card.Level = ToString(std::int64_t{profile->ClearLevel} + 1);
+    card.FirstTryWins = ToString(profile->FirstTryWins);
+    card.LongestWinStreak = ToString(profile->LongestWinStreak);
+    if (const std::optional<ProfileShowcase>& showcase = profile->Showcase)
+    {
+        card.BlocksFilled = ToString(showcase->BlocksFilled);
+        card.VadiruVidizWins = ToString(showcase->VadiruVidizWins);
+        card.OtterRaceWins = ToString(showcase->OtterRaceWins);
+        card.WeeklyCupWins = ToString(showcase->WeeklyCupWins);
+    }
+    return card;
+}
+} // namespace Pourwell::Profile
