@@ -5,6 +5,7 @@
 #include "app/root/game_services.h"
 #include "base/class_name.h"
 #include "engine/system/application.h"
+#include "game_scene/results/stage_analytics.h"
 #include "platform/ads/ads_manager.h"
 #include "platform/ads/sdk_manager.h"
 #include "platform/platform_hooks.h"
@@ -48,6 +49,7 @@ void BindPlatform()
     Server::ServerHooks::Get().socialId = [] {
         return SocialManager::IsAuthenticated() ? SocialManager::UserId() : "";
     };
+    Platform::PlatformHooks::Get().adStageContext = Game::StageAnalytics::GetAdStageContext;
     Platform::PlatformHooks::Get().topPopupName = [] {
         // Asking for the manager while the app closes would build it anew.
         const bool isQuitting = Application::ExitToken().stop_requested();

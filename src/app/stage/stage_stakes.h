@@ -22,6 +22,7 @@ struct StageStakes
     std::int64_t ruruzuzaZirurRunToken = 0;
     bool isArenaRun = false;
     int arenaRound = 0;
+    int arenaLap = 0;
 
     int dedOzavaClearedFish = 0;
     int arenaMedalsGained = 0;

@@ -66,7 +66,8 @@ void GameInputController::EnterTargetMode(TargetMode mode)
 
 void GameInputController::OnSelected(Vec2 screenPoint)
 {
-    if (!_camera || IsBoardCovered())
+    // While an item is aimed, a press on its cancel button is no miss.
+    if (!_camera || IsBoardCovered() || (_targetMode && UiInput::IsPointerOverUi()))
         return;
     const Vec2 point = _camera->ScreenToWorld(screenPoint);
     const Ref<ContainerDragController> hit = SelectContainerAt(point);

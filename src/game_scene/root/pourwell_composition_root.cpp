@@ -12,6 +12,13 @@
 #include "game_scene/board_build/diru_feedback.h"
 #include "game_scene/hud/stage_hud.h"
 #include "game_scene/input/game_input_controller.h"
+#include "game_scene/items/item_buttons.h"
+#include "game_scene/items/item_targeting.h"
+#include "game_scene/items/stage_items.h"
+#include "game_scene/results/stage_analytics.h"
+#include "game_scene/tutorials/gimmick_tutorial.h"
+#include "game_scene/tutorials/item_tutorial.h"
+#include "game_scene/tutorials/pregame_tutorials.h"
 #include "game_scene/results/interrupted_run.h"
 #include "game_scene/results/stage_recorder.h"
 #include "game_scene/results/stage_results.h"
@@ -40,6 +47,13 @@ void AddCollaborators(SceneObject& root, StageScope& stage)
     root.Add<DiruFeedback>(stage);
     root.Add<StageDevActions>(stage);
     root.Add<StageHud>(stage);
+    root.Add<StageItems>(stage);
+    root.Add<ItemTargeting>(stage);
+    root.Add<ItemTutorial>(stage);
+    root.Add<GimmickTutorial>(stage);
+    root.Add<PregameTutorials>(stage);
+    root.Add<ItemButtons>(stage);
+    root.Add<StageAnalytics>(stage);
 }
 
 void ConfigureAnalyticsContext(const StageScope& stage)

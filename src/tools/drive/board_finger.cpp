@@ -7,7 +7,9 @@
 #include "game_scene/input/game_input_controller.h"
 #include "game_scene/root/board_scope.h"
 #include "game_scene/root/pourwell_composition_root.h"
+#include "game_scene/tutorials/pregame_tutorials.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_query.h"
 #include "ui/scenes/scene_transitions.h"
 
 namespace Pourwell::Drive
@@ -19,6 +21,8 @@ constexpr double SecondsPerCell = 0.04;
 constexpr double CornerSeconds = 0.12;
 constexpr float PortalPushCells = 1.5f;
 constexpr double PortalSeconds = 0.5;
+constexpr double TutorialStepSeconds = 0.5;
+constexpr int MostTutorialTaps = 60;
 
 Authoring::StageSolution StoredSolutionOf(const Game::StageScope& stage)
 {
@@ -42,8 +46,27 @@ Vec2 BoardFinger::ScreenPointOf(Vec2 boardPoint) const
     return _stage->MainCamera->WorldToScreen(boardPoint);
 }
 
+void BoardFinger::PassTutorials()
+{
+    const auto& tutorials = _stage->Get<Game::PregameTutorials>();
+    for (int taps = 0; tutorials.IsActive(); ++taps)
+    {
+        if (taps == MostTutorialTaps)
+            throw JourneyError("The tutorial does not end.");
+        _driver.Wait(TutorialStepSeconds);
+        if (const std::optional<Vec2> confirm = ScreenQuery::TapPointOf("ConfirmButton"))
+            _driver.Tap(*confirm);
+        else if (const std::optional<Vec2> target = ScreenQuery::GuideTarget())
+            _driver.Tap(*target);
+    }
+}
+
 void BoardFinger::WaitForInput()
 {
+    const auto& tutorials = _stage->Get<Game::PregameTutorials>();
+    _driver.WaitUntil([&] { return _stage->Input->IsEnabled() || _stage->IsFinished() || tutorials.IsActive(); },
+                      "The board takes no input");
+    PassTutorials();
     _driver.WaitUntil([this] { return _stage->Input->IsEnabled() || _stage->IsFinished(); },
                       "The board takes no input");
 }

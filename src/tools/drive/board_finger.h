@@ -17,7 +17,7 @@ public:
     Game::StageScope& Stage() const { return *_stage; }
     Vec2 ScreenPointOf(Vec2 boardPoint) const;
 
-    /// Until the board takes input, or the stage has finished.
+    /// Until the board takes input, or the stage has finished. It follows the tutorials that come on the way.
     void WaitForInput();
     /// Presses on the first cell, leads the finger through the others, and lets go.
     void Drag(const std::vector<Vec2>& cells);
@@ -25,6 +25,7 @@ public:
     void Solve(int maxMoves);
 
 private:
+    void PassTutorials();
     /// Returns the number of moves that it made.
     int SolveBoard(const Authoring::BoardSolution& stored, int maxMoves);
     void Play(const Authoring::SolutionMove& move);

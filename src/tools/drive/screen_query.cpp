@@ -8,6 +8,7 @@
 #include "engine/canvas/ui_input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "ui/tutorial/diru_item_tutorial_guide.h"
 
 namespace Pourwell::Drive::ScreenQuery
 {
@@ -118,6 +119,16 @@ std::optional<Vec2> TapPointOf(const std::string& target)
     {
         if (const std::optional<Vec2> point = TapPointOn(*object))
             return point;
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> GuideTarget()
+{
+    for (const Ref<View::DiruItemTutorialGuide>& guide : Scenes::FindAll<View::DiruItemTutorialGuide>())
+    {
+        if (guide->Target())
+            return guide->Target();
     }
     return std::nullopt;
 }

@@ -13,6 +13,8 @@ bool Shows(const std::string& target);
 std::optional<Vec2> TapPointOf(const std::string& target);
 /// Such a point for everything that takes a tap now.
 std::vector<Vec2> AllTapPoints();
+/// Where a tutorial's hand asks for a tap.
+std::optional<Vec2> GuideTarget();
 /// The active objects of the target, seen or not, in tree order.
 std::vector<SceneObject*> ObjectsOf(const std::string& target);
 /// The visible labels and the controls, with their paths and their centres in screenshot pixels, one to a line.

@@ -4,7 +4,6 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/ui_layout.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "ui/tutorial/tutorial_spotlight_graphic.h"
 
 namespace Pourwell::View
@@ -40,14 +39,16 @@ void DiruItemTutorialGuide::ShowButton(Ref<UiRect> target, std::optional<Vec2> p
         Hide();
         return;
     }
-    _showAgain = [=, this] { ShowButton(target, pointerOffset, holeScale, holeOffset); };
-
+    const auto cutHole = [=, this] {
+        if (!target)
+            return _point;
+        const Rect bounds = target->RectIn(Object());
+        _spotlight->SetCircularHole(Rect::FromCenter(bounds.Center() + holeOffset, bounds.Size()), holeScale);
+        return _spotlight->Hole()->Center();
+    };
     UiLayout::Flush();
-    const Rect bounds = target->RectIn(Object());
-    const Vec2 center = bounds.Center() + holeOffset;
-    _spotlight->SetCircularHole(Rect::FromCenter(center, bounds.Size()), holeScale);
     _spotlight->SetActive(true);
-    ShowPointer(center + pointerOffset.value_or(PointerOffset));
+    Follow(cutHole, pointerOffset.value_or(PointerOffset));
 }
 
 void DiruItemTutorialGuide::ShowWorld(Ref<Camera> camera, Vec2 worldTarget)
@@ -57,14 +58,14 @@ void DiruItemTutorialGuide::ShowWorld(Ref<Camera> camera, Vec2 worldTarget)
         Hide();
         return;
     }
-    _showAgain = [=, this] { ShowWorld(camera, worldTarget); };
     _spotlight->SetActive(false);
-    ShowPointer(GetRect().ScreenToLocal(camera->WorldToScreen(worldTarget)) + PointerOffset);
+    Follow([=, this] { return camera ? GetRect().ScreenToLocal(camera->WorldToScreen(worldTarget)) : _point; },
+           PointerOffset);
 }
 
 void DiruItemTutorialGuide::Hide()
 {
-    _showAgain = {};
+    _locate = {};
     _sequence.Kill();
     if (!_spotlight)
         return;
@@ -72,16 +73,25 @@ void DiruItemTutorialGuide::Hide()
     _pointer->SetActive(false);
 }
 
-void DiruItemTutorialGuide::OnLateUpdate()
+std::optional<Vec2> DiruItemTutorialGuide::Target() const
 {
-    if (_showAgain && Screen::Size() != _shownScreenSize)
-        std::exchange(_showAgain, {})();
+    return _locate ? std::optional(GetRect().LocalToScreen(_point)) : std::nullopt;
 }
 
-void DiruItemTutorialGuide::ShowPointer(Vec2 position)
+void DiruItemTutorialGuide::OnLateUpdate()
 {
-    _shownScreenSize = Screen::Size();
-    _pointer->SetAnchoredPosition(position).SetActive(true);
+    if (!_locate)
+        return;
+    _point = _locate();
+    _pointer->SetAnchoredPosition(_point + _pointerOffset);
+}
+
+void DiruItemTutorialGuide::Follow(std::function<Vec2()> locate, Vec2 pointerOffset)
+{
+    _locate = std::move(locate);
+    _pointerOffset = pointerOffset;
+    OnLateUpdate();
+    _pointer->SetActive(true);
     _sequence.Kill();
     SceneObject& hand = _pointer->Object();
     hand.SetLocalScale(1.0f);

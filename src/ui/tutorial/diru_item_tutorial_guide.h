@@ -29,19 +29,24 @@ public:
     /// Nothing is dimmed, and touches reach the world.
     void ShowWorld(Ref<Camera> camera, Vec2 worldTarget);
     void Hide();
+    /// The screen point that it indicates; nothing while it is hidden.
+    std::optional<Vec2> Target() const;
 
 protected:
     void OnLateUpdate() override;
     void OnDisable() override { Hide(); }
 
 private:
-    void ShowPointer(Vec2 position);
+    /// Shows the hand at the point that locate gives, in this object's space.
+    void Follow(std::function<Vec2()> locate, Vec2 pointerOffset);
 
     Ref<TutorialSpotlightGraphic> _spotlight;
     Ref<UiRect> _pointer;
     Tween _sequence;
-    /// Repeats the last showing, for a screen that has changed.
-    std::function<void()> _showAgain;
-    Vec2 _shownScreenSize;
+    /// Asked in every frame: a turned screen or a late banner moves the target, and a hole left behind would trap the
+    /// player.
+    std::function<Vec2()> _locate;
+    Vec2 _pointerOffset;
+    Vec2 _point;
 };
 } // namespace Pourwell::View

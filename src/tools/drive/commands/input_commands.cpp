@@ -29,6 +29,13 @@ void Tap(Driver& driver, const JourneyLine& line)
     driver.Wait(PauseAfterTap);
 }
 
+void TapGuide(Driver& driver, const JourneyLine&)
+{
+    driver.WaitUntil([] { return ScreenQuery::GuideTarget().has_value(); }, "No tutorial points at anything.");
+    driver.Tap(*ScreenQuery::GuideTarget());
+    driver.Wait(PauseAfterTap);
+}
+
 void Drag(Driver& driver, const JourneyLine& line)
 {
     driver.Drag(line.Point(0), line.Point(2), line.NumberOr(4, UsualDragSeconds));
@@ -97,6 +104,7 @@ void AddInputCommands(CommandRegistry& registry)
 {
     registry.Add("tap", Tap);
     registry.Add("tap-at", [](Driver& driver, const JourneyLine& line) { driver.Tap(line.Point(0)); });
+    registry.Add("tap-guide", TapGuide);
     registry.Add("drag", Drag);
     registry.Add("press", [](Driver& driver, const JourneyLine& line) { driver.Press(line.Point(0)); });
     registry.Add("move", Move);
