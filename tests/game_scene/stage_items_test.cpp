@@ -30,9 +30,8 @@ class StageItemsTest : public StageTest
 protected:
     StageItemsTest()
     {
-        Analytics::AnalyticsEvents::SetOutlet([this](auto, const std::string& name, const Json& properties) {
-            events[name] = properties;
-        });
+        Analytics::AnalyticsEvents::SetOutlet(
+            [this](auto, const std::string& name, const Json& properties) { events[name] = properties; });
     }
 
     ~StageItemsTest() override { Analytics::AnalyticsEvents::SetOutlet({}); }
@@ -60,7 +59,10 @@ protected:
         RunFor(4.0);
     }
 
-    static UiRect& ButtonOf(DiruItemType item) { return *Stage().Get<StageItems>().Hud()->GetItemButtonTransform(item); }
+    static UiRect& ButtonOf(DiruItemType item)
+    {
+        return *Stage().Get<StageItems>().Hud()->GetItemButtonTransform(item);
+    }
     static bool CanPress(DiruItemType item) { return ButtonOf(item).Object().Get<UI_Button>()->IsInteractable(); }
     static int Held(DiruItemType item) { return StageItems::Inventory().GetCount(item); }
     static DiruItemType Aimed() { return Stage().Get<StageItems>().Controller()->SelectedItem(); }

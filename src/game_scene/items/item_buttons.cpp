@@ -102,7 +102,8 @@ Routine ItemButtons::ResumeAfterItemPurchaseDelay()
 void ItemButtons::ResumeAfterItemShop()
 {
     const DiruItemTutorialStep step = _stage.Get<ItemTutorial>().Step();
-    const bool tutorialHoldsBoard = step != DiruItemTutorialStep::Inactive && step != DiruItemTutorialStep::SelectTarget;
+    const bool tutorialHoldsBoard =
+        step != DiruItemTutorialStep::Inactive && step != DiruItemTutorialStep::SelectTarget;
     Time::SetScale(1.0f);
     _stage.SetBlocked(InputBlock::Paused, tutorialHoldsBoard);
 }

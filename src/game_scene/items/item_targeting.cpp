@@ -169,7 +169,8 @@ void ItemTargeting::PlayShovelSweeps()
     std::vector<View::ShovelSweepPath> paths;
     for (const Core::FocusedFillSweep& sweep : _stage.Session()->FocusedFill().LastSweeps())
     {
-        const auto& source = _stage.Board->FrameViews->Resolve({.SourceArtId = sweep.ArtId, .SourcePipeId = sweep.PipeId});
+        const auto& source =
+            _stage.Board->FrameViews->Resolve({.SourceArtId = sweep.ArtId, .SourcePipeId = sweep.PipeId});
         paths.push_back({source.GrainToWorld({sweep.MinX, sweep.Y}), source.GrainToWorld({sweep.MaxX, sweep.Y}),
                          sweep.StartDelaySeconds, sweep.EndDelaySeconds});
     }

@@ -97,7 +97,8 @@ void StageItems::TrackItemUse(DiruItemType item, const Core::ItemUseResult& resu
     if (!id)
         return;
     if (const std::optional<Core::ItemBlockReason> reason = result.FailureReason())
-        Analytics::AnalyticsEvents::ItemBlocked(_stage.LevelIndex(), *id, static_cast<Analytics::ItemBlockReason>(*reason));
+        Analytics::AnalyticsEvents::ItemBlocked(_stage.LevelIndex(), *id,
+                                                static_cast<Analytics::ItemBlockReason>(*reason));
     else if (result.Outcome() == ItemUseOutcome::Applied)
         Analytics::AnalyticsEvents::ItemUsed(_stage.LevelIndex(), *id);
 }

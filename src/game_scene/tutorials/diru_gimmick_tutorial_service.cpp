@@ -121,14 +121,15 @@ std::optional<Type> DiruGimmickTutorialService::TryMap(Core::ContainerGimmickTyp
     return found != tutorials.end() ? std::optional(found->second) : std::nullopt;
 }
 
-std::vector<DiruGimmickTutorialRule>
-DiruGimmickTutorialService::FindPending(const Core::LevelData& level, const std::function<bool(Type)>& isCompleted) const
+std::vector<DiruGimmickTutorialRule> DiruGimmickTutorialService::FindPending(
+    const Core::LevelData& level, const std::function<bool(Type)>& isCompleted) const
 {
     const std::set<Type> present = GimmicksOf(level);
     std::vector<DiruGimmickTutorialRule> pending;
     for (const DiruGimmickTutorialRule& rule : _rules)
     {
-        const bool applies = std::ranges::any_of(rule.CoveredTypes(), [&](Type type) { return present.contains(type); });
+        const bool applies =
+            std::ranges::any_of(rule.CoveredTypes(), [&](Type type) { return present.contains(type); });
         if (applies && !isCompleted(rule.type))
             pending.push_back(rule);
     }

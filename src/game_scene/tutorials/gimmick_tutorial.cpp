@@ -14,7 +14,8 @@ void GimmickTutorial::OnCreate()
         if (const std::optional<Config> config = Resources::LoadSettings<Config>(Config::ResourcePath))
             _coordinator.emplace(DiruGimmickTutorialService(config->rules), _progress);
         else
-            Log::Error("[PourwellCompositionRoot] 기믹 튜토리얼 설정을 찾을 수 없다: Resources/{0}.", Config::ResourcePath);
+            Log::Error("[PourwellCompositionRoot] 기믹 튜토리얼 설정을 찾을 수 없다: Resources/{0}.",
+                       Config::ResourcePath);
     });
 }
 

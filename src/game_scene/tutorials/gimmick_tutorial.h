@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game_scene/tutorials/diru_gimmick_tutorial_service.h"
 #include "game_scene/root/stage_scope.h"
+#include "game_scene/tutorials/diru_gimmick_tutorial_service.h"
 
 namespace Pourwell::Game
 {

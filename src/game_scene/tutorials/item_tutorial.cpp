@@ -40,8 +40,9 @@ bool IsUsedUp(DiruItemType item)
 void GrantTutorialItems(DiruItemType item)
 {
     auto granted = GrantedItems();
-    Store::DiruItemTutorialGrantService(StageItems::Inventory(), granted, [] { SaveController::Save(true); })
-        .TryGrant(item);
+    Store::DiruItemTutorialGrantService(StageItems::Inventory(), granted, [] {
+        SaveController::Save(true);
+    }).TryGrant(item);
 }
 } // namespace
 
@@ -70,7 +71,8 @@ void ItemTutorial::BuildInfrastructure()
     using Config = DiruItemTutorialConfigSO;
     const std::optional<Config> config = Resources::LoadSettings<Config>(Config::ResourcePath);
     if (!config)
-        return Log::Error("[PourwellCompositionRoot] 아이템 튜토리얼 설정을 찾을 수 없다: Resources/{0}.", Config::ResourcePath);
+        return Log::Error("[PourwellCompositionRoot] 아이템 튜토리얼 설정을 찾을 수 없다: Resources/{0}.",
+                          Config::ResourcePath);
     DiruItemUnlockService unlocks(config->rules);
 
     _hud = _stage.Get<StageItems>().Hud();
@@ -147,7 +149,8 @@ void ItemTutorial::BeginTargetStep()
         board.DiruOutletCells(), [&](Core::ColorType color) { return board.Session.Frames().CountOf(color); });
     const Ref<View::ContainerView> view = board.ViewOf(target);
     if (!view)
-        return Fail(Format("[PourwellCompositionRoot] {0} 아이템 튜토리얼의 유효한 보드 대상을 찾을 수 없다.", rule.item));
+        return Fail(
+            Format("[PourwellCompositionRoot] {0} 아이템 튜토리얼의 유효한 보드 대상을 찾을 수 없다.", rule.item));
 
     _guide->ShowWorld(_stage.MainCamera, view->TutorialTargetWorldPosition());
     _targetInputResume.Stop();
@@ -181,7 +184,8 @@ void ItemTutorial::OnTargetUsed(DiruItemType item, bool applied)
     if (_coordinator->NotifyTargetUse(item, applied))
         Complete();
     else if (!applied && IsActive())
-        Fail(Format("[PourwellCompositionRoot] {0} 아이템 튜토리얼 대상 사용에 실패했다.", *StageItems::TryMapAnalyticsItem(item)));
+        Fail(Format("[PourwellCompositionRoot] {0} 아이템 튜토리얼 대상 사용에 실패했다.",
+                    *StageItems::TryMapAnalyticsItem(item)));
 }
 
 void ItemTutorial::Complete()

@@ -52,8 +52,8 @@ bool StageOneDragTutorial::Bind(const Core::LevelData& level, const Core::Contai
     input.BlockTouched.Add(this, &StageOneDragTutorial::Dismiss);
 
     using View::BoardLayers::OverBox;
-    WorldSprite& preview =
-        WorldSprite::Create(Object(), "PreviewBlock", blockSprite, Sorting::In(OverBox, PreviewSortingOrder), path->start);
+    WorldSprite& preview = WorldSprite::Create(Object(), "PreviewBlock", blockSprite,
+                                               Sorting::In(OverBox, PreviewSortingOrder), path->start);
     preview.SetColor(Color::White().WithAlpha(PreviewAlpha));
     WorldSprite& pointer = WorldSprite::Create(Object(), "Pointer", pointerSprite,
                                                Sorting::In(OverBox, PointerSortingOrder), path->start + PointerOffset);
