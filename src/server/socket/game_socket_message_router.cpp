@@ -1,6 +1,6 @@
 #include "server/socket/game_socket_message_router.h"
 
-#include "server/api/guild_records.h"
+#include "team/team_dto_mapper.h"
 
 namespace Pourwell::Server
 {
@@ -22,8 +22,7 @@ struct Message
 
 Team::TeamChatMessage ReadLine(const Json& json)
 {
-    const auto line = FromJson<GuildChatMessageDto>(json, Lenient);
-    return {line.seq, line.type == "system", line.userId, line.name, line.text, line.event, line.role, line.at};
+    return Team::TeamDtoMapper::ToChat(FromJson<GuildChatMessageDto>(json, Lenient));
 }
 
 void ReadGreeting(const Json& json, Message& message)

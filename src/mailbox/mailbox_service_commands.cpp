@@ -1,0 +1,298 @@
+#include "base/log.h"
+#include "base/uuid.h"
+#include "mailbox/mailbox_service.h"
+
+#include <set>
+
+namespace Pourwell::Mailbox
+{
+using Result = MailboxCommandResult;
+using Stage = MailboxOperationStage;
+
+namespace
+{
+// Why an operation needs attention.
+constexpr const char* SessionChanged = "SESSION_CHANGED";
+constexpr const char* RequestOutcomeUnknown = "REQUEST_OUTCOME_UNKNOWN";
+constexpr const char* InvalidReceipt = "INVALID_RECEIPT";
+
+bool TryJournal(const std::function<void()>& change)
+{
+    return Guarded("[Mailbox] The journal could not be written", change, LogLevel::Warning);
+}
+
+void ValidateReceipt(const MailboxOperation& operation)
+{
+    const std::optional<MailboxReceipt>& receipt = operation.Receipt;
+    if (!receipt || !receipt->ClaimedIds || !receipt->Rewards)
+        throw MailboxRewardException("Missing receipt.");
+    const std::vector<std::string>& ids = *receipt->ClaimedIds;
+    if (receipt->Lists("") || std::set(ids.begin(), ids.end()).size() != ids.size())
+        throw MailboxRewardException("Invalid claimed ids.");
+    if (operation.Kind == MailboxRequestKind::Single && ids != std::vector{operation.RequestedId})
+        throw MailboxRewardException("Receipt does not match request.");
+    if (ids.empty() && !receipt->Rewards->empty())
+        throw MailboxRewardException("Rewards without claimed mail.");
+}
+
+bool Concerns(const MailboxOperation& operation, const std::string& mailId)
+{
+    return operation.Kind == MailboxRequestKind::All || operation.RequestedId == mailId ||
+           (operation.Receipt && operation.Receipt->Lists(mailId));
+}
+} // namespace
+
+Task<Result> MailboxService::RunBusyAsync(std::function<Task<Result>()> command)
+{
+    _busy = true;
+    PublishChanged();
+    const Task<Result> running = command();
+    try
+    {
+        co_await running;
+    }
+    catch (const std::exception&)
+    {
+        // Result throws it again below.
+    }
+    _busy = false;
+    PublishChanged();
+    co_return running.Result();
+}
+
+Task<Result> MailboxService::ClaimCoreAsync(MailboxRequestKind kind, std::string id)
+{
+    const Origin origin = Here();
+    if (const Result refusal = Gate(origin.session, true); refusal != Result::Success)
+        co_return refusal;
+    if (const Result refusal = CheckClaim(kind, id); refusal != Result::Success)
+        co_return refusal;
+    co_return co_await RunBusyAsync([&] { return SendClaimAsync(origin, kind, id); });
+}
+
+Result MailboxService::CheckClaim(MailboxRequestKind kind, const std::string& id)
+{
+    MailRewards rewards;
+    bool anyMail = false;
+    for (const MailboxEntry& entry : _entries)
+    {
+        if (!Claimable(entry) || (kind == MailboxRequestKind::Single && entry.Id != id))
+            continue;
+        if (!entry.Rewards)
+            return Notice(Result::Blocked, MailboxNotice::InvalidReward);
+        rewards.insert(rewards.end(), entry.Rewards->begin(), entry.Rewards->end());
+        anyMail = true;
+    }
+    if (!anyMail)
+        return Result::Blocked;
+    return CanGrant(rewards, _clock.NowUnix()) ? Result::Success
+                                               : Notice(Result::Blocked, MailboxNotice::InvalidReward);
+}
+
+bool MailboxService::CanGrant(std::span<const MailReward> rewards, std::int64_t atUnix) const
+{
+    try
+    {
+        MailboxRewardPlan::Calculate(rewards, _rewards.Capture(), atUnix);
+        return true;
+    }
+    catch (const MailboxRewardException&)
+    {
+        return false;
+    }
+}
+
+Task<Result> MailboxService::SendClaimAsync(Origin origin, MailboxRequestKind kind, std::string id)
+{
+    MailboxOperation operation;
+    operation.AccountKey = origin.session.AccountKey;
+    operation.OperationId = NewCompactUuid();
+    operation.RequestedId = id;
+    operation.EconomyGeneration = origin.session.EconomyGeneration;
+    operation.RequestedAtUnix = _clock.NowUnix();
+    operation.Kind = kind;
+
+    if (!Current(origin))
+        co_return Result::Blocked;
+    if (!TryJournal([&] { _rewards.Begin(operation); }))
+        co_return SaveFailed();
+    if (!Current(origin))
+        co_return Attention(operation, SessionChanged);
+
+    std::optional<MailboxApiException> rejection;
+    try
+    {
+        const Task<MailboxReceipt> request =
+            kind == MailboxRequestKind::All ? _api.ClaimAllAsync() : _api.ClaimAsync(id);
+        const MailboxReceipt receipt = co_await request;
+        _responses[operation.OperationId] = {origin, _clock.NowUnix(), receipt};
+    }
+    catch (const std::exception& error)
+    {
+        if (Current(origin))
+            Cooldown(error);
+        const auto* refusal = dynamic_cast<const MailboxApiException*>(&error);
+        if (!refusal || !MailboxClaimErrorPolicy::IsDefinitiveRejection(refusal->Code, refusal->Status))
+            co_return Attention(operation, RequestOutcomeUnknown);
+        rejection = *refusal;
+    }
+    if (rejection)
+        co_return co_await EndRejectedAsync(operation, origin, *rejection);
+    co_return co_await ResumeAsync(operation, origin);
+}
+
+Task<Result> MailboxService::EndRejectedAsync(MailboxOperation operation, Origin origin, MailboxApiException rejection)
+{
+    if (!TryJournal([&] { _rewards.Remove(operation.OperationId); }))
+        co_return SaveFailed();
+    if (Current(origin))
+    {
+        _notice = rejection.Code;
+        co_await RefreshAsync(true);
+    }
+    co_return rejection.IsRateLimit() ? Result::RetryLater : Result::Failed;
+}
+
+Task<Result> MailboxService::RecoverAsync()
+{
+    const Origin origin = Here();
+    if (_busy)
+        co_return Result::Busy;
+    if (!Usable(origin.session))
+        co_return Result::Blocked;
+    const std::optional<MailboxOperation> operation = _rewards.Find(origin.session.AccountKey);
+    if (!operation)
+        co_return Result::Success;
+    co_return co_await RunBusyAsync(
+        [&] { return Current(origin) ? ResumeAsync(*operation, origin) : Task<Result>::Completed(Result::Blocked); });
+}
+
+Task<Result> MailboxService::ResumeAsync(MailboxOperation operation, Origin origin)
+{
+    bool sessionMoved = false;
+    if (const auto pending = _responses.find(operation.OperationId); pending != _responses.end())
+    {
+        const PendingResponse& response = pending->second;
+        sessionMoved = !response.origin.Same(origin);
+        if (!TryJournal([&] { _rewards.RecordResponse(operation.OperationId, response.receipt, response.receivedAt); }))
+            co_return SaveFailed();
+        _responses.erase(pending);
+        operation = _rewards.Find(operation.AccountKey).value();
+    }
+
+    if (operation.Stage == Stage::NeedsAttention)
+        co_return Notice(Result::NeedsAttention, MailboxNotice::NeedsAttention);
+    if (const auto reason = _attention.find(operation.OperationId); reason != _attention.end())
+        co_return Attention(operation, reason->second);
+    if (sessionMoved || !Current(origin) || operation.AccountKey != origin.session.AccountKey ||
+        operation.EconomyGeneration != origin.session.EconomyGeneration)
+        co_return Attention(operation, SessionChanged);
+
+    if (operation.Stage == Stage::ResponseRecorded)
+    {
+        if (const Result granted = Grant(operation); granted != Result::Success)
+            co_return granted;
+    }
+    else if (operation.Stage != Stage::AppliedPendingUpload)
+    {
+        co_return Attention(operation, RequestOutcomeUnknown);
+    }
+    co_return co_await UploadAndFinishAsync(operation, origin);
+}
+
+Result MailboxService::Grant(const MailboxOperation& operation)
+{
+    try
+    {
+        ValidateReceipt(operation);
+        _rewards.Apply(operation.OperationId);
+    }
+    catch (const MailboxRewardException&)
+    {
+        return Attention(operation, InvalidReceipt);
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("[Mailbox] The grant could not be saved: {0}", error);
+        return SaveFailed();
+    }
+
+    Granted.RaiseGuardedAs("[Mailbox] A listener failed", *operation.Receipt);
+    for (MailboxEntry& entry : _entries)
+        entry.Received = entry.Received || operation.Receipt->Lists(entry.Id);
+    return Result::Success;
+}
+
+Task<Result> MailboxService::UploadAndFinishAsync(MailboxOperation operation, Origin origin)
+{
+    if (!Current(origin))
+        co_return Attention(operation, SessionChanged);
+    MailboxSyncResult upload = MailboxSyncResult::Failed;
+    try
+    {
+        upload = co_await _cloud.UploadAsync(origin.session);
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("[Mailbox] The upload failed: {0}", error);
+    }
+
+    if (!Current(origin) || upload == MailboxSyncResult::SessionChanged)
+        co_return Attention(operation, SessionChanged);
+    if (upload != MailboxSyncResult::Saved)
+        co_return Notice(Result::RetryLater, MailboxNotice::UploadPending);
+    if (!TryJournal([&] { _rewards.Remove(operation.OperationId); }))
+        co_return SaveFailed();
+    _notice.clear();
+    co_await RefreshAsync(true);
+    co_return Result::Success;
+}
+
+Task<Result> MailboxService::DeleteAsync(std::string id)
+{
+    const Origin origin = Here();
+    if (const Result refusal = Gate(origin.session, false); refusal != Result::Success)
+        co_return refusal;
+    const MailboxEntry* entry = FindEntry(id);
+    const std::optional<MailboxOperation> operation = _rewards.Find(origin.session.AccountKey);
+    if (!entry || !entry->Received || Expired(*entry) || (operation && Concerns(*operation, id)))
+        co_return Result::Blocked;
+    co_return co_await RunBusyAsync([&] { return SendDeleteAsync(origin, id); });
+}
+
+Task<Result> MailboxService::SendDeleteAsync(Origin origin, std::string id)
+{
+    if (!Current(origin))
+        co_return Result::Blocked;
+    try
+    {
+        co_await _api.DeleteAsync(id);
+    }
+    catch (const std::exception& error)
+    {
+        if (Current(origin))
+            Cooldown(error);
+    }
+
+    if (Current(origin))
+        co_await RefreshAsync(true);
+    if (!Current(origin))
+        co_return Result::Blocked;
+    const bool isGone = ValidatedList(origin.session) && !FindEntry(id);
+    co_return isGone ? Result::Success : Notice(Result::Failed, MailboxNotice::DeleteUnconfirmed);
+}
+
+Result MailboxService::Attention(const MailboxOperation& operation, const std::string& reason)
+{
+    _attention[operation.OperationId] = reason;
+    TryJournal([&] { _rewards.SetAttention(operation.OperationId, reason); });
+    return Notice(Result::NeedsAttention, MailboxNotice::NeedsAttention);
+}
+
+Result MailboxService::Notice(Result result, const char* code)
+{
+    _notice = code;
+    PublishChanged();
+    return result;
+}
+} // namespace Pourwell::Mailbox

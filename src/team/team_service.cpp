@@ -1,0 +1,319 @@
+#include "team/team_service.h"
+
+#include "base/scope_exit.h"
+#include "base/strings.h"
+
+namespace Pourwell::Team
+{
+namespace Value = TeamAnalyticsValue;
+
+namespace
+{
+constexpr std::int64_t DayRetryMs = 30'000;
+
+bool Lists(const std::vector<std::string>& ids, const std::string& id)
+{
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+const char* ActionOf(TeamRole newRole)
+{
+    if (newRole == TeamRole::Leader)
+        return Value::ManageGiveLeader;
+    return newRole == TeamRole::Vice ? Value::ManageSetVice : Value::ManageSetMember;
+}
+} // namespace
+
+TeamService::TeamService(ITeamRepository& repo, ITeamEconomy& economy, TeamSaveData& save,
+                         std::function<TeamConfig()> config, ITeamAnalytics& analytics)
+    : _repo(repo), _economy(economy), _save(save), _config(std::move(config)), _analytics(analytics),
+      _bank(save, std::bind_front(&ITeamEconomy::TeamHeartBankCount, &economy),
+            std::bind_front(&ITeamEconomy::SetTeamHeartBankCount, &economy), _config().BankCap),
+      _profiles(repo, economy)
+{
+    _bank.Normalize();
+}
+
+bool TeamService::IsDayStale(std::int64_t nowMs) const
+{
+    return _loadedAtMs && KstDay::DayKey(nowMs) != KstDay::DayKey(*_loadedAtMs);
+}
+
+bool TeamService::IsFresh(std::int64_t nowMs, std::int64_t maxAgeMs) const
+{
+    return _loadedAtMs && !IsDayStale(nowMs) && nowMs >= *_loadedAtMs && nowMs - *_loadedAtMs < maxAgeMs;
+}
+
+Task<MyTeamState> TeamService::RefreshAsync(Token token)
+{
+    const Task<MyTeamState> call = _repo.GetMineAsync(token);
+    if (co_await Try(call))
+    {
+        _state = call.Result();
+        _loadedAtMs = _economy.NowMs();
+        TrackApproval();
+        RaiseChanged();
+    }
+    co_return _state;
+}
+
+Task<> TeamService::RefreshAfterGuildEventAsync(std::string guildEvent, Token token)
+{
+    const MyTeamState before = _state;
+    co_await RefreshAsync(token);
+    const bool lostTeam = !_leaving && before.Team && !_state.Team && _lastError.empty();
+    if (lostTeam && (guildEvent == Value::LeaveKicked || guildEvent == Value::LeaveDisbanded))
+        TrackLeft(*before.Team, before.Role, guildEvent);
+}
+
+void TeamService::RefreshIfDayStale(std::int64_t nowMs)
+{
+    if (_dayRefresh.IsRunning() || nowMs < _dayRetryAtMs || !IsDayStale(nowMs))
+        return;
+    _dayRetryAtMs = nowMs + DayRetryMs;
+    _dayRefresh = RefreshAsync();
+}
+
+void TeamService::TrackApproval()
+{
+    if (const std::optional<TeamInfo>& team = _state.Team; team && Lists(_save.AppliedTeamIds, team->Id))
+        _analytics.Joined(team->Id, Value::MethodApproved, team->MemberCount, team->IsPublic);
+    RememberApplied();
+}
+
+void TeamService::RememberApplied()
+{
+    if (std::exchange(_save.AppliedTeamIds, _state.AppliedTeamIds) != _state.AppliedTeamIds)
+        _economy.RequestSave();
+}
+
+Task<std::vector<TeamSummary>> TeamService::SearchAsync(std::string query, Token token)
+{
+    const Task<std::vector<TeamSummary>> call = _repo.SearchAsync(query, token);
+    const bool found = co_await Try(call);
+    co_return found ? call.Result() : std::vector<TeamSummary>();
+}
+
+Task<std::optional<TeamInfo>> TeamService::GetTeamAsync(std::string teamId, Token token)
+{
+    const Task<TeamInfo> call = _repo.GetAsync(teamId, token);
+    const bool found = co_await Try(call);
+    co_return found ? std::optional(call.Result()) : std::nullopt;
+}
+
+Task<QuickJoinOutcome> TeamService::QuickJoinAsync(Token token)
+{
+    const auto fail = [this](const char* reason, QuickJoinOutcome outcome) {
+        _analytics.JoinFailed(Value::MethodQuickJoin, reason);
+        return outcome;
+    };
+    if (const JoinBlock block = OwnJoinBlock(); block != JoinBlock::None)
+        co_return fail(Value::Fail(block), QuickJoinOutcome::Blocked);
+
+    const Task<std::vector<TeamSummary>> search = _repo.SearchAsync({}, token);
+    if (!co_await NoteFailure(search))
+        co_return fail(Value::Fail(_lastError), QuickJoinOutcome::Failed);
+    const std::optional<TeamSummary> pick = TeamJoinPolicy::PickQuickJoin(search.Result(), _economy.ClearLevel());
+    if (!pick)
+        co_return fail(Value::FailNoCandidate, QuickJoinOutcome::NoCandidate);
+
+    const Task<TeamJoinResult> join = _repo.JoinAsync(pick->Id, token);
+    if (!co_await NoteFailure(join))
+        co_return fail(Value::Fail(_lastError), QuickJoinOutcome::Failed);
+    if (join.Result() == TeamJoinResult::Applied)
+    {
+        // The team was closed after the search had listed it.
+        NoteApplication(pick->Id);
+        co_return QuickJoinOutcome::Applied;
+    }
+    _analytics.Joined(pick->Id, Value::MethodQuickJoin, pick->MemberCount + 1, pick->IsPublic);
+    co_await RefreshAsync(token);
+    co_return QuickJoinOutcome::Joined;
+}
+
+Task<std::optional<TeamJoinResult>> TeamService::JoinAsync(std::string teamId, Token token)
+{
+    if (const JoinBlock block = OwnJoinBlock(); block != JoinBlock::None)
+    {
+        TrackJoinBlocked(block);
+        co_return std::nullopt;
+    }
+    const Task<TeamJoinResult> join = _repo.JoinAsync(teamId, token);
+    if (!co_await NoteFailure(join))
+    {
+        _analytics.JoinFailed(Value::MethodJoin, Value::Fail(_lastError));
+        co_return std::nullopt;
+    }
+    if (join.Result() == TeamJoinResult::Applied)
+    {
+        NoteApplication(teamId);
+        co_return TeamJoinResult::Applied;
+    }
+
+    co_await RefreshAsync(token);
+    const bool shown = _state.Team && _state.Team->Id == teamId;
+    _analytics.Joined(teamId, Value::MethodJoin, shown ? _state.Team->MemberCount : 0, !shown || _state.Team->IsPublic);
+    co_return TeamJoinResult::Joined;
+}
+
+JoinBlock TeamService::OwnJoinBlock() const
+{
+    return TeamJoinPolicy::CheckSelf(_economy.ClearLevel(), _state, _economy.NowMs(), _config());
+}
+
+void TeamService::TrackJoinBlocked(JoinBlock block)
+{
+    if (block != JoinBlock::None)
+        _analytics.JoinFailed(Value::MethodJoin, Value::Fail(block));
+}
+
+void TeamService::NoteApplication(const std::string& teamId)
+{
+    if (!Lists(_state.AppliedTeamIds, teamId))
+        _state.AppliedTeamIds.push_back(teamId);
+    RememberApplied();
+    _analytics.Applied(teamId, Value::Apply);
+    RaiseChanged();
+}
+
+Task<bool> TeamService::CancelJoinAsync(std::string teamId, Token token)
+{
+    if (!co_await Try(_repo.CancelJoinAsync(teamId, token)))
+        co_return false;
+    std::vector<std::string>& applied = _state.AppliedTeamIds;
+    if (const auto first = std::ranges::find(applied, teamId); first != applied.end())
+        applied.erase(first);
+    RememberApplied();
+    _analytics.Applied(teamId, Value::Cancel);
+    RaiseChanged();
+    co_return true;
+}
+
+Task<bool> TeamService::CreateAsync(std::string name, std::string description, bool isPublic,
+                                    std::optional<TeamData> data, Token token)
+{
+    const TeamConfig config = _config();
+    const std::string trimmed = Trim(name);
+    const int length = Utf16Length(trimmed);
+    if (length < config.NameMin || length > config.NameMax || Utf16Length(description) > config.DescriptionMax)
+    {
+        _lastError = InvalidInputCode;
+        co_return false;
+    }
+    if (TeamJoinPolicy::CheckCreate(_economy.ClearLevel(), _economy.Gold(), _state, _economy.NowMs(), config) !=
+        CreateBlock::None)
+        co_return false;
+    if (!co_await Try(_repo.CreateAsync(trimmed, description, isPublic, data, token)))
+        co_return false;
+
+    _economy.TrySpendGold(config.CreateCostGold, Analytics::GoldSink::TeamCreate);
+    co_await RefreshAsync(token);
+    _analytics.Joined(TeamId(), Value::MethodCreate, _state.Team ? _state.Team->MemberCount : 1, isPublic);
+    co_return true;
+}
+
+Task<bool> TeamService::LeaveAsync(Token token)
+{
+    const MyTeamState before = _state;
+    _leaving = true;
+    const ScopeExit done([this] { _leaving = false; });
+    const Task<bool> disbanded = _repo.LeaveAsync(token);
+    if (!co_await Try(disbanded))
+        co_return false;
+    if (before.Team)
+        TrackLeft(*before.Team, before.Role, disbanded.Result() ? Value::LeaveDisbanded : Value::LeaveSelf);
+    co_await RefreshAsync(token);
+    co_return true;
+}
+
+void TeamService::TrackLeft(const TeamInfo& team, TeamRole role, const std::string& reason)
+{
+    _analytics.Left(team.Id, reason, Value::Role(role), team.MemberCount);
+}
+
+Task<bool> TeamService::PatchAsync(TeamPatch patch, Token token)
+{
+    const Task<TeamInfo> call = _repo.PatchAsync(patch, token);
+    if (!co_await Try(call))
+        co_return false;
+    if (_state.Team)
+    {
+        const TeamInfo updated = call.Result();
+        _state.Team->Description = updated.Description;
+        _state.Team->Data = updated.Data;
+        _state.Team->IsPublic = updated.IsPublic;
+    }
+    TrackManaged(Value::ManageEdit);
+    RaiseChanged();
+    co_return true;
+}
+
+Task<bool> TeamService::KickAsync(std::string userId, Token token)
+{
+    if (!co_await Try(_repo.KickAsync(userId, token)))
+        co_return false;
+    const auto isKicked = [&](const TeamMember& member) { return member.UserId == userId; };
+    if (_state.Team && std::erase_if(_state.Team->Members, isKicked) > 0)
+        --_state.Team->MemberCount;
+    TrackManaged(Value::ManageKick);
+    RaiseChanged();
+    co_return true;
+}
+
+Task<bool> TeamService::SetRoleAsync(std::string userId, TeamRole role, Token token)
+{
+    if (!FindMember(userId))
+        co_return false;
+    if (role == TeamRole::Vice &&
+        std::ranges::count(_state.Team->Members, role, &TeamMember::Role) >= _config().MaxVice)
+    {
+        _lastError = MaxViceCode;
+        co_return false;
+    }
+    if (!co_await Try(_repo.SetRoleAsync(userId, role, token)))
+        co_return false;
+
+    TrackManaged(ActionOf(role));
+    if (role == TeamRole::Leader)
+    {
+        co_await RefreshAsync(token);
+        co_return true;
+    }
+    if (TeamMember* member = FindMember(userId))
+        member->Role = role;
+    RaiseChanged();
+    co_return true;
+}
+
+Task<bool> TeamService::AcceptAsync(std::string userId, Token token)
+{
+    if (!co_await Try(_repo.AcceptAsync(userId, token)))
+        co_return false;
+    TrackManaged(Value::ManageAccept);
+    co_await RefreshAsync(token);
+    co_return true;
+}
+
+Task<bool> TeamService::RejectAsync(std::string userId, Token token)
+{
+    if (!co_await Try(_repo.RejectAsync(userId, token)))
+        co_return false;
+    std::erase_if(_state.Requests, [&](const TeamJoinRequest& request) { return request.UserId == userId; });
+    TrackManaged(Value::ManageReject);
+    RaiseChanged();
+    co_return true;
+}
+
+void TeamService::TrackManaged(const std::string& action)
+{
+    _analytics.Managed(TeamId(), action, Value::Role(_state.Role));
+}
+
+TeamMember* TeamService::FindMember(const std::string& userId)
+{
+    if (!_state.Team)
+        return nullptr;
+    const auto member = std::ranges::find(_state.Team->Members, userId, &TeamMember::UserId);
+    return member != _state.Team->Members.end() ? &*member : nullptr;
+}
+} // namespace Pourwell::Team

@@ -1,0 +1,206 @@
+#include "base/numbers.h"
+#include "team/team_service.h"
+
+namespace Pourwell::Team
+{
+namespace Value = TeamAnalyticsValue;
+
+namespace
+{
+bool CountsAsSent(HeartSendOutcome outcome)
+{
+    return outcome == HeartSendOutcome::Sent || outcome == HeartSendOutcome::SentNotDelivered;
+}
+} // namespace
+
+std::optional<TeamHearts> TeamService::HeartsWithInFlight() const
+{
+    std::optional<TeamHearts> hearts = _state.Hearts;
+    if (hearts)
+        hearts->SentToday = SaturatingAdd(hearts->SentToday, _sending.size());
+    return hearts;
+}
+
+Task<HeartSendOutcome> TeamService::SendHeartAsync(std::string userId, Token token)
+{
+    if (IsDayStale(_economy.NowMs()))
+        co_await RefreshAsync(token);
+    if (!TryReserveHeart(userId))
+        co_return HeartSendOutcome::Blocked;
+    RaiseChanged();
+
+    const int gold = GoldFor(userId);
+    const HeartSendOutcome outcome = co_await SendReservedHeartAsync(userId, token);
+    if (CountsAsSent(outcome))
+        TrackHeartSent(Value::ModeOne, 1, gold);
+    co_return outcome;
+}
+
+Task<HeartSendBatchResult> TeamService::SendHeartsAsync(std::vector<std::string> userIds, Token token)
+{
+    if (IsDayStale(_economy.NowMs()))
+        co_await RefreshAsync(token);
+    std::vector<std::string> reserved;
+    std::ranges::copy_if(userIds, std::back_inserter(reserved),
+                         [this](const std::string& id) { return TryReserveHeart(id); });
+    HeartSendBatchResult result;
+    if (reserved.empty())
+        co_return result;
+    RaiseChanged();
+
+    std::span<const std::string> untried = reserved;
+    try
+    {
+        while (!untried.empty())
+        {
+            const std::string& userId = untried.front();
+            untried = untried.subspan(1);
+            const int gold = GoldFor(userId);
+            result.Last = co_await SendReservedHeartAsync(userId, token);
+            if (!CountsAsSent(result.Last))
+                break;
+            ++result.Sent;
+            result.Gold += gold;
+        }
+    }
+    catch (const std::exception&)
+    {
+        EndBatch(untried, result);
+        throw;
+    }
+    EndBatch(untried, result);
+    co_return result;
+}
+
+void TeamService::EndBatch(std::span<const std::string> untried, const HeartSendBatchResult& result)
+{
+    for (const std::string& userId : untried)
+        _sending.erase(userId);
+    if (!untried.empty())
+        RaiseChanged();
+    if (result.Sent > 0)
+        TrackHeartSent(Value::ModeAll, result.Sent, result.Gold);
+}
+
+bool TeamService::TryReserveHeart(const std::string& userId)
+{
+    const TeamMember* target = FindMember(userId);
+    return target &&
+           TeamHeartSendPolicy::Evaluate(*target, HeartsWithInFlight(), true, _config()) ==
+               HeartButtonState::Sendable &&
+           _sending.insert(userId).second;
+}
+
+int TeamService::GoldFor(const std::string& userId)
+{
+    const TeamMember* target = FindMember(userId);
+    return target ? TeamHeartSendPolicy::GoldFor(*target, _economy.NowMs(), _config()) : 0;
+}
+
+Task<HeartSendOutcome> TeamService::SendReservedHeartAsync(std::string userId, Token token)
+{
+    const int gold = GoldFor(userId);
+    bool delivered = false;
+    try
+    {
+        delivered = co_await _repo.SendHeartAsync(userId, token);
+    }
+    catch (const TeamApiException& error)
+    {
+        _lastError = error.Code;
+        _sending.erase(userId);
+        const bool wasSent = error.Code == AlreadySentCode;
+        if (wasSent)
+            MarkSent(userId);
+        RaiseChanged();
+        co_return wasSent ? HeartSendOutcome::AlreadySent : HeartSendOutcome::Failed;
+    }
+    catch (const std::exception&)
+    {
+        _sending.erase(userId);
+        RaiseChanged();
+        throw;
+    }
+
+    _sending.erase(userId);
+    _economy.EarnGold(gold);
+    MarkSent(userId);
+    if (_state.Hearts)
+        ++_state.Hearts->SentToday;
+    RaiseChanged();
+    co_return delivered ? HeartSendOutcome::Sent : HeartSendOutcome::SentNotDelivered;
+}
+
+void TeamService::MarkSent(const std::string& userId)
+{
+    if (TeamMember* member = FindMember(userId))
+        member->HeartSent = true;
+}
+
+void TeamService::TrackHeartSent(const std::string& mode, int count, int gold)
+{
+    _analytics.HeartSent(TeamId(), mode, count, gold, _state.Hearts ? _state.Hearts->SentToday : 0);
+}
+
+Task<BankDepositResult> TeamService::ClaimToBankAsync(Token token)
+{
+    if (_claiming.IsRunning())
+        return _claiming;
+    if (!_state.Hearts || _state.Hearts->Pending <= 0)
+        return Task<BankDepositResult>::Completed();
+    return _claiming = ClaimToBankOnceAsync(token);
+}
+
+Task<BankDepositResult> TeamService::ClaimToBankOnceAsync(Token token)
+{
+    const Task<std::vector<HeartGift>> call = _repo.ClaimHeartsAsync(token);
+    if (!co_await NoteFailure(call))
+        co_return BankDepositResult{};
+
+    // The server has handed the hearts over, so a kill must not lose them.
+    const std::vector<HeartGift> gifts = call.Result();
+    const BankDepositResult result = _bank.Deposit(gifts);
+    _economy.SaveNow();
+    if (_state.Hearts)
+        _state.Hearts->Pending = 0;
+
+    const auto senders = std::ranges::count_if(gifts, [](const HeartGift& gift) { return gift.Count > 0; });
+    if (senders > 0)
+        _analytics.HeartClaimed(result.Accepted, static_cast<int>(senders), result.DroppedFull, _bank.Count());
+    RaiseChanged();
+    co_return result;
+}
+
+bool TeamService::TakeFromBank(int rowIndex)
+{
+    if (!TakeOne(rowIndex))
+        return false;
+    AnnounceTaken(Value::ModeOne, 1);
+    return true;
+}
+
+int TeamService::TakeAllFromBank(int count)
+{
+    int taken = 0;
+    while (taken < count && TakeOne(0))
+        ++taken;
+    if (taken > 0)
+        AnnounceTaken(Value::ModeAll, taken);
+    return taken;
+}
+
+bool TeamService::TakeOne(int rowIndex)
+{
+    if (_economy.IsUnlimited() || _economy.Heart() >= _economy.MaxHeart() || !_bank.TryTake(rowIndex))
+        return false;
+    _economy.AddHeart();
+    _economy.RequestSave();
+    return true;
+}
+
+void TeamService::AnnounceTaken(const std::string& mode, int count)
+{
+    _analytics.HeartUsed(mode, count, _bank.Count());
+    RaiseChanged();
+}
+} // namespace Pourwell::Team
