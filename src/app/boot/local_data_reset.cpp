@@ -6,6 +6,8 @@
 #include "app/settings/setting.h"
 #include "app/stage/last_stage_notice_repository.h"
 #include "engine/system/preferences.h"
+#include "events/daily/daily_delivery_runtime.h"
+#include "events/daily/daily_reward_runtime.h"
 #include "platform/ads/ads_manager.h"
 #include "server/game_server.h"
 
@@ -99,6 +101,8 @@ void LocalDataReset::ResetSavedState(LocalResetScope scope)
 
 void LocalDataReset::ResetRuntimeState()
 {
+    Daily::DailyDeliveryRuntime::ResetForDataReset();
+    Daily::DailyRewardRuntime::ResetForDataReset();
     Setting::SetHaptic(SettingData::Haptic());
     Setting::SetBGM(SettingData::BGM());
     Setting::SetSFX(SettingData::SFX());

@@ -5,6 +5,7 @@
 #include "base/strings.h"
 #include "base/zip.h"
 #include "engine/tasks/task.h"
+#include "events/arena/arena_table_csv.h"
 #include "levels/model/level_repository.h"
 #include "levels/sources/stage_ab_manifest.h"
 
@@ -39,11 +40,6 @@ std::optional<int> CanonicalIndexOf(const std::string& jsonFileName)
 bool IsPaceTableName(const std::string& name)
 {
     return EqualsIgnoreCase(name, PaceTableName);
-}
-
-bool IsArenaTableName(const std::string& name)
-{
-    return !Contains(name, "/") && StartsWithIgnoreCase(name, "arena") && EndsWithIgnoreCase(name, ".csv");
 }
 
 bool IsIgnored(const std::string& name)
@@ -85,7 +81,7 @@ private:
             AdmitManifest(entry);
         else if (IsPaceTableName(name))
             AdmitPaceTable(entry);
-        else if (IsArenaTableName(name))
+        else if (Arena::ArenaTableCsv::IsTableFileName(name))
             AdmitArenaTable(entry);
         else
             AdmitLevel(entry, name);

@@ -1,6 +1,7 @@
 #include "platform/startup/remote_config_push.h"
 
 #include "base/log.h"
+#include "events/daily/daily_reward_auto_open.h"
 #include "levels/sources/stage_ab_session.h"
 #include "platform/segments/ab_experiments.h"
 #include "platform/segments/game_segments.h"
@@ -61,6 +62,8 @@ void Apply(const IRemoteConfig& config)
     AbExperiments::SetRemote(config.GetString("ab_experiment_keys"));
     Store::NoAdsAutoPopupRuntime::SetRemote(config.GetLong(Store::NoAdsAutoPopupRuntime::IntervalKey),
                                             config.GetLong(Store::NoAdsAutoPopupRuntime::MaxPerLaunchKey));
+    Daily::DailyRewardAutoOpenPolicy::SetRemoteRecentAdDays(
+        config.GetLong(Daily::DailyRewardAutoOpenPolicy::RecentAdDaysKey));
     Store::BlackFridayRuntime::SetRemoteConfigJson(config.GetString(Store::BlackFridayRemoteConfig::RemoteConfigKey));
     Store::SeasonGiftRuntime::SetRemoteConfigJson(config.GetString(Store::SeasonGiftRemoteConfig::RemoteConfigKey));
 }

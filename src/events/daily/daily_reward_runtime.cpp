@@ -1,0 +1,49 @@
+#include "events/daily/daily_reward_runtime.h"
+
+#include "base/strings.h"
+#include "engine/system/resources.h"
+#include "events/common/lazy_runtime.h"
+#include "platform/ads/ads_manager.h"
+#include "server/game_server.h"
+
+namespace Pourwell::Daily
+{
+namespace
+{
+DailyRewardConfig LoadConfig()
+{
+    const auto config = Resources::LoadSettings<DailyRewardConfig>(DailyRewardConfig::ResourcePath);
+    if (!config)
+        throw InvalidOperationError("DailyRewardConfig asset is missing.");
+    if (const std::vector<std::string> messages = config->Validate(); !messages.empty())
+        throw InvalidOperationError(Join(messages, "\n"));
+    return *config;
+}
+
+/// Changes with the account, so that an ad is never paid to another.
+std::string AccountStamp()
+{
+    return Server::GameServer::UserId() + ":";
+}
+
+struct DailyRewardParts
+{
+    DailyRewardService service{LoadConfig(), AccountStamp, Platform::AdsManager::DailyRewardEnabled};
+};
+} // namespace
+
+DailyRewardService& DailyRewardRuntime::Service()
+{
+    return LazyRuntime<DailyRewardParts>::Get().service;
+}
+
+DailyRewardSession& DailyRewardRuntime::Session()
+{
+    return EngineState<DailyRewardSession>();
+}
+
+void DailyRewardRuntime::ResetForDataReset()
+{
+    LazyRuntime<DailyRewardParts>::Reset();
+}
+} // namespace Pourwell::Daily
