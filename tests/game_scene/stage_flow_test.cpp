@@ -145,9 +145,7 @@ TEST_F(StageFlowTest, ATimeOutDropsTheBlockAndAContinueResumes)
 {
     Play(OneMove());
     int fails = 0;
-    std::vector<std::string> ends;
     Stage().Failed.Add(this, [&] { ++fails; });
-    Stage().Get<StageRecorder>().Ended.Add(this, [&](std::string_view result) { ends.emplace_back(result); });
     EXPECT_FALSE(RunningStage::ResumeAfterContinue());
 
     for (int round = 1; round <= 2; ++round)
@@ -171,7 +169,7 @@ TEST_F(StageFlowTest, ATimeOutDropsTheBlockAndAContinueResumes)
 
     RunningStage::ExitToMenu();
     RunningStage::ReportStageEndIfNeeded();
-    EXPECT_EQ(ends, std::vector<std::string>{"fail"});
+    EXPECT_TRUE(Stage().Run.EndReported);
 }
 
 TEST_F(StageFlowTest, ThreeBoardsCarryTheirTimeAndCostOneHeart)

@@ -9,6 +9,8 @@
 #include "engine/system/application.h"
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/wait.h"
+#include "events/achievements/achievement_runtime.h"
+#include "events/achievements/game_stats_runtime.h"
 #include "game_scene/results/interrupted_run.h"
 #include "levels/sources/stage_source_mode_repository.h"
 #include "levels/sources/test_stage_bootstrap.h"
@@ -167,6 +169,8 @@ Task<> Bootstrap::CheckTestStages()
 
 void Bootstrap::StartLiveFeatures()
 {
+    Achievements::AchievementRuntime::Initialize();
+    Achievements::GameStatsRuntime::Initialize();
     Platform::PushNotificationRuntime::StartForCurrentPlayer();
     ReportCompletedStep();
     Lap("Achievements+GameStats+Push");

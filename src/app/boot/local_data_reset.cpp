@@ -8,6 +8,8 @@
 #include "engine/system/preferences.h"
 #include "events/daily/daily_delivery_runtime.h"
 #include "events/daily/daily_reward_runtime.h"
+#include "events/achievements/achievement_runtime.h"
+#include "events/achievements/game_stats_runtime.h"
 #include "platform/ads/ads_manager.h"
 #include "server/game_server.h"
 
@@ -103,6 +105,8 @@ void LocalDataReset::ResetRuntimeState()
 {
     Daily::DailyDeliveryRuntime::ResetForDataReset();
     Daily::DailyRewardRuntime::ResetForDataReset();
+    Achievements::AchievementRuntime::ResetForDataReset();
+    Achievements::GameStatsRuntime::ResetForDataReset();
     Setting::SetHaptic(SettingData::Haptic());
     Setting::SetBGM(SettingData::BGM());
     Setting::SetSFX(SettingData::SFX());

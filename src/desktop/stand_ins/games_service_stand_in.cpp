@@ -4,7 +4,11 @@
 #include "desktop/stand_ins/stand_in_screens.h"
 #include "desktop/stand_ins/stand_in_script.h"
 #include "desktop/stand_ins/stand_ins.h"
+#include "engine/system/resources.h"
+#include "events/achievements/achievement_catalog.h"
 #include "platform/sdk/games_service_sdk.h"
+#include "platform/social/social_config.h"
+#include "platform/social/social_manager.h"
 
 namespace Pourwell::Desktop
 {
@@ -15,7 +19,7 @@ namespace
 constexpr std::string_view AccountKey = "account";
 constexpr double FullProgress = 100.0;
 
-/// One account's progress. The service here knows no step totals, so steps never complete an achievement.
+/// One account's progress.
 struct GamesProfile
 {
     struct Achievement
@@ -31,6 +35,24 @@ struct GamesProfile
 
     POURWELL_JSON_FIELDS(achievements, scores)
 };
+
+/// A real service is told the names and step totals when it is set up. This one looks them up in the game's catalog.
+std::optional<Achievements::AchievementCatalogSO::Entry> FindListing(const std::string& id)
+{
+    using Catalog = Achievements::AchievementCatalogSO;
+    const std::string key = SocialManager::Config() ? SocialManager::Config()->FindAchievementKey(id) : "";
+    const Catalog catalog = Resources::LoadSettings<Catalog>(Catalog::ResourcePath).value_or(Catalog());
+    const auto found = std::ranges::find(catalog.entries, key, &Catalog::Entry::key);
+    return found == catalog.entries.end() ? std::nullopt : std::optional(*found);
+}
+
+void RaiseSteps(GamesProfile& profile, const std::string& id, int steps)
+{
+    GamesProfile::Achievement& achievement = profile.achievements[id];
+    achievement.steps = std::max(achievement.steps, steps);
+    if (const auto listing = FindListing(id))
+        achievement.percent = std::min(FullProgress, FullProgress * achievement.steps / listing->target);
+}
 
 std::string StoredAccount()
 {
@@ -53,12 +75,13 @@ public:
 
     void Increment(const std::string& id, int steps, Done onComplete) override
     {
-        Change(onComplete, [=](GamesProfile& profile) { profile.achievements[id].steps += steps; });
+        Change(onComplete,
+               [=](GamesProfile& profile) { RaiseSteps(profile, id, profile.achievements[id].steps + steps); });
     }
 
     void SetStepsAtLeast(const std::string& id, int steps, Done onComplete) override
     {
-        Change(onComplete, [=](GamesProfile& profile) { RaiseTo(profile.achievements[id].steps, steps); });
+        Change(onComplete, [=](GamesProfile& profile) { RaiseSteps(profile, id, steps); });
     }
 
     void ReportScore(const std::string& id, std::int64_t score, Done onComplete) override
@@ -80,7 +103,11 @@ public:
     {
         std::vector<ServiceListRow> rows;
         for (const auto& [id, achievement] : Profile().achievements)
-            rows.push_back({id, achievement.percent >= FullProgress ? "Done" : ToString(achievement.steps, "N0")});
+        {
+            const auto listing = FindListing(id);
+            const bool isDone = achievement.percent >= FullProgress;
+            rows.push_back({listing ? listing->name : id, isDone ? "Done" : ToString(achievement.steps, "N0")});
+        }
         ShowServiceList("Achievements", rows);
     }
 

@@ -4,6 +4,7 @@
 #include "app/settings/setting.h"
 #include "base/log.h"
 #include "engine/system/resources.h"
+#include "events/achievements/achievement_runtime.h"
 #include "game_scene/hud/stage_hud.h"
 #include "game_scene/root/board_camera.h"
 #include "game_scene/root/board_scope.h"
@@ -47,6 +48,8 @@ void StageItems::HandleItemUseResult(DiruItemType item, const Core::ItemUseResul
     if (result.Outcome() == ItemUseOutcome::Applied)
     {
         _stage.Run.MarkItemUsed();
+        if (_stage.Policy.PersistsProductionProgress)
+            Achievements::AchievementRuntime::Record([item](auto& achievements) { achievements.RecordItemUsed(item); });
         Applied.RaiseGuarded(item);
     }
     if (_stage.Policy.TracksAnalytics)

@@ -23,11 +23,11 @@ public:
 
     /// A loss for the profile: a fail, or an abandonment.
     Event<> Lost;
-    /// Once for a started stage, with "clear", "fail" or "abandon".
-    Event<std::string_view> Ended;
 
 private:
     bool KeepsProgress() const;
     void RecordClearLevel() const;
+    void RecordClearAchievements() const;
+    void RecordClearStats(int firstTryWinsBefore, int clearLevelBefore) const;
 };
 } // namespace Pourwell::Game

@@ -5,6 +5,7 @@
 #include "desktop/stand_ins/stand_in_script.h"
 #include "desktop/stand_ins/stand_ins.h"
 #include "platform/ads/policy/ads_policy.h"
+#include "platform/social/social_manager.h"
 #include "tools/drive/commands/commands.h"
 
 namespace Pourwell::Drive
@@ -90,6 +91,15 @@ void ExpectEvents(Driver&, const JourneyLine& line)
     if (count != line.Integer(0))
         throw JourneyError(Format("{0} events match. Those of that name are:{1}", count, namesakes));
 }
+
+void ExpectAchievement(Driver&, const JourneyLine& line)
+{
+    const Json service = StandInFiles::GamesService.Read();
+    const double percent =
+        service[Platform::SocialManager::UserId()]["achievements"][line.Word(0)]["percent"].DoubleOr(0.0);
+    if (RoundToInt(percent) != line.Integer(1))
+        throw JourneyError(Format("It stands at {0} percent.", percent));
+}
 } // namespace
 
 void AddPlatformCommands(CommandRegistry& registry)
@@ -102,5 +112,6 @@ void AddPlatformCommands(CommandRegistry& registry)
     registry.Add("games-account", CommandKind::SetUp,
                  [](Driver&, const JourneyLine& line) { SwitchGamesAccount(line.rest == "none" ? "" : line.Word(0)); });
     registry.Add("expect-events", ExpectEvents);
+    registry.Add("expect-achievement", ExpectAchievement);
 }
 } // namespace Pourwell::Drive

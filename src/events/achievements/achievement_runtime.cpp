@@ -1,0 +1,174 @@
+#include "events/achievements/achievement_runtime.h"
+
+#include "app/player/player_data.h"
+#include "app/save/save_controller.h"
+#include "base/log.h"
+#include "engine/system/engine_state.h"
+#include "engine/system/resources.h"
+#include "engine/tasks/wait.h"
+#include "levels/sources/level_text_source.h"
+#include "platform/social/social_manager.h"
+
+namespace Pourwell::Achievements
+{
+using Platform::SocialManager;
+
+namespace
+{
+class PlayerDataAchievementRepository final : public IAchievementRepository
+{
+public:
+    AchievementSaveData Load() override { return PlayerData::AchievementData(); }
+
+    bool Save(const AchievementSaveData& data) override
+    {
+        PlayerData::SetAchievementData(data);
+        SaveController::MarkAsSaveIsRequired();
+        return true;
+    }
+};
+
+class SocialAchievementReporter final : public IAchievementReporter, public Tracked
+{
+public:
+    SocialAchievementReporter()
+    {
+        SocialManager::Authenticated.Add(this, [this] { Authenticated.Raise(); });
+    }
+
+    bool IsAvailable() const override { return SocialManager::IsSupported() && SocialManager::IsAuthenticated(); }
+
+    void Unlock(const std::string& key, Done onComplete) override
+    {
+        if (SocialManager::HasAchievementId(key))
+            SocialManager::UnlockAchievement(key, onComplete);
+        else
+            onComplete(false);
+    }
+
+    void SetStepsAtLeast(const std::string& key, int steps, int target, Done onComplete) override
+    {
+        if (SocialManager::HasAchievementId(key))
+            SocialManager::SetAchievementStepsAtLeast(key, steps, target, onComplete);
+        else
+            onComplete(false);
+    }
+
+    void LoadProgress(OnLoaded onLoaded) override
+    {
+        using Loaded = std::vector<Platform::SocialAchievementState>;
+        SocialManager::LoadAchievements([onLoaded](std::optional<Loaded> loaded) {
+            std::vector<AchievementRemoteState> states;
+            for (const Platform::SocialAchievementState& state : loaded.value_or(Loaded()))
+                states.push_back({state.Key, state.PercentCompleted, state.Completed});
+            onLoaded(states);
+        });
+    }
+};
+
+AchievementCatalog LoadCatalog()
+{
+    if (const auto asset = Resources::LoadSettings<AchievementCatalogSO>(AchievementCatalogSO::ResourcePath))
+        return asset->Build();
+    throw InvalidOperationError("Achievement catalog not found at Resources/Settings/AchievementCatalog.");
+}
+
+struct Parts
+{
+    PlayerDataAchievementRepository repository;
+    SocialAchievementReporter reporter;
+    Core::StageDifficultyProbe probe{Core::LevelTextSource().Reader()};
+    AchievementService service{LoadCatalog(),
+                               repository,
+                               reporter,
+                               {.difficulty = [this](int level) { return probe.Read(level); },
+                                .clearLevel = PlayerData::ClearLevel,
+                                .firstTryWins = PlayerData::FirstTryWins,
+                                .longestWinStreak = PlayerData::LongestWinStreak,
+                                .itemTutorialMask = PlayerData::DiruItemTutorialCompletedMask}};
+    bool backfillRunning = false;
+    bool backfillFaulted = false;
+};
+
+struct AchievementState
+{
+    std::shared_ptr<Parts> parts;
+    bool failed = false;
+};
+
+AchievementState& State()
+{
+    return EngineState<AchievementState>();
+}
+
+Task<> RunBackfillAsync(std::weak_ptr<Parts> watched)
+{
+    for (bool done = false; !done;)
+    {
+        co_await Wait::NextFrame();
+        const std::shared_ptr<Parts> parts = watched.lock();
+        if (!parts)
+            co_return;
+        parts->backfillFaulted = !Guarded("[Achievements] Backfill failed; it resumes on next launch", [&] {
+            done = parts->service.BackfillStep(AchievementRuntime::BackfillLevelsPerFrame);
+        });
+        done = done || parts->backfillFaulted;
+        parts->backfillRunning = !done;
+    }
+}
+
+void EnsureBackfill()
+{
+    const std::shared_ptr<Parts>& parts = State().parts;
+    if (!parts || parts->backfillRunning || parts->backfillFaulted || parts->service.IsBackfilled())
+        return;
+    parts->backfillRunning = true;
+    RunBackfillAsync(parts);
+}
+} // namespace
+
+void AchievementRuntime::Initialize()
+{
+    AchievementState& state = State();
+    if (state.parts || state.failed || !PlayerData::IsInitialized())
+        return;
+    const bool started = Guarded("[Achievements] Initialization failed; achievements are disabled this session", [&] {
+        state.parts = std::make_shared<Parts>();
+        state.parts->service.Start();
+        EnsureBackfill();
+    });
+    if (!started)
+        state = {.parts = nullptr, .failed = true};
+}
+
+bool AchievementRuntime::IsAvailable()
+{
+    return State().parts != nullptr;
+}
+
+bool AchievementRuntime::IsBackfillRunning()
+{
+    return IsAvailable() && State().parts->backfillRunning;
+}
+
+void AchievementRuntime::Record(const std::function<void(AchievementService&)>& action)
+{
+    Guarded("[Achievements] Record failed", [&] {
+        Initialize();
+        if (IsAvailable())
+            action(State().parts->service);
+        EnsureBackfill();
+    });
+}
+
+std::optional<AchievementSaveData> AchievementRuntime::ReadProgress()
+{
+    Initialize();
+    return IsAvailable() ? std::optional(State().parts->service.Progress()) : std::nullopt;
+}
+
+void AchievementRuntime::ResetForDataReset()
+{
+    State() = {};
+}
+} // namespace Pourwell::Achievements
