@@ -6,10 +6,10 @@
 #include "app/settings/setting.h"
 #include "app/stage/last_stage_notice_repository.h"
 #include "engine/system/preferences.h"
-#include "events/daily/daily_delivery_runtime.h"
-#include "events/daily/daily_reward_runtime.h"
 #include "events/achievements/achievement_runtime.h"
 #include "events/achievements/game_stats_runtime.h"
+#include "events/daily/daily_delivery_runtime.h"
+#include "events/daily/daily_reward_runtime.h"
 #include "platform/ads/ads_manager.h"
 #include "server/game_server.h"
 
