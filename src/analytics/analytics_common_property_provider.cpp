@@ -1,5 +1,6 @@
 #include "analytics/analytics_common_property_provider.h"
 
+#include "account/profile/profile_runtime.h"
 #include "analytics/analytics_event_context.h"
 #include "analytics/analytics_screen_context.h"
 #include "analytics/analytics_session_clock.h"
@@ -21,7 +22,7 @@ using Server::SegmentCategory;
 AnalyticsProperties AnalyticsCommonPropertyProvider::StaticSnapshot()
 {
     return Json::Object({
-        {"nick_name", PlayerData::CachedProfileName()},
+        {"nick_name", Profile::ProfileRuntime::Names().DisplayName()},
         {"is_paying_user", PlayerData::IsPayingUser()},
     });
 }

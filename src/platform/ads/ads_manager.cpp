@@ -12,6 +12,7 @@
 #include "platform/platform_hooks.h"
 #include "platform/platform_support.h"
 #include "platform/segments/install_time.h"
+#include "store/offers/permanent_offers.h"
 
 namespace Pourwell::Platform
 {
@@ -32,6 +33,7 @@ bool IsQuietTime(const AdPolicySources& sources)
 void CountWatchedInterstitial()
 {
     Analytics::GameEventTracker::InterstitialWatched();
+    Store::NoAdsAutoPopupRuntime::RecordInterstitialWatched();
 }
 
 void EndInterstitial(InterstitialKind kind, bool watched, const AdCallback& onDone)

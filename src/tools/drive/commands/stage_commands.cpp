@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "engine/scene/scenes.h"
 #include "game_scene/root/board_scope.h"
+#include "game_scene/root/pourwell_composition_root.h"
 #include "game_scene/root/stage_dev_actions.h"
 #include "game_scene/ui/running_stage.h"
 #include "tools/drive/board_finger.h"
@@ -89,8 +90,12 @@ std::string StateOf(const Game::StageScope& stage)
 
 void ExpectStage(Driver& driver, const JourneyLine& line)
 {
-    const Game::StageScope& stage = BoardFinger(driver).Stage();
-    const auto actual = [&] { return Format("{0} {1}", stage.LevelIndex(), StateOf(stage)); };
+    // The scene may change during the wait, so no stage is kept.
+    const auto actual = [] {
+        const Ref<Game::StageScope> stage = Game::PourwellCompositionRoot::Stage();
+        const bool isShown = stage && stage->Board && !SceneTransitions::IsInProgress();
+        return isShown ? Format("{0} {1}", stage->LevelIndex(), StateOf(*stage)) : "not there";
+    };
     driver.WaitUntil([&] { return actual() == line.Text(); }, Format("The stage is {0}", actual()));
 }
 
