@@ -2,6 +2,7 @@
 
 #include "authoring/generator/draft_blocks.h"
 #include "authoring/generator/draft_fixtures.h"
+#include "authoring/scoring/level_auto_validator.h"
 #include "authoring/solutions/playthrough.h"
 #include "base/hashes.h"
 #include "levels/budgets/diru_budgets.h"
@@ -13,8 +14,8 @@ using namespace Core;
 
 namespace
 {
-constexpr int MaxDrafts = 8000;
-constexpr int MaxBoardsPlayed = 600;
+constexpr int MaxDrafts = 30000;
+constexpr int MaxBoardsPlayed = 1500;
 /// The time limit while a draft is tried out.
 constexpr int TrialSeconds = 150;
 constexpr int TimeLimitStep = 10;
@@ -31,17 +32,20 @@ struct Grade
     int mostMoves;
     /// The time limit, over the time that the stored solution takes.
     float timeFactor;
+    /// The band of Normal ends below the other two, so a hard level stands out from the levels around it.
+    float lowestScore;
+    float highestScore;
 };
 
 Grade GradeOf(const BoardRecipe& recipe)
 {
     if (recipe.IsGentle)
-        return {0.42f, 1, 8, 36, 3.6f};
+        return {0.42f, 1, 8, 36, 3.6f, 0.0f, 28.0f};
     if (recipe.Difficulty == StageDifficulty::Normal)
-        return {0.50f, 3, 12, 46, 3.3f};
+        return {0.50f, 3, 12, 46, 3.3f, 12.0f, 32.0f};
     if (recipe.Difficulty == StageDifficulty::Hard)
-        return {0.58f, 9, 24, 60, 2.4f};
-    return {0.62f, 13, 36, 72, 1.9f};
+        return {0.58f, 9, 24, 60, 2.4f, 33.0f, 44.0f};
+    return {0.62f, 13, 36, 72, 1.9f, 37.0f, 100.0f};
 }
 
 class BoardSearch
@@ -72,6 +76,8 @@ public:
             if (!Fits(play) || !ClearsAtOtherPaces(board, play.Moves))
                 continue;
             const int timeLimit = CeilToInt(play.Seconds * _grade.timeFactor / TimeLimitStep) * TimeLimitStep;
+            if (!ScoresAsGraded(board, timeLimit))
+                continue;
             stage.Source += BoardLine(timeLimit) + EnterWords(stage) + "\n" + text;
             stage.Solution.Boards.push_back(play.Moves);
             return true;
@@ -129,6 +135,16 @@ private:
         return std::ranges::all_of(OtherPaces, [&](float pace) {
             return Playthrough::Run(board, _compiler.Shapes(), moves, {.SecondsPerMove = pace}).IsCleared;
         });
+    }
+
+    bool ScoresAsGraded(LevelData board, int timeLimit) const
+    {
+        board.TimeLimit = timeLimit;
+        // Probing for traps doubles the time, and boards that clear at every pace rarely have any.
+        const LevelAutoValidator validator(_compiler.Shapes(), {.TrapAlternativesPerDecision = 0});
+        const LevelValidationReport report = validator.Validate(board, true);
+        return report.Outcome == ReplayOutcome::Cleared && report.Score >= _grade.lowestScore &&
+               report.Score < _grade.highestScore;
     }
 
     const LevelCompiler& _compiler;
