@@ -9,7 +9,8 @@ namespace Pourwell::Game
 HudItemBar& HudItemBar::Create(UiRect& parent)
 {
     constexpr float Pitch = 228.0f;
-    auto& bar = Kit::Node(parent, "ItemBar", {{0, 24}, {1000, 200}, Anchor::Bottom}).Add<HudItemBar>();
+    // Higher than its buttons, so that the board, which keeps clear of it, has room for its wall.
+    auto& bar = Kit::Node(parent, "ItemBar", {{0, -4}, {1000, 256}, Anchor::Bottom}).Add<HudItemBar>();
     bar._buttons = Kit::Fill(bar.GetRect(), "Buttons");
     float x = -1.5f * Pitch;
     for (const ItemLook& look : ItemLooks())

@@ -37,9 +37,9 @@ HudTimer& HudTimer::Create(UiRect& capsule, UiRect& well, Image& vignette)
     auto& timer = label.GetRect().Add<HudTimer>();
     timer._digits = label.GetRect().Add<RollingDigitsLabel>(label);
     timer._vignette = vignette;
-    timer._freezeGauge = Kit::Progress(capsule, "FreezeGauge", {{14, -36}, {250, 46}, Anchor::Bottom}, Tone::Blue);
+    timer._freezeGauge = Kit::Progress(capsule, "FreezeGauge", {{14, -46}, {250, 56}, Anchor::Bottom}, Tone::Blue);
     Kit::Picture(timer._freezeGauge->Object().GetOrAdd<UiRect>(), "Icon", "common/item_freeze", {{-130, 0}, {64, 64}});
-    timer._freezeGauge->GetLabel().SetAutoSize(20, 34);
+    timer._freezeGauge->GetLabel().SetAutoSize(20, 40);
     timer.SetFreezeProgress(0.0f, 0.0f);
     timer.ResetPulse();
     return timer;

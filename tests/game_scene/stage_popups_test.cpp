@@ -1,0 +1,189 @@
+#include "app/economy/game_continue_handler.h"
+#include "app/economy/item_shop.h"
+#include "app/root/game_services.h"
+#include "engine/canvas/label.h"
+#include "game_scene/hud/stage_hud.h"
+#include "game_scene/root/stage_starter.h"
+#include "game_scene/ui/exit/game_exit_confirm_popup.h"
+#include "game_scene/ui/fail/stage_failed_popup.h"
+#include "game_scene/ui/hud/ui_game_hud.h"
+#include "game_scene/ui/popups/heart_refill_popup.h"
+#include "game_scene/ui/popups/item_purchase_popup.h"
+#include "game_scene/ui/stage_screen_hooks.h"
+#include "store/rewards/store_reward_router.h"
+#include "store/store_runtime.h"
+#include "support/scenes/stage_test.h"
+#include "ui/widgets/ui_button.h"
+
+namespace Pourwell::Game
+{
+namespace
+{
+using Core::DiruItemType;
+
+class StagePopupsTest : public StageTest
+{
+protected:
+    StagePopupsTest()
+    {
+        StageScreenHooks::Get().openStore = [this](Analytics::StoreEntryPoint entry) {
+            _storeEntry = entry;
+            return nullptr;
+        };
+        Play(3);
+        Stage().Get<StageStarter>().StartGame();
+    }
+
+    void Click(const Component& screen, std::string_view path)
+    {
+        screen.Object().FindDescendant(path.substr(0, path.find('/')))->FindDescendant(path.substr(path.rfind('/') + 1))
+            ->Get<Button>()->Click();
+        RunFor(0.5);
+    }
+
+    static bool Shows(const Component& screen, std::string_view text)
+    {
+        return std::ranges::any_of(screen.Object().GetAllInChildren<Label>(), [&](const Ref<Label>& label) { return label->Text() == text; });
+    }
+
+    StageFailedPopup& TimeOut()
+    {
+        Session().DebugForceFail();
+        RunFor(0.5);
+        return *GameServices::UI().GetPopup<StageFailedPopup>();
+    }
+
+    void AddStake(std::string_view step)
+    {
+        GameExitChainFactory::SetContent(
+            step, {[] { return true; },
+                   [step](int, StageExitIntent) { return ContentExitWarningPresentation{.Message = std::string(step), .ConfirmLabel = "Go"}; },
+                   [this](StageExitIntent, const std::string&) { return ++_losses > 0; }});
+    }
+
+    std::optional<Analytics::StoreEntryPoint> _storeEntry;
+    int _losses = 0;
+};
+
+TEST_F(StagePopupsTest, ShortOfGoldTheContinueOpensTheStoreAndSpendsNothing)
+{
+    PlayerData::SetGold(899);
+    Click(TimeOut(), "OutOfTimePanel/ContinueButton");
+    EXPECT_EQ(_storeEntry, Analytics::StoreEntryPoint::InsufficientGold);
+    EXPECT_EQ(PlayerData::Gold(), 899);
+    EXPECT_TRUE(Stage().IsFinished());
+}
+
+TEST_F(StagePopupsTest, AnOfferRevivesTheRunOnlyUntilThePlayerHasGivenUp)
+{
+    TimeOut();
+    Store::StoreRuntime::Rewards().Purchase(Store::IAPProductID::ktl_fail_offer, "in time");
+    RunFor(0.5);
+    EXPECT_FALSE(Stage().IsFinished());
+    EXPECT_EQ(GameContinueHandler::ContinueCount(), 0);
+
+    StageFailedPopup& popup = TimeOut();
+    Click(popup, "OutOfTimePanel/CloseButton");
+    Click(popup, "GiveUpPanel/CloseButton");
+    const int gold = PlayerData::Gold();
+    Store::StoreRuntime::Rewards().Purchase(Store::IAPProductID::ktl_fail_offer, "late");
+    RunFor(0.5);
+    EXPECT_GT(PlayerData::Gold(), gold);
+    EXPECT_TRUE(Stage().IsFinished());
+    EXPECT_TRUE(Shows(popup, "Level Failed"));
+}
+
+TEST_F(StagePopupsTest, GivingUpShowsTwoCardsLosesEveryStakeAndThenShowsTheOneThatWasCut)
+{
+    using namespace GameExitChainFactory;
+    for (const std::string_view step : {RuruzuzaZirurStep, CoralGardenStep, VadiruVidizStep})
+        AddStake(step);
+    int drop = 0;
+    std::function<void()> finishStreakPanel;
+    StageScreenHooks::Get().ruruzuzaZirurMultiplier = [] { return 5; };
+    StageScreenHooks::Get().showRuruzuzaZirurDrop = [&](UiRect&, int from) { drop = from; };
+    StageScreenHooks::Get().tryPresentStreakFailure = [&](std::function<void()> cover, std::function<void()> finish) {
+        cover();
+        finishStreakPanel = std::move(finish);
+        return true;
+    };
+
+    StageFailedPopup& popup = TimeOut();
+    Click(popup, "OutOfTimePanel/CloseButton");
+    EXPECT_TRUE(Shows(popup, VadiruVidizStep));
+    Click(popup, "GiveUpPanel/CloseButton");
+    EXPECT_TRUE(Shows(popup, CoralGardenStep));
+    EXPECT_EQ(_losses, 0);
+    Click(popup, "GiveUpPanel/CloseButton");
+    EXPECT_EQ(_losses, 3);
+    EXPECT_FALSE(GameServices::UI().GetPopup<StageFailedPopup>());
+
+    finishStreakPanel();
+    EXPECT_TRUE(Shows(*GameServices::UI().GetPopup<StageFailedPopup>(), "Level Failed"));
+    EXPECT_EQ(drop, 5);
+}
+
+TEST_F(StagePopupsTest, TheExitConfirmationListsTheStakesAndIgnoresADoubleTap)
+{
+    AddStake(GameExitChainFactory::CoralGardenStep);
+    AddStake(GameExitChainFactory::DedOzavaStep);
+    GameExitConfirmPopup& popup = *GameServices::UI().OpenPopup<GameExitConfirmPopup>();
+    popup.SetRetry(3);
+    Button& confirm = *popup.Object().FindDescendant("ConfirmButton")->Get<Button>();
+    confirm.Click();
+    RunFor(0.25);
+    confirm.Click();
+    EXPECT_TRUE(Shows(popup, "CoralGarden") && Shows(popup, "DedOzava"));
+    EXPECT_EQ(_losses, 0);
+
+    RunFor(0.25);
+    confirm.Click();
+    EXPECT_EQ(_losses, 2);
+    RunFor(3.0);
+    EXPECT_FALSE(Stage().IsStageStarted());
+}
+
+TEST_F(StagePopupsTest, HeartsThatFillWhileTheRefillIsOpenCannotBeBought)
+{
+    PlayerData::SetGold(1000);
+    ASSERT_EQ(PlayerData::Heart(), 4);
+    HeartRefillPopup& popup = *GameServices::UI().OpenPopup<HeartRefillPopup>();
+    popup.Set(3, false);
+    Advance(1800);
+    Click(popup, "RefillButton");
+    EXPECT_EQ(PlayerData::Gold(), 1000);
+    EXPECT_FALSE(Shows(popup, "900"));
+}
+
+TEST_F(StagePopupsTest, AnItemPackIsBoughtOnlyWithEnoughGold)
+{
+    PlayerData::SetGold(1299);
+    ItemPurchasePopup& popup = *GameServices::UI().OpenPopup<ItemPurchasePopup>();
+    popup.Set(DiruItemType::FocusedFill, 3, true);
+    Click(popup, "BuyButton");
+    EXPECT_EQ(_storeEntry, Analytics::StoreEntryPoint::InsufficientGold);
+    EXPECT_FALSE(popup.HasCompletedPurchase());
+
+    PlayerData::SetGold(1300);
+    Click(popup, "BuyButton");
+    EXPECT_TRUE(popup.HasCompletedPurchase());
+    EXPECT_EQ(ItemShop::GetOwnedCount(DiruItemType::FocusedFill), 2);
+    EXPECT_EQ(PlayerData::Gold(), 0);
+}
+
+TEST_F(StagePopupsTest, ATutorialLocksTheOtherButtonsAndGivesThemBackAsTheyWere)
+{
+    UI_GameHUD& hud = *Stage().Get<StageHud>().Hud();
+    const auto button = [&](std::string_view name) { return hud.Object().FindDescendant(name)->Get<Button>(); };
+    button("HomeButton")->SetInteractable(false);
+    hud.SetTutorialInput(DiruItemType::Vacuum);
+    hud.SetTutorialInput(DiruItemType::Split);
+    EXPECT_TRUE(button("ItemSplit")->IsInteractable());
+    EXPECT_FALSE(button("ItemVacuum")->IsInteractable() || button("PauseButton")->IsInteractable());
+
+    hud.SetTutorialInput(DiruItemType::None);
+    EXPECT_TRUE(button("PauseButton")->IsInteractable());
+    EXPECT_FALSE(button("HomeButton")->IsInteractable());
+}
+} // namespace
+} // namespace Pourwell::Game
