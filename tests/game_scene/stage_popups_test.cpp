@@ -36,14 +36,18 @@ protected:
 
     void Click(const Component& screen, std::string_view path)
     {
-        screen.Object().FindDescendant(path.substr(0, path.find('/')))->FindDescendant(path.substr(path.rfind('/') + 1))
-            ->Get<Button>()->Click();
+        screen.Object()
+            .FindDescendant(path.substr(0, path.find('/')))
+            ->FindDescendant(path.substr(path.rfind('/') + 1))
+            ->Get<Button>()
+            ->Click();
         RunFor(0.5);
     }
 
     static bool Shows(const Component& screen, std::string_view text)
     {
-        return std::ranges::any_of(screen.Object().GetAllInChildren<Label>(), [&](const Ref<Label>& label) { return label->Text() == text; });
+        return std::ranges::any_of(screen.Object().GetAllInChildren<Label>(),
+                                   [&](const Ref<Label>& label) { return label->Text() == text; });
     }
 
     StageFailedPopup& TimeOut()
@@ -55,10 +59,12 @@ protected:
 
     void AddStake(std::string_view step)
     {
-        GameExitChainFactory::SetContent(
-            step, {[] { return true; },
-                   [step](int, StageExitIntent) { return ContentExitWarningPresentation{.Message = std::string(step), .ConfirmLabel = "Go"}; },
-                   [this](StageExitIntent, const std::string&) { return ++_losses > 0; }});
+        GameExitChainFactory::SetContent(step, {[] { return true; },
+                                                [step](int, StageExitIntent) {
+                                                    return ContentExitWarningPresentation{.Message = std::string(step),
+                                                                                          .ConfirmLabel = "Go"};
+                                                },
+                                                [this](StageExitIntent, const std::string&) { return ++_losses > 0; }});
     }
 
     std::optional<Analytics::StoreEntryPoint> _storeEntry;
