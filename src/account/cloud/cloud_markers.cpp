@@ -1,0 +1,113 @@
+#include "account/cloud/cloud_markers.h"
+
+#include "base/json.h"
+#include "engine/system/preferences.h"
+#include "server/game_server.h"
+
+namespace Pourwell::Account::CloudMarkers
+{
+namespace
+{
+using Server::GameServer;
+
+struct PendingRestorePayload
+{
+    std::string meta;
+    std::string progress;
+    std::string economy;
+    std::string profile;
+    std::string events;
+
+    POURWELL_JSON_FIELDS(meta, progress, economy, profile, events)
+};
+
+void Delete(std::initializer_list<const char*> keys)
+{
+    for (const char* key : keys)
+        Preferences::DeleteKey(key);
+    Preferences::Save();
+}
+} // namespace
+
+std::string SyncedFingerprintOf(const std::string& userId)
+{
+    return Preferences::GetString(PrefSyncedUserId) == userId ? Preferences::GetString(PrefSyncedFingerprint) : "";
+}
+
+void SetSynced(const std::string& userId, const std::string& fingerprint)
+{
+    Preferences::SetString(PrefSyncedUserId, userId);
+    Preferences::SetString(PrefSyncedFingerprint, fingerprint);
+    Preferences::Save();
+}
+
+void ForgetSyncedFingerprint()
+{
+    Delete({PrefSyncedFingerprint});
+}
+
+bool HasPendingUpload()
+{
+    return Preferences::GetInt(PrefPendingUpload) == 1 &&
+           Preferences::GetString(PrefPendingUploadUserId) == GameServer::UserId();
+}
+
+void MarkPendingUpload()
+{
+    if (!GameServer::IsLoggedIn() || GameServer::UserId().empty() || HasPendingUpload())
+        return;
+    Preferences::SetInt(PrefPendingUpload, 1);
+    Preferences::SetString(PrefPendingUploadUserId, GameServer::UserId());
+    Preferences::Save();
+}
+
+void ClearPendingUpload()
+{
+    Delete({PrefPendingUpload, PrefPendingUploadUserId});
+}
+
+bool HasPendingRestore()
+{
+    return !Preferences::GetString(PrefPendingRestore).empty();
+}
+
+void SetPendingRestore(const CloudSaveSnapshot& snapshot, const std::string& userId)
+{
+    const PendingRestorePayload payload{snapshot.Meta, snapshot.Progress, snapshot.Economy, snapshot.Profile,
+                                        snapshot.Events};
+    Preferences::DeleteKey(PrefRestoreNeedsConfirmation);
+    Preferences::SetString(PrefPendingRestore, ToJsonText(payload));
+    Preferences::SetString(PrefPendingRestoreUserId, userId);
+    Preferences::Save();
+}
+
+CloudSaveSnapshot PendingRestore()
+{
+    const auto payload = FromJsonText<std::optional<PendingRestorePayload>>(Preferences::GetString(PrefPendingRestore));
+    if (!payload)
+        throw InvalidOperationError("Missing restore payload.");
+    return CloudSaveSnapshot::FromServerFields(payload->meta, payload->progress, payload->economy, payload->profile,
+                                               payload->events);
+}
+
+std::string PendingRestoreUserId()
+{
+    return Preferences::GetString(PrefPendingRestoreUserId);
+}
+
+void ClearPendingRestore()
+{
+    Delete({PrefPendingRestore, PrefPendingRestoreUserId, PrefRestoreNeedsConfirmation});
+}
+
+bool RestoreNeedsConfirmation()
+{
+    return Preferences::GetInt(PrefRestoreNeedsConfirmation) != 0;
+}
+
+void MarkRestoreNeedsConfirmation()
+{
+    Preferences::SetInt(PrefRestoreNeedsConfirmation, 1);
+    Preferences::Save();
+}
+} // namespace Pourwell::Account::CloudMarkers

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "account/cloud/player_cloud_save_codec.h"
+
+/// What the device remembers about the server's copy from one run to the next, in the preferences. Each change is
+/// written at once.
+namespace Pourwell::Account::CloudMarkers
+{
+inline constexpr const char* PrefSyncedUserId = "cv.cloud.syncedUserId";
+inline constexpr const char* PrefSyncedFingerprint = "cv.cloud.syncedFingerprint";
+inline constexpr const char* PrefPendingUpload = "cv.cloud.pendingUpload";
+inline constexpr const char* PrefPendingUploadUserId = "cv.cloud.pendingUploadUserId";
+inline constexpr const char* PrefPendingRestore = "cv.cloud.pendingRestore";
+inline constexpr const char* PrefPendingRestoreUserId = "cv.cloud.pendingRestoreUserId";
+inline constexpr const char* PrefRestoreNeedsConfirmation = "cv.cloud.restoreNeedsConfirmation";
+
+/// Of the copy that this device last knew the server to hold for that user; empty for none.
+std::string SyncedFingerprintOf(const std::string& userId);
+void SetSynced(const std::string& userId, const std::string& fingerprint);
+void ForgetSyncedFingerprint();
+
+// A local change of the logged-in user that the server has not confirmed.
+bool HasPendingUpload();
+void MarkPendingUpload();
+void ClearPendingUpload();
+
+// A server copy that is to replace the local data at the next start.
+bool HasPendingRestore();
+void SetPendingRestore(const CloudSaveSnapshot& snapshot, const std::string& userId);
+/// Throws for a damaged one.
+CloudSaveSnapshot PendingRestore();
+std::string PendingRestoreUserId();
+void ClearPendingRestore();
+/// It failed, and the player must choose again.
+bool RestoreNeedsConfirmation();
+void MarkRestoreNeedsConfirmation();
+} // namespace Pourwell::Account::CloudMarkers

@@ -1,0 +1,265 @@
+#include "account/cloud/cloud_markers.h"
+#include "account/cloud/cloud_save_service.h"
+#include "app/player/player_data.h"
+#include "app/player/player_data_save.h"
+#include "app/save/save_controller.h"
+#include "base/log.h"
+#include "engine/system/application.h"
+#include "engine/system/engine_state.h"
+#include "mailbox/mailbox_runtime.h"
+#include "server/game_server.h"
+
+namespace Pourwell::Account
+{
+namespace
+{
+using Mailbox::MailboxRuntime;
+using Server::GameServer;
+using Server::PlayerField;
+
+constexpr const char* RestoreFailedNotice = "Failed to restore server data. Please choose your data again.";
+
+struct RestoreNotice
+{
+    std::string text;
+};
+
+/// All or nothing, and saved.
+void ReplaceLocalData(const CloudSaveSnapshot& snapshot, const std::string& userId)
+{
+    PlayerDataSave& record = PlayerData::Record();
+    const PlayerDataSave before = record;
+    const auto replace = [&] {
+        if (std::string error; !PlayerCloudSaveCodec::TryApply(snapshot, record, error))
+            throw InvalidOperationError(error);
+    };
+    MailboxRuntime::ReplacementRepository().ReplaceEconomy(MailboxRuntime::AccountKey(userId), replace,
+                                                           [&] { record = before; });
+}
+} // namespace
+
+CloudReconcileAction CloudReconcilePlanner::Plan(bool serverHasData, std::string_view serverFingerprint,
+                                                 std::string_view localFingerprint,
+                                                 std::string_view lastSyncedFingerprint, bool hasPendingUpload)
+{
+    if (serverHasData && serverFingerprint == localFingerprint)
+        return CloudReconcileAction::None;
+    if (serverHasData && (lastSyncedFingerprint.empty() || serverFingerprint != lastSyncedFingerprint))
+        return CloudReconcileAction::AskUser;
+    return hasPendingUpload ? CloudReconcileAction::UploadPending : CloudReconcileAction::DeferUpload;
+}
+
+CloudSaveSnapshot CloudSaveService::ReadServerSnapshot()
+{
+    return CloudSaveSnapshot::FromServerFields(
+        GameServer::GetString(PlayerField::save_meta), GameServer::GetString(PlayerField::save_progress),
+        GameServer::GetString(PlayerField::save_economy), GameServer::GetString(PlayerField::save_profile),
+        GameServer::GetString(PlayerField::save_events));
+}
+
+void CloudSaveService::OfferServerCopy(CloudSaveSnapshot snapshot)
+{
+    _serverSnapshot = std::move(snapshot);
+    SetState(CloudSyncState::RecoveryAvailable);
+}
+
+std::int64_t CloudSaveService::ServerSavedAtUnix() const
+{
+    return _serverSnapshot ? PlayerCloudSaveCodec::TryReadSavedAt(_serverSnapshot->Meta).value_or(0) : 0;
+}
+
+Task<> CloudSaveService::ReconcileAfterLoginAsync(std::stop_token cancel)
+{
+    _reconcileComplete = false;
+    const CloudSessionStamp expected = _session;
+    SaveController::SaveCompleted.Add(this, &CloudSaveService::OnLocalSaveCompleted);
+
+    const std::optional<CloudSaveSnapshot> local =
+        GameServer::IsLoggedIn() ? TryCaptureLocal("[Cloud] 로컬 캡처 실패 — 동기화 중단") : std::nullopt;
+    if (!local)
+    {
+        SetState(CloudSyncState::LocalOnly);
+        co_return;
+    }
+    if (CloudMarkers::RestoreNeedsConfirmation())
+        OfferServerCopy(ReadServerSnapshot());
+    else
+        co_await FollowPlanAsync(*local, cancel);
+
+    if (!IsCurrentSession(expected))
+        co_return;
+    _reconcileComplete = true;
+    co_await MailboxRuntime::OnAccountReadyAsync();
+}
+
+Task<> CloudSaveService::FollowPlanAsync(CloudSaveSnapshot local, std::stop_token cancel)
+{
+    const CloudSaveSnapshot server = ReadServerSnapshot();
+    switch (CloudReconcilePlanner::Plan(!server.Meta.empty(), server.Fingerprint, local.Fingerprint,
+                                        CloudMarkers::SyncedFingerprintOf(GameServer::UserId()),
+                                        CloudMarkers::HasPendingUpload()))
+    {
+    case CloudReconcileAction::None:
+        MarkSynced(CaptureContext(local));
+        break;
+    case CloudReconcileAction::DeferUpload:
+        SetState(CloudSyncState::LocalOnly);
+        break;
+    case CloudReconcileAction::UploadPending:
+        Log::Info("[Cloud] 이전 실행의 미완료 업로드를 재시도한다.");
+        // It must not pass as up to date. Otherwise the marker stays, or a failure would end in a needless question.
+        if (local.Fingerprint == CloudMarkers::SyncedFingerprintOf(GameServer::UserId()))
+            CloudMarkers::ForgetSyncedFingerprint();
+        SetState(CloudSyncState::LocalOnly);
+        co_await UploadLatestAsync(_session, cancel);
+        break;
+    case CloudReconcileAction::AskUser:
+        OfferServerCopy(server);
+        break;
+    }
+}
+
+Task<> CloudSaveService::HoldConflictAcrossGuestLoginAsync(Server::AccountConflictException conflict,
+                                                           std::function<Task<>()> guestLogin)
+{
+    try
+    {
+        co_await guestLogin();
+    }
+    catch (const std::exception&)
+    {
+        PendingConflict = conflict;
+        throw;
+    }
+    PendingConflict = conflict;
+}
+
+Task<CloudManualResult> CloudSaveService::CheckServerForRestoreAsync(std::stop_token cancel)
+{
+    if (!GameServer::IsLoggedIn())
+        co_return CloudManualResult::NotLoggedIn;
+    if (_state == CloudSyncState::SessionExpired)
+        co_return CloudManualResult::Blocked;
+
+    const CloudSessionStamp expected = _session;
+    try
+    {
+        co_await GameServer::RefreshDataAsync(cancel);
+    }
+    catch (const Server::ApiException& error)
+    {
+        if (IsCurrentSession(expected))
+        {
+            Log::Warning("[Cloud] 서버 세이브 조회 실패({0})", error.Code());
+            co_return CloudManualResult::Failed;
+        }
+    }
+    if (!IsCurrentSession(expected))
+        co_return CloudManualResult::Blocked;
+
+    const CloudSaveSnapshot server = ReadServerSnapshot();
+    if (server.Meta.empty())
+        co_return CloudManualResult::NoServerData;
+    const std::optional<CloudSaveSnapshot> local = TryCaptureLocal("[Cloud] 캡처 실패");
+    if (!local)
+        co_return CloudManualResult::Failed;
+    if (server.Fingerprint != local->Fingerprint)
+    {
+        OfferServerCopy(server);
+        co_return CloudManualResult::Different;
+    }
+    if (_state == CloudSyncState::RecoveryAvailable)
+    {
+        _serverSnapshot.reset();
+        MarkSynced(CaptureContext(*local));
+    }
+    co_return CloudManualResult::UpToDate;
+}
+
+Task<bool> CloudSaveService::KeepLocalAsync(std::stop_token cancel)
+{
+    if (CloudMarkers::HasPendingRestore())
+    {
+        SaveController::SaveDurably();
+        CloudMarkers::ClearPendingRestore();
+        PendingRestoreNotice().clear();
+    }
+    CloudMarkers::ForgetSyncedFingerprint();
+    const std::optional<CloudSaveSnapshot> offered = std::exchange(_serverSnapshot, std::nullopt);
+    const CloudSessionStamp expected = _session;
+    SetState(CloudSyncState::LocalOnly);
+
+    const CloudUploadResult result = co_await UploadLatestAsync(expected, cancel);
+    if (result != CloudUploadResult::Saved && result != CloudUploadResult::UpToDate)
+    {
+        if (offered && IsCurrentSession(expected))
+            OfferServerCopy(*offered);
+        co_return false;
+    }
+    co_await MailboxRuntime::OnAccountReadyAsync();
+    co_return true;
+}
+
+bool CloudSaveService::TryRequestServerRestoreAndQuit(std::string& reason)
+{
+    if (const std::optional<std::string> refusal = MailboxRuntime::ReplaceEconomyRefusal())
+    {
+        reason = *refusal;
+        return false;
+    }
+    if (!_serverSnapshot || !_serverSnapshot->HasAnyPayload())
+    {
+        Log::Error("[Cloud] 복원할 서버 스냅샷이 없다.");
+        reason = "No server data to restore.";
+        return false;
+    }
+    if (!Guarded("[Cloud] The save before the restore failed", SaveController::SaveDurably, LogLevel::Warning))
+    {
+        reason = "Failed to save device data. Please try again.";
+        return false;
+    }
+    CloudMarkers::SetPendingRestore(*_serverSnapshot, GameServer::UserId());
+    Application::Quit();
+    return true;
+}
+
+std::string& CloudSaveService::PendingRestoreNotice()
+{
+    return EngineState<RestoreNotice>().text;
+}
+
+bool CloudSaveService::ApplyPendingRestoreIfAny()
+{
+    if (!CloudMarkers::HasPendingRestore())
+        return false;
+    const std::optional<std::string> refusal =
+        CloudMarkers::RestoreNeedsConfirmation() ? RestoreFailedNotice : MailboxRuntime::ReplaceEconomyRefusal();
+    if (refusal)
+    {
+        PendingRestoreNotice() = *refusal;
+        return false;
+    }
+
+    const std::string userId = CloudMarkers::PendingRestoreUserId();
+    CloudSaveSnapshot snapshot;
+    const auto restore = [&] {
+        snapshot = CloudMarkers::PendingRestore();
+        SaveController::ExecuteWithSaveGate([&] { ReplaceLocalData(snapshot, userId); });
+    };
+    if (!Guarded("[Cloud] pending restore failed; local save retained", restore, LogLevel::Warning))
+    {
+        PendingRestoreNotice() = RestoreFailedNotice;
+        CloudMarkers::MarkRestoreNeedsConfirmation();
+        return false;
+    }
+
+    // The restore is on the disk, and nothing that fails from here on undoes it.
+    CloudMarkers::ClearPendingRestore();
+    if (!userId.empty())
+        CloudMarkers::SetSynced(userId, snapshot.Fingerprint);
+    PendingRestoreNotice().clear();
+    Guarded("[Cloud] The mailbox was not told of the restore",
+            [&] { MailboxRuntime::NotifyEconomyReplaced(MailboxRuntime::AccountKey(userId)); });
+    return true;
+}
+} // namespace Pourwell::Account

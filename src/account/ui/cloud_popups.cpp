@@ -1,0 +1,158 @@
+#include "account/ui/cloud_popups.h"
+
+#include "account/cloud/account_flows.h"
+#include "account/ui/message_layout.h"
+#include "app/root/game_services.h"
+#include "base/log.h"
+#include "base/scope_exit.h"
+#include "engine/scene/time.h"
+#include "engine/system/application.h"
+#include "localization/loc.h"
+#include "mailbox/mailbox_runtime.h"
+#include "ui/ui_manager.h"
+
+namespace Pourwell::Account
+{
+namespace
+{
+using Server::ResolveTarget;
+
+std::string LocalTimeText(std::int64_t unixSeconds)
+{
+    if (unixSeconds < 1 || unixSeconds > DateTime::MaxUnix - SecondsPerDay)
+        return "-";
+    return DateTime::FromUnix(unixSeconds + WallClock::UtcOffsetSeconds()).ToString("yyyy-MM-dd HH:mm");
+}
+} // namespace
+
+void CloudAccountConflictPopup::BuildLayout()
+{
+    const MessageParts parts = BuildMessage(
+        RootRect(), {.title = Kit::Key(LocKey::Cloud_ConflictTitle), .iconKey = "common/cloud", .hasCloseButton = true});
+    _infoLabel = parts.info;
+    parts.frame.closeButton->SetEvent(this, &CloudAccountConflictPopup::Close);
+    Kit::TextButton(parts.frame.footer, "Button_Cancel", Kit::Key(LocKey::Cloud_Device), LeftButtonBox, Tone::Gold)
+        .button.AddEvent([this] { ResolveAsync(ResolveTarget::Guest); });
+    Kit::TextButton(parts.frame.footer, "Button_Ok", Kit::Key(LocKey::Cloud_Account), RightButtonBox)
+        .button.AddEvent([this] { ResolveAsync(ResolveTarget::Social); });
+}
+
+void CloudAccountConflictPopup::SetConflict(const Server::AccountConflictException& conflict)
+{
+    _conflict = conflict;
+    _resolving = false;
+    _infoLabel->SetText(Loc::Get(LocKey::Cloud_ConflictDesc, AccountConflictFlow::StageOf(conflict.Guest()),
+                                 AccountConflictFlow::StageOf(conflict.Social())));
+}
+
+void CloudAccountConflictPopup::OnRelease()
+{
+    UI_Popup::OnRelease();
+    _conflict.reset();
+    _resolving = false;
+}
+
+void CloudAccountConflictPopup::ShowRefusal(const std::string& reason)
+{
+    if (IsAlive())
+        _infoLabel->SetText(reason);
+}
+
+Task<> CloudAccountConflictPopup::ResolveAsync(ResolveTarget target)
+{
+    if (_resolving || !_conflict)
+        co_return;
+    if (const std::optional<std::string> refusal = AccountConflictFlow::RefusalOf(*_conflict, target))
+        co_return ShowRefusal(*refusal);
+
+    const auto transition = Mailbox::MailboxRuntime::BeginAccountTransition();
+    bool isResolved = false;
+    try
+    {
+        _resolving = true;
+        const ScopeExit done([this] { _resolving = false; });
+        if (const auto refusal = co_await AccountConflictFlow::ResolveAsync(*_conflict, target, Application::ExitToken()))
+            co_return ShowRefusal(*refusal);
+        isResolved = true;
+    }
+    catch (const Server::ApiException& error)
+    {
+        Log::Warning("[Cloud] 계정 충돌 해소 실패: {0}", error.Code());
+    }
+    if (IsActiveAndEnabled())
+        Close();
+    if (!isResolved)
+        co_return;
+    CloudSaveService::Instance().PendingConflict.reset();
+    co_await CloudSaveService::Instance().ReconcileAfterLoginAsync(Application::ExitToken());
+}
+
+void CloudDataChoicePopup::Open()
+{
+    if (const Ref<CloudDataChoicePopup> popup = GameServices::UI().OpenPopup<CloudDataChoicePopup>())
+        popup->SetChoice();
+}
+
+void CloudDataChoicePopup::BuildLayout()
+{
+    const MessageParts parts = BuildMessage(
+        RootRect(), {.title = Kit::Key(LocKey::Cloud_FoundTitle), .iconKey = "common/cloud", .hasCloseButton = true});
+    _infoLabel = parts.info;
+    parts.frame.closeButton->SetEvent(this, &CloudDataChoicePopup::Close);
+    Kit::TextButton(parts.frame.footer, "Button_Cancel", Kit::Key(LocKey::Cloud_KeepDevice), LeftButtonBox, Tone::Gold)
+        .button.SetEvent(this, &CloudDataChoicePopup::KeepLocalAndCloseAsync);
+    Kit::TextButton(parts.frame.footer, "Button_Ok", Kit::Key(LocKey::Cloud_LoadCloud), RightButtonBox)
+        .button.SetEvent(this, &CloudDataChoicePopup::OnUseServer);
+}
+
+void CloudDataChoicePopup::SetChoice()
+{
+    const std::string& notice = CloudSaveService::PendingRestoreNotice();
+    const std::string savedAt = LocalTimeText(CloudSaveService::Instance().ServerSavedAtUnix());
+    _infoLabel->SetText(notice.empty() ? Loc::Get(LocKey::Cloud_FoundDesc, savedAt) : notice);
+}
+
+void CloudDataChoicePopup::OnUseServer()
+{
+    if (std::string reason; !_isKeeping && !CloudSaveService::Instance().TryRequestServerRestoreAndQuit(reason))
+        _infoLabel->SetText(reason);
+}
+
+Task<> CloudDataChoicePopup::KeepLocalAndCloseAsync()
+{
+    if (std::exchange(_isKeeping, true))
+        co_return;
+    bool isKept = false;
+    try
+    {
+        isKept = co_await CloudSaveService::Instance().KeepLocalAsync(Application::ExitToken());
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("[Cloud] Keeping the device's data failed: {0}", error);
+    }
+    _isKeeping = false;
+    if (!IsActiveAndEnabled())
+        co_return;
+    if (isKept)
+        Close();
+    else
+        _infoLabel->SetText(Loc::Get(LocKey::Cloud_SaveDeviceFailed));
+}
+
+void CloudSyncLobbyGate::OnStart()
+{
+    CloudSaveService& cloud = CloudSaveService::Instance();
+    cloud.StateChanged.Add(this, &CloudSyncLobbyGate::OnStateChanged);
+    if (!cloud.PendingConflict)
+        OnStateChanged(cloud.State());
+    else if (const auto popup = GameServices::UI().OpenPopup<CloudAccountConflictPopup>())
+        popup->SetConflict(*cloud.PendingConflict);
+}
+
+void CloudSyncLobbyGate::OnStateChanged(CloudSyncState state)
+{
+    if (state == CloudSyncState::RecoveryAvailable)
+        CloudDataChoicePopup::Open();
+}
+} // namespace Pourwell::Account

@@ -1,0 +1,125 @@
+#include "account/ui/session_popups.h"
+
+#include "account/ui/message_layout.h"
+#include "app/root/game_services.h"
+#include "base/log.h"
+#include "engine/scene/time.h"
+#include "engine/tasks/wait.h"
+#include "localization/loc.h"
+#include "server/session/session_expiry_runtime.h"
+#include "ui/ui_manager.h"
+
+namespace Pourwell::Account
+{
+void SessionBusyPopup::BuildLayout()
+{
+    const MessageParts parts = BuildMessage(
+        RootRect(), {Kit::Key(LocKey::Session_BusyTitle), "common/phone", Kit::Key(LocKey::Session_BusyDesc)});
+    const Kit::ButtonParts retry = FadingButton(parts.frame.footer, "Button_Ok", "-", OnlyButtonBox);
+    _retryButton = retry.button.SetEvent(this, &SessionBusyPopup::OnRetryClicked);
+    _retryLabel = retry.label;
+    SetRetryReady(false);
+}
+
+Task<> SessionBusyPopup::WaitForRetryAsync(std::stop_token cancel)
+{
+    _retryLockSeconds = RetryLockSeconds;
+    SetRetryReady(false);
+    co_await Wait::WasCancelled(Wait::OrCancel(_retry.emplace().GetTask(), cancel));
+    _retry.reset();
+    if (IsAlive())
+        SetRetryReady(false);
+}
+
+void SessionBusyPopup::OnUpdate()
+{
+    if (_retryLockSeconds <= 0.0f)
+        return;
+    _retryLockSeconds -= Time::UnscaledDelta();
+    if (_retryLockSeconds <= 0.0f && _retry)
+        SetRetryReady(true);
+}
+
+void SessionBusyPopup::SetRetryReady(bool ready)
+{
+    _retryButton->SetInteractable(ready);
+    _retryLabel->SetText(Loc::Get(ready ? LocKey::Common_Retry : LocKey::Session_Checking));
+}
+
+void SessionBusyPopup::OnRetryClicked()
+{
+    if (!_retry || _retryLockSeconds > 0.0f)
+        return;
+    SetRetryReady(false);
+    Log::Info("[SessionBusy] Retry 눌림 — 바로 다시 로그인");
+    CompletionSource<>(*_retry).TrySetResult();
+}
+
+void SessionExpiredPopup::BuildLayout()
+{
+    const MessageParts parts = BuildMessage(
+        RootRect(), {Kit::Key(LocKey::Session_ExpiredTitle), "common/clock", Kit::Key(LocKey::Session_ExpiredDesc)});
+    Kit::TextButton(parts.frame.footer, "Button_Ok", Kit::Key(LocKey::Common_OK), OnlyButtonBox)
+        .button.SetEvent(this, &SessionExpiredPopup::OnConfirm);
+}
+
+void SessionExpiredPopup::OnConfirm()
+{
+    Close();
+    Server::SessionExpiryRuntime::RestartToTitle();
+}
+
+Task<> UpdatePopup::HoldUntilGameMayStartAsync(std::stop_token cancel)
+{
+    if (VersionUpdateRuntime::CanEnterGame())
+        co_return;
+    if (const Ref<UpdatePopup> popup = GameServices::UI().OpenPopup<UpdatePopup>())
+        popup->Set(VersionUpdateRuntime::Current().Mode);
+    else
+        Log::Error("[VersionUpdate] The update popup's screen asset is missing; start-up stays blocked.");
+    co_await Wait::Until(VersionUpdateRuntime::CanEnterGame, cancel);
+}
+
+void UpdatePopup::BuildLayout()
+{
+    const MessageParts parts = BuildMessage(RootRect(), {.title = Kit::Key(LocKey::Update_Title),
+                                                         .iconKey = "profile/update",
+                                                         .text = Kit::Key(LocKey::Update_Desc),
+                                                         .hasCloseButton = true});
+    UiRect& footer = parts.frame.footer;
+    _laterButton = Kit::TextButton(footer, "Button_Later", Kit::Key(LocKey::Common_Later), LeftButtonBox, Tone::Gold);
+    _updateButton = Kit::TextButton(footer, "Button_Update", Kit::Key(LocKey::Update_Button), RightButtonBox);
+    _closeButton = parts.frame.closeButton;
+
+    _updateButton->AddEvent(VersionUpdateRuntime::OpenStore);
+    _laterButton->SetEvent(this, &UpdatePopup::DismissOptional);
+    _closeButton->SetEvent(this, &UpdatePopup::DismissOptional);
+}
+
+void UpdatePopup::Set(VersionUpdateMode mode)
+{
+    _mode = mode;
+    const bool isOptional = mode == VersionUpdateMode::Optional;
+    _laterButton->SetActive(isOptional);
+    _closeButton->SetActive(isOptional);
+    UiRect::Of(_updateButton->Object()).SetAnchoredX(isOptional ? RightButtonBox.position.x : 0.0f);
+}
+
+void UpdatePopup::DismissOptional()
+{
+    if (VersionUpdateRuntime::DismissOptional())
+        Close();
+}
+
+void UpdatePopup::Close()
+{
+    if (_mode != VersionUpdateMode::Required)
+        UI_Popup::Close();
+}
+
+void UpdatePopup::OnRelease()
+{
+    UI_Popup::OnRelease();
+    _mode = VersionUpdateMode::None;
+}
+} // namespace Pourwell::Account

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "account/shell/version_update.h"
+#include "engine/tasks/task.h"
+#include "ui/ui_popup.h"
+
+// The popups that hold the game up.
+namespace Pourwell::Account
+{
+/// The account is in use on another device. Whoever opens it closes it.
+class SessionBusyPopup final : public UI_Popup
+{
+public:
+    static constexpr float RetryLockSeconds = 3.0f;
+
+    void BuildLayout();
+    bool AllowDuplicate() const override { return false; }
+
+    /// Ends with a tap on retry, or quietly when cancelled.
+    Task<> WaitForRetryAsync(std::stop_token cancel);
+
+private:
+    void OnUpdate() override;
+    void SetRetryReady(bool ready);
+    void OnRetryClicked();
+
+    Ref<UI_Button> _retryButton;
+    Ref<Label> _retryLabel;
+    float _retryLockSeconds = 0.0f;
+    std::optional<CompletionSource<>> _retry;
+};
+
+/// The server has ended the session, and the only way on is back to the title.
+class SessionExpiredPopup final : public UI_Popup
+{
+public:
+    void BuildLayout();
+    bool AllowDuplicate() const override { return false; }
+
+private:
+    void OnConfirm();
+};
+
+/// A newer app exists. For a required update there is no way past it.
+class UpdatePopup final : public UI_Popup
+{
+public:
+    /// Ends when the game may be entered: at once without an update, and never with a required one.
+    static Task<> HoldUntilGameMayStartAsync(std::stop_token cancel);
+
+    void BuildLayout();
+    void Set(VersionUpdateMode mode);
+
+    bool AllowDuplicate() const override { return false; }
+    void Close() override;
+    void OnRelease() override;
+
+private:
+    void DismissOptional();
+
+    VersionUpdateMode _mode = VersionUpdateMode::None;
+    Ref<UI_Button> _updateButton;
+    Ref<UI_Button> _laterButton;
+    Ref<UI_Button> _closeButton;
+};
+} // namespace Pourwell::Account
