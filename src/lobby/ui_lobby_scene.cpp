@@ -1,5 +1,7 @@
 #include "lobby/ui_lobby_scene.h"
 
+#include "account/shell/version_update.h"
+#include "account/ui/cloud_popups.h"
 #include "analytics/analytics_event_context.h"
 #include "analytics/analytics_events.h"
 #include "analytics/analytics_screen_context.h"
@@ -54,7 +56,10 @@ void UI_LobbyScene::Set()
 
     const Core::StageDifficulty difficulty = _stages.CurrentDifficulty();
     _homeStage->Set(difficulty);
+    _homeStage->ShowUpdateBubble(Account::VersionUpdateRuntime::ShowLobbyNotice(),
+                                 Account::VersionUpdateRuntime::OpenStore);
     SetPlayButton(difficulty);
+    Object().GetOrAdd<Account::CloudSyncLobbyGate>();
     _router->Begin(Presentations());
 }
 

@@ -1,3 +1,4 @@
+#include "account/ui/profile_lobby_button.h"
 #include "engine/canvas/layout_groups.h"
 #include "lobby/decorations/ui_lobby_deco_drag.h"
 #include "lobby/entry/lobby_entry_router.h"
@@ -75,8 +76,8 @@ void UI_LobbyScene::BuildHomePage(UiRect& page)
 
 void UI_LobbyScene::BuildTopBar(UiRect& safeArea)
 {
-    // The bar's left end is the place of the profile button.
     UiRect& bar = safeArea.CreateChild("TopBar").StretchAcross(1, 0, TopBarHeight);
+    Profile::ProfileLobbyButton::Create(bar, {{24, -4}, {160, 160}, Anchor::Left});
     _currencyInfo = UI_CurrencyInfo::Create(bar, {{-150, 0}, UI_CurrencyInfo::UsualSize});
     _livesInfo = UI_LivesInfo::Create(bar, {{200, 0}, {270, UI_CurrencyInfo::UsualSize.y}});
     _settingsButton =

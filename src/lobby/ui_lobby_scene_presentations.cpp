@@ -1,3 +1,4 @@
+#include "account/ui/review_prompt_popup.h"
 #include "app/root/game_services.h"
 #include "app/stage/last_stage_notice_repository.h"
 #include "game_scene/ui/popups/notice_popups.h"
@@ -28,6 +29,7 @@ LobbyPresentations UI_LobbyScene::Presentations()
     LobbyPresentations presentations;
     presentations.flights.emplace_back(RewardFlyLayer::IsFlying);
     presentations.popups[LobbyEntryPopup::LastStageNotice] = [this] { return TryOpenLastStageNotice(_stages); };
+    presentations.popups[LobbyEntryPopup::ReviewPrompt] = Account::ReviewPromptPopup::TryAutoOpen;
     return presentations;
 }
 } // namespace Pourwell::Lobby

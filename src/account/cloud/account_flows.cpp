@@ -36,9 +36,21 @@ Task<bool> SignInAsync()
     return signedIn.GetTask();
 }
 
+int ClearLevelInCloudFields(const Server::ConflictSide& side)
+{
+    const auto textOf = [&](Server::PlayerField field) {
+        const Json* value = side.data.Find(Server::ServerKeys::ToKey(field));
+        return value && value->IsString() ? value->AsString() : std::string();
+    };
+    const std::optional<Profile::PublicProfile> profile = PlayerCloudSaveCodec::TryReadPublicProfile(
+        textOf(Server::PlayerField::save_meta), textOf(Server::PlayerField::save_progress), {});
+    return profile ? profile->ClearLevel : 0;
+}
+
 std::string SelectedIdOf(const AccountConflictException& conflict, ResolveTarget target)
 {
-    const std::optional<Server::ConflictSide>& side = target == ResolveTarget::Social ? conflict.Social() : conflict.Guest();
+    const std::optional<Server::ConflictSide>& side =
+        target == ResolveTarget::Social ? conflict.Social() : conflict.Guest();
     return side ? side->userId : std::string();
 }
 
@@ -102,7 +114,7 @@ int AccountConflictFlow::StageOf(const std::optional<Server::ConflictSide>& side
             return *stage;
     }
     const int* score = side->scores.Find("stage");
-    return score ? *score : 0;
+    return score ? *score : ClearLevelInCloudFields(*side);
 }
 
 Refusal AccountConflictFlow::RefusalOf(const AccountConflictException& conflict, ResolveTarget target)

@@ -15,7 +15,7 @@ Task<bool> LinkAndRestartAsync(std::stop_token cancel = {});
 /// The player's choice between the device's guest account and the social one.
 namespace AccountConflictFlow
 {
-/// Its clear level, else its stage score, else 0.
+/// Its clear level, else its stage score, else the level in its cloud save, else 0.
 int StageOf(const std::optional<Server::ConflictSide>& side);
 
 /// Logs in to the chosen account, with a new ticket if need be. Ends with nothing when that worked, and else with the

@@ -1,5 +1,6 @@
 #include "account/cloud/cloud_upload_queue.h"
 
+#include "base/class_name.h"
 #include "base/log.h"
 #include "engine/tasks/wait.h"
 

@@ -37,7 +37,8 @@ Task<AccountDeletionOutcome> RequestDeletionAsync()
 void AccountDeletePopup::BuildLayout()
 {
     const MessageParts parts = BuildMessage(
-        RootRect(), {.title = Kit::Key(LocKey::Account_DeleteTitle), .iconKey = "common/warning", .titleTone = Tone::Red});
+        RootRect(),
+        {.title = Kit::Key(LocKey::Account_DeleteTitle), .iconKey = "common/warning", .titleTone = Tone::Red});
     _bodyLabel = parts.info;
     const Kit::ButtonParts confirm = FadingButton(parts.frame.footer, "Button_Delete", "-", LeftButtonBox, Tone::Red);
     _confirmButton = confirm.button.SetEvent(this, &AccountDeletePopup::DeleteAsync);

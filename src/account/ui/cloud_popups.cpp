@@ -28,7 +28,8 @@ std::string LocalTimeText(std::int64_t unixSeconds)
 void CloudAccountConflictPopup::BuildLayout()
 {
     const MessageParts parts = BuildMessage(
-        RootRect(), {.title = Kit::Key(LocKey::Cloud_ConflictTitle), .iconKey = "common/cloud", .hasCloseButton = true});
+        RootRect(),
+        {.title = Kit::Key(LocKey::Cloud_ConflictTitle), .iconKey = "common/cloud", .hasCloseButton = true});
     _infoLabel = parts.info;
     parts.frame.closeButton->SetEvent(this, &CloudAccountConflictPopup::Close);
     Kit::TextButton(parts.frame.footer, "Button_Cancel", Kit::Key(LocKey::Cloud_Device), LeftButtonBox, Tone::Gold)
@@ -71,7 +72,8 @@ Task<> CloudAccountConflictPopup::ResolveAsync(ResolveTarget target)
     {
         _resolving = true;
         const ScopeExit done([this] { _resolving = false; });
-        if (const auto refusal = co_await AccountConflictFlow::ResolveAsync(*_conflict, target, Application::ExitToken()))
+        if (const auto refusal =
+                co_await AccountConflictFlow::ResolveAsync(*_conflict, target, Application::ExitToken()))
             co_return ShowRefusal(*refusal);
         isResolved = true;
     }

@@ -9,7 +9,10 @@ namespace Pourwell::Profile
 class ProfileBadgeView final : public Component
 {
 public:
-    ProfileBadgeView(Ref<Image> avatar, Ref<Image> frame) : _avatarImage(std::move(avatar)), _frameImage(std::move(frame)) {}
+    ProfileBadgeView(Ref<Image> avatar, Ref<Image> frame)
+        : _avatarImage(std::move(avatar)), _frameImage(std::move(frame))
+    {
+    }
 
     /// The box should be square.
     static ProfileBadgeView& Create(UiRect& parent, std::string name, const Kit::Box& box);

@@ -13,7 +13,7 @@ struct Statistic
     const char* name;
     const char* iconKey;
     const char* captionKey;
-    std::string PublicProfileCard::*text;
+    std::string PublicProfileCard::* text;
 };
 
 constexpr std::array<Statistic, 6> Statistics{{

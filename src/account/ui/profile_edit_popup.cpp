@@ -138,8 +138,8 @@ Task<> ProfileEditPopup::SaveAsync()
     ProfileService& profile = ProfileRuntime::Profile();
     const std::string previousAvatar = profile.SelectedAvatar().Id;
     const std::string previousFrame = profile.SelectedFrame().Id;
-    const Task<ProfileEditSaveResult> save =
-        ProfileEditSaveService(profile, ProfileRuntime::Names()).SaveAsync(_nameInput->Text(), _avatarId, _frameId, cancel);
+    const Task<ProfileEditSaveResult> save = ProfileEditSaveService(profile, ProfileRuntime::Names())
+                                                 .SaveAsync(_nameInput->Text(), _avatarId, _frameId, cancel);
     TrackEquipChange("avatar", previousAvatar, profile.SelectedAvatar().Id);
     TrackEquipChange("frame", previousFrame, profile.SelectedFrame().Id);
 

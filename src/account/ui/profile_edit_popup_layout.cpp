@@ -29,7 +29,8 @@ void ProfileEditPopup::BuildLayout()
     _itemsScroll->Content()->Add<SizeFitter>(Fit::Height);
     BuildCells();
 
-    _saveButton = Account::FadingButton(frame.footer, "SaveButton", Kit::Key(LocKey::Common_Save), Account::OnlyButtonBox);
+    _saveButton =
+        Account::FadingButton(frame.footer, "SaveButton", Kit::Key(LocKey::Common_Save), Account::OnlyButtonBox);
     _saveButton->SetEvent(this, &ProfileEditPopup::SaveAsync);
     _lockBubble = ProfileLockBubble::Create(frame.body, *_itemsScroll);
 }
@@ -44,7 +45,8 @@ void ProfileEditPopup::BuildHeader(UiRect& card)
     _nameInput->TextLabel().SetColor(Kit::Cocoa);
     Kit::Picture(field, "Pencil", "common/pencil", {{-20, 0}, {76, 76}, Anchor::Right});
 
-    _errorText = Kit::Paragraph(card, "ErrorText", {}, {{-34, -196}, {530, 96}, Anchor::TopRight}, 34, Color::Hex(0xd92f3f));
+    _errorText =
+        Kit::Paragraph(card, "ErrorText", {}, {{-34, -196}, {530, 96}, Anchor::TopRight}, 34, Color::Hex(0xd92f3f));
 }
 
 void ProfileEditPopup::BuildCells()

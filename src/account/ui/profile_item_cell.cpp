@@ -11,7 +11,7 @@ namespace Pourwell::Profile
 namespace
 {
 constexpr Color InsufficientPriceColor{1.0f, 0.25f, 0.35f};
-constexpr Color LockedTint{0.62f, 0.62f, 0.7f};
+constexpr Color LockedTint{0.8f, 0.8f, 0.86f};
 /// How far a price stands to the right, to leave room for its coin.
 constexpr float CoinRoom = 24.0f;
 
@@ -109,7 +109,8 @@ void ProfileLockBubble::Toggle(ProfileItemCell& cell)
 void ProfileLockBubble::PlaceAt(const UiRect& cell)
 {
     const Rect onScreen = cell.ScreenRect();
-    const Vec2 tip = GetRect().AnchoredPositionAt({onScreen.Center().x, onScreen.y});
+    const float lowestShown = std::max(onScreen.y, _scroll->Viewport().ScreenRect().y);
+    const Vec2 tip = GetRect().AnchoredPositionAt({onScreen.Center().x, lowestShown});
     GetRect().SetAnchoredPosition(tip);
     const float reach = (GetRect().Parent()->Width() - BubbleSize.x) * 0.5f;
     _body->SetAnchoredX(Clamp(tip.x, -reach, reach) - tip.x);
@@ -138,7 +139,8 @@ void ProfileLockBubble::OnLateUpdate()
 {
     if (!_cell)
         return;
-    const bool hasScrolled = Distance(_scroll->Content()->AnchoredPosition(), _scrollFrom) > LockBubbleScrollCloseDistance;
+    const bool hasScrolled =
+        Distance(_scroll->Content()->AnchoredPosition(), _scrollFrom) > LockBubbleScrollCloseDistance;
     if (hasScrolled || (Pointer::WasPressedThisFrame() && !_cell->GetRect().ContainsScreenPoint(Pointer::Position())))
         Dismiss();
 }

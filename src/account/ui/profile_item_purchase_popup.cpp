@@ -17,7 +17,8 @@ void ProfileItemPurchasePopup::BuildLayout()
     _icon = Kit::Picture(frame.card, "Icon", {}, {{0, 80}, {300, 300}});
     Kit::Paragraph(frame.card, "Text_Desc", Kit::Key(LocKey::Profile_BuyWithCoinsDesc), {{0, -220}, {720, 150}});
 
-    const Kit::ButtonParts buy = Kit::IconTextButton(frame.footer, "Button_Buy", "common/coin", "0", Account::OnlyButtonBox);
+    const Kit::ButtonParts buy =
+        Kit::IconTextButton(frame.footer, "Button_Buy", "common/coin", "0", Account::OnlyButtonBox);
     buy.button.SetEvent(this, &ProfileItemPurchasePopup::OnBuy);
     _costText = buy.label;
 }

@@ -2,6 +2,7 @@
 
 #include "account/profile/profile_runtime.h"
 #include "account/ui/profile_edit_popup.h"
+#include "app/managers/resource_manager.h"
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "engine/canvas/ui_tween.h"
@@ -156,7 +157,7 @@ void ProfilePanel::StartEditTutorial()
         return;
     auto& guide = RootRect().CreateChild("ProfileEditTutorialGuide").Add<View::DiruItemTutorialGuide>();
     _tutorialGuide = guide.Object();
-    guide.Bind(*GetCanvas(), Sprites::Find("common/hand"), Color::Clear());
+    guide.Bind(*GetCanvas(), GameServices::Resource().Get<Sprite>("Tutorial_Pointer"), Color::Clear());
     guide.ShowButton(_editButton, EditPointerOffset);
 }
 

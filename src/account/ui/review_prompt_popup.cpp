@@ -58,7 +58,8 @@ bool ReviewPromptPopup::TryAutoOpen()
 
 void ReviewPromptPopup::BuildLayout()
 {
-    const Kit::PopupFrame frame = Kit::Popup(RootRect(), {.title = Kit::Key(LocKey::Review_Title), .size = {900, 1060}});
+    const Kit::PopupFrame frame =
+        Kit::Popup(RootRect(), {.title = Kit::Key(LocKey::Review_Title), .size = {900, 1060}});
     Kit::Picture(frame.card, "Otter", "profile/avatar_pink", {{0, 170}, {240, 240}});
     Kit::Picture(frame.card, "Frame", "profile/frame_plain", {{0, 170}, {300, 300}});
     Kit::Paragraph(frame.card, "Text_Info", Kit::Key(LocKey::Review_Desc), {{0, -45}, {740, 110}});

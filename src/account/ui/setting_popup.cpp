@@ -23,7 +23,7 @@ using Game::RunningStage;
 
 UI_Toggle& AddSwitch(UiRect& card, int row, const std::string& name, const char* iconKey, const char* captionKey)
 {
-    UI_Toggle& toggle = Lobby::AddSwitchRow(card, name, iconKey, captionKey);
+    UI_Toggle& toggle = Lobby::SwitchRow(card, name, iconKey, captionKey);
     UiRect& well = UiRect::Of(*toggle.Object().Parent());
     well.Place(Anchor::Top, {0.0f, -40.0f - 146.0f * static_cast<float>(row)}, well.Size());
     return toggle;
@@ -32,7 +32,8 @@ UI_Toggle& AddSwitch(UiRect& card, int row, const std::string& name, const char*
 
 void SettingPopup::BuildLayout()
 {
-    const Kit::PopupFrame frame = Kit::Popup(RootRect(), {.title = Kit::Key(LocKey::Settings_Title), .size = {900, 1030}});
+    const Kit::PopupFrame frame =
+        Kit::Popup(RootRect(), {.title = Kit::Key(LocKey::Settings_Title), .size = {900, 1030}});
     frame.closeButton->SetEvent(this, &SettingPopup::Close);
     UiRect& card = frame.card;
     _musicToggle = AddSwitch(card, 0, "Music", "common/glyph_music", LocKey::Settings_Music).SetEvent(Setting::SetBGM);
@@ -41,9 +42,11 @@ void SettingPopup::BuildLayout()
                         .SetEvent(Setting::SetHaptic);
 
     constexpr Vec2 LinkSize{350, 110};
-    Kit::TextButton(card, "PrivacyButton", Kit::Key(LocKey::Settings_Privacy), {{-190, 50}, LinkSize, Anchor::Bottom}, Tone::Blue)
+    Kit::TextButton(card, "PrivacyButton", Kit::Key(LocKey::Settings_Privacy), {{-190, 50}, LinkSize, Anchor::Bottom},
+                    Tone::Blue)
         .button.AddEvent(SupportLinkPolicy::OpenPrivacy);
-    Kit::TextButton(card, "TermsButton", Kit::Key(LocKey::Settings_Terms), {{190, 50}, LinkSize, Anchor::Bottom}, Tone::Blue)
+    Kit::TextButton(card, "TermsButton", Kit::Key(LocKey::Settings_Terms), {{190, 50}, LinkSize, Anchor::Bottom},
+                    Tone::Blue)
         .button.AddEvent(SupportLinkPolicy::OpenTerms);
     BuildContextButtons(frame.footer);
 }
@@ -51,9 +54,11 @@ void SettingPopup::BuildLayout()
 void SettingPopup::BuildContextButtons(UiRect& footer)
 {
     _stageButtons = Kit::Fill(footer, "Stage");
-    Kit::IconTextButton(*_stageButtons, "HomeButton", "common/glyph_home", Kit::Key(LocKey::Common_Home), LeftButtonBox, Tone::Red)
+    Kit::IconTextButton(*_stageButtons, "HomeButton", "common/glyph_home", Kit::Key(LocKey::Common_Home), LeftButtonBox,
+                        Tone::Red)
         .button.SetEvent(this, &SettingPopup::GoHome);
-    Kit::IconTextButton(*_stageButtons, "RetryButton", "common/glyph_retry", Kit::Key(LocKey::Common_Retry), RightButtonBox)
+    Kit::IconTextButton(*_stageButtons, "RetryButton", "common/glyph_retry", Kit::Key(LocKey::Common_Retry),
+                        RightButtonBox)
         .button.SetEvent(this, &SettingPopup::Retry);
 
     _serviceButtons = Kit::Fill(footer, "Service");

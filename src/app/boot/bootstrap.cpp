@@ -1,5 +1,6 @@
 #include "app/boot/bootstrap.h"
 
+#include "account/profile/profile_runtime.h"
 #include "analytics/telemetry/telemetry_initializer.h"
 #include "app/boot_timing.h"
 #include "app/player/player_data.h"
@@ -104,6 +105,7 @@ Task<> Bootstrap::LogIn()
 
 Task<> Bootstrap::SyncServerTime()
 {
+    Profile::ProfileRuntime::Initialize();
     co_await Server::GameServerSession::Instance().InitializeAsync(Application::ExitToken());
     Lap("GameServerSession (time sync)");
 }

@@ -1,5 +1,6 @@
 #include "app/boot/hook_bindings.h"
 
+#include "app/boot/account_bindings.h"
 #include "app/boot/initializer.h"
 #include "app/boot/local_data_reset.h"
 #include "app/root/game_services.h"
@@ -63,5 +64,6 @@ void BindHooks()
 {
     BindRestarts();
     BindPlatform();
+    BindAccount();
 }
 } // namespace Pourwell

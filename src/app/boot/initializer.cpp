@@ -1,5 +1,6 @@
 #include "app/boot/initializer.h"
 
+#include "account/cloud/cloud_save_service.h"
 #include "app/boot/boot_login.h"
 #include "app/boot/bootstrap.h"
 #include "app/player/player_data.h"
@@ -41,6 +42,7 @@ Ref<Initializer> Initializer::Instance()
 void Initializer::Initialized()
 {
     PlayerData::Initialized();
+    Account::CloudSaveService::ApplyPendingRestoreIfAny();
     SceneLoader::LoadSceneWithLoading(EntryScene(), {}, std::bind_front(&Initializer::OnGameStartLoading, this),
                                       OnSceneLoadedComplete);
 }

@@ -1,5 +1,6 @@
 #include "app/boot/loading_scene.h"
 
+#include "account/ui/session_popups.h"
 #include "analytics/analytics_events.h"
 #include "app/boot/initializer.h"
 #include "app/boot/loading_progress.h"
@@ -96,6 +97,8 @@ Task<> LoadingScene::GameStartLoadingAsync()
 
     if (const SceneLoader::GameStartWork work = SceneLoader::OnGameStartLoading())
         co_await work([this](float progress) { OnBootstrapProgress(progress); });
+    if (IsAlive())
+        co_await Account::UpdatePopup::HoldUntilGameMayStartAsync(DestroyToken());
 }
 
 Task<> LoadingScene::SceneChangeLoadingAsync()

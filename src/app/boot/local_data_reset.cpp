@@ -1,5 +1,7 @@
 #include "app/boot/local_data_reset.h"
 
+#include "account/cloud/cloud_save_service.h"
+#include "account/profile/profile_runtime.h"
 #include "analytics/telemetry/telemetry_initializer.h"
 #include "app/boot/player_data_dev_repository.h"
 #include "app/player/setting_data.h"
@@ -85,6 +87,7 @@ void LocalDataReset::Run(LocalResetScope scope)
 void LocalDataReset::ResetSavedState(LocalResetScope scope)
 {
     PlayerDataDevRepository::ResetLocalData(scope == LocalResetScope::KeepAccount);
+    Account::CloudSaveService::Instance().ResetForLocalDataReset();
     switch (scope)
     {
     case LocalResetScope::AdoptNewAccount:
@@ -103,6 +106,7 @@ void LocalDataReset::ResetSavedState(LocalResetScope scope)
 
 void LocalDataReset::ResetRuntimeState()
 {
+    Profile::ProfileRuntime::Reset();
     Daily::DailyDeliveryRuntime::ResetForDataReset();
     Daily::DailyRewardRuntime::ResetForDataReset();
     Achievements::AchievementRuntime::ResetForDataReset();
@@ -112,6 +116,7 @@ void LocalDataReset::ResetRuntimeState()
     Setting::SetSFX(SettingData::SFX());
     Platform::AdsManager::ApplyBanner(false);
     Analytics::TelemetryInitializer::RefreshStaticProperties();
+    Profile::ProfileRuntime::Initialize();
 }
 
 void LocalDataReset::WipePreferences(const std::vector<KeptPref>& keep)

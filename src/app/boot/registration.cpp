@@ -1,6 +1,6 @@
 #include "app/boot/registration.h"
 
-#include "account/ui/online_play_blocker_view.h"
+#include "account/ui/account_screens.h"
 #include "app/boot/loading_scene.h"
 #include "app/boot/play_scenes.h"
 #include "game_scene/ui/stage_screens.h"
@@ -14,7 +14,7 @@ namespace Pourwell
 void RegisterAllScreens()
 {
     RegisterScreens<UI_DiruTransition>();
-    Account::OnlinePlayBlockerView::RegisterTemplate();
+    Account::RegisterAccountScreens();
     Game::RegisterStageScreens();
     Lobby::RegisterLobbyScreens();
 }

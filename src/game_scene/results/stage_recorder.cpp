@@ -1,5 +1,6 @@
 #include "game_scene/results/stage_recorder.h"
 
+#include "account/profile/profile_runtime.h"
 #include "app/player/player_data.h"
 #include "app/save/save_controller.h"
 #include "base/log.h"
@@ -32,11 +33,32 @@ bool StageRecorder::RecordClear()
     bool acceptedCompetitionClear = false;
     if (KeepsProgress())
     {
+        Guarded("[PourwellCompositionRoot] Profile win record failed", [&] { RecordProfileWin(); });
         Guarded("[PourwellCompositionRoot] Clear level record failed", [&] { RecordClearLevel(); });
         RecordClearAchievements();
         RecordClearStats(firstTryWinsBefore, clearLevelBefore);
     }
     return acceptedCompetitionClear;
+}
+
+void StageRecorder::RecordProfileWin() const
+{
+    Profile::ProfileStatsService& stats = Profile::ProfileRuntime::Stats();
+    const Profile::ProfileStatsChange change = _stage.Stakes().isArenaRun
+                                                   ? stats.RecordArenaWin()
+                                                   : stats.RecordWin(_stage.LevelIndex(), PlayerData::ClearLevel());
+    if (change.LocalChanged)
+        SaveController::Save(true);
+}
+
+void StageRecorder::RecordProfileLoss() const
+{
+    Guarded("[PourwellCompositionRoot] Profile loss record failed", [&] {
+        // An arena stage is never a new level.
+        const int highestCleared = _stage.Stakes().isArenaRun ? MaxInt : PlayerData::ClearLevel();
+        if (Profile::ProfileRuntime::Stats().RecordLoss(_stage.LevelIndex(), highestCleared).LocalChanged)
+            SaveController::Save(true);
+    });
 }
 
 void StageRecorder::RecordClearLevel() const
@@ -72,7 +94,7 @@ void StageRecorder::RecordFail()
     _stage.Run.MarkFailed();
     if (ProfileStatsRunPolicy::ShouldRecordResult(_stage.Policy.PersistsProductionProgress, PlayerData::IsInitialized(),
                                                   _stage.IsFinished()))
-        Lost.RaiseGuarded();
+        RecordProfileLoss();
 }
 
 void StageRecorder::RecordContinue()
@@ -83,7 +105,7 @@ void StageRecorder::RecordContinue()
 void StageRecorder::RecordAbandonment()
 {
     if (ProfileStatsRunPolicy::ShouldRecordAbandonment(KeepsProgress(), _stage.IsStageStarted(), _stage.IsFinished()))
-        Lost.RaiseGuarded();
+        RecordProfileLoss();
 }
 
 void StageRecorder::ReportStageEnd()

@@ -21,11 +21,10 @@ public:
     /// The stage is being left without a clear.
     void ReportStageEnd();
 
-    /// A loss for the profile: a fail, or an abandonment.
-    Event<> Lost;
-
 private:
     bool KeepsProgress() const;
+    void RecordProfileWin() const;
+    void RecordProfileLoss() const;
     void RecordClearLevel() const;
     void RecordClearAchievements() const;
     void RecordClearStats(int firstTryWinsBefore, int clearLevelBefore) const;

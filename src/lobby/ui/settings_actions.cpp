@@ -1,17 +1,89 @@
 #include "lobby/ui/settings_actions.h"
 
+#include "account/cloud/account_flows.h"
+#include "account/shell/support.h"
+#include "account/ui/account_delete_popup.h"
+#include "account/ui/cloud_popups.h"
+#include "account/ui/setting_popup.h"
+#include "app/root/game_services.h"
+#include "localization/loc_key.h"
 #include "platform/social/social_manager.h"
 #include "server/deletion/account_deletion_runtime.h"
 #include "server/game_server.h"
+#include "ui/ui_manager.h"
 
 namespace Pourwell::Lobby
 {
+namespace
+{
+using Account::CloudManualResult;
+using Account::CloudSaveService;
+
+void OpenAccountDeletion()
+{
+    if (const auto popup = GameServices::UI().OpenPopup<Account::AccountDeletePopup>())
+        popup->Prepare();
+}
+
+Task<std::string> LinkAccount(std::stop_token cancel)
+{
+    const bool linked = co_await Account::SocialLinkFlow::LinkAndRestartAsync(cancel);
+    co_return linked ? LocKey::Cloud_StatusSignedIn : LocKey::Cloud_StatusSignInFailed;
+}
+
+Task<std::string> SaveToCloud(std::stop_token cancel)
+{
+    switch (co_await CloudSaveService::Instance().SaveNowAsync(cancel))
+    {
+    case CloudManualResult::NotLoggedIn:
+        co_return LocKey::Cloud_StatusNotLoggedIn;
+    case CloudManualResult::Blocked:
+        co_return LocKey::Cloud_StatusPendingChoice;
+    case CloudManualResult::UpToDate:
+        co_return LocKey::Cloud_StatusUpToDate;
+    case CloudManualResult::Saved:
+        co_return LocKey::Cloud_StatusSaved;
+    default:
+        co_return LocKey::Cloud_StatusSaveFailed;
+    }
+}
+
+Task<std::string> CheckCloud(std::stop_token cancel)
+{
+    switch (co_await CloudSaveService::Instance().CheckServerForRestoreAsync(cancel))
+    {
+    case CloudManualResult::NotLoggedIn:
+        co_return LocKey::Cloud_StatusNotLoggedIn;
+    case CloudManualResult::Blocked:
+        co_return LocKey::Cloud_StatusSessionExpired;
+    case CloudManualResult::UpToDate:
+        co_return LocKey::Cloud_StatusUpToDate;
+    case CloudManualResult::NoServerData:
+        co_return LocKey::Cloud_StatusNoData;
+    case CloudManualResult::Different:
+        Account::CloudDataChoicePopup::Open();
+        co_return std::string();
+    default:
+        co_return LocKey::Cloud_StatusCheckFailed;
+    }
+}
+} // namespace
+
 SettingsActions SettingsActions::Standard()
 {
     SettingsActions actions;
     actions.isSignInSupported = Platform::SocialManager::IsSupported;
     actions.isLinked = Server::GameServer::IsSocialLinked;
     actions.canDeleteAccount = Server::AccountDeletionRuntime::CanStart;
+    actions.isSignInSupported = Platform::SocialManager::IsSupported;
+    actions.openTerms = Account::SupportLinkPolicy::OpenTerms;
+    actions.openPrivacy = Account::SupportLinkPolicy::OpenPrivacy;
+    actions.contactSupport = [] { Account::SupportMail::Contact(); };
+    actions.restorePurchases = Account::SettingPopup::RestorePurchases;
+    actions.openAccountDeletion = OpenAccountDeletion;
+    actions.linkAccount = LinkAccount;
+    actions.saveToCloud = SaveToCloud;
+    actions.checkCloud = CheckCloud;
     return actions;
 }
 } // namespace Pourwell::Lobby

@@ -1,5 +1,6 @@
 #include "lobby/ui/ui_lobby_character_idle.h"
 
+#include "account/profile/profile_runtime.h"
 #include "app/settings/setting.h"
 #include "engine/animation/particle_emitter.h"
 #include "engine/system/engine_state.h"
@@ -81,10 +82,16 @@ void UI_LobbyCharacterIdle::OnPointerClick(const PointerEvent&)
     Setting::HapticSoft();
 }
 
+void UI_LobbyCharacterIdle::WearSelectedAvatar()
+{
+    WearAvatarSkin(Profile::ProfileRuntime::Profile().SelectedAvatar().LobbyCharacterSkin);
+}
+
 void UI_LobbyCharacterIdle::OnEnable()
 {
     ChooseSkeleton();
-    ApplySkin();
+    WearSelectedAvatar();
+    Profile::ProfileRuntime::Profile().Changed.Add(this, &UI_LobbyCharacterIdle::WearSelectedAvatar);
     _animation->ClipCompleted.Add(this, &UI_LobbyCharacterIdle::PlayNextIdle);
     PlayNextIdle();
 }

@@ -38,6 +38,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void WearSelectedAvatar();
     void ChooseSkeleton();
     void ApplySkin();
     void PlayNextIdle();

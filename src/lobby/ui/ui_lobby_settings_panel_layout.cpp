@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/layout_groups.h"
+#include "lobby/ui/settings_rows.h"
 #include "lobby/ui/ui_lobby_settings_panel.h"
 #include "localization/loc.h"
 #include "ui/kit/kit.h"
@@ -8,20 +9,9 @@ namespace Pourwell::Lobby
 {
 namespace
 {
-constexpr float Width = 740.0f;
+constexpr float Width = SettingsRowWidth;
 constexpr float Gap = 16.0f;
 constexpr Vec2 HalfButton{(Width - Gap) / 2.0f, 120.0f};
-
-UI_Toggle& SwitchRow(UiRect& column, const std::string& name, std::string_view iconKey, const char* captionKey)
-{
-    UiRect& row = Kit::Well(column, name + "Row", {{}, {Width, 128}});
-    const Kit::Box discBox{{20, 0}, {96, 96}, Anchor::Left};
-    UiRect& disc = Kit::Capsule(row, "Disc", Kit::ToneSprite("round", Tone::Blue), discBox).GetRect();
-    Kit::Picture(disc, "Icon", iconKey, {{0, 5}, {64, 64}});
-    Kit::Paragraph(row, "Text", Kit::Key(captionKey), {{140, 0}, {380, 80}, Anchor::Left}, 54)
-        .SetAlign(TextAlign::Left);
-    return Kit::Switch(row, name + "Switch", {-30, 0}, Anchor::Right);
-}
 
 /// Two buttons abreast, and as many rows as they need.
 UiRect& ButtonGrid(UiRect& column, std::string name)

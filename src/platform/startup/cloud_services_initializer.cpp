@@ -1,5 +1,6 @@
 #include "platform/startup/cloud_services_initializer.h"
 
+#include "account/shell/version_update.h"
 #include "app/boot_timing.h"
 #include "base/log.h"
 #include "engine/system/application.h"
@@ -26,6 +27,7 @@ CloudState& State()
 
 Task<> InitializeRemoteConfig()
 {
+    Account::VersionUpdateRuntime::Reset();
     try
     {
         IRemoteConfig& config = CloudSdk::Get().RemoteConfig();

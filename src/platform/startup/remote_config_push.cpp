@@ -1,6 +1,9 @@
 #include "platform/startup/remote_config_push.h"
 
+#include "account/shell/version_update.h"
 #include "base/log.h"
+#include "engine/system/application.h"
+#include "engine/system/device.h"
 #include "events/daily/daily_reward_auto_open.h"
 #include "levels/sources/stage_ab_session.h"
 #include "platform/segments/ab_experiments.h"
@@ -22,6 +25,18 @@ void PushStageAb(const IRemoteConfig& config)
     session.CaptureRemote(isGroupB, EnumName(config.SourceOf(Key)), EnumName(config.LastFetchStatus()));
     Log::Info("[StageAB] remote={0}, source={1}, fetch={2}, effective={3}", isGroupB, config.SourceOf(Key),
               config.LastFetchStatus(), session.Snapshot().EffectiveVariant);
+}
+
+void PushVersionGate(const IRemoteConfig& config)
+{
+    const std::string local = Application::Version();
+    const std::string remote = Account::VersionUpdatePolicy::SelectRemoteVersion(
+        Device::Facts().platform, config.GetString("IOS_Version"), config.GetString("AOS_Version"));
+    const bool force = config.GetBool("ForceUpdate");
+    const bool lobbyNotice = config.GetBool("ShowUpdateBubble");
+    Account::VersionUpdateRuntime::Evaluate(local, remote, force, lobbyNotice);
+    Log::Info("[VersionUpdate] local={0}, remote={1}, force={2}, lobbyNotice={3}({4}), mode={5}", local, remote, force,
+              lobbyNotice, config.SourceOf("ShowUpdateBubble"), Account::VersionUpdateRuntime::Current().Mode);
 }
 } // namespace
 
@@ -66,5 +81,6 @@ void Apply(const IRemoteConfig& config)
         config.GetLong(Daily::DailyRewardAutoOpenPolicy::RecentAdDaysKey));
     Store::BlackFridayRuntime::SetRemoteConfigJson(config.GetString(Store::BlackFridayRemoteConfig::RemoteConfigKey));
     Store::SeasonGiftRuntime::SetRemoteConfigJson(config.GetString(Store::SeasonGiftRemoteConfig::RemoteConfigKey));
+    PushVersionGate(config);
 }
 } // namespace Pourwell::Platform::RemoteConfigPush

@@ -1,5 +1,6 @@
 #include "store/rewards/runtime_gateways.h"
 
+#include "account/profile/profile_runtime.h"
 #include "app/player/player_data.h"
 #include "base/log.h"
 #include "store/play_rewards/play_reward_runtime.h"
@@ -13,7 +14,7 @@ bool RuntimeProfileGrants::IsGranted(const std::string& id) const
 
 bool RuntimeProfileGrants::Grant(const std::string& id)
 {
-    return PlayerData::GrantProfileItem(id);
+    return Profile::ProfileRuntime::Profile().Grant(id);
 }
 
 void RuntimeProfileGrants::Revoke(const std::string& id)
@@ -43,7 +44,10 @@ bool RuntimeSeasonPassPurchaseGateway::IsTransactionProcessed(const std::string&
     return false;
 }
 
-void RuntimeSeasonPassPurchaseGateway::SyncProfileRewards() {}
+void RuntimeSeasonPassPurchaseGateway::SyncProfileRewards()
+{
+    Profile::SeasonPassProfileRewards::Sync();
+}
 
 bool RuntimePlayRewardGateway::IsRewardProduct(IAPProductID id) const
 {

@@ -8,6 +8,7 @@ namespace Pourwell::Drive
 CommandRegistry CommandRegistry::Standard()
 {
     CommandRegistry registry;
+    AddAccountCommands(registry);
     AddCheckCommands(registry);
     AddDeviceCommands(registry);
     AddInputCommands(registry);

@@ -1,5 +1,6 @@
 #include "game_scene/ui/hud/ui_game_hud.h"
 
+#include "account/ui/setting_popup.h"
 #include "app/root/game_services.h"
 #include "board_view/effects/freeze_timer_vfx_player.h"
 #include "engine/canvas/canvas.h"
@@ -13,7 +14,6 @@
 #include "game_scene/ui/popup_pause_handoff.h"
 #include "game_scene/ui/running_stage.h"
 #include "game_scene/ui/stage_screen_hooks.h"
-#include "lobby/ui/lobby_settings_popup.h"
 #include "lobby/ui/ui_currency_info.h"
 #include "localization/loc.h"
 #include "localization/loc_text.h"
@@ -291,9 +291,12 @@ void UI_GameHUD::OnHomeClicked()
 
 void UI_GameHUD::OnPauseClicked()
 {
-    const auto settings = GameServices::UI().OpenPopup<Lobby::LobbySettingsPopup>();
+    const auto settings = GameServices::UI().OpenPopup<Account::SettingPopup>();
     if (settings)
-        settings->Set();
+    {
+        settings->PauseReplacementOpened.Add(
+            this, [this, settings](UI_Popup& replacement) { HandPauseOver(*settings, replacement); });
+    }
     PauseUnder(settings);
 }
 

@@ -6,6 +6,7 @@
 // The families of commands, a file for each. docs/journeys.md lists the commands.
 namespace Pourwell::Drive
 {
+void AddAccountCommands(CommandRegistry& registry);
 void AddCheckCommands(CommandRegistry& registry);
 void AddDeviceCommands(CommandRegistry& registry);
 void AddInputCommands(CommandRegistry& registry);

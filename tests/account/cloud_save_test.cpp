@@ -1,0 +1,220 @@
+#include "account/cloud/cloud_markers.h"
+#include "account/cloud/cloud_save_service.h"
+#include "app/player/player_data.h"
+#include "app/player/player_data_save.h"
+#include "app/save/save_controller.h"
+#include "engine/system/application.h"
+#include "engine/system/device.h"
+#include "server/game_server.h"
+#include "support/programs/local_server_test.h"
+
+namespace Pourwell::Account
+{
+namespace
+{
+using Server::GameServer;
+using Server::PlayerField;
+
+using CloudUploadQueueTest = EngineTest;
+
+TEST_F(CloudUploadQueueTest, SendsOnlyTheNewestOfThoseThatWaitAndNoneOfAnOldSession)
+{
+    std::vector<std::pair<std::int64_t, CompletionSource<bool>>> sends;
+    std::int64_t epoch = 1;
+    int acknowledged = 0;
+    CloudUploadQueue queue(
+        {[&](CloudUploadContext request) {
+             return sends.emplace_back(request.CaptureRevision, CompletionSource<bool>()).second.GetTask();
+         },
+         [&](const CloudUploadContext& request) { return request.Session.Epoch == epoch; },
+         [](const CloudUploadContext&) { return false; }, [&](const CloudUploadContext&) { ++acknowledged; }});
+    std::stop_source impatient;
+    std::vector<Task<CloudUploadResult>> waits;
+    const auto enqueue = [&](std::stop_token cancel = {}) {
+        waits.push_back(queue.EnqueueAsync({.Session = {"ann", epoch}, .CaptureRevision = std::ssize(waits)}, cancel));
+    };
+    const auto answer = [&](bool sent) { CompletionSource<bool>(sends.back().second).TrySetResult(sent); };
+
+    enqueue();
+    enqueue();
+    enqueue();
+    enqueue(impatient.get_token());
+    impatient.request_stop();
+    Step();
+    answer(false);
+    EXPECT_EQ(waits[0].Result(), CloudUploadResult::Failed);
+    EXPECT_TRUE(waits[3].IsCancelled());
+    ASSERT_EQ(sends.size(), 2u);
+    EXPECT_EQ(sends.back().first, 3);
+    answer(true);
+    EXPECT_EQ(waits[1].Result(), CloudUploadResult::Saved);
+    EXPECT_EQ(waits[2].Result(), CloudUploadResult::Saved);
+
+    enqueue();
+    enqueue();
+    ++epoch;
+    enqueue();
+    answer(true);
+    EXPECT_EQ(waits[4].Result(), CloudUploadResult::SessionChanged);
+    EXPECT_EQ(waits[5].Result(), CloudUploadResult::SessionChanged);
+    answer(true);
+    EXPECT_EQ(waits[6].Result(), CloudUploadResult::Saved);
+    EXPECT_EQ(acknowledged, 2);
+    EXPECT_FALSE(queue.IsUploading());
+}
+
+class CloudSaveTest : public LocalServerTest
+{
+protected:
+    static CloudSaveService& Cloud() { return CloudSaveService::Instance(); }
+
+    /// As the boot does it.
+    bool Start()
+    {
+        const bool restored = CloudSaveService::ApplyPendingRestoreIfAny();
+        LogIn();
+        Await(Cloud().ReconcileAfterLoginAsync());
+        return restored;
+    }
+
+    bool StartAgain()
+    {
+        Relaunch();
+        return Start();
+    }
+
+    static void SaveGold(int gold)
+    {
+        PlayerData::SetGold(gold);
+        SaveController::SaveDurably();
+    }
+
+    /// What another device of this account left on the server.
+    static CloudSaveSnapshot OtherDevice()
+    {
+        PlayerDataSave save;
+        save.clearLevel = 50;
+        save.gold = 9000;
+        save.seasonPass.current = {"2026-03", Now(), Now() + 100, true};
+        save.seasonPass.current->config = SeasonPass::SeasonPassConfig::Default();
+        return PlayerCloudSaveCodec::Capture(save, Now());
+    }
+
+    void PutOnServer(const CloudSaveSnapshot& copy)
+    {
+        Await(GameServer::SaveDataAsync({{PlayerField::save_meta, copy.Meta},
+                                         {PlayerField::save_progress, copy.Progress},
+                                         {PlayerField::save_economy, copy.Economy},
+                                         {PlayerField::save_profile, copy.Profile},
+                                         {PlayerField::save_events, copy.Events}}));
+    }
+
+    void ChooseServerCopy(const CloudSaveSnapshot& copy)
+    {
+        Start();
+        PutOnServer(copy);
+        ASSERT_EQ(Await(Cloud().CheckServerForRestoreAsync()), CloudManualResult::Different);
+        std::string reason;
+        ASSERT_TRUE(Cloud().TryRequestServerRestoreAndQuit(reason)) << reason;
+        EXPECT_TRUE(Application::IsQuitRequested());
+    }
+
+    static bool ServerHasLocalData()
+    {
+        return CloudSaveService::ReadServerSnapshot().Fingerprint == CloudSaveService::CaptureLocal().Fingerprint;
+    }
+};
+
+TEST_F(CloudSaveTest, NothingIsUploadedBeforeTheServersCopyWasCompared)
+{
+    EXPECT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::NotLoggedIn);
+    LogIn();
+    PutOnServer(OtherDevice());
+    Cloud().ScheduleUpload();
+    EXPECT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Blocked);
+
+    Await(Cloud().ReconcileAfterLoginAsync());
+    EXPECT_EQ(Cloud().State(), CloudSyncState::RecoveryAvailable);
+    EXPECT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Blocked);
+    EXPECT_FALSE(ServerHasLocalData());
+
+    EXPECT_TRUE(Await(Cloud().KeepLocalAsync()));
+    EXPECT_TRUE(ServerHasLocalData());
+}
+
+TEST_F(CloudSaveTest, AChangeThatWasNeverUploadedGoesUpAtTheNextStartWithoutAQuestion)
+{
+    Start();
+    EXPECT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Saved);
+    EXPECT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::UpToDate);
+    SaveGold(777);
+
+    // A retry that fails must not make the device forget which copy it knows.
+    Relaunch();
+    LogIn();
+    Device::SetNetworkReachability(Reachability::NotReachable);
+    Await(Cloud().ReconcileAfterLoginAsync());
+    EXPECT_FALSE(ServerHasLocalData());
+
+    StartAgain();
+    EXPECT_NE(Cloud().State(), CloudSyncState::RecoveryAvailable);
+    EXPECT_TRUE(ServerHasLocalData());
+}
+
+TEST_F(CloudSaveTest, ASaveDuringASendStaysPending)
+{
+    Start();
+    const Task<CloudManualResult> upload = Cloud().SaveNowAsync();
+    SaveGold(1);
+    EXPECT_EQ(Await(upload), CloudManualResult::Saved);
+    EXPECT_EQ(Cloud().State(), CloudSyncState::LocalOnly);
+    EXPECT_TRUE(CloudMarkers::HasPendingUpload());
+
+    EXPECT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Saved);
+    EXPECT_EQ(Cloud().State(), CloudSyncState::Synced);
+    EXPECT_FALSE(CloudMarkers::HasPendingUpload());
+}
+
+TEST_F(CloudSaveTest, TheServersCopyIsAppliedOnceAtTheNextStart)
+{
+    ChooseServerCopy(OtherDevice());
+    EXPECT_EQ(PlayerData::Gold(), 400);
+
+    EXPECT_TRUE(StartAgain());
+    EXPECT_EQ(PlayerData::ClearLevel(), 50);
+    EXPECT_TRUE(PlayerData::SeasonPassData().HasActivePremium(Now()));
+    EXPECT_NE(Cloud().State(), CloudSyncState::RecoveryAvailable);
+
+    EXPECT_FALSE(StartAgain());
+    EXPECT_EQ(PlayerData::Gold(), 9000);
+}
+
+TEST_F(CloudSaveTest, ADamagedCopyKeepsTheLocalDataAndAsksAgain)
+{
+    CloudSaveSnapshot damaged = OtherDevice();
+    damaged.Economy[4] = damaged.Economy[4] == 'A' ? 'B' : 'A';
+    ChooseServerCopy(damaged);
+
+    EXPECT_FALSE(StartAgain());
+    EXPECT_TRUE(Logged("local save retained: checksum mismatch"));
+    EXPECT_EQ(PlayerData::Gold(), 400);
+    EXPECT_EQ(Cloud().State(), CloudSyncState::RecoveryAvailable);
+    EXPECT_FALSE(CloudSaveService::PendingRestoreNotice().empty());
+
+    EXPECT_TRUE(Await(Cloud().KeepLocalAsync()));
+    StartAgain();
+    EXPECT_NE(Cloud().State(), CloudSyncState::RecoveryAvailable);
+}
+
+TEST_F(CloudSaveTest, ARestoreThatCannotBeSavedIsUndone)
+{
+    ChooseServerCopy(OtherDevice());
+    Relaunch();
+    const std::string before = PlayerJson();
+    FailSaves();
+    EXPECT_FALSE(CloudSaveService::ApplyPendingRestoreIfAny());
+    FailSaves(false);
+    EXPECT_EQ(PlayerJson(), before);
+}
+} // namespace
+} // namespace Pourwell::Account
