@@ -23,8 +23,6 @@ ProfileCatalog LoadCatalog()
 
 struct Parts
 {
-    Parts() { names.SyncConfirmedName(); }
-
     PlayerDataProfileRepository repository;
     PlayerDataProfileStatsRepository statsRepository;
     PlayerDataProfileItemWallet wallet;
@@ -48,7 +46,11 @@ Parts& Built()
     if (std::exchange(isBuilding, true))
         throw InvalidOperationError("ProfileRuntime initialization is already in progress.");
     const ScopeExit done([&] { isBuilding = false; });
-    return LazyRuntime<Parts>::Get();
+    Parts& parts = LazyRuntime<Parts>::Get();
+    // These write the player record, whose listeners may ask for the profile: so only now.
+    parts.profile.NormalizeSelection();
+    parts.names.SyncConfirmedName();
+    return parts;
 }
 } // namespace
 

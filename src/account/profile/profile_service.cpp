@@ -5,6 +5,10 @@ namespace Pourwell::Profile
 ProfileService::ProfileService(ProfileCatalog catalog, IProfileRepository& repository, std::function<int()> clearLevel)
     : _catalog(std::move(catalog)), _repository(repository), _clearLevel(std::move(clearLevel))
 {
+}
+
+void ProfileService::NormalizeSelection()
+{
     for (const ProfileItemKind kind : EnumValues<ProfileItemKind>())
     {
         if (!IsUsable(_repository.SelectedId(kind), kind))

@@ -8,7 +8,7 @@ namespace Pourwell::Profile
 class ProfileService : public Tracked
 {
 public:
-    /// A stored selection that is not usable is replaced by the default. The repository must outlive the service.
+    /// The repository must outlive the service.
     ProfileService(ProfileCatalog catalog, IProfileRepository& repository, std::function<int()> clearLevel);
 
     /// After a new selection or a new grant.
@@ -27,6 +27,8 @@ public:
     bool IsUnlocked(std::string_view id) const;
     bool IsUnlocked(const ProfileItemDefinition& item) const;
 
+    /// Replaces a stored selection that is not usable by the default.
+    void NormalizeSelection();
     /// True if the item is the selection now.
     bool TrySelect(const std::string& id, ProfileItemKind kind);
     bool TrySelectAvatar(const std::string& id) { return TrySelect(id, ProfileItemKind::Avatar); }

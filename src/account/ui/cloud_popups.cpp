@@ -2,6 +2,7 @@
 
 #include "account/cloud/account_flows.h"
 #include "account/ui/message_layout.h"
+#include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/log.h"
 #include "base/scope_exit.h"
@@ -42,8 +43,10 @@ void CloudAccountConflictPopup::SetConflict(const Server::AccountConflictExcepti
 {
     _conflict = conflict;
     _resolving = false;
-    _infoLabel->SetText(Loc::Get(LocKey::Cloud_ConflictDesc, AccountConflictFlow::StageOf(conflict.Guest()),
-                                 AccountConflictFlow::StageOf(conflict.Social())));
+    // The device may be ahead of what its guest account has uploaded.
+    const int deviceStage = std::max(AccountConflictFlow::StageOf(conflict.Guest()), PlayerData::ClearLevel());
+    _infoLabel->SetText(
+        Loc::Get(LocKey::Cloud_ConflictDesc, deviceStage, AccountConflictFlow::StageOf(conflict.Social())));
 }
 
 void CloudAccountConflictPopup::OnRelease()
