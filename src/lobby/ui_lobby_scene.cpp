@@ -13,6 +13,7 @@
 #include "lobby/entry/lobby_entry_router.h"
 #include "lobby/home/ui_lobby_home_stage.h"
 #include "lobby/home/ui_lobby_play_button_deep_look.h"
+#include "lobby/lobby_mail_refresh.h"
 #include "lobby/tabs/ui_lobby_tabs.h"
 #include "lobby/ui/lobby_settings_popup.h"
 #include "lobby/ui/ui_currency_info.h"
@@ -60,6 +61,7 @@ void UI_LobbyScene::Set()
                                  Account::VersionUpdateRuntime::OpenStore);
     SetPlayButton(difficulty);
     Object().GetOrAdd<Account::CloudSyncLobbyGate>();
+    Object().GetOrAdd<LobbyMailRefresh>();
     _router->Begin(Presentations());
 }
 

@@ -30,6 +30,7 @@
 #include "server/session/online_play_runtime.h"
 #include "server/session/session_expiry_runtime.h"
 #include "server/socket/game_socket_runtime.h"
+#include "team/team_runtime.h"
 #include "ui/banner_ad_space.h"
 
 namespace Pourwell
@@ -173,6 +174,7 @@ void Bootstrap::StartLiveFeatures()
 {
     Achievements::AchievementRuntime::Initialize();
     Achievements::GameStatsRuntime::Initialize();
+    Team::TeamRuntime::Initialize();
     Platform::PushNotificationRuntime::StartForCurrentPlayer();
     ReportCompletedStep();
     Lap("Achievements+GameStats+Push");

@@ -7,6 +7,7 @@
 #include "base/class_name.h"
 #include "engine/system/application.h"
 #include "game_scene/results/stage_analytics.h"
+#include "mailbox/mailbox_runtime.h"
 #include "platform/ads/ads_manager.h"
 #include "platform/ads/sdk_manager.h"
 #include "platform/platform_hooks.h"
@@ -31,6 +32,7 @@ void BindRestarts()
         LocalDataReset::ResetSavedState(forgets ? LocalResetScope::ForgetAccount : LocalResetScope::AdoptNewAccount);
     };
     hooks.resetRuntimeState = LocalDataReset::ResetRuntimeState;
+    hooks.mailboxBlockReason = Mailbox::MailboxRuntime::ReplaceEconomyRefusal;
 }
 
 class MediationBannerHost final : public IBannerHost

@@ -4,19 +4,13 @@
 #include "app/player/player_data_save.h"
 #include "app/player/setting_data.h"
 #include "app/save/save_controller.h"
-#include "server/server_hooks.h"
+#include "mailbox/mailbox_runtime.h"
+#include "team/team_save_data.h"
 
 namespace Pourwell
 {
 namespace
 {
-void RequireIdleMailbox()
-{
-    const auto& blockReason = Server::ServerHooks::Get().mailboxBlockReason;
-    if (const std::optional<std::string> reason = blockReason ? blockReason() : std::nullopt)
-        throw InvalidOperationError(*reason);
-}
-
 PlayerDataSave NewPlayer(const PlayerDataSave& old, bool keepAccount)
 {
     PlayerDataSave fresh;
@@ -33,22 +27,31 @@ PlayerDataSave NewPlayer(const PlayerDataSave& old, bool keepAccount)
 
 void PlayerDataDevRepository::ResetLocalData(bool keepAccount)
 {
+    using Mailbox::MailboxRuntime;
+
     SaveController::ExecuteWithSaveGate([keepAccount] {
-        RequireIdleMailbox();
+        if (const std::optional<std::string> reason = MailboxRuntime::ReplaceEconomyRefusal())
+            throw InvalidOperationError(*reason);
+
+        auto& team = *SaveController::GetSaveObject<Team::TeamSaveData>(Team::TeamSaveData::SaveKey);
         const PlayerDataSave oldPlayer = PlayerData::Record();
         const SettingDataSave oldSettings = SettingData::Record();
-        try
-        {
+        const Team::TeamSaveData oldTeam = team;
+        const auto replace = [&] {
             PlayerData::Record() = NewPlayer(oldPlayer, keepAccount);
             SettingData::Record() = {};
-            SaveController::SaveDurably();
-        }
-        catch (const std::exception&)
-        {
+            if (!keepAccount)
+                team = {};
+        };
+        const auto rollback = [&] {
             PlayerData::Record() = oldPlayer;
             SettingData::Record() = oldSettings;
-            throw;
-        }
+            team = oldTeam;
+        };
+
+        const std::string owner = MailboxRuntime::Data().EconomyOwner;
+        MailboxRuntime::ReplacementRepository().ReplaceEconomy(owner, replace, rollback);
+        MailboxRuntime::NotifyEconomyReplaced(owner);
     });
 }
 } // namespace Pourwell

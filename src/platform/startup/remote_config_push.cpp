@@ -2,6 +2,7 @@
 
 #include "account/shell/version_update.h"
 #include "base/log.h"
+#include "base/strings.h"
 #include "engine/system/application.h"
 #include "engine/system/device.h"
 #include "events/daily/daily_reward_auto_open.h"
@@ -12,6 +13,7 @@
 #include "store/offers/permanent_offers.h"
 #include "store/offers/season_gift_remote_config.h"
 #include "store/offers/season_gift_runtime.h"
+#include "team/team_runtime.h"
 
 namespace Pourwell::Platform::RemoteConfigPush
 {
@@ -58,7 +60,7 @@ Json Defaults()
         {"black_friday_config", ""},
         {"season_gift_config", ""},
         {"freecash_config", ""},
-        {"team_config", ""},
+        {Team::TeamServerConfig::RemoteConfigKey, ""},
         {"IOS_Version", ""},
         {"AOS_Version", ""},
         {"ForceUpdate", false},
@@ -82,5 +84,7 @@ void Apply(const IRemoteConfig& config)
     Store::BlackFridayRuntime::SetRemoteConfigJson(config.GetString(Store::BlackFridayRemoteConfig::RemoteConfigKey));
     Store::SeasonGiftRuntime::SetRemoteConfigJson(config.GetString(Store::SeasonGiftRemoteConfig::RemoteConfigKey));
     PushVersionGate(config);
+    if (const std::string teams = config.GetString(Team::TeamServerConfig::RemoteConfigKey); !IsBlank(teams))
+        Team::TeamRuntime::SetRemoteConfigJson(teams);
 }
 } // namespace Pourwell::Platform::RemoteConfigPush

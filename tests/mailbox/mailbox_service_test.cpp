@@ -1,0 +1,277 @@
+#include "app/player/player_data_save.h"
+#include "app/save/save_controller.h"
+#include "engine/render/sprite.h"
+#include "mailbox/mailbox_reward_catalog.h"
+#include "mailbox/mailbox_service.h"
+#include "support/services/services_test.h"
+
+#include <deque>
+
+namespace Pourwell::Mailbox
+{
+namespace
+{
+using Result = MailboxCommandResult;
+using Stage = MailboxOperationStage;
+
+/// A server, a cloud and a clock whose answers the test gives by hand.
+struct Outside final : IMailboxRepository, IMailboxCloudSync, IMailboxClock
+{
+    Task<std::vector<MailboxEntry>> ListAsync() override
+    {
+        ++listRequests;
+        return heldList ? std::exchange(heldList, {})->GetTask() : Task<std::vector<MailboxEntry>>::Completed(mail);
+    }
+
+    Task<MailboxReceipt> ClaimAsync(std::string) override { return claims.emplace_back().GetTask(); }
+    Task<MailboxReceipt> ClaimAllAsync() override { return ClaimAsync({}); }
+    Task<> DeleteAsync(std::string) override { return Task<>::Failed(MailboxApiException("NETWORK_ERROR", 0, 0)); }
+    Task<MailboxSyncResult> UploadAsync(MailboxSession) override { return uploads.emplace_back().GetTask(); }
+    std::int64_t NowUnix() const override { return Server::ServerTime::NowUnix(); }
+    double MonotonicSeconds() const override { return seconds; }
+
+    std::vector<MailboxEntry> mail{{"m", "", "", MailRewards{{1, 100}}}};
+    std::optional<CompletionSource<std::vector<MailboxEntry>>> heldList;
+    std::deque<CompletionSource<MailboxReceipt>> claims;
+    std::deque<CompletionSource<MailboxSyncResult>> uploads;
+    int listRequests = 0;
+    double seconds = 0.0;
+};
+
+MailboxReceipt Receipt(MailRewards rewards = {{1, 100}}, std::vector<std::string> ids = {"m"})
+{
+    return {std::move(ids), std::move(rewards)};
+}
+
+class MailboxServiceTest : public ServicesTest
+{
+protected:
+    MailboxServiceTest() { Boot(); }
+
+    void Boot()
+    {
+        _journal.emplace(PlayerDataMailboxRewardRepository::Create());
+        _service.emplace(
+            _outside, *_journal, _outside, _outside, [this] { return _session; }, [this] { return _pushActive; });
+        Await(_service->RefreshAsync(false));
+    }
+
+    void Kill()
+    {
+        Restart();
+        Boot();
+    }
+
+    void AnswerClaim(const MailboxReceipt& receipt = Receipt()) { _outside.claims.back().TrySetResult(receipt); }
+    void AnswerUpload(MailboxSyncResult result = MailboxSyncResult::Saved)
+    {
+        _outside.uploads.back().TrySetResult(result);
+    }
+    std::optional<MailboxOperation> Journaled() const { return _journal->Find("ann"); }
+    std::string Notice() const { return _service->Snapshot().NoticeCode; }
+
+    Result Recover()
+    {
+        const Task<Result> recovery = _service->RecoverAsync();
+        if (recovery.IsRunning())
+            AnswerUpload();
+        return Await(recovery);
+    }
+
+    Outside _outside;
+    MailboxSession _session{"ann", 1, 0, true};
+    bool _pushActive = false;
+    std::optional<PlayerDataMailboxRewardRepository> _journal;
+    std::optional<MailboxService> _service;
+};
+
+TEST_F(MailboxServiceTest, AClaimPaysEveryKindOfRewardAndEndsOnceTheCloudHasIt)
+{
+    auto& season = PlayerData::SeasonPassData().current.emplace();
+    season.endUnix = Now() + 60;
+    int granted = 0;
+    _service->Granted.Add([&](const MailboxReceipt&) { ++granted; });
+
+    const Task<Result> claim = _service->ClaimAllAsync();
+    EXPECT_EQ(Await(_service->ClaimAsync("m")), Result::Busy);
+    AnswerClaim(Receipt({{1, 100}, {1, 50}, {2, 30}, {3, 1}, {4, 2}, {5, 3}, {6, 4}, {7, 1}, {8, 1}, {9, -1}}));
+    EXPECT_EQ(_journal->Capture(), (MailboxEconomy{550, 1, 2, 3, 4, Now() + 1800, true, true, true}));
+    EXPECT_TRUE(season.premiumClaimed[0]);
+    EXPECT_EQ(_service->Snapshot().UnreceivedCount, 0);
+
+    AnswerUpload(MailboxSyncResult::Failed);
+    EXPECT_EQ(Await(claim), Result::RetryLater);
+    EXPECT_EQ(Notice(), "UPLOAD_PENDING");
+    EXPECT_EQ(Recover(), Result::Success);
+    EXPECT_FALSE(Journaled());
+    EXPECT_EQ(Notice(), "");
+    EXPECT_EQ(PlayerData::Gold(), 550);
+    EXPECT_EQ(granted, 1);
+}
+
+/// The parameter is how many of the claim's four saves reach the disk.
+class InterruptedClaimTest : public MailboxServiceTest, public testing::WithParamInterface<int>
+{
+protected:
+    void ClaimUntilTheDiskFills()
+    {
+        FailSaves(GetParam() == 0);
+        SaveController::SaveCompleted.Add([saves = 0, limit = GetParam()]() mutable {
+            if (++saves == limit)
+                FailSaves();
+        });
+        const Task<Result> claim = _service->ClaimAsync("m");
+        if (!_outside.claims.empty())
+            AnswerClaim();
+        if (!_outside.uploads.empty())
+            AnswerUpload();
+        EXPECT_EQ(Await(claim), Result::SaveFailed);
+        EXPECT_EQ(PlayerData::Gold(), GetParam() == 3 ? 500 : 400);
+        FailSaves(false);
+    }
+};
+
+TEST_P(InterruptedClaimTest, IsFinishedInTheSameRunOnceTheSaveWorks)
+{
+    ClaimUntilTheDiskFills();
+    EXPECT_EQ(Recover(), Result::Success);
+    EXPECT_EQ(PlayerData::Gold(), GetParam() == 0 ? 400 : 500);
+    EXPECT_FALSE(Journaled());
+}
+
+TEST_P(InterruptedClaimTest, PaysAtMostOnceAcrossKills)
+{
+    ClaimUntilTheDiskFills();
+    const bool answerLost = GetParam() == 1;
+    for (int kill = 0; kill < 2; ++kill)
+    {
+        Kill();
+        EXPECT_EQ(Recover(), answerLost ? Result::NeedsAttention : Result::Success);
+        EXPECT_EQ(PlayerData::Gold(), GetParam() >= 2 ? 500 : 400);
+    }
+    EXPECT_EQ(_outside.claims.size(), GetParam() == 0 ? 0u : 1u);
+    EXPECT_EQ(_service->Snapshot().CanWrite, !answerLost);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, InterruptedClaimTest, testing::Range(0, 4));
+
+TEST_F(MailboxServiceTest, OnlyASureRefusalFreesTheJournal)
+{
+    const auto claimRefused = [&](const MailboxApiException& error) {
+        const Task<Result> claim = _service->ClaimAsync("m");
+        _outside.claims.back().TrySetError(error);
+        return Await(claim);
+    };
+    EXPECT_EQ(claimRefused({"MAIL_EXPIRED", 400, 0}), Result::Failed);
+    EXPECT_EQ(Notice(), "MAIL_EXPIRED");
+    EXPECT_EQ(claimRefused({"RATE_LIMITED", 429, 10}), Result::RetryLater);
+    _outside.seconds = 9.9;
+    EXPECT_EQ(Await(_service->ClaimAsync("m")), Result::RetryLater);
+
+    _outside.seconds = 10.0;
+    EXPECT_EQ(claimRefused({"MAIL_EXPIRED", 500, 0}), Result::NeedsAttention);
+    EXPECT_EQ(Journaled()->AttentionReason, "REQUEST_OUTCOME_UNKNOWN");
+    EXPECT_EQ(Journaled()->PreviousStage(), Stage::Requested);
+    EXPECT_EQ(Await(_service->ClaimAsync("m")), Result::Blocked);
+}
+
+TEST_F(MailboxServiceTest, ABadReceiptIsKeptAndNeverPaid)
+{
+    for (const MailboxReceipt& receipt :
+         {Receipt({{1, 100}}, {"other"}), Receipt({{1, 100}}, {"m", "m"}), Receipt({{1, 100}, {3, 0}}),
+          Receipt({{1, MaxInt}}), MailboxReceipt{{{"m"}}, {}}})
+    {
+        const Task<Result> claim = _service->ClaimAsync("m");
+        AnswerClaim(receipt);
+        EXPECT_EQ(Await(claim), Result::NeedsAttention);
+        EXPECT_EQ(Journaled()->AttentionReason, "INVALID_RECEIPT");
+        _journal->Remove(Journaled()->OperationId);
+    }
+    EXPECT_EQ(PlayerData::Gold(), 400);
+
+    PlayerData::SetGold(MaxInt);
+    EXPECT_EQ(Await(_service->ClaimAsync("m")), Result::Blocked);
+    EXPECT_EQ(Notice(), "INVALID_REWARD");
+}
+
+TEST_F(MailboxServiceTest, AnAnswerThatComesUnderAnotherAccountIsOnlyEvidence)
+{
+    const Task<Result> claim = _service->ClaimAsync("m");
+    _session.AccountKey = "bob";
+    EXPECT_EQ(_service->Snapshot().ListState, MailboxListState::InitialLoading);
+    _journal->ChangeEconomyGeneration("bob");
+    AnswerClaim();
+
+    EXPECT_EQ(Await(claim), Result::NeedsAttention);
+    EXPECT_EQ(Journaled()->AttentionReason, "Economy generation changed.");
+    EXPECT_TRUE(Journaled()->Receipt);
+    EXPECT_EQ(PlayerData::Gold(), 400);
+}
+
+TEST_F(MailboxServiceTest, TheListIsFetchedOnlyWhenItMayBeStaleAndNeverTwiceAtOnce)
+{
+    const auto requestsOfARefresh = [&] {
+        _outside.listRequests = 0;
+        Await(_service->RefreshAsync(false));
+        return _outside.listRequests;
+    };
+    _outside.seconds = 29.0;
+    EXPECT_EQ(requestsOfARefresh(), 0);
+    _outside.seconds = 30.0;
+    EXPECT_EQ(requestsOfARefresh(), 1);
+    _outside.seconds = 500.0;
+    _pushActive = true;
+    EXPECT_EQ(requestsOfARefresh(), 0);
+
+    const auto held = _outside.heldList.emplace();
+    const std::stop_source view;
+    const Task<> closed = _service->RefreshAsync(true, view.get_token());
+    const Task<> joined = _service->RefreshAsync(true);
+    _service->NotifyPushed();
+    _service->NotifyPushed();
+    view.request_stop();
+    EXPECT_THROW(Await(closed), CancelledError);
+    held.TrySetResult(std::vector<MailboxEntry>());
+    Await(joined);
+    EXPECT_EQ(_outside.listRequests, 2);
+    EXPECT_EQ(_service->Snapshot().UnreceivedCount, 1);
+}
+
+TEST_F(MailboxServiceTest, AFailedRefreshKeepsTheMailButStopsCommands)
+{
+    _outside.heldList.emplace().TrySetError(MailboxApiException("NETWORK_ERROR", 0, 0));
+    Await(_service->RefreshAsync(true));
+    EXPECT_EQ(_service->Snapshot().Entries.size(), 1u);
+    EXPECT_EQ(Notice(), "REFRESH_FAILED");
+    EXPECT_EQ(Await(_service->ClaimAsync("m")), Result::Blocked);
+
+    _outside.mail[0].ExpiresAtMs = Now() * MillisecondsPerSecond;
+    Await(_service->RefreshAsync(false));
+    EXPECT_EQ(Notice(), "");
+    EXPECT_EQ(Await(_service->ClaimAllAsync()), Result::Blocked);
+}
+
+TEST_F(MailboxServiceTest, TheRefreshedListDecidesWhetherADeleteWorked)
+{
+    EXPECT_EQ(Await(_service->DeleteAsync("m")), Result::Blocked);
+    _outside.mail[0].Received = true;
+    Await(_service->RefreshAsync(true));
+    EXPECT_EQ(Await(_service->DeleteAsync("m")), Result::Failed);
+    EXPECT_EQ(Notice(), "DELETE_UNCONFIRMED");
+    _outside.mail.clear();
+    EXPECT_EQ(Await(_service->DeleteAsync("m")), Result::Success);
+}
+
+TEST_F(MailboxServiceTest, TheShippedCatalogHasANameAndAnIconForEveryReward)
+{
+    MailboxRewardCatalogSO catalog = MailboxRewardCatalogSO::Load();
+    for (const MailboxRewardDefinition& entry : catalog.Entries)
+    {
+        EXPECT_TRUE(Sprites::TryFind(entry.Icon)) << entry.Icon;
+        EXPECT_NE(catalog.GetDisplayName(entry.Id), catalog.GetDisplayName(99));
+    }
+    catalog.Entries[7] = catalog.Entries[6];
+    EXPECT_THROW(catalog.Validate(), InvalidOperationError);
+}
+} // namespace
+} // namespace Pourwell::Mailbox
