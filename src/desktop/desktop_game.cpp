@@ -2,6 +2,7 @@
 
 #include "app/boot/game_entry.h"
 #include "base/log.h"
+#include "desktop/stand_ins/billing_stand_in.h"
 #include "desktop/stand_ins/stand_ins.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/system/application.h"
@@ -43,6 +44,7 @@ void DesktopGame::InstallStandIns()
 {
     ChooseServer();
     InstallPlatformStandIns(_options.testDevice);
+    InstallBillingStandIn();
 }
 
 void DesktopGame::ChooseServer()

@@ -2,6 +2,7 @@
 
 #include "account/profile/profile_runtime.h"
 #include "analytics/telemetry/telemetry_initializer.h"
+#include "app/boot/initializer.h"
 #include "app/boot_timing.h"
 #include "app/player/player_data.h"
 #include "app/resources/resource_boot.h"
@@ -31,6 +32,8 @@
 #include "server/session/session_expiry_runtime.h"
 #include "server/socket/game_socket_runtime.h"
 #include "team/team_runtime.h"
+#include "store/purchasing/iap_manager.h"
+#include "store/store_runtime.h"
 #include "ui/banner_ad_space.h"
 
 namespace Pourwell
@@ -82,6 +85,7 @@ Task<> Bootstrap::RunAsync()
 void Bootstrap::OpenPlayerData()
 {
     PlayerData::Initialized();
+    Store::StoreRuntime::Initialize();
     Platform::InstallTime::EnsureRecorded(PlayerData::ClearLevel(), WallClock::UnixMilliseconds());
     ReportCompletedStep();
     Lap("PlayerData+Store");
@@ -230,7 +234,9 @@ Task<> Bootstrap::InitializeSocialNetworkAsync()
 
 Task<> Bootstrap::InitializeIapAsync()
 {
-    co_return;
+    Store::IAPManager& iap = Initializer::Instance()->IAP();
+    Store::StoreRuntime::BindIap(iap);
+    co_await iap.Initialized();
 }
 
 Task<> Bootstrap::CountWhenDone(Task<> work, std::string lapLabel)

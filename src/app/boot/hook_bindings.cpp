@@ -13,7 +13,9 @@
 #include "platform/platform_hooks.h"
 #include "platform/social/social_manager.h"
 #include "server/server_hooks.h"
+#include "store/offers/christmas.h"
 #include "ui/banner_ad_space.h"
+#include "ui/effects/christmas_theme.h"
 #include "ui/ui_manager.h"
 
 namespace Pourwell
@@ -67,5 +69,6 @@ void BindHooks()
     BindRestarts();
     BindPlatform();
     BindAccount();
+    ChristmasTheme::SetSeasonProbe(Store::ChristmasRuntime::IsActive);
 }
 } // namespace Pourwell

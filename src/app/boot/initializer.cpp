@@ -13,6 +13,7 @@
 #include "server/deletion/account_deletion_runtime.h"
 #include "server/session/game_server_session.h"
 #include "server/session/session_expiry_runtime.h"
+#include "store/purchasing/iap_manager.h"
 
 namespace Pourwell
 {
@@ -37,6 +38,13 @@ SceneName EntryScene()
 Ref<Initializer> Initializer::Instance()
 {
     return LiveInitializer();
+}
+
+Store::IAPManager& Initializer::IAP()
+{
+    if (!_iap)
+        _iap = Object().CreateChild("SDK").Add<Store::IAPManager>();
+    return *_iap;
 }
 
 void Initializer::Initialized()

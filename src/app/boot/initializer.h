@@ -4,6 +4,11 @@
 
 namespace Pourwell
 {
+namespace Store
+{
+class IAPManager;
+}
+
 /// Starts the game through the loading scene, and starts it over without quitting. There is one, and it outlives
 /// every scene. The steps of the first start are in Bootstrap.
 class Initializer final : public Component
@@ -16,6 +21,9 @@ public:
     /// While false, the loading scene runs the game-start work; it then sets this.
     bool AppFirstOpen() const { return _appFirstOpen; }
     void SetAppFirstOpen(bool opened) { _appFirstOpen = opened; }
+
+    /// The client of the platform's purchasing service, made on first use.
+    Store::IAPManager& IAP();
 
     /// Opens the save and asks for the loading scene.
     void Initialized();
@@ -36,6 +44,7 @@ private:
     Task<> OnLocalResetLoading(std::function<void()> resetLocal, SceneLoader::ReportProgress reportProgress);
     Task<> OnSessionRebootLoading(SceneLoader::ReportProgress reportProgress);
 
+    Ref<Store::IAPManager> _iap;
     bool _appFirstOpen = false;
 };
 } // namespace Pourwell

@@ -14,6 +14,7 @@
 #include "events/daily/daily_reward_runtime.h"
 #include "platform/ads/ads_manager.h"
 #include "server/game_server.h"
+#include "store/play_rewards/play_reward_runtime.h"
 
 namespace Pourwell
 {
@@ -111,6 +112,7 @@ void LocalDataReset::ResetRuntimeState()
     Daily::DailyRewardRuntime::ResetForDataReset();
     Achievements::AchievementRuntime::ResetForDataReset();
     Achievements::GameStatsRuntime::ResetForDataReset();
+    Store::PlayRewardRuntime::ResetForDataReset();
     Setting::SetHaptic(SettingData::Haptic());
     Setting::SetBGM(SettingData::BGM());
     Setting::SetSFX(SettingData::SFX());

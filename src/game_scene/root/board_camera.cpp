@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "game_scene/root/board_scope.h"
 #include "game_scene/root/capture_mode.h"
+#include "store/offers/christmas.h"
 #include "ui/banner_ad_space.h"
 
 namespace Pourwell::Game
@@ -24,6 +25,14 @@ constexpr float BoardTopShare = 0.45f;
 bool Differ(ReservedPixels left, ReservedPixels right)
 {
     return std::max(std::abs(left.top - right.top), std::abs(left.bottom - right.bottom)) >= ReserveChangeEpsilonPixels;
+}
+
+std::span<const BackdropDecor> SeasonalDecor()
+{
+    using Store::ChristmasRuntime;
+    if (ChristmasRuntime::Config() && ChristmasRuntime::IsActive())
+        return ChristmasRuntime::Config()->ingameDecor;
+    return {};
 }
 } // namespace
 
@@ -70,7 +79,8 @@ void BoardCamera::FitCamera()
     camera.Object().SetPosition(_fit.center);
 
     board.Pellets->SetVacuumWorldPosition(_fit.center);
-    board.Floor->BuildBackground(_fit.center, _fit.halfHeight, std::max(camera.Aspect(), MinAspect));
+    board.Floor->BuildBackground(_fit.center, _fit.halfHeight, std::max(camera.Aspect(), MinAspect), {},
+                                 SeasonalDecor());
     for (const Ref<View::PipeView>& pipe : board.Pipes)
         pipe->ExtendToCoverCamera(camera);
 }

@@ -9,6 +9,7 @@ CommandRegistry CommandRegistry::Standard()
 {
     CommandRegistry registry;
     AddAccountCommands(registry);
+    AddBillingCommands(registry);
     AddCheckCommands(registry);
     AddDeviceCommands(registry);
     AddInputCommands(registry);

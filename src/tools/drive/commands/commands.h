@@ -7,6 +7,7 @@
 namespace Pourwell::Drive
 {
 void AddAccountCommands(CommandRegistry& registry);
+void AddBillingCommands(CommandRegistry& registry);
 void AddCheckCommands(CommandRegistry& registry);
 void AddDeviceCommands(CommandRegistry& registry);
 void AddInputCommands(CommandRegistry& registry);
