@@ -14,6 +14,8 @@
 #include "events/daily/daily_reward_runtime.h"
 #include "platform/ads/ads_manager.h"
 #include "server/game_server.h"
+#include "events/season_pass/season_pass_runtime.h"
+#include "events/streak_competition/streak_competition_runtime.h"
 #include "store/play_rewards/play_reward_runtime.h"
 
 namespace Pourwell
@@ -113,6 +115,8 @@ void LocalDataReset::ResetRuntimeState()
     Achievements::AchievementRuntime::ResetForDataReset();
     Achievements::GameStatsRuntime::ResetForDataReset();
     Store::PlayRewardRuntime::ResetForDataReset();
+    StreakCompetition::StreakCompetitionRuntime::ResetForDataReset();
+    SeasonPass::SeasonPassRuntime::ResetForDataReset();
     Setting::SetHaptic(SettingData::Haptic());
     Setting::SetBGM(SettingData::BGM());
     Setting::SetSFX(SettingData::SFX());

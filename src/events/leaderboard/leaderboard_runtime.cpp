@@ -7,6 +7,7 @@
 #include "events/common/feature_config.h"
 #include "events/common/lazy_runtime.h"
 #include "levels/sources/level_text_source.h"
+#include "account/profile/profile_runtime.h"
 #include "server/time/server_time.h"
 
 namespace Pourwell::Leaderboard
@@ -55,11 +56,12 @@ const LeaderboardVirtualPool& LeaderboardRuntime::VirtualPool()
 
 LeaderboardPlayer LeaderboardRuntime::Player()
 {
+    using Profile::ProfileRuntime;
     return {.clearLevel = PlayerData::ClearLevel(),
             .userId = PlayerData::ServerUserId().empty() ? PlayerData::GuestId() : PlayerData::ServerUserId(),
-            .nickname = PlayerData::CachedProfileName(),
-            .avatarId = PlayerData::SelectedProfileAvatarId(),
-            .frameId = PlayerData::SelectedProfileFrameId()};
+            .nickname = ProfileRuntime::Names().DisplayName(),
+            .avatarId = ProfileRuntime::Profile().SelectedAvatar().Id,
+            .frameId = ProfileRuntime::Profile().SelectedFrame().Id};
 }
 
 int LeaderboardRuntime::ProductionMaxLevel()

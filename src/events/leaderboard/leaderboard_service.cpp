@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "events/leaderboard/leaderboard_weekly_bots.h"
+#include "events/achievements/achievement_runtime.h"
 #include "server/time/legacy_boundary_migrations.h"
 
 namespace Pourwell::Leaderboard
@@ -23,6 +24,7 @@ void Track(const std::string& eventName, const Analytics::GameEventTracker::Para
 void ReportSettlement(int rank, int score)
 {
     Track("te_leaderboard_cycle_settle", {{"rank", rank}, {"score", score}});
+    Achievements::AchievementRuntime::Record([rank](auto& achievements) { achievements.RecordWeeklyRank(rank); });
 }
 
 int WeeklyRank(const LeaderboardSaveData& data)

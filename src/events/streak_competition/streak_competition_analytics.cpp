@@ -4,6 +4,7 @@
 #include "analytics/analytics_events.h"
 #include "analytics/game_event_tracker.h"
 #include "app/player/player_data.h"
+#include "events/achievements/achievement_runtime.h"
 #include "base/log.h"
 
 namespace Pourwell::StreakCompetition::StreakCompetitionAnalytics
@@ -60,6 +61,7 @@ void Complete(const std::string& cycleId, int survivorCount, int totalPlays, int
 {
     Track("te_streak_competition_complete", {{"survivors", survivorCount}});
     Report([&] { Events::VadiruVidizWin(cycleId, survivorCount, totalPlays, totalAttempts); });
+    Achievements::AchievementRuntime::Record([](auto& achievements) { achievements.RecordVadiruVidizWon(); });
 }
 
 void Reward(const std::string& cycleId, int multiplier, int amount, int survivorCount)

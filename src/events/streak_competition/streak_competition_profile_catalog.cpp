@@ -1,6 +1,6 @@
 #include "events/streak_competition/streak_competition_profile_catalog.h"
 
-#include "app/player/player_data.h"
+#include "account/profile/profile_runtime.h"
 #include "base/strings.h"
 
 #include <algorithm>
@@ -35,6 +35,13 @@ StreakCompetitionProfileCatalog::StreakCompetitionProfileCatalog(const std::vect
 
 StreakCompetitionProfileCatalog StreakCompetitionProfileCatalog::FromProfile()
 {
-    return {{}, {}, PlayerData::SelectedProfileAvatarId(), PlayerData::SelectedProfileFrameId()};
+    const Profile::ProfileService& profile = Profile::ProfileRuntime::Profile();
+    const auto idsOf = [&](Profile::ProfileItemKind kind) {
+        std::vector<std::string> ids;
+        std::ranges::transform(profile.GetItems(kind), std::back_inserter(ids), &Profile::ProfileItemDefinition::Id);
+        return ids;
+    };
+    return {idsOf(Profile::ProfileItemKind::Avatar), idsOf(Profile::ProfileItemKind::Frame), profile.SelectedAvatar().Id,
+            profile.SelectedFrame().Id};
 }
 } // namespace Pourwell::StreakCompetition

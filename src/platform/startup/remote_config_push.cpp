@@ -12,6 +12,8 @@
 #include "store/offers/black_friday_runtime.h"
 #include "store/offers/permanent_offers.h"
 #include "store/offers/season_gift_remote_config.h"
+#include "events/season_pass/season_pass_remote_config_adapter.h"
+#include "base/strings.h"
 #include "store/offers/season_gift_runtime.h"
 #include "team/team_runtime.h"
 
@@ -72,6 +74,8 @@ Json Defaults()
 void Apply(const IRemoteConfig& config)
 {
     PushStageAb(config);
+    if (const std::string pass = config.GetString(SeasonPass::SeasonPassRemoteConfigAdapter::RemoteConfigKey); !IsBlank(pass))
+        SeasonPass::SeasonPassRemoteConfigAdapter::TryApply(pass);
     GameSegments::SetSwitches(config.GetBool("segment_ads_enabled"), config.GetBool("segment_noads_popup_enabled"),
                               config.GetBool("segment_iap_enabled"));
     GameSegments::SetLadderSwitch(config.GetBool("segment_ladder_enabled"));

@@ -126,6 +126,9 @@ void CorvaneIapService::OnAnalyticsFailed(const IapPurchaseFailureInfo& info)
 
 void CorvaneIapService::OnFetchSettled()
 {
+    // A kill between preparing and paying would otherwise leave the pass pending, and unbuyable, for good.
+    if (!IsBusy() && _manager->IsKnownToHaveNoOrder(IAPProductID::ktl_diru_pass))
+        OnDefinitiveFailure(IAPProductID::ktl_diru_pass);
     AvailabilityChanged.RaiseGuarded();
 }
 

@@ -76,6 +76,11 @@ bool IAPManager::IsFetchInFlight()
     return _isFetchingPurchases;
 }
 
+bool IAPManager::IsKnownToHaveNoOrder(IAPProductID id) const
+{
+    return IsInitialized() && _lastFetchSucceeded && !StoreController()->HasOpenOrder(EnumName(id));
+}
+
 Task<> IAPManager::ConnectAsync()
 {
     co_await StoreController()->InitializeServicesAsync(Environment);
@@ -155,6 +160,7 @@ void IAPManager::FetchPurchases()
 void IAPManager::OnPurchasesFetched()
 {
     _isReady = true;
+    _lastFetchSucceeded = true;
     Guarded("[IAP] Restoring owned products failed", [this] {
         for (const auto& [id, definition] : _definitions)
         {
@@ -170,6 +176,7 @@ void IAPManager::OnPurchasesFetchFailed(PurchaseFetchFailureReason reason, const
 {
     _isFetchingPurchases = false;
     _isReady = true;
+    _lastFetchSucceeded = false;
     Log::Error("[IAP] Purchases fetch failed: {0} - {1}", reason, message);
     OnPurchasesFetchFailedEvent.RaiseGuarded();
     OnPurchasesFetchSettledEvent.RaiseGuarded();

@@ -61,6 +61,8 @@ public:
     /// Looks for purchases made outside the app. True when a fetch began.
     bool RefetchPurchases();
     bool IsFetchInFlight();
+    /// True only when the last fetch of purchases succeeded and left no payment for the product to come.
+    bool IsKnownToHaveNoOrder(IAPProductID id) const;
 
     Event<> OnCompleteEvent;
     Event<> OnFailedEvent;
@@ -112,6 +114,7 @@ private:
     OutstandingRequests _outstandingRequests;
     PurchaseRefetchCooldown _refetchCooldown{RefetchCooldownSeconds};
     bool _isReady = false;
+    bool _lastFetchSucceeded = false;
     bool _isFetchingPurchases = false;
     double _fetchPurchasesStartedAt = 0.0;
 };

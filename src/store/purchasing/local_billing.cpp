@@ -107,6 +107,12 @@ bool LocalBilling::IsOwned(std::string_view id) const
     return std::ranges::find(_ledger.owned, id) != _ledger.owned.end();
 }
 
+bool LocalBilling::HasOpenOrder(std::string_view id) const
+{
+    const auto isOfProduct = [&](const LedgerOrder& order) { return order.productId == id; };
+    return std::ranges::any_of(_ledger.unconfirmed, isOfProduct) || std::ranges::any_of(_ledger.deferred, isOfProduct);
+}
+
 void LocalBilling::Purchase(const Product& product)
 {
     if (_fault == BillingFault::PurchaseThrows)
@@ -117,7 +123,7 @@ void LocalBilling::Purchase(const Product& product)
     {
         PurchaseFailed.Raise(order, PurchaseFailureReason::DuplicateTransaction);
     }
-    else if (_openPurchase || std::ranges::any_of(_ledger.deferred, isOfProduct))
+    else if (_openPurchase || HasOpenOrder(product.Id))
     {
         PurchaseFailed.Raise(order, PurchaseFailureReason::ExistingPurchasePending);
     }

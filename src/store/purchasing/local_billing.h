@@ -32,6 +32,7 @@ public:
     void FetchPurchases() override;
     const Product* GetProduct(std::string_view id) const override;
     bool IsOwned(std::string_view id) const override;
+    bool HasOpenOrder(std::string_view id) const override;
     void Purchase(const Product& product) override;
     void Confirm(const Order& order) override;
 

@@ -64,6 +64,8 @@ public:
     /// Null for a product that was not fetched.
     virtual const Product* GetProduct(std::string_view id) const = 0;
     virtual bool IsOwned(std::string_view id) const = 0;
+    /// Whether a payment for the product is deferred, or made and not confirmed.
+    virtual bool HasOpenOrder(std::string_view id) const = 0;
     virtual void Purchase(const Product& product) = 0;
     virtual void Confirm(const Order& order) = 0;
 

@@ -3,10 +3,14 @@
 #include "account/profile/profile_runtime.h"
 #include "app/player/player_data.h"
 #include "base/log.h"
+#include "account/profile/profile_runtime.h"
+#include "events/season_pass/season_pass_runtime.h"
 #include "store/play_rewards/play_reward_runtime.h"
 
 namespace Pourwell::Store
 {
+using SeasonPass::SeasonPassRuntime;
+
 bool RuntimeProfileGrants::IsGranted(const std::string& id) const
 {
     return PlayerData::IsProfileItemGranted(id);
@@ -24,24 +28,27 @@ void RuntimeProfileGrants::Revoke(const std::string& id)
 
 bool RuntimeSeasonPassPurchaseGateway::CanPreparePurchase() const
 {
-    return false;
+    return SeasonPassRuntime::Service().CanPreparePurchase();
 }
 
 bool RuntimeSeasonPassPurchaseGateway::TryPreparePurchase()
 {
-    return false;
+    return SeasonPassRuntime::Service().TryPreparePurchase();
 }
 
-bool RuntimeSeasonPassPurchaseGateway::TryGrantPurchase(const std::string&)
+bool RuntimeSeasonPassPurchaseGateway::TryGrantPurchase(const std::string& transactionId)
 {
-    return false;
+    return SeasonPassRuntime::Service().TryGrantPurchase(transactionId);
 }
 
-void RuntimeSeasonPassPurchaseGateway::CancelPurchase() {}
-
-bool RuntimeSeasonPassPurchaseGateway::IsTransactionProcessed(const std::string&) const
+void RuntimeSeasonPassPurchaseGateway::CancelPurchase()
 {
-    return false;
+    SeasonPassRuntime::Service().CancelPurchase();
+}
+
+bool RuntimeSeasonPassPurchaseGateway::IsTransactionProcessed(const std::string& transactionId) const
+{
+    return SeasonPassRuntime::Service().IsTransactionProcessed(transactionId);
 }
 
 void RuntimeSeasonPassPurchaseGateway::SyncProfileRewards()
