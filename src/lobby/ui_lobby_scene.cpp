@@ -9,6 +9,7 @@
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/log.h"
+#include "events/streak_competition/streak_competition_runtime.h"
 #include "game_scene/ui/popups/heart_refill_popup.h"
 #include "lobby/entry/lobby_entry_router.h"
 #include "lobby/home/ui_lobby_home_stage.h"
@@ -52,6 +53,7 @@ void UI_LobbyScene::Set()
     Initialize();
     _stages.SyncPendingStage();
     SetAnalyticsContext();
+    SyncLiveEvents();
     SetTabs();
     SetTopBar();
 
@@ -69,6 +71,11 @@ bool UI_LobbyScene::CanPresentHomeRewards() const
 {
     return IsActiveAndEnabled() && _router->IsRouted() && LobbyEntryRouter::HasEnteredLobby() &&
            _tabs->CurrentIndex() == UI_LobbyTabs::HomeTabIndex && !GameServices::UI().UIOpened();
+}
+
+void UI_LobbyScene::SyncLiveEvents()
+{
+    StreakCompetition::StreakCompetitionRuntime::Service().SyncForLobby(PlayerData::ClearLevel());
 }
 
 void UI_LobbyScene::SetAnalyticsContext() const

@@ -31,6 +31,7 @@ private:
     void BuildTopBar(UiRect& safeArea);
     void BuildPlayButtons(UiRect& safeArea);
 
+    static void SyncLiveEvents();
     void SetAnalyticsContext() const;
     void SetTabs();
     void SetTopBar();

@@ -27,6 +27,7 @@ bool TryOpenLastStageNotice(LobbyStageSelection& stages)
 LobbyPresentations UI_LobbyScene::Presentations()
 {
     LobbyPresentations presentations;
+    presentations.sync = SyncLiveEvents;
     presentations.flights.emplace_back(RewardFlyLayer::IsFlying);
     presentations.popups[LobbyEntryPopup::LastStageNotice] = [this] { return TryOpenLastStageNotice(_stages); };
     presentations.popups[LobbyEntryPopup::ReviewPrompt] = Account::ReviewPromptPopup::TryAutoOpen;

@@ -31,9 +31,9 @@
 #include "server/session/online_play_runtime.h"
 #include "server/session/session_expiry_runtime.h"
 #include "server/socket/game_socket_runtime.h"
-#include "team/team_runtime.h"
 #include "store/purchasing/iap_manager.h"
 #include "store/store_runtime.h"
+#include "team/team_runtime.h"
 #include "ui/banner_ad_space.h"
 
 namespace Pourwell

@@ -12,10 +12,10 @@
 #include "events/achievements/game_stats_runtime.h"
 #include "events/daily/daily_delivery_runtime.h"
 #include "events/daily/daily_reward_runtime.h"
-#include "platform/ads/ads_manager.h"
-#include "server/game_server.h"
 #include "events/season_pass/season_pass_runtime.h"
 #include "events/streak_competition/streak_competition_runtime.h"
+#include "platform/ads/ads_manager.h"
+#include "server/game_server.h"
 #include "store/play_rewards/play_reward_runtime.h"
 
 namespace Pourwell

@@ -48,8 +48,9 @@ void ValidateRoom(const LeaderboardConfig& config, Findings& findings)
 {
     const int bots = config.WeeklyBotCount;
     findings.Require(bots >= 1 && bots <= MostBots, "Weekly bot count must be 1..99.");
-    findings.Require(bots == LeaderboardSaveData::BotCount,
-                     Format("Weekly bot count must equal LeaderboardSaveData.BotCount ({0}).", LeaderboardSaveData::BotCount));
+    findings.Require(
+        bots == LeaderboardSaveData::BotCount,
+        Format("Weekly bot count must equal LeaderboardSaveData.BotCount ({0}).", LeaderboardSaveData::BotCount));
     findings.Require(TotalCount(config.CountryQuota) == bots, "Country quota counts must sum to weekly bot count.");
     findings.Require(std::ranges::all_of(config.CountryQuota, [](const auto& quota) { return quota.Count >= 0; }),
                      "Country quota count cannot be negative.");
@@ -76,7 +77,8 @@ void ValidatePool(const LeaderboardConfig& config, Findings& findings)
 {
     findings.Require(config.DisplayCount >= 1, "Display count must be positive.");
     findings.Require(config.DisplayCount < config.VirtualPoolSize, "Virtual pool size must exceed display count.");
-    findings.Require(config.VirtualInitialRatioMin > 0.0f && config.VirtualInitialRatioMin <= config.VirtualInitialRatioMax &&
+    findings.Require(config.VirtualInitialRatioMin > 0.0f &&
+                         config.VirtualInitialRatioMin <= config.VirtualInitialRatioMax &&
                          config.VirtualInitialRatioMax <= 1.0f,
                      "Virtual initial ratio must satisfy 0 < min <= max <= 1.");
     findings.Require(config.VirtualGrowthRateMin >= 0.0f && config.VirtualGrowthRateMin <= config.VirtualGrowthRateMax,

@@ -27,7 +27,8 @@ LeaderboardSnapshot LeaderboardDevActions::ForceSettle()
 {
     const LeaderboardSaveData data = MakeLeaderboardRepository().Read();
     const std::int64_t now = LeaderboardRuntime::NowUnix();
-    const std::int64_t week = data.state == LeaderboardState::Active ? data.cycleId : LeaderboardSchedule().GetCycleId(now);
+    const std::int64_t week =
+        data.state == LeaderboardState::Active ? data.cycleId : LeaderboardSchedule().GetCycleId(now);
     ShiftClock(std::max<std::int64_t>(0, LeaderboardSchedule::GetNextCycleStart(week) + 1 - now));
     return Snapshot();
 }
@@ -56,6 +57,7 @@ bool LeaderboardDevActions::ResetSave()
 
 bool LeaderboardDevActions::ResetGuide()
 {
-    return MakeLeaderboardRepository().TryMutateAndSave([](LeaderboardSaveData& data) { return std::exchange(data.guideSeen, false); });
+    return MakeLeaderboardRepository().TryMutateAndSave(
+        [](LeaderboardSaveData& data) { return std::exchange(data.guideSeen, false); });
 }
 } // namespace Pourwell::Leaderboard

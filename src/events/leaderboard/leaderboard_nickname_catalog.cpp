@@ -39,7 +39,8 @@ std::string ReadTable(const std::string& name)
 }
 } // namespace
 
-LeaderboardNicknameCatalog LeaderboardNicknameCatalog::Parse(std::string_view kr, std::string_view jp, std::string_view en)
+LeaderboardNicknameCatalog LeaderboardNicknameCatalog::Parse(std::string_view kr, std::string_view jp,
+                                                             std::string_view en)
 {
     LeaderboardNicknameCatalog catalog;
     catalog._names = {ParseNames(kr), ParseNames(jp), ParseNames(en)};
@@ -56,7 +57,8 @@ const std::vector<std::string>& LeaderboardNicknameCatalog::Names(LeaderboardCou
     return _names[static_cast<std::size_t>(CountryOf(static_cast<int>(country)))];
 }
 
-std::vector<std::string> LeaderboardNicknameCatalog::Pick(LeaderboardCountry country, int count, LeaderboardRandom& rng) const
+std::vector<std::string> LeaderboardNicknameCatalog::Pick(LeaderboardCountry country, int count,
+                                                          LeaderboardRandom& rng) const
 {
     std::vector<std::string> picked = Names(country);
     const int drawn = Clamp(count, 0, CountOf(picked));

@@ -24,7 +24,10 @@ public:
 
     static std::int64_t GetNextCycleStart(std::int64_t cycleId) { return cycleId + WeekSeconds; }
     std::int64_t GetCycleId(std::int64_t nowUnix) const { return _calendar.CycleStart(nowUnix, {_resetDay}); }
-    std::int64_t RemainingSeconds(std::int64_t nowUnix) const { return GetNextCycleStart(GetCycleId(nowUnix)) - nowUnix; }
+    std::int64_t RemainingSeconds(std::int64_t nowUnix) const
+    {
+        return GetNextCycleStart(GetCycleId(nowUnix)) - nowUnix;
+    }
 
 private:
     ZoneCalendar _calendar;

@@ -1,5 +1,6 @@
 #include "events/leaderboard/leaderboard_runtime.h"
 
+#include "account/profile/profile_runtime.h"
 #include "app/player/player_data.h"
 #include "base/log.h"
 #include "base/numbers.h"
@@ -7,7 +8,6 @@
 #include "events/common/feature_config.h"
 #include "events/common/lazy_runtime.h"
 #include "levels/sources/level_text_source.h"
-#include "account/profile/profile_runtime.h"
 #include "server/time/server_time.h"
 
 namespace Pourwell::Leaderboard

@@ -4,8 +4,8 @@
 #include "app/player/player_data.h"
 #include "base/log.h"
 #include "base/numbers.h"
-#include "events/leaderboard/leaderboard_weekly_bots.h"
 #include "events/achievements/achievement_runtime.h"
+#include "events/leaderboard/leaderboard_weekly_bots.h"
 #include "server/time/legacy_boundary_migrations.h"
 
 namespace Pourwell::Leaderboard
@@ -221,9 +221,13 @@ LeaderboardRandom LeaderboardService::OpenRandom(Data& data) const
 LeaderboardRowSnapshot LeaderboardService::MyRow(const Data& data, std::optional<int> weeklyScore) const
 {
     const LeaderboardPlayer me = _player();
-    return {.UserId = data.myUserId.empty() ? me.userId : data.myUserId, .Nickname = me.nickname, .AvatarId = me.avatarId,
-            .FrameId = me.frameId, .Score = weeklyScore.value_or(Clamp(me.clearLevel, 0, _world.pool.MaxLevel())),
-            .IsMe = true, .Country = _myCountry};
+    return {.UserId = data.myUserId.empty() ? me.userId : data.myUserId,
+            .Nickname = me.nickname,
+            .AvatarId = me.avatarId,
+            .FrameId = me.frameId,
+            .Score = weeklyScore.value_or(Clamp(me.clearLevel, 0, _world.pool.MaxLevel())),
+            .IsMe = true,
+            .Country = _myCountry};
 }
 
 std::vector<LeaderboardRowSnapshot> LeaderboardService::WeeklyRows(const Data& data) const
@@ -233,8 +237,12 @@ std::vector<LeaderboardRowSnapshot> LeaderboardService::WeeklyRows(const Data& d
     std::vector<LeaderboardRowSnapshot> rows{MyRow(data, data.myScore)};
     for (const LeaderboardBotSaveData& bot : data.bots)
     {
-        rows.push_back({.UserId = bot.userId, .Nickname = bot.nickname, .AvatarId = bot.avatarId, .FrameId = bot.frameId,
-                        .Score = bot.score, .Country = CountryOf(bot.country)});
+        rows.push_back({.UserId = bot.userId,
+                        .Nickname = bot.nickname,
+                        .AvatarId = bot.avatarId,
+                        .FrameId = bot.frameId,
+                        .Score = bot.score,
+                        .Country = CountryOf(bot.country)});
     }
     std::ranges::sort(rows, [](const auto& a, const auto& b) {
         return LeaderboardRanking::Compare(a.Score, a.UserId, b.Score, b.UserId) < 0;

@@ -7,7 +7,8 @@
 namespace Pourwell::Leaderboard
 {
 POURWELL_ENUM(LeaderboardBoard, Weekly, World, Country);
-POURWELL_ENUM(LeaderboardFailureReason, None, Locked, NotJoined, ResultPending, NothingToClaim, InvalidState, SaveFailed);
+POURWELL_ENUM(LeaderboardFailureReason, None, Locked, NotJoined, ResultPending, NothingToClaim, InvalidState,
+              SaveFailed);
 
 struct LeaderboardRowSnapshot
 {

@@ -66,7 +66,12 @@ void LeaderboardVirtualBoard::ForgetUnlessFor(const LeaderboardRowSnapshot& me)
 LeaderboardRowSnapshot LeaderboardVirtualBoard::RowOf(const Standing& standing, int rank) const
 {
     const LeaderboardVirtualEntry& entry = _pool[standing.index];
-    return {.Rank = rank, .UserId = entry.UserId, .Nickname = entry.Nickname, .AvatarId = entry.AvatarId,
-            .FrameId = entry.FrameId, .Score = standing.score, .Country = entry.Country};
+    return {.Rank = rank,
+            .UserId = entry.UserId,
+            .Nickname = entry.Nickname,
+            .AvatarId = entry.AvatarId,
+            .FrameId = entry.FrameId,
+            .Score = standing.score,
+            .Country = entry.Country};
 }
 } // namespace Pourwell::Leaderboard

@@ -5,13 +5,14 @@
 
 namespace Pourwell::Leaderboard
 {
-/// The pool, or one country of it, ranked by level. It looks at the pool once a minute, and keeps what it has worked out
-/// from that for as long as the player's row stays the same.
+/// The pool, or one country of it, ranked by level. It looks at the pool once a minute, and keeps what it has worked
+/// out from that for as long as the player's row stays the same.
 class LeaderboardVirtualBoard
 {
 public:
     /// The pool must outlive it.
-    LeaderboardVirtualBoard(const LeaderboardVirtualPool& pool, int displayCount, std::optional<LeaderboardCountry> country);
+    LeaderboardVirtualBoard(const LeaderboardVirtualPool& pool, int displayCount,
+                            std::optional<LeaderboardCountry> country);
 
     void Scan(std::int64_t periodStart, std::int64_t now);
     int RankOf(const LeaderboardRowSnapshot& me);

@@ -73,8 +73,10 @@ LeaderboardVirtualPool LeaderboardVirtualPool::Build(const LeaderboardConfig& co
         entry.InitialLevel = static_cast<float>(highest);
         if (index < config.DisplayCount)
             continue;
-        entry.InitialLevel = LerpUnclamped(highestStart, lowestStart, static_cast<float>(index - config.DisplayCount) / climbers);
-        entry.GrowthRate = LerpUnclamped(config.VirtualGrowthRateMin, config.VirtualGrowthRateMax, static_cast<float>(random.NextDouble()));
+        entry.InitialLevel =
+            LerpUnclamped(highestStart, lowestStart, static_cast<float>(index - config.DisplayCount) / climbers);
+        entry.GrowthRate = LerpUnclamped(config.VirtualGrowthRateMin, config.VirtualGrowthRateMax,
+                                         static_cast<float>(random.NextDouble()));
     }
     return {std::move(entries), highest, config.HellZoneDepth, config.HellZoneEfficiency};
 }
@@ -89,7 +91,8 @@ int LeaderboardVirtualPool::ComputeLevel(float initialLevel, float growthRate, f
     float level = initialLevel + perHour * hours * hellZoneEfficiency;
     if (initialLevel < zoneStart)
     {
-        const float hoursToZone = perHour > 0.0f ? (zoneStart - initialLevel) / perHour : std::numeric_limits<float>::max();
+        const float hoursToZone =
+            perHour > 0.0f ? (zoneStart - initialLevel) / perHour : std::numeric_limits<float>::max();
         level = hours <= hoursToZone ? initialLevel + perHour * hours
                                      : zoneStart + perHour * (hours - hoursToZone) * hellZoneEfficiency;
     }

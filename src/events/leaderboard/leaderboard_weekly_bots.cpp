@@ -26,7 +26,8 @@ int DrawGain(double chance, int intervals, LeaderboardRandom& rng)
 }
 } // namespace
 
-std::vector<LeaderboardBotSaveData> LeaderboardWeeklyRoster::Create(const LeaderboardConfig& config, LeaderboardRandom& rng,
+std::vector<LeaderboardBotSaveData> LeaderboardWeeklyRoster::Create(const LeaderboardConfig& config,
+                                                                    LeaderboardRandom& rng,
                                                                     const LeaderboardNicknameCatalog& nicknames,
                                                                     const StreakCompetitionProfileCatalog& cosmetics)
 {

@@ -13,19 +13,20 @@ constexpr int LastTier = SeasonPassConfig::TierCount - 1;
 
 bool Mutate(const std::function<void(SeasonPassSaveData&)>& change)
 {
-    return SeasonPassDevActions::Snapshot().IsUnlocked && PlayerDataSeasonPassRepository::TryChange([&](SeasonPassSaveData& data) {
-        change(data);
-        return data.pendingPurchaseSeasonId.empty();
-    });
+    return SeasonPassDevActions::Snapshot().IsUnlocked &&
+           PlayerDataSeasonPassRepository::TryChange([&](SeasonPassSaveData& data) {
+               change(data);
+               return data.pendingPurchaseSeasonId.empty();
+           });
 }
 } // namespace
 
 bool SeasonPassDevActions::AddKeys(int amount)
 {
     return amount >= 1 && Mutate([amount](SeasonPassSaveData& data) {
-        const int room = SeasonRules::KeyCeiling(*data.current) - data.current->totalKeys;
-        SeasonRules::AddKeys(*data.current, Clamp(room, 0, amount));
-    });
+               const int room = SeasonRules::KeyCeiling(*data.current) - data.current->totalKeys;
+               SeasonRules::AddKeys(*data.current, Clamp(room, 0, amount));
+           });
 }
 
 bool SeasonPassDevActions::FillNextLevel()

@@ -16,7 +16,8 @@ SeasonPassConfig Read(std::string_view json, const SeasonPassConfig& shape)
         throw InvalidOperationError("is empty.");
     const Json supplied = Json::Parse(json);
     std::vector<std::string> missing;
-    SeasonPassRemoteConfigAdapter::CollectMissingMembers(SeasonPassRemoteConfigAdapter::ShapeOf(shape), supplied, "$", missing);
+    SeasonPassRemoteConfigAdapter::CollectMissingMembers(SeasonPassRemoteConfigAdapter::ShapeOf(shape), supplied, "$",
+                                                         missing);
     missing.resize(std::min(missing.size(), MostPathsListed));
     if (!missing.empty())
         throw InvalidOperationError("is missing: " + Join(missing, ", "));
@@ -31,8 +32,9 @@ SeasonPassConfig Read(std::string_view json, const SeasonPassConfig& shape)
 bool SeasonPassRemoteConfigAdapter::TryApply(std::string_view json)
 {
     SeasonPassConfig shape = SeasonPassConfig::Default();
-    Guarded("Season Pass SO fallback is invalid; using code defaults", [&] { shape = SeasonPassRuntime::LoadBuiltInConfig(); },
-            LogLevel::Warning);
+    Guarded(
+        "Season Pass SO fallback is invalid; using code defaults",
+        [&] { shape = SeasonPassRuntime::LoadBuiltInConfig(); }, LogLevel::Warning);
     std::string error;
     const std::optional<SeasonPassConfig> table = TryParse(json, shape, error);
     if (!table)
@@ -40,11 +42,14 @@ bool SeasonPassRemoteConfigAdapter::TryApply(std::string_view json)
         Log::Warning("{0}", error);
         return false;
     }
-    return Guarded("Season Pass remote config was rejected", [&] { SeasonPassRuntime::SetRemoteConfig(*table); }, LogLevel::Warning);
+    return Guarded(
+        "Season Pass remote config was rejected", [&] { SeasonPassRuntime::SetRemoteConfig(*table); },
+        LogLevel::Warning);
 }
 
 std::optional<SeasonPassConfig> SeasonPassRemoteConfigAdapter::TryParse(std::string_view json,
-                                                                        const SeasonPassConfig& fallbackShape, std::string& error)
+                                                                        const SeasonPassConfig& fallbackShape,
+                                                                        std::string& error)
 {
     error.clear();
     try
@@ -101,7 +106,8 @@ void SeasonPassRemoteConfigAdapter::CollectMissingMembers(const Json& expected, 
     else if (expected.IsArray())
     {
         for (int index = 0; index < expected.Size(); ++index)
-            CollectMissingMembers(expected.Items()[index], supplied.Items()[index], Format("{0}[{1}]", path, index), missing);
+            CollectMissingMembers(expected.Items()[index], supplied.Items()[index], Format("{0}[{1}]", path, index),
+                                  missing);
     }
 }
 } // namespace Pourwell::SeasonPass

@@ -57,6 +57,7 @@ bool PlayerDataSeasonPassRepository::TryCommit(const Mutation& mutation)
 
 bool PlayerDataSeasonPassRepository::TryChange(const std::function<bool(SeasonPassSaveData&)>& change)
 {
-    return TryCommit([&](SeasonPassSaveData& data) { return change(data) ? std::optional(SeasonPassReward{}) : std::nullopt; });
+    return TryCommit(
+        [&](SeasonPassSaveData& data) { return change(data) ? std::optional(SeasonPassReward{}) : std::nullopt; });
 }
 } // namespace Pourwell::SeasonPass

@@ -18,7 +18,10 @@ SeasonPassSeasonData CreateSeason(std::int64_t instantUnix, const SeasonPassConf
     DateTime start(instant.Year(), instant.Month(), 1, table.ResetHourUtc);
     if (instant < start)
         start = start.AddMonths(-1);
-    return {.seasonId = start.ToString("yyyy-MM"), .startUnix = start.Unix(), .endUnix = start.AddMonths(1).Unix(), .config = table};
+    return {.seasonId = start.ToString("yyyy-MM"),
+            .startUnix = start.Unix(),
+            .endUnix = start.AddMonths(1).Unix(),
+            .config = table};
 }
 
 int KeysFor(Core::StageDifficulty difficulty)
@@ -47,14 +50,16 @@ int Level(const SeasonPassSeasonData& season)
 int BankGold(const SeasonPassSeasonData& season)
 {
     const SeasonPassConfig& table = season.config.value();
-    const std::int64_t surplus = std::max<std::int64_t>(0, std::int64_t{season.totalKeys} - KeysToReach(season, LastTier));
+    const std::int64_t surplus =
+        std::max<std::int64_t>(0, std::int64_t{season.totalKeys} - KeysToReach(season, LastTier));
     return std::min(table.BonusCap, ClampToInt(surplus / table.BonusKeys * table.BonusCoins));
 }
 
 int KeyCeiling(const SeasonPassSeasonData& season)
 {
     const SeasonPassConfig& table = season.config.value();
-    return ClampToInt(KeysToReach(season, LastTier) + std::int64_t{table.BonusKeys} * (table.BonusCap / table.BonusCoins + 1));
+    return ClampToInt(KeysToReach(season, LastTier) +
+                      std::int64_t{table.BonusKeys} * (table.BonusCap / table.BonusCoins + 1));
 }
 
 void AddKeys(SeasonPassSeasonData& season, int keys)

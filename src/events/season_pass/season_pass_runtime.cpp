@@ -26,7 +26,8 @@ struct RemoteSeasonTable
 
 void ReportSettlement(const SeasonPassSettlement& settlement)
 {
-    Analytics::AnalyticsEvents::PassSettle(settlement.SeasonId, settlement.FinalTier, settlement.BonusCoins, settlement.Unclaimed);
+    Analytics::AnalyticsEvents::PassSettle(settlement.SeasonId, settlement.FinalTier, settlement.BonusCoins,
+                                           settlement.Unclaimed);
 }
 
 void ReportKeys(const SeasonPassSnapshot& pass, StageDifficulty difficulty, int level, std::string_view source)
@@ -44,8 +45,8 @@ void ReportKeys(const SeasonPassSnapshot& pass, StageDifficulty difficulty, int 
 struct SeasonPassParts
 {
     SeasonPassConfig builtIn = SeasonPassRuntime::LoadBuiltInConfig();
-    SeasonPassService service{EngineState<RemoteSeasonTable>().table.value_or(builtIn), builtIn, {},
-                              SeasonPassRuntime::IsTimeValidated};
+    SeasonPassService service{
+        EngineState<RemoteSeasonTable>().table.value_or(builtIn), builtIn, {}, SeasonPassRuntime::IsTimeValidated};
 };
 
 using Runtime = LazyRuntime<SeasonPassParts>;
@@ -90,7 +91,8 @@ bool SeasonPassRuntime::HasActiveSeason()
 
 bool SeasonPassRuntime::IsTimeValidated()
 {
-    return ServerTime::IsSynced() && !Server::OnlinePlayRuntime::Gate().IsBlocked() && !Server::SessionExpiryRuntime::IsExpired();
+    return ServerTime::IsSynced() && !Server::OnlinePlayRuntime::Gate().IsBlocked() &&
+           !Server::SessionExpiryRuntime::IsExpired();
 }
 
 void SeasonPassRuntime::SetRemoteConfig(const SeasonPassConfig& table)
@@ -114,8 +116,9 @@ void SeasonPassRuntime::RecordClear(int completedLevel, int highestBefore, Stage
 
     if (std::ranges::count(record.pendingClears, completedLevel, &SeasonPassPendingClear::completedLevel) == 0)
     {
-        record.pendingClears.push_back({completedLevel, SeasonRules::KeysFor(difficulty), before.SeasonId, ServerTime::NowUnix(),
-                                        before.IsUnlocked ? std::nullopt : std::optional(Service().NextSeasonConfig())});
+        record.pendingClears.push_back(
+            {completedLevel, SeasonRules::KeysFor(difficulty), before.SeasonId, ServerTime::NowUnix(),
+             before.IsUnlocked ? std::nullopt : std::optional(Service().NextSeasonConfig())});
         SaveController::MarkAsSaveIsRequired();
     }
     const SeasonPassSnapshot after = Service().Sync(highestBefore);
@@ -135,9 +138,10 @@ void SeasonPassRuntime::RecordArenaClear(StageDifficulty difficulty, int arenaLe
 
 std::string SeasonPassRuntime::RewardsValue(const SeasonPassReward& reward)
 {
-    const std::pair<const char*, int> amounts[] = {{"gold", reward.Gold},         {"heart_min", reward.UnlimitedHeartMinutes},
-                                                   {"freeze", reward.FreezeTimer}, {"hammer", reward.Split},
-                                                   {"magnet", reward.FocusedFill}, {"vacuum", reward.Vacuum}};
+    const std::pair<const char*, int> amounts[] = {
+        {"gold", reward.Gold},          {"heart_min", reward.UnlimitedHeartMinutes},
+        {"freeze", reward.FreezeTimer}, {"hammer", reward.Split},
+        {"magnet", reward.FocusedFill}, {"vacuum", reward.Vacuum}};
     std::vector<std::string> pieces;
     for (const auto& [name, amount] : amounts)
     {

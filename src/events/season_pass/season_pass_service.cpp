@@ -41,7 +41,8 @@ SeasonPassSnapshot SeasonPassService::Sync(int clearLevel)
         Repository::TryCommit([&](SeasonPassSaveData& data) { return synchronizer.Run(data); }))
     {
         for (const SeasonPassSettlement& settlement : synchronizer.Settlements())
-            Guarded("[SeasonPass] Settlement listener failed", [&] { SeasonSettled.Raise(settlement); }, LogLevel::Warning);
+            Guarded(
+                "[SeasonPass] Settlement listener failed", [&] { SeasonSettled.Raise(settlement); }, LogLevel::Warning);
     }
     return SnapshotOf(Repository::Read());
 }
@@ -63,9 +64,9 @@ bool SeasonPassService::TryRecordClear(int completedLevel, int highestBefore, Co
 bool SeasonPassService::TryRecordArenaClear(Core::StageDifficulty difficulty)
 {
     return Sync(_highestClearLevel).IsUnlocked && Repository::TryChange([&](SeasonPassSaveData& data) {
-        SeasonRules::AddKeys(*data.current, SeasonRules::KeysFor(difficulty));
-        return true;
-    });
+               SeasonRules::AddKeys(*data.current, SeasonRules::KeysFor(difficulty));
+               return true;
+           });
 }
 
 std::optional<SeasonPassReward> SeasonPassService::TryClaim(const std::string& seasonId, int tier, bool premium)
@@ -91,9 +92,9 @@ bool SeasonPassService::TryPreparePurchase()
 {
     Sync(_highestClearLevel);
     return CanPreparePurchase() && Repository::TryChange([](SeasonPassSaveData& data) {
-        data.pendingPurchaseSeasonId = data.current->seasonId;
-        return true;
-    });
+               data.pendingPurchaseSeasonId = data.current->seasonId;
+               return true;
+           });
 }
 
 bool SeasonPassService::IsTransactionProcessed(const std::string& transactionId) const
@@ -131,7 +132,8 @@ void SeasonPassService::CancelPurchase()
 
 void SeasonPassService::MarkKeysPresented()
 {
-    Repository::TryChange([](SeasonPassSaveData& data) { return data.current && std::exchange(data.current->pendingKeys, 0) != 0; });
+    Repository::TryChange(
+        [](SeasonPassSaveData& data) { return data.current && std::exchange(data.current->pendingKeys, 0) != 0; });
 }
 
 void SeasonPassService::MarkPresented()
@@ -177,7 +179,8 @@ SeasonPassSnapshot SeasonPassService::SnapshotOf(const SeasonPassSaveData& data)
             .IsPremium = IsActive(data) && season.premium,
             .Level = level,
             .ProgressKeys = season.totalKeys - SeasonRules::KeysToReach(season, level),
-            .RequiredKeys = level + 1 < SeasonPassConfig::TierCount ? table.Tiers[level + 1].RequiredKeys : table.BonusKeys,
+            .RequiredKeys =
+                level + 1 < SeasonPassConfig::TierCount ? table.Tiers[level + 1].RequiredKeys : table.BonusKeys,
             .TotalKeys = season.totalKeys,
             .BonusCoins = SeasonRules::BankGold(season),
             .BonusCap = table.BonusCap,

@@ -34,7 +34,8 @@ struct SeasonPassSnapshot
 class SeasonPassService
 {
 public:
-    /// A stored season whose table is older than the built-in one is given that. Throws ArgumentError for an invalid table.
+    /// A stored season whose table is older than the built-in one is given that. Throws ArgumentError for an invalid
+    /// table.
     SeasonPassService(const SeasonPassConfig& nextSeason, SeasonPassConfig builtIn, EventClock clock = {},
                       std::function<bool()> isTimeValidated = {});
 
@@ -64,7 +65,10 @@ public:
 
 private:
     bool IsTimeValidated() const { return !_isTimeValidated || _isTimeValidated(); }
-    bool IsActive(const SeasonPassSaveData& data) const { return IsTimeValidated() && data.HasActiveSeason(_clock.NowUnix()); }
+    bool IsActive(const SeasonPassSaveData& data) const
+    {
+        return IsTimeValidated() && data.HasActiveSeason(_clock.NowUnix());
+    }
     std::optional<SeasonPassReward> GrantPremium(SeasonPassSaveData& data) const;
     SeasonPassSnapshot SnapshotOf(const SeasonPassSaveData& data) const;
 

@@ -59,8 +59,9 @@ SeasonPassReward SeasonPassSynchronizer::Run(SeasonPassSaveData& data)
         OpenSeason(data);
     UpgradeTable(data);
     Drain(data);
-    std::erase_if(data.pendingClears,
-                  [&](const SeasonPassPendingClear& clear) { return clear.completedLevel <= data.highestRecordedClear; });
+    std::erase_if(data.pendingClears, [&](const SeasonPassPendingClear& clear) {
+        return clear.completedLevel <= data.highestRecordedClear;
+    });
     return _payout;
 }
 
@@ -98,7 +99,8 @@ void SeasonPassSynchronizer::OpenSeason(SeasonPassSaveData& data)
     std::optional<SeasonPassConfig> table;
     for (const SeasonPassPendingClear& clear : dated)
     {
-        const SeasonPassSeasonData season = SeasonRules::CreateSeason(clear.recordedAtUnix, clear.config.value_or(_nextSeason));
+        const SeasonPassSeasonData season =
+            SeasonRules::CreateSeason(clear.recordedAtUnix, clear.config.value_or(_nextSeason));
         if (_now < season.endUnix && !table)
         {
             table = season.config;

@@ -4,8 +4,8 @@
 #include "analytics/analytics_events.h"
 #include "analytics/game_event_tracker.h"
 #include "app/player/player_data.h"
-#include "events/achievements/achievement_runtime.h"
 #include "base/log.h"
+#include "events/achievements/achievement_runtime.h"
 
 namespace Pourwell::StreakCompetition::StreakCompetitionAnalytics
 {

@@ -31,14 +31,16 @@ void ValidateZone(const std::string& id, std::vector<std::string>& messages)
 void ValidateRanges(const StreakCompetitionConfig& config, std::vector<std::string>& messages)
 {
     if (CountOf(config.SurvivorRanges) != config.MaxWins)
-        messages.push_back(Format("Configuration must define seven survivor ranges matching MaxWins ({0}).", config.MaxWins));
+        messages.push_back(
+            Format("Configuration must define seven survivor ranges matching MaxWins ({0}).", config.MaxWins));
     int previousMin = config.GroupSize;
     int step = 0;
     for (const IntRange& range : config.SurvivorRanges)
     {
         ++step;
         if (range.Min < 1 || range.Max < range.Min || range.Max > config.GroupSize)
-            messages.push_back(Format("Survivor range {0} is outside 1..{1}: {2}.", step, config.GroupSize, range.ToString()));
+            messages.push_back(
+                Format("Survivor range {0} is outside 1..{1}: {2}.", step, config.GroupSize, range.ToString()));
         if (range.Min >= std::exchange(previousMin, range.Min))
             messages.push_back(Format("Survivor ranges must strictly decrease at step {0}.", step));
     }

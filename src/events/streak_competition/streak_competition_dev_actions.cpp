@@ -78,7 +78,8 @@ StreakCompetitionCommandResult StreakCompetitionDevActions::ForceVictory(int sur
     const int remaining = snapshot.MaxWins - snapshot.WinCount;
     const int most = snapshot.SurvivorCount - remaining;
     if (survivors < 1 || survivors > most)
-        throw RangeError(Format("생존자는 1~{0}명 (현재 {1}명, 남은 단계 {2})", most, snapshot.SurvivorCount, remaining));
+        throw RangeError(
+            Format("생존자는 1~{0}명 (현재 {1}명, 남은 단계 {2})", most, snapshot.SurvivorCount, remaining));
     if (!LeaveRoomFor(survivors, snapshot))
         throw InvalidOperationError("생존자 목표를 고치지 못했습니다");
 

@@ -11,7 +11,8 @@ bool StreakCompetitionFailureRouter::IsCompetitionExitState(StreakCompetitionSta
 }
 
 StreakCompetitionFailureRoute StreakCompetitionFailureRouter::Route(StreakCompetitionState state,
-                                                                    StreakCompetitionExitIntent intent, bool exitAccepted)
+                                                                    StreakCompetitionExitIntent intent,
+                                                                    bool exitAccepted)
 {
     if (intent == GoldContinue || intent == FailOfferContinue)
         return ResumeCurrentAttempt;
@@ -22,15 +23,15 @@ StreakCompetitionFailureRoute StreakCompetitionFailureRouter::Route(StreakCompet
     return intent == Retry ? ExistingRetry : ExistingHome;
 }
 
-bool StreakCompetitionExitWarningPolicy::ShouldWarn(bool isCompetitionAttempt, std::optional<StreakCompetitionState> state)
+bool StreakCompetitionExitWarningPolicy::ShouldWarn(bool isCompetitionAttempt,
+                                                    std::optional<StreakCompetitionState> state)
 {
     return isCompetitionAttempt && (!state || *state == StreakCompetitionState::Running);
 }
 
-StreakCompetitionFailureRoute
-StreakCompetitionFailureExitBoundary::Resolve(StreakCompetitionState state, StreakCompetitionExitIntent intent,
-                                              bool exitAccepted, const std::function<void()>& recordAbandonment,
-                                              const std::function<void(const std::exception&)>& logException)
+StreakCompetitionFailureRoute StreakCompetitionFailureExitBoundary::Resolve(
+    StreakCompetitionState state, StreakCompetitionExitIntent intent, bool exitAccepted,
+    const std::function<void()>& recordAbandonment, const std::function<void(const std::exception&)>& logException)
 {
     const StreakCompetitionFailureRoute route = StreakCompetitionFailureRouter::Route(state, intent, exitAccepted);
     try

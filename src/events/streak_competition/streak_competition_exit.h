@@ -15,7 +15,8 @@ POURWELL_ENUM(StreakCompetitionFailureRoute, KeepAttempt, ResumeCurrentAttempt, 
 namespace StreakCompetitionFailureRouter
 {
 bool IsCompetitionExitState(StreakCompetitionState state);
-StreakCompetitionFailureRoute Route(StreakCompetitionState state, StreakCompetitionExitIntent intent, bool exitAccepted);
+StreakCompetitionFailureRoute Route(StreakCompetitionState state, StreakCompetitionExitIntent intent,
+                                    bool exitAccepted);
 } // namespace StreakCompetitionFailureRouter
 
 namespace StreakCompetitionExitWarningPolicy
@@ -27,8 +28,8 @@ bool ShouldWarn(bool isCompetitionAttempt, std::optional<StreakCompetitionState>
 namespace StreakCompetitionFailureExitBoundary
 {
 /// The route, having recorded the loss if the exit ends a running attempt. Either function may be empty.
-StreakCompetitionFailureRoute Resolve(StreakCompetitionState state, StreakCompetitionExitIntent intent, bool exitAccepted,
-                                      const std::function<void()>& recordAbandonment,
+StreakCompetitionFailureRoute Resolve(StreakCompetitionState state, StreakCompetitionExitIntent intent,
+                                      bool exitAccepted, const std::function<void()>& recordAbandonment,
                                       const std::function<void(const std::exception&)>& logException);
 } // namespace StreakCompetitionFailureExitBoundary
 } // namespace Pourwell::StreakCompetition

@@ -16,9 +16,8 @@ void StreakCompetitionGeneratedAttempt::CopyTo(StreakCompetitionSaveData& save) 
     save.rosterIndexes = RosterIndexes;
 }
 
-StreakCompetitionGeneratedAttempt
-StreakCompetitionParticipantGenerator::Generate(int attemptSeed, const StreakCompetitionConfig& config,
-                                                const StreakCompetitionProfileCatalog& profileCatalog)
+StreakCompetitionGeneratedAttempt StreakCompetitionParticipantGenerator::Generate(
+    int attemptSeed, const StreakCompetitionConfig& config, const StreakCompetitionProfileCatalog& profileCatalog)
 {
     SeededRandom random(attemptSeed);
     StreakCompetitionGeneratedAttempt attempt{.AttemptSeed = attemptSeed};
@@ -44,7 +43,8 @@ std::vector<int> StreakCompetitionParticipantGenerator::EliminateToTarget(Streak
     std::vector<int> fallen = AliveIndexes(save);
     if (targetTotal < 1 || targetTotal > CountOf(fallen) + 1)
         throw RangeError("targetTotal must lie between 1 and the number of participants left.");
-    SeededRandom random(WrappingAdd(WrappingMultiply(save.attemptSeed, AttemptSeedFactor), WrappingMultiply(step, StepFactor)));
+    SeededRandom random(
+        WrappingAdd(WrappingMultiply(save.attemptSeed, AttemptSeedFactor), WrappingMultiply(step, StepFactor)));
     Shuffle(fallen, random);
     fallen.resize(CountOf(fallen) - targetTotal + 1);
     for (const int index : fallen)

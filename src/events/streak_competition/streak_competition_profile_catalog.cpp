@@ -41,7 +41,7 @@ StreakCompetitionProfileCatalog StreakCompetitionProfileCatalog::FromProfile()
         std::ranges::transform(profile.GetItems(kind), std::back_inserter(ids), &Profile::ProfileItemDefinition::Id);
         return ids;
     };
-    return {idsOf(Profile::ProfileItemKind::Avatar), idsOf(Profile::ProfileItemKind::Frame), profile.SelectedAvatar().Id,
-            profile.SelectedFrame().Id};
+    return {idsOf(Profile::ProfileItemKind::Avatar), idsOf(Profile::ProfileItemKind::Frame),
+            profile.SelectedAvatar().Id, profile.SelectedFrame().Id};
 }
 } // namespace Pourwell::StreakCompetition

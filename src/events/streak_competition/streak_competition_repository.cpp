@@ -9,9 +9,8 @@ namespace Pourwell::StreakCompetition
 {
 PlayerDataStreakCompetitionRepository::PlayerDataStreakCompetitionRepository(std::string_view timeZoneId)
     : SaveRepository("StreakCompetition", PlayerData::StreakCompetitionData,
-                     [migration = Core::LegacyCycleBoundaryMigration::For(timeZoneId)](StreakCompetitionSaveData& data) {
-                         data.MigrateCycleBoundaries(migration);
-                     })
+                     [migration = Core::LegacyCycleBoundaryMigration::For(timeZoneId)](
+                         StreakCompetitionSaveData& data) { data.MigrateCycleBoundaries(migration); })
 {
 }
 

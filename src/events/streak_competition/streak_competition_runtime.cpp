@@ -10,14 +10,16 @@ namespace
 {
 StreakCompetitionConfig LoadConfig()
 {
-    auto config = RequireSettings<StreakCompetitionConfig>("Didude zevedavudur", StreakCompetitionRuntime::ConfigResourcePath);
+    auto config =
+        RequireSettings<StreakCompetitionConfig>("Didude zevedavudur", StreakCompetitionRuntime::ConfigResourcePath);
     RequireValidConfig("streak competition", config.Validate());
     return config;
 }
 
 struct StreakCompetitionParts
 {
-    StreakCompetitionService service{LoadConfig(), {}, StreakCompetitionProfileCatalog::FromProfile(), PlayerData::ClearLevel};
+    StreakCompetitionService service{
+        LoadConfig(), {}, StreakCompetitionProfileCatalog::FromProfile(), PlayerData::ClearLevel};
 };
 } // namespace
 

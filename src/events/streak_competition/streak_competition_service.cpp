@@ -38,7 +38,8 @@ int StreakCompetitionService::NextAttemptSeed(int previousSeed, std::int64_t cyc
 {
     constexpr std::uint32_t Multiplier = 1103515245;
     constexpr std::uint32_t Increment = 12345;
-    const std::uint32_t seed = static_cast<std::uint32_t>(previousSeed) * Multiplier + Increment + Fold(cycleId) + Fold(now);
+    const std::uint32_t seed =
+        static_cast<std::uint32_t>(previousSeed) * Multiplier + Increment + Fold(cycleId) + Fold(now);
     return seed == 0 ? 1 : static_cast<int>(seed);
 }
 
@@ -71,7 +72,8 @@ StreakCompetitionCommandResult StreakCompetitionService::StartAttempt(StreakComp
 
     const int attempt = _repository.Read().attemptCount;
     const auto begin = [&](Data& data) { return BeginAttempt(data, now, doubled); };
-    if (!(doubled ? _repository.TrySpendGoldAndSave(_config.DoubleEntryCost, begin) : _repository.TryMutateAndSave(begin)))
+    if (!(doubled ? _repository.TrySpendGoldAndSave(_config.DoubleEntryCost, begin)
+                  : _repository.TryMutateAndSave(begin)))
         return Reject(Reason::InvalidState);
     Reports::Start(CycleKey(now), attempt, doubled, entryPoint);
     if (doubled)
@@ -79,7 +81,8 @@ StreakCompetitionCommandResult StreakCompetitionService::StartAttempt(StreakComp
     return Accept();
 }
 
-StreakCompetitionCommandResult StreakCompetitionService::RecordStageStarted(int expectedWinCount, std::int64_t stageAttemptId)
+StreakCompetitionCommandResult StreakCompetitionService::RecordStageStarted(int expectedWinCount,
+                                                                            std::int64_t stageAttemptId)
 {
     if (stageAttemptId < 1)
         throw RangeError("stageAttemptId must be at least 1.");
@@ -174,7 +177,8 @@ bool StreakCompetitionService::ConsumePendingPresentation(StreakCompetitionPrese
     Synchronize(_clock.NowUnix());
     if (expected != Kind::ParticipantReveal && expected != Kind::StepAdvanced)
         return false;
-    return _repository.TryMutateAndSave([&](Data& data) { return std::exchange(data.pendingPresentation, {}).kind == expected; });
+    return _repository.TryMutateAndSave(
+        [&](Data& data) { return std::exchange(data.pendingPresentation, {}).kind == expected; });
 }
 
 StreakCompetitionFailureReason StreakCompetitionService::Admit(std::int64_t now, StreakCompetitionState required)
@@ -212,7 +216,8 @@ bool StreakCompetitionService::BeginAttempt(Data& data, std::int64_t now, bool d
     data.retryAvailableAt = 0;
     data.attemptCount = CheckedAdd(data.attemptCount, 1);
     data.stageStartRecordedAttemptId = 0;
-    data.attemptExpiresAt = _schedule.ClampToCycle(now + std::int64_t{_config.AttemptHours} * SecondsPerHour, data.cycleId);
+    data.attemptExpiresAt =
+        _schedule.ClampToCycle(now + std::int64_t{_config.AttemptHours} * SecondsPerHour, data.cycleId);
     data.pendingPresentation = {.kind = Kind::ParticipantReveal};
     return true;
 }

@@ -63,7 +63,10 @@ private:
     Reason Admit(std::int64_t now, StreakCompetitionState required);
     Reason AdmitStage(std::int64_t now, int expectedWinCount, std::optional<std::int64_t> stageAttemptId = {});
     bool IsCurrent(const Data& data, std::int64_t now) const { return data.cycleId == _schedule.GetCycleId(now); }
-    bool IsInPlay(const Data& data, std::int64_t now) const { return IsCurrent(data, now) && now < data.attemptExpiresAt; }
+    bool IsInPlay(const Data& data, std::int64_t now) const
+    {
+        return IsCurrent(data, now) && now < data.attemptExpiresAt;
+    }
     bool BeginAttempt(Data& data, std::int64_t now, bool doubled) const;
     bool Win(Data& data) const;
     bool SetOnce(bool Data::* flag);

@@ -32,7 +32,8 @@ std::optional<Expiration> RunTimers(StreakCompetitionSaveData& data, std::int64_
         data.state = State::Ready;
         return std::nullopt;
     }
-    const bool offerIsOver = data.state == State::Ready && !data.hasParticipatedThisCycle && isReached(data.offerExpiresAt);
+    const bool offerIsOver =
+        data.state == State::Ready && !data.hasParticipatedThisCycle && isReached(data.offerExpiresAt);
     const bool attemptIsOver = data.state == State::Running && isReached(data.attemptExpiresAt);
     if (!offerIsOver && !attemptIsOver)
         return std::nullopt;
@@ -60,7 +61,8 @@ StreakCompetitionService::SyncOutcome StreakCompetitionService::Synchronize(std:
         if (outcome.Revealed)
         {
             data.state = State::Ready;
-            data.offerExpiresAt = _schedule.ClampToCycle(now + std::int64_t{_config.OfferHours} * SecondsPerHour, data.cycleId);
+            data.offerExpiresAt =
+                _schedule.ClampToCycle(now + std::int64_t{_config.OfferHours} * SecondsPerHour, data.cycleId);
         }
         return data != before;
     });

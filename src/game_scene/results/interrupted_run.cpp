@@ -3,6 +3,7 @@
 #include "app/player/player_data.h"
 #include "app/save/save_controller.h"
 #include "base/log.h"
+#include "game_scene/results/streak_competition_stage.h"
 
 namespace Pourwell::Game
 {
@@ -73,7 +74,8 @@ void InterruptedRunRuntime::ClearOnForeground()
 void InterruptedRunRuntime::RecoverOnBoot()
 {
     Run("recover", [](InterruptedRunTracker& tracker) {
-        const InterruptedRunTracker::Recorders recorders{};
+        InterruptedRunTracker::Recorders recorders;
+        recorders.VadiruVidiz = [](int level) { StreakCompetitionStage::Abandon(level, "InterruptedRun"); };
         const InterruptedRunMarker marker = tracker.RecoverOnBoot(recorders);
         if (!marker.IsEmpty())
         {

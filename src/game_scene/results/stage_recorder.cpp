@@ -6,6 +6,9 @@
 #include "base/log.h"
 #include "events/achievements/achievement_runtime.h"
 #include "events/achievements/game_stats_runtime.h"
+#include "events/leaderboard/leaderboard_runtime.h"
+#include "events/season_pass/season_pass_runtime.h"
+#include "game_scene/results/streak_competition_stage.h"
 #include "simulation/session/game_session.h"
 
 namespace Pourwell::Game
@@ -34,9 +37,13 @@ bool StageRecorder::RecordClear()
     if (KeepsProgress())
     {
         Guarded("[PourwellCompositionRoot] Profile win record failed", [&] { RecordProfileWin(); });
+        Guarded("[SeasonPass] Clear recording failed", [&] { RecordSeasonPassClear(); });
         Guarded("[PourwellCompositionRoot] Clear level record failed", [&] { RecordClearLevel(); });
         RecordClearAchievements();
         RecordClearStats(firstTryWinsBefore, clearLevelBefore);
+        acceptedCompetitionClear = _stage.Get<StreakCompetitionStage>().RecordClear();
+        Guarded("[PourwellCompositionRoot] Leaderboard clear record failed",
+                [] { Leaderboard::LeaderboardRuntime::Service().RecordStageClear(); });
     }
     return acceptedCompetitionClear;
 }
@@ -59,6 +66,15 @@ void StageRecorder::RecordProfileLoss() const
         if (Profile::ProfileRuntime::Stats().RecordLoss(_stage.LevelIndex(), highestCleared).LocalChanged)
             SaveController::Save(true);
     });
+}
+
+void StageRecorder::RecordSeasonPassClear() const
+{
+    using SeasonPass::SeasonPassRuntime;
+    if (_stage.Stakes().isArenaRun)
+        SeasonPassRuntime::RecordArenaClear(_stage.Difficulty(), _stage.LevelIndex());
+    else
+        SeasonPassRuntime::RecordClear(_stage.LevelIndex(), PlayerData::ClearLevel(), _stage.Difficulty());
 }
 
 void StageRecorder::RecordClearLevel() const

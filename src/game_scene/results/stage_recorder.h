@@ -25,6 +25,7 @@ private:
     bool KeepsProgress() const;
     void RecordProfileWin() const;
     void RecordProfileLoss() const;
+    void RecordSeasonPassClear() const;
     void RecordClearLevel() const;
     void RecordClearAchievements() const;
     void RecordClearStats(int firstTryWinsBefore, int clearLevelBefore) const;

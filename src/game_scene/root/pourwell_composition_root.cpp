@@ -19,6 +19,7 @@
 #include "game_scene/results/stage_analytics.h"
 #include "game_scene/results/stage_recorder.h"
 #include "game_scene/results/stage_results.h"
+#include "game_scene/results/streak_competition_stage.h"
 #include "game_scene/root/board_camera.h"
 #include "game_scene/root/board_scope.h"
 #include "game_scene/root/board_sequence.h"
@@ -54,6 +55,7 @@ void AddCollaborators(SceneObject& root, StageScope& stage)
     root.Add<PregameTutorials>(stage);
     root.Add<ItemButtons>(stage);
     root.Add<StageAnalytics>(stage);
+    root.Add<StreakCompetitionStage>(stage);
 }
 
 void ConfigureAnalyticsContext(const StageScope& stage)

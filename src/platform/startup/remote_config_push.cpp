@@ -6,14 +6,13 @@
 #include "engine/system/application.h"
 #include "engine/system/device.h"
 #include "events/daily/daily_reward_auto_open.h"
+#include "events/season_pass/season_pass_remote_config_adapter.h"
 #include "levels/sources/stage_ab_session.h"
 #include "platform/segments/ab_experiments.h"
 #include "platform/segments/game_segments.h"
 #include "store/offers/black_friday_runtime.h"
 #include "store/offers/permanent_offers.h"
 #include "store/offers/season_gift_remote_config.h"
-#include "events/season_pass/season_pass_remote_config_adapter.h"
-#include "base/strings.h"
 #include "store/offers/season_gift_runtime.h"
 #include "team/team_runtime.h"
 
@@ -74,7 +73,8 @@ Json Defaults()
 void Apply(const IRemoteConfig& config)
 {
     PushStageAb(config);
-    if (const std::string pass = config.GetString(SeasonPass::SeasonPassRemoteConfigAdapter::RemoteConfigKey); !IsBlank(pass))
+    if (const std::string pass = config.GetString(SeasonPass::SeasonPassRemoteConfigAdapter::RemoteConfigKey);
+        !IsBlank(pass))
         SeasonPass::SeasonPassRemoteConfigAdapter::TryApply(pass);
     GameSegments::SetSwitches(config.GetBool("segment_ads_enabled"), config.GetBool("segment_noads_popup_enabled"),
                               config.GetBool("segment_iap_enabled"));

@@ -3,7 +3,6 @@
 #include "account/profile/profile_runtime.h"
 #include "app/player/player_data.h"
 #include "base/log.h"
-#include "account/profile/profile_runtime.h"
 #include "events/season_pass/season_pass_runtime.h"
 #include "store/play_rewards/play_reward_runtime.h"
 

@@ -47,7 +47,8 @@ protected:
 
 TEST_F(Pass, FirstClearsUnlockTiersThatPayOnce)
 {
-    for (const StageDifficulty difficulty : {StageDifficulty::VeryHard, StageDifficulty::Normal, StageDifficulty::Normal})
+    for (const StageDifficulty difficulty :
+         {StageDifficulty::VeryHard, StageDifficulty::Normal, StageDifficulty::Normal})
         Clear(difficulty);
     Runtime::RecordClear(37, 38, StageDifficulty::Hard);
     const SeasonPassSnapshot pass = Runtime::Refresh();
