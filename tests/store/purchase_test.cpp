@@ -205,7 +205,7 @@ TEST_F(Purchases, APlayRewardIsGrantedOnceWithANoticeAndIsNoRevenue)
     Reboot();
 
     EXPECT_EQ(PlayerData::Gold(), StartGold + 200);
-    EXPECT_TRUE(PlayerData::IsProfileItemGranted("frame_03"));
+    EXPECT_TRUE(PlayerData::IsProfileItemGranted("frame_levelup"));
     EXPECT_FALSE(PlayerData::IsPayingUser());
     PlayRewardGrantService& rewards = PlayRewardRuntime::Service();
     EXPECT_EQ(rewards.TryPeekNotice().value().Definition.productId, ktl_playreward_frame_levelup);
