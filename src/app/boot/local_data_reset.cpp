@@ -14,6 +14,7 @@
 #include "events/daily/daily_reward_runtime.h"
 #include "events/season_pass/season_pass_runtime.h"
 #include "events/streak_competition/streak_competition_runtime.h"
+#include "events/endless_treasure/endless_treasure_runtime.h"
 #include "platform/ads/ads_manager.h"
 #include "server/game_server.h"
 #include "store/play_rewards/play_reward_runtime.h"
@@ -110,6 +111,7 @@ void LocalDataReset::ResetSavedState(LocalResetScope scope)
 void LocalDataReset::ResetRuntimeState()
 {
     Profile::ProfileRuntime::Reset();
+    EndlessTreasure::EndlessTreasureRuntime::ResetForDataReset();
     Daily::DailyDeliveryRuntime::ResetForDataReset();
     Daily::DailyRewardRuntime::ResetForDataReset();
     Achievements::AchievementRuntime::ResetForDataReset();

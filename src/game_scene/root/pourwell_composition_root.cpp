@@ -17,6 +17,7 @@
 #include "game_scene/items/stage_items.h"
 #include "game_scene/results/interrupted_run.h"
 #include "game_scene/results/stage_analytics.h"
+#include "game_scene/results/stage_ded_ozava.h"
 #include "game_scene/results/stage_recorder.h"
 #include "game_scene/results/stage_results.h"
 #include "game_scene/results/streak_competition_stage.h"
@@ -41,6 +42,7 @@ constexpr double AbortExitTimeoutSeconds = 15.0;
 void AddCollaborators(SceneObject& root, StageScope& stage)
 {
     root.Add<StageRecorder>(stage);
+    root.Add<StageDedOzava>(stage);
     root.Add<StageResults>(stage);
     root.Add<StageStarter>(stage);
     root.Add<BoardCamera>(stage);

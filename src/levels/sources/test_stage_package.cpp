@@ -6,6 +6,7 @@
 #include "base/zip.h"
 #include "engine/tasks/task.h"
 #include "events/arena/arena_table_csv.h"
+#include "events/big_catch/ded_ozava_server_config.h"
 #include "levels/model/level_repository.h"
 #include "levels/sources/stage_ab_manifest.h"
 
@@ -15,6 +16,7 @@ namespace Pourwell::Core
 {
 namespace
 {
+using DedOzava::DedOzavaServerConfig::IsP50FileName;
 using Files::Path;
 using TestStagePackage::ArenaTableName;
 using TestStagePackage::PaceTableName;
@@ -35,11 +37,6 @@ std::optional<int> CanonicalIndexOf(const std::string& jsonFileName)
     const std::string stem = jsonFileName.substr(0, jsonFileName.size() - JsonExtension.size());
     const std::optional<int> index = ParseInt(stem);
     return index >= 1 && ToString(*index) == stem ? index : std::nullopt;
-}
-
-bool IsPaceTableName(const std::string& name)
-{
-    return EqualsIgnoreCase(name, PaceTableName);
 }
 
 bool IsIgnored(const std::string& name)
@@ -79,7 +76,7 @@ private:
 
         if (name == StageAbManifest::FileName)
             AdmitManifest(entry);
-        else if (IsPaceTableName(name))
+        else if (IsP50FileName(name))
             AdmitPaceTable(entry);
         else if (Arena::ArenaTableCsv::IsTableFileName(name))
             AdmitArenaTable(entry);
@@ -98,7 +95,11 @@ private:
     {
         if (entry.name != PaceTableName)
             Refuse("Test-stage package must name it DedOzavaP50.csv: {0}", entry.name);
-        _files.push_back({PaceTableName, Inflate(entry)});
+        const std::string table = Inflate(entry);
+        const std::vector<std::string> errors = DedOzava::DedOzavaServerConfig::P50Errors(table);
+        if (!errors.empty())
+            Refuse("Test-stage {0}: {1}", entry.name, Join(errors, " / "));
+        _files.push_back({PaceTableName, table});
     }
 
     void AdmitArenaTable(const ZipEntry& entry)
@@ -275,7 +276,7 @@ TestStageCatalog TestStagePackage::ValidateDirectory(const Path& folder, const L
     {
         ThrowIfCancelled(cancel);
         const std::string name = file.filename().string();
-        if (name != StageAbManifest::FileName && name != ArenaTableName && !IsPaceTableName(name))
+        if (name != StageAbManifest::FileName && name != ArenaTableName && !IsP50FileName(name))
             ValidateLevelFile(file, name, AdmitLevelFile(name, "", levels), validator);
     }
     if (!levels.contains(1))

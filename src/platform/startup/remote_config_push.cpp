@@ -5,6 +5,8 @@
 #include "base/strings.h"
 #include "engine/system/application.h"
 #include "engine/system/device.h"
+#include "events/big_catch/ded_ozava_runtime.h"
+#include "events/big_catch/ded_ozava_server_config.h"
 #include "events/daily/daily_reward_auto_open.h"
 #include "events/season_pass/season_pass_remote_config_adapter.h"
 #include "levels/sources/stage_ab_session.h"
@@ -85,6 +87,8 @@ void Apply(const IRemoteConfig& config)
                                             config.GetLong(Store::NoAdsAutoPopupRuntime::MaxPerLaunchKey));
     Daily::DailyRewardAutoOpenPolicy::SetRemoteRecentAdDays(
         config.GetLong(Daily::DailyRewardAutoOpenPolicy::RecentAdDaysKey));
+    if (const std::string race = config.GetString(DedOzava::DedOzavaServerConfig::RemoteConfigKey); !IsBlank(race))
+        DedOzava::DedOzavaRuntime::SetRemoteConfigJson(race);
     Store::BlackFridayRuntime::SetRemoteConfigJson(config.GetString(Store::BlackFridayRemoteConfig::RemoteConfigKey));
     Store::SeasonGiftRuntime::SetRemoteConfigJson(config.GetString(Store::SeasonGiftRemoteConfig::RemoteConfigKey));
     PushVersionGate(config);

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "events/endless_treasure/endless_treasure_offer.h"
 #include "store/offers/black_friday_offer.h"
 #include "store/offers/message_bottle.h"
 #include "store/offers/permanent_offers.h"
@@ -172,6 +173,8 @@ void StoreRewardRouter::MarkOffers(IAPProductID id)
         _rewards.MarkMessageBottlePurchased();
     if (SupplyDropOffer::IsProduct(id))
         _rewards.MarkSupplyDropPurchased();
+    if (EndlessTreasure::EndlessTreasureOffer::IsProduct(id))
+        _rewards.MarkEndlessTreasurePurchased(id);
     if (BlackFridayOffer::IsProduct(id))
         _rewards.MarkBlackFridayPurchased(BlackFridayOffer::TierOf(id));
     if (SeasonGiftOffer::IsProduct(id))

@@ -81,6 +81,7 @@ TEST_F(TestStagePackageTest, ABadPackageIsRefusedAndTheInstalledOneStays)
         {{Level(1, "0")}, "package has an invalid level filename: 01.json"},
         {{{"1.txt", ""}}, "package contains unexpected file: 1.txt"},
         {{{"dedozavap50.csv", ""}}, "package must name it DedOzavaP50.csv: dedozavap50.csv"},
+        {{{"DedOzavaP50.csv", "1,C,5"}}, "DedOzavaP50.csv: [DedOzava] p50 table skipped 1 invalid row(s)"},
         {{{"arena1.csv", ""}, {"Arena_b.csv", ""}},
          "package contains more than one arena table: arena1.csv, Arena_b.csv"},
         {{{"1.json", Level(2).content}}, "file 1.json contains level index 2."},
