@@ -7,6 +7,7 @@
 #include "engine/system/engine_state.h"
 #include "events/big_catch/ded_ozava_server_config.h"
 #include "events/common/feature_config.h"
+#include "events/streak_competition/streak_competition_profile_catalog.h"
 #include "levels/sources/stage_source_mode_repository.h"
 #include "levels/sources/test_stage_package_repository.h"
 #include "server/resources/server_resource_manager.h"
@@ -56,18 +57,10 @@ DedOzavaConfig BuildConfig()
     return config;
 }
 
-std::vector<std::string> ProfileItemIds(Profile::ProfileItemKind kind)
-{
-    std::vector<std::string> ids;
-    for (const Profile::ProfileItemDefinition& item : Profile::ProfileRuntime::Profile().GetItems(kind))
-        ids.push_back(item.Id);
-    return ids;
-}
-
 DedOzavaBotLooks LoadBotLooks()
 {
-    using enum Profile::ProfileItemKind;
-    return {DedOzavaNameCatalog::LoadDefault(), ProfileItemIds(Avatar), ProfileItemIds(Frame)};
+    const auto profiles = StreakCompetition::StreakCompetitionProfileCatalog::FromProfile();
+    return {DedOzavaNameCatalog::LoadDefault(), profiles.AvatarIds(), profiles.FrameIds()};
 }
 
 std::shared_ptr<DedOzavaService> Compose(DedOzavaConfig config)
