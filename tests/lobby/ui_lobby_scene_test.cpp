@@ -1,3 +1,4 @@
+#include "account/shell/review_prompt.h"
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/strings.h"
@@ -22,6 +23,8 @@ protected:
     void Enter(int clearLevel = 20)
     {
         PlayerData::SetClearLevel(clearLevel);
+        Preferences::SetInt(Account::ReviewPromptPolicy::PromptedPrefKey,
+                            Account::ReviewPromptPolicy::PromptGeneration);
         RegisterLobbyScreens();
         lobby = Templates::Instantiate<UI_LobbyScene>("UI_LobbyScene");
         lobby->Set();

@@ -1,3 +1,4 @@
+#include "account/shell/review_prompt.h"
 #include "app/economy/heart_system.h"
 #include "app/economy/player_data_item_inventory.h"
 #include "app/player/player_data.h"
@@ -94,6 +95,8 @@ void SkipTutorials(Driver&, const JourneyLine&)
     PlayerData::SetDiruItemTutorialGrantedMask(MaxInt);
     PlayerData::SetDiruGimmickTutorialCompletedMask(MaxInt);
     PlayerData::SetProfileTutorialCompleted(true);
+    Preferences::SetInt(Account::ReviewPromptPolicy::PromptedPrefKey, Account::ReviewPromptPolicy::PromptGeneration);
+    Preferences::Save();
     SaveController::SaveDurably();
 }
 
