@@ -59,7 +59,10 @@ private:
     bool IsUnlocked() const;
     int BotLevel() const;
     DedOzavaSnapshot BuildSnapshot() const;
-    DedOzavaCommandResult Result(DedOzavaFailureReason failure) const { return {failure, BuildSnapshot()}; }
+    DedOzavaCommandResult Result(DedOzavaFailureReason failure) const
+    {
+        return {failure == DedOzavaFailureReason::None, failure, BuildSnapshot()};
+    }
     DedOzavaCommandResult SavedResult(bool saved) const;
     /// Why no stage counts now, if that is so.
     std::optional<DedOzavaFailureReason> RefusalOfStage() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/big_catch/ded_ozava_config.h"
+#include "events/common/command_result.h"
 
 namespace Pourwell::DedOzava
 {
@@ -50,12 +51,5 @@ struct DedOzavaSnapshot
     int CurrentRoundForAnalytics() const { return State == DedOzavaState::Playing ? Round : 0; }
 };
 
-struct DedOzavaCommandResult
-{
-    DedOzavaFailureReason Failure;
-    /// After the command, also when it was rejected.
-    DedOzavaSnapshot Snapshot;
-
-    bool Succeeded() const { return Failure == DedOzavaFailureReason::None; }
-};
+using DedOzavaCommandResult = CommandResult<DedOzavaFailureReason, DedOzavaSnapshot>;
 } // namespace Pourwell::DedOzava

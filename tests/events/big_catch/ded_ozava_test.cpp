@@ -26,9 +26,9 @@ protected:
 
     static void WinRound()
     {
-        ASSERT_TRUE(Race().StartRound().Succeeded());
+        ASSERT_TRUE(Race().StartRound().Succeeded);
         ASSERT_EQ(Dev().ForceWin().Snapshot.PendingResult, Outcome::Win);
-        ASSERT_TRUE(Race().AcknowledgeResult().Succeeded());
+        ASSERT_TRUE(Race().AcknowledgeResult().Succeeded);
     }
 
     AnalyticsRecorder events;
@@ -70,7 +70,7 @@ TEST_F(DedOzavaTest, TenWinsAcrossRestartsPayEachChestOnce)
 
     for (int chest = 0; chest < DedOzavaConfig::MilestoneCount; ++chest)
     {
-        EXPECT_TRUE(Race().ClaimMilestone(chest).Succeeded());
+        EXPECT_TRUE(Race().ClaimMilestone(chest).Succeeded);
         Restart();
         EXPECT_EQ(Race().ClaimMilestone(chest).Failure, Failure::NothingToClaim);
     }
