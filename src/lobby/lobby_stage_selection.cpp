@@ -3,14 +3,13 @@
 #include "app/player/player_data.h"
 #include "app/stage_progression_policy.h"
 #include "engine/system/preferences.h"
+#include "events/arena/arena_runtime.h"
 #include "levels/sources/level_text_source.h"
 
 namespace Pourwell::Lobby
 {
 namespace
 {
-constexpr int NoCutline = 0;
-
 StageProgressionPolicy::IsAvailable AvailabilityTest(const Core::StageAvailabilityService& stages)
 {
     return [&stages](int level) { return stages.IsAvailable(level); };
@@ -57,7 +56,8 @@ bool LobbyStageSelection::IsLastStage(int clearedLevel)
 const Core::StageAvailabilityService& LobbyStageSelection::Availability()
 {
     if (!_stageAvailability)
-        _stageAvailability.emplace(Core::StageAvailabilityService::ForSource(Core::LevelTextSource(), NoCutline));
+        _stageAvailability.emplace(
+            Core::StageAvailabilityService::ForSource(Core::LevelTextSource(), Arena::ArenaRuntime::MainStageCap()));
     return *_stageAvailability;
 }
 

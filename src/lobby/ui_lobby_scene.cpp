@@ -9,6 +9,7 @@
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/log.h"
+#include "events/arena/arena_run.h"
 #include "events/streak_competition/streak_competition_runtime.h"
 #include "game_scene/ui/popups/heart_refill_popup.h"
 #include "lobby/entry/lobby_entry_router.h"
@@ -50,6 +51,7 @@ std::optional<int> UI_LobbyScene::ResolveAnalyticsContext()
 
 void UI_LobbyScene::Set()
 {
+    Arena::ArenaRun::End();
     Initialize();
     _stages.SyncPendingStage();
     SetAnalyticsContext();

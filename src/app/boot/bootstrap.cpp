@@ -13,6 +13,7 @@
 #include "engine/tasks/wait.h"
 #include "events/achievements/achievement_runtime.h"
 #include "events/achievements/game_stats_runtime.h"
+#include "events/arena/arena_runtime.h"
 #include "game_scene/results/interrupted_run.h"
 #include "levels/sources/stage_source_mode_repository.h"
 #include "levels/sources/test_stage_bootstrap.h"
@@ -176,6 +177,7 @@ Task<> Bootstrap::CheckTestStages()
 
 void Bootstrap::StartLiveFeatures()
 {
+    Arena::ArenaRuntime::ResetService();
     Achievements::AchievementRuntime::Initialize();
     Achievements::GameStatsRuntime::Initialize();
     Team::TeamRuntime::Initialize();

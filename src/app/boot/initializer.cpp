@@ -9,6 +9,7 @@
 #include "engine/system/application.h"
 #include "engine/system/engine_state.h"
 #include "engine/tasks/wait.h"
+#include "events/arena/arena_run.h"
 #include "platform/notifications/push_notification_runtime.h"
 #include "server/deletion/account_deletion_runtime.h"
 #include "server/session/game_server_session.h"
@@ -94,6 +95,7 @@ void Initializer::OnStart()
 void Initializer::Restart(SceneName target, SceneLoader::GameStartWork work)
 {
     Platform::PushNotificationRuntime::StopForCurrentPlayer();
+    Arena::ArenaRun::End();
     Server::AccountDeletionRuntime::NotifyLoadingStarted();
     // Open screens outlive their scene, and would lie over the next one.
     GameServices::Clear();

@@ -1,5 +1,7 @@
 #include "events/daily/daily_reward_runtime.h"
 
+#include "account/cloud/cloud_save_service.h"
+#include "base/format.h"
 #include "base/strings.h"
 #include "engine/system/resources.h"
 #include "events/common/lazy_runtime.h"
@@ -20,10 +22,10 @@ DailyRewardConfig LoadConfig()
     return *config;
 }
 
-/// Changes with the account, so that an ad is never paid to another.
+/// Changes with the account and the cloud session, so that an ad is never paid to another.
 std::string AccountStamp()
 {
-    return Server::GameServer::UserId() + ":";
+    return Format("{0}:{1}", Server::GameServer::UserId(), Account::CloudSaveService::Instance().SessionStamp().Epoch);
 }
 
 struct DailyRewardParts

@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/tasks/wait.h"
+#include "events/arena/arena_run.h"
 #include "game_scene/board_build/diru_feedback.h"
 #include "game_scene/hud/stage_hud.h"
 #include "game_scene/input/game_input_controller.h"
@@ -87,8 +88,20 @@ void PourwellCompositionRoot::OnCreate()
 {
     Live() = this;
     StageStakes::Current() = {};
-    if (Guarded("[PourwellCompositionRoot] 레벨 구성 실패", [this] { Build(); }))
+    try
+    {
+        Build();
         return;
+    }
+    catch (const ArenaRunAborted& abort)
+    {
+        Log::Warning("[PourwellCompositionRoot] Arena run aborted: {0}; returning to lobby.", abort);
+        Arena::ArenaRun::End();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("[PourwellCompositionRoot] 레벨 구성 실패: {0}", error);
+    }
     DiscardStage();
     ExitToMenuAfterIncomingTransitionAsync(DestroyToken());
 }

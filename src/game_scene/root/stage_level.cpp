@@ -3,9 +3,12 @@
 #include "analytics/analytics_events.h"
 #include "app/player/player_data.h"
 #include "app/stage/last_stage_notice_repository.h"
+#include "app/stage/stage_stakes.h"
 #include "app/stage/stored_level.h"
 #include "base/log.h"
 #include "engine/system/engine_state.h"
+#include "events/arena/arena_run.h"
+#include "events/arena/arena_runtime.h"
 #include "levels/sources/test_stage_bootstrap.h"
 #include "levels/sources/test_stage_package_repository.h"
 #include "platform/ads/policy/ads_policy.h"
@@ -16,8 +19,6 @@ namespace Pourwell::Game
 {
 namespace
 {
-constexpr int NoStageCap = 0;
-
 struct LevelLoadState
 {
     std::optional<int> requestedLevel;
@@ -68,16 +69,54 @@ void StageLevel::Request(int levelIndex)
 }
 
 StageLevel::StageLevel()
-    : _texts(Source()), _availability(Core::StageAvailabilityService::ForSource(_texts, NoStageCap))
+    : _texts(Source()),
+      _availability(Core::StageAvailabilityService::ForSource(_texts, Arena::ArenaRuntime::MainStageCap()))
 {
     const std::optional<int> requested = std::exchange(EngineState<LevelLoadState>().requestedLevel, std::nullopt);
-    _index = Source() == Core::StageSourceKind::Test ? ChooseTestLevel(requested) : ChooseProductionLevel(requested);
-
-    Core::LevelData level = LoadLevelWithFallback();
-    ApplyTimeScale(level, _index);
+    Core::LevelData level = Arena::ArenaRun::IsActive() ? LoadArenaRunLevel() : LoadMainLevel(requested);
     if (_content.PlayedLevel() < 1 && level.Index >= 1)
         _content = Analytics::StageContentContext::Original(level.Index);
     _data = std::make_shared<const Core::LevelData>(std::move(level));
+}
+
+Core::LevelData StageLevel::LoadMainLevel(std::optional<int> requested)
+{
+    _index = Source() == Core::StageSourceKind::Test ? ChooseTestLevel(requested) : ChooseProductionLevel(requested);
+    Core::LevelData level = LoadLevelWithFallback();
+    ApplyTimeScale(level, _index);
+    return level;
+}
+
+Core::LevelData StageLevel::LoadArenaRunLevel()
+{
+    using namespace Arena;
+    const ArenaService& arena = ArenaRuntime::Service();
+    const auto logSkip = [](const std::string& message) { Log::Error("[PourwellCompositionRoot] {0}", message); };
+    ArenaLoadOutcome outcome =
+        ArenaSessionPolicy::LoadWithSkip({.assign = std::bind_front(&ArenaService::AssignStage, &arena),
+                                          .skip = std::bind_front(&ArenaService::SkipStage, &arena),
+                                          .load = std::bind_front(&StageLevel::LoadArenaLevel, this),
+                                          .warn = logSkip},
+                                         arena.Loop().Count());
+    if (outcome.Exit())
+        throw ArenaRunAborted(outcome.Reason);
+
+    _arenaStage = outcome.Stage;
+    _index = _arenaStage.LevelIndex;
+    StageStakes& stakes = StageStakes::Current();
+    stakes.isArenaRun = true;
+    stakes.arenaRound = SaturatingAdd(arena.Snapshot().Rounds, 1);
+    stakes.arenaLap = _arenaStage.Lap;
+    return std::move(*outcome.Level);
+}
+
+Core::LevelData StageLevel::LoadArenaLevel(const Arena::ArenaStageResult& stage) const
+{
+    const std::string name = Format("Arena level {0} (A, lap {1})", stage.LevelIndex, stage.Lap);
+    Core::LevelData level =
+        _availability.Levels().ParseIndexed(stage.LevelIndex, _texts.ReadVariant(stage.LevelIndex, false), name);
+    Arena::ArenaSessionPolicy::ApplyStage(level, stage);
+    return level;
 }
 
 int StageLevel::ChooseProductionLevel(std::optional<int> requested) const

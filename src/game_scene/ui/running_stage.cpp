@@ -2,6 +2,7 @@
 
 #include "app/stage/stored_level.h"
 #include "base/log.h"
+#include "events/arena/arena_run.h"
 #include "ui/scenes/scene_transitions.h"
 
 namespace Pourwell::Game
@@ -44,6 +45,7 @@ void RunningStage::ReloadForLevel(int levelIndex)
 
 void RunningStage::ReloadForLevel(StageReloadTarget target)
 {
+    Arena::ArenaRun::End();
     SceneTransitions::LoadWithDiru(SceneName::GameScene, [target] {
         Core::StageSourceModeRepository sourceState;
         target.Apply(sourceState, StoredLevel::Save);

@@ -10,6 +10,7 @@ CommandRegistry CommandRegistry::Standard()
     CommandRegistry registry;
     AddAccountCommands(registry);
     AddBillingCommands(registry);
+    AddArenaCommands(registry);
     AddCheckCommands(registry);
     AddDeviceCommands(registry);
     AddInputCommands(registry);

@@ -8,6 +8,7 @@ namespace Pourwell::Drive
 {
 void AddAccountCommands(CommandRegistry& registry);
 void AddBillingCommands(CommandRegistry& registry);
+void AddArenaCommands(CommandRegistry& registry);
 void AddCheckCommands(CommandRegistry& registry);
 void AddDeviceCommands(CommandRegistry& registry);
 void AddInputCommands(CommandRegistry& registry);
