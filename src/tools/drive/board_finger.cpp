@@ -23,6 +23,7 @@ constexpr float PortalPushCells = 1.5f;
 constexpr double PortalSeconds = 0.5;
 constexpr double TutorialStepSeconds = 0.5;
 constexpr int MostTutorialTaps = 60;
+constexpr int MostMovesOfAStage = 500;
 
 Authoring::StageSolution StoredSolutionOf(const Game::StageScope& stage)
 {
@@ -87,6 +88,13 @@ void BoardFinger::Solve(int maxMoves)
     const Authoring::StageSolution stored = StoredSolutionOf(*_stage);
     for (WaitForInput(); maxMoves > 0 && !_stage->IsFinished(); WaitForInput())
         maxMoves -= SolveBoard(stored.Boards[_stage->DeepRun.BoardIndex()], maxMoves);
+}
+
+void BoardFinger::SolveStage()
+{
+    Solve(MostMovesOfAStage);
+    if (!_stage->Session()->State().IsCleared())
+        throw JourneyError("The stage was not cleared.");
 }
 
 int BoardFinger::SolveBoard(const Authoring::BoardSolution& stored, int maxMoves)

@@ -23,6 +23,8 @@ public:
     void Drag(const std::vector<Vec2>& cells);
     /// Makes at most that many moves, board after board, and stops when the stage has finished.
     void Solve(int maxMoves);
+    /// To the end. Throws JourneyError unless that is a clear.
+    void SolveStage();
 
 private:
     void PassTutorials();

@@ -7,14 +7,13 @@
 #include "tools/drive/board_finger.h"
 #include "tools/drive/commands/commands.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/playthrough.h"
 #include "ui/scenes/scene_transitions.h"
 
 namespace Pourwell::Drive
 {
 namespace
 {
-constexpr int MostMovesOfAStage = 500;
-
 BoardFinger ReadyFinger(Driver& driver)
 {
     BoardFinger finger(driver);
@@ -51,10 +50,16 @@ void PlayLevel(Driver& driver, const JourneyLine& line)
 void Solve(Driver& driver, const JourneyLine& line)
 {
     BoardFinger finger(driver);
-    const bool toTheEnd = line.Count() == 0;
-    finger.Solve(toTheEnd ? MostMovesOfAStage : line.Integer(0));
-    if (toTheEnd && !finger.Stage().Session()->State().IsCleared())
-        throw JourneyError("The stage was not cleared.");
+    if (line.Count() == 0)
+        finger.SolveStage();
+    else
+        finger.Solve(line.Integer(0));
+}
+
+void PlayThrough(Driver& driver, const JourneyLine& line)
+{
+    const std::optional<std::string> pictureFolder = line.Count() > 1 ? std::optional(line.Word(1)) : std::nullopt;
+    Playthrough(driver, pictureFolder).ClearUpTo(line.Integer(0));
 }
 
 Vec2 BoardPoint(const JourneyLine& line, int word)
@@ -110,6 +115,7 @@ void AddStageCommands(CommandRegistry& registry)
 {
     registry.Add("level", PlayLevel);
     registry.Add("solve", Solve);
+    registry.Add("play-through", PlayThrough);
     registry.Add("drag-cells", DragCells);
     registry.Add("expect-cell", ExpectCell);
     registry.Add("expect-stage", ExpectStage);

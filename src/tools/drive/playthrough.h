@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+
+namespace Pourwell::Drive
+{
+class Driver;
+
+/// Plays level after level as a player would, with nothing but the pointer. Between two stages it claims the reward,
+/// sits through the ads, turns down the offers and presses the lobby's play button.
+class Playthrough
+{
+public:
+    /// With a folder, it saves a screenshot there of each level, and of each popup when it first comes.
+    Playthrough(Driver& driver, std::optional<std::string> pictureFolder);
+
+    /// From the player's next level. It ends on the last level's result popup.
+    void ClearUpTo(int lastLevel);
+
+private:
+    void Reach(int level);
+    void Clear(int level);
+    void TakeOneStepOnward(int level);
+    void Picture(int level, const std::string& subject);
+
+    Driver& _driver;
+    std::optional<std::string> _pictureFolder;
+    std::set<std::string> _popupsSeen;
+};
+} // namespace Pourwell::Drive
