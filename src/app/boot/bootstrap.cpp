@@ -236,7 +236,7 @@ Task<> Bootstrap::InitializeSocialNetworkAsync()
 
 Task<> Bootstrap::InitializeIapAsync()
 {
-    Store::IAPManager& iap = Initializer::Instance()->IAP();
+    Store::IAPManager& iap = Initializer::IAP();
     Store::StoreRuntime::BindIap(iap);
     co_await iap.Initialized();
 }

@@ -43,9 +43,13 @@ Ref<Initializer> Initializer::Instance()
 
 Store::IAPManager& Initializer::IAP()
 {
-    if (!_iap)
-        _iap = Object().CreateChild("SDK").Add<Store::IAPManager>();
-    return *_iap;
+    Ref<Store::IAPManager>& iap = EngineState<Ref<Store::IAPManager>>();
+    if (!iap)
+    {
+        iap = SceneObject::Create("SDK").Add<Store::IAPManager>();
+        iap->Object().KeepAcrossScenes();
+    }
+    return *iap;
 }
 
 void Initializer::Initialized()

@@ -23,7 +23,7 @@ public:
     void SetAppFirstOpen(bool opened) { _appFirstOpen = opened; }
 
     /// The client of the platform's purchasing service, made on first use.
-    Store::IAPManager& IAP();
+    static Store::IAPManager& IAP();
 
     /// Opens the save and asks for the loading scene.
     void Initialized();
@@ -44,7 +44,6 @@ private:
     Task<> OnLocalResetLoading(std::function<void()> resetLocal, SceneLoader::ReportProgress reportProgress);
     Task<> OnSessionRebootLoading(SceneLoader::ReportProgress reportProgress);
 
-    Ref<Store::IAPManager> _iap;
     bool _appFirstOpen = false;
 };
 } // namespace Pourwell

@@ -78,10 +78,11 @@ void SceneWorld::Load(const PendingLoad& load)
     scene._building = true;
     _underConstruction = &scene;
     Guarded("[Scenes] Building " + load.name + " failed", [&] { _builders.at(load.name)(scene); });
-    _underConstruction = nullptr;
     scene._building = false;
+    // What the create callbacks make belongs to this scene too, and not to the one that it is about to replace.
     for (SceneObject* root : scene.Roots())
         root->RefreshActive();
+    _underConstruction = nullptr;
 
     load.status->progress = 1.0f;
     load.status->isDone = true;

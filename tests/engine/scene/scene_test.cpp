@@ -203,6 +203,18 @@ TEST_F(SceneTest, ASecondCopyOfASceneWaitsForActivationAndTakesOver)
     EXPECT_TRUE(kept);
 }
 
+TEST_F(SceneTest, WhatANewSceneMakesAsItComesAliveOutlivesTheOldScene)
+{
+    Ref<SceneObject> made;
+    Scenes::Register("Game",
+                     [&](Scene&) { AddProbe("root").actions["create"] = [&] { made = SceneObject::Create("made"); }; });
+    const Ref<Scene> old = Scenes::Active();
+    Scenes::Load("Game", LoadMode::Additive);
+    Step();
+    Await(Scenes::Unload(old));
+    EXPECT_TRUE(made);
+}
+
 TEST_F(SceneTest, ShutdownLosesFocusAndPausesBeforeQuitting)
 {
     AddProbe("a");

@@ -1,3 +1,4 @@
+#include "account/profile/profile_runtime.h"
 #include "lobby/ui/ui_lobby_character_idle.h"
 #include "support/engine/canvas_test.h"
 #include "ui/effects/christmas_theme.h"
@@ -32,7 +33,7 @@ TEST_F(LobbyCharacterTest, IdlesNeverRepeatAndResumeAfterATap)
 
 TEST_F(LobbyCharacterTest, WearsTheAvatarsSkinAlsoAtChristmas)
 {
-    otter->WearAvatarSkin("Pink");
+    ASSERT_TRUE(Profile::ProfileRuntime::Profile().TrySelectAvatar("avatar_04"));
     otter->WearAvatarSkin("Plaid");
     EXPECT_EQ(rig->SkinName(), "Pink");
 
