@@ -16,6 +16,7 @@
 #include "lobby/home/ui_lobby_home_stage.h"
 #include "lobby/home/ui_lobby_play_button_deep_look.h"
 #include "lobby/lobby_mail_refresh.h"
+#include "lobby/side_icons/ui_lobby_side_promo_icons.h"
 #include "lobby/tabs/ui_lobby_tabs.h"
 #include "lobby/ui/lobby_settings_popup.h"
 #include "lobby/ui/ui_currency_info.h"
@@ -56,6 +57,7 @@ void UI_LobbyScene::Set()
     _stages.SyncPendingStage();
     SetAnalyticsContext();
     SyncLiveEvents();
+    _sidePromos->NotifyAnalyticsContextReady();
     SetTabs();
     SetTopBar();
 
@@ -66,6 +68,7 @@ void UI_LobbyScene::Set()
     SetPlayButton(difficulty);
     Object().GetOrAdd<Account::CloudSyncLobbyGate>();
     Object().GetOrAdd<LobbyMailRefresh>();
+    _sidePromos->Refresh();
     _router->Begin(Presentations());
 }
 

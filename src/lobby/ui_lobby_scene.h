@@ -10,6 +10,7 @@ class LobbyEntryRouter;
 class UI_CurrencyInfo;
 class UI_LivesInfo;
 class UI_LobbyHomeStage;
+class UI_LobbySidePromoIcons;
 class UI_LobbyTabs;
 
 /// The lobby's screen. Each return from a stage loads it anew.
@@ -50,6 +51,7 @@ private:
     Ref<UI_CurrencyInfo> _currencyInfo;
     Ref<UI_LivesInfo> _livesInfo;
     Ref<UI_LobbyHomeStage> _homeStage;
+    Ref<UI_LobbySidePromoIcons> _sidePromos;
     std::map<Core::StageDifficulty, Ref<UI_Button>> _playButtons;
     Ref<UI_Button> _settingsButton;
     Ref<LobbyEntryRouter> _router;

@@ -2,9 +2,12 @@
 #include "engine/canvas/layout_groups.h"
 #include "lobby/decorations/ui_lobby_deco_drag.h"
 #include "lobby/entry/lobby_entry_router.h"
+#include "lobby/entry/lobby_play_reward_notices.h"
 #include "lobby/home/lobby_scenery.h"
 #include "lobby/home/ui_lobby_home_stage.h"
 #include "lobby/home/ui_lobby_play_button_deep_look.h"
+#include "lobby/side_icons/ui_lobby_side_icon_column_fit.h"
+#include "lobby/side_icons/ui_lobby_side_promo_icons.h"
 #include "lobby/tabs/lobby_tabs_layout.h"
 #include "lobby/ui/lobby_side_icon.h"
 #include "lobby/ui/ui_currency_info.h"
@@ -12,12 +15,15 @@
 #include "lobby/ui_lobby_scene.h"
 #include "lobby/ui_lobby_touch_diru.h"
 #include "localization/loc.h"
+#include "store/ui/shop/ui_lobby_store_panel.h"
 #include "ui/kit/kit.h"
 
 namespace Pourwell::Lobby
 {
 namespace
 {
+/// The shop's list runs this far under the tab bar's rim.
+constexpr float TabBarOverlap = 20.0f;
 constexpr float TopBarHeight = 170.0f;
 /// Shares of the page's height.
 constexpr float HomeStageHeight = 0.485f;
@@ -33,15 +39,23 @@ UiRect& SideColumn(UiRect& parent, std::string name, float side)
     column.SetSizeDelta({LobbySideIcon::Size.x, -TopBarHeight});
     column.SetAnchoredPosition({Lerp(Margin, -Margin, side), -TopBarHeight});
     column.Add<ColumnLayout>(StackOptions{.spacing = 12, .alignment = Anchor::Top});
+    column.Add<UI_LobbySideIconColumnFit>();
     return column;
 }
 
 /// The offers are on the left and the events on the right; each icon is one more child of its column.
-void BuildSideIcons(UiRect& safeArea)
+UI_LobbySidePromoIcons& BuildSideIcons(UiRect& safeArea)
 {
     UiRect& columns = Kit::Fill(safeArea, "SideIcons");
-    SideColumn(columns, "LeftColumn", 0);
+    auto& host = columns.Add<UI_LobbySidePromoIcons>();
+    host.BuildOfferIcons(SideColumn(columns, "LeftColumn", 0));
     SideColumn(columns, "RightColumn", 1);
+    return host;
+}
+
+void BuildStorePage(UiRect& page)
+{
+    page.Add<Store::UI_LobbyStorePanel>().BuildLayout(TabBarHeight - TabBarOverlap);
 }
 } // namespace
 
@@ -49,7 +63,7 @@ void UI_LobbyScene::BuildLayout()
 {
     const auto buildHome = [this](UiRect& page) { BuildHomePage(page); };
     const std::vector<LobbyTabEntry> tabs{
-        {UI_LobbyTabs::StoreTabIndex, "Store", "common/store", LocKey::Lobby_Store},
+        {UI_LobbyTabs::StoreTabIndex, "Store", "common/store", LocKey::Lobby_Store, BuildStorePage},
         {UI_LobbyTabs::HomeTabIndex, "Home", "common/home", LocKey::Common_Home, buildHome},
         {UI_LobbyTabs::LeaderboardTabIndex, "Leaderboard", "common/trophy", LocKey::Lobby_Leaderboard},
         {UI_LobbyTabs::TeamTabIndex, "Team", "common/team", LocKey::Lobby_Team},
@@ -59,6 +73,7 @@ void UI_LobbyScene::BuildLayout()
     Object().Add<UI_LobbyDecoDepthHost>(*_tabs);
     Object().Add<UI_LobbyTouchDiru>();
     _router = Object().Add<LobbyEntryRouter>(*_tabs);
+    Object().Add<LobbyPlayRewardNotices>(*_router);
 }
 
 void UI_LobbyScene::BuildHomePage(UiRect& page)
@@ -69,7 +84,7 @@ void UI_LobbyScene::BuildHomePage(UiRect& page)
     BuildLobbyDecorations(page);
 
     UiRect& safeArea = Kit::SafeArea(page);
-    BuildSideIcons(safeArea);
+    _sidePromos = BuildSideIcons(safeArea);
     BuildPlayButtons(safeArea);
     BuildTopBar(safeArea);
 }

@@ -2,7 +2,11 @@
 #include "app/root/game_services.h"
 #include "app/stage/last_stage_notice_repository.h"
 #include "game_scene/ui/popups/notice_popups.h"
+#include "lobby/side_icons/ui_lobby_side_promo_icons.h"
 #include "lobby/ui_lobby_scene.h"
+#include "store/ui/icons/offer_lobby_icons.h"
+#include "store/ui/promo/supply_drop_popup.h"
+#include "store/ui/showcase/play_reward_notice_presenter.h"
 #include "ui/reward_fly/reward_fly_layer.h"
 
 namespace Pourwell::Lobby
@@ -21,16 +25,35 @@ bool TryOpenLastStageNotice(LobbyStageSelection& stages)
         popup->Set();
     return static_cast<bool>(popup);
 }
+
+void AddStorePopups(LobbyPresentations& presentations, const Ref<UI_LobbySidePromoIcons>& host)
+{
+    using enum LobbyEntryPopup;
+    auto& popups = presentations.popups;
+    popups[PlayRewardNotice] = [] { return Store::PlayRewardNoticePresenter::TryShowNext(); };
+    popups[HalloweenPack] = Store::HalloweenPackLobbyIcon::TryAutoOpenForLobbyEntry;
+    popups[ChristmasPack] = Store::ChristmasPackLobbyIcon::TryAutoOpenForLobbyEntry;
+    popups[BlackFriday] = Store::BlackFridayLobbyIcon::TryAutoOpenForLobbyEntry;
+    popups[SeasonGift] = Store::SeasonGiftLobbyIcon::TryAutoOpenForLobbyEntry;
+    popups[SupplyDrop] = Store::SupplyDropPopup::TryAutoOpenForLobbyEntry;
+    popups[StarterPack] = [host] { return host->TryAutoOpenStarterForLobbyEntry(); };
+    popups[MessageBottle] = [host] { return host->TryAutoOpenMessageBottleForLobbyEntry(); };
+    popups[NoAds] = [host] { return host->TryAutoOpenNoAdsForLobbyEntry(); };
+}
 } // namespace
 
 /// One entry for each popup, gain and animation of a feature. Their order here does not matter.
 LobbyPresentations UI_LobbyScene::Presentations()
 {
     LobbyPresentations presentations;
-    presentations.sync = SyncLiveEvents;
     presentations.flights.emplace_back(RewardFlyLayer::IsFlying);
     presentations.popups[LobbyEntryPopup::LastStageNotice] = [this] { return TryOpenLastStageNotice(_stages); };
     presentations.popups[LobbyEntryPopup::ReviewPrompt] = Account::ReviewPromptPopup::TryAutoOpen;
+    AddStorePopups(presentations, _sidePromos);
+    presentations.sync = [this] {
+        SyncLiveEvents();
+        _sidePromos->Refresh();
+    };
     return presentations;
 }
 } // namespace Pourwell::Lobby

@@ -207,6 +207,8 @@ inline constexpr const char* Halloween_Title = "Halloween_Title";
 
 inline constexpr const char* Christmas_Title = "Christmas_Title";
 
+inline constexpr const char* SeasonGift_Title = "SeasonGift_Title";
+inline constexpr const char* BlackFriday_Title = "BlackFriday_Title";
 inline constexpr const char* BlackFriday_Buy1Get1 = "BlackFriday_Buy1Get1";
 inline constexpr const char* BlackFriday_Purchased = "BlackFriday_Purchased";
 

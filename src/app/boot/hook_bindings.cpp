@@ -1,5 +1,6 @@
 #include "app/boot/hook_bindings.h"
 
+#include "account/profile/profile_runtime.h"
 #include "app/boot/account_bindings.h"
 #include "app/boot/initializer.h"
 #include "app/boot/local_data_reset.h"
@@ -7,6 +8,7 @@
 #include "base/class_name.h"
 #include "engine/system/application.h"
 #include "game_scene/results/stage_analytics.h"
+#include "game_scene/ui/stage_screen_hooks.h"
 #include "mailbox/mailbox_runtime.h"
 #include "platform/ads/ads_manager.h"
 #include "platform/ads/sdk_manager.h"
@@ -14,6 +16,12 @@
 #include "platform/social/social_manager.h"
 #include "server/server_hooks.h"
 #include "store/offers/christmas.h"
+#include "store/store_hooks.h"
+#include "store/ui/common/offer_opening.h"
+#include "store/ui/promo/permanent_offer_popups.h"
+#include "store/ui/shop/store_popup.h"
+#include "store/ui/store_profile_item_source.h"
+#include "store/ui/ui_iap_loading.h"
 #include "ui/banner_ad_space.h"
 #include "ui/effects/christmas_theme.h"
 #include "ui/ui_manager.h"
@@ -22,6 +30,19 @@ namespace Pourwell
 {
 namespace
 {
+void BindStoreScreens()
+{
+    using namespace Store;
+    StoreHooks::Get().openLoadingOverlay = UI_IapLoading::Open;
+    StoreHooks::Get().closeLoadingOverlay = UI_IapLoading::Close;
+    Game::StageScreenHooks& stage = Game::StageScreenHooks::Get();
+    stage.openStore = [](Analytics::StoreEntryPoint entryPoint) { return OpenOffer<StorePopup>(entryPoint); };
+    stage.openNoAds = [] { return OpenOffer<NoAdsPopup>(Analytics::NoAdsPopupTrigger::BannerClose); };
+    Profile::ProfileHooks& profile = Profile::ProfileHooks::Get();
+    profile.itemSource = std::make_shared<StoreProfileItemSource>();
+    profile.openStoreForGold = [] { OpenOffer<StorePopup>(Analytics::StoreEntryPoint::InsufficientGold); };
+}
+
 void BindRestarts()
 {
     Server::ServerHooks& hooks = Server::ServerHooks::Get();
@@ -67,6 +88,7 @@ void BindPlatform()
 void BindHooks()
 {
     BindRestarts();
+    BindStoreScreens();
     BindPlatform();
     BindAccount();
     ChristmasTheme::SetSeasonProbe(Store::ChristmasRuntime::IsActive);

@@ -1,5 +1,6 @@
 #include "app/boot/loading_scene.h"
 #include "engine/animation/ui_particles.h"
+#include "store/ui/promo/halloween_loading_background.h"
 #include "ui/effects/ui_art_envelope.h"
 #include "ui/kit/kit.h"
 
@@ -21,11 +22,13 @@ void AddEmitter(UiRect& rect, ParticleSettings settings)
     rect.Add<ParticleEmitter>(std::move(settings));
 }
 
-void AddSeabed(UiRect& root)
+/// Returns what the Halloween sale changes of it.
+Store::HalloweenLoadingBackground::Parts AddSeabed(UiRect& root)
 {
     UiRect& screen = Kit::Fill(root, "Backdrop");
     UiRect& art = screen.CreateChild("Art");
-    art.Add<Image>("loading/seabed");
+    Image& seabed = Kit::Fill(art, "Seabed").Add<Image>("loading/seabed");
+    Image& halloween = Kit::Fill(art, "Halloween").Add<Image>();
     screen.Add<UI_ArtEnvelope>(art, Vec2{1440.0f, 1920.0f});
 
     AddEmitter(Kit::Node(screen, "Bubbles", {{0.0f, -100.0f}, {}}),
@@ -38,6 +41,7 @@ void AddSeabed(UiRect& root)
                 .speed = {90.0f, 190.0f},
                 .size = {18.0f, 56.0f},
                 .alphaOverLife = {{0.0f, 0.0f}, {0.15f, 0.7f}, {0.8f, 0.7f}, {1.0f, 0.0f}}});
+    return {.image = halloween, .hideWhenActive = {seabed.Object()}};
 }
 
 UiRect& AddLogo(UiRect& parent)
@@ -61,11 +65,13 @@ void LoadingScene::BuildLayout()
 {
     Canvas& canvas = Object().Add<Canvas>();
     canvas.SetSortingOrder(SortingOrder);
-    AddSeabed(canvas.GetRect());
+    Store::HalloweenLoadingBackground::Parts halloween = AddSeabed(canvas.GetRect());
 
     UiRect& appOpen = Kit::Fill(canvas.GetRect(), "AppOpen");
     _isAppOpen = appOpen.Object();
     _logo = AddLogo(appOpen).Object();
+    halloween.logo = _logo->Get<Image>();
+    Object().Add<Store::HalloweenLoadingBackground>(std::move(halloween));
     _progressSlider = Kit::Progress(appOpen, "Progress", {{0.0f, 190.0f}, {760.0f, 72.0f}, Anchor::Bottom});
     Kit::Text(appOpen, "Caption", Kit::Key("Common_Loading"), {{0.0f, 276.0f}, {760.0f, 80.0f}, Anchor::Bottom}, 54.0f);
 

@@ -5,6 +5,7 @@
 #include "app/boot/play_scenes.h"
 #include "game_scene/ui/stage_screens.h"
 #include "lobby/lobby_screens.h"
+#include "store/ui/store_screens.h"
 #include "ui/scenes/scene_loader.h"
 #include "ui/scenes/ui_diru_transition.h"
 #include "ui/screen_templates.h"
@@ -17,6 +18,7 @@ void RegisterAllScreens()
     Account::RegisterAccountScreens();
     Game::RegisterStageScreens();
     Lobby::RegisterLobbyScreens();
+    Store::RegisterStoreScreens();
 }
 
 void RegisterAllScenes()

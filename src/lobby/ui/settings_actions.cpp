@@ -10,6 +10,7 @@
 #include "platform/social/social_manager.h"
 #include "server/deletion/account_deletion_runtime.h"
 #include "server/game_server.h"
+#include "store/store_runtime.h"
 #include "ui/ui_manager.h"
 
 namespace Pourwell::Lobby
@@ -73,6 +74,7 @@ SettingsActions SettingsActions::Standard()
 {
     SettingsActions actions;
     actions.isSignInSupported = Platform::SocialManager::IsSupported;
+    actions.restorePurchases = [] { Store::StoreRuntime::Iap().RestorePurchases(); };
     actions.isLinked = Server::GameServer::IsSocialLinked;
     actions.canDeleteAccount = Server::AccountDeletionRuntime::CanStart;
     actions.isSignInSupported = Platform::SocialManager::IsSupported;

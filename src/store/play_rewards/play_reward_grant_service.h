@@ -15,7 +15,7 @@ struct PlayRewardNotice
 };
 
 /// Grants each play reward once, and queues a notice of it for the lobby.
-class PlayRewardGrantService
+class PlayRewardGrantService : public Tracked
 {
 public:
     PlayRewardGrantService(PlayRewardCatalogSO catalog, IStoreProfileGrants& profiles, EventClock clock);

@@ -1,0 +1,83 @@
+#include "store/ui/common/offer_popup.h"
+
+#include "analytics/analytics_events.h"
+#include "engine/canvas/label.h"
+#include "store/store_runtime.h"
+#include "store/ui/showcase/purchase_complete_presenter.h"
+#include "ui/reward_fly/reward_fly.h"
+#include "ui/widgets/ui_button.h"
+
+namespace Pourwell::Store
+{
+namespace
+{
+std::array<Event<>*, 3> PurchaseEnds()
+{
+    IIapService& iap = StoreRuntime::Iap();
+    return {&iap.PurchaseCompleted, &iap.PurchaseFailed, &iap.PurchaseDeferred};
+}
+} // namespace
+
+void OfferPopup::Prepare(std::optional<int> analyticsLevel)
+{
+    _analyticsLevel = analyticsLevel;
+    Initialize();
+    _closeButton->SetEvent(this, &OfferPopup::OnCloseClicked);
+    StoreRuntime::Rewards().Granted.Add(this, &OfferPopup::OnGranted);
+    for (Event<>* ended : PurchaseEnds())
+        ended->Add(this, &OfferPopup::Refresh);
+}
+
+void OfferPopup::OnRelease()
+{
+    StoreRuntime::Rewards().Granted.Remove(this);
+    for (Event<>* ended : PurchaseEnds())
+        ended->Remove(this);
+    _analyticsLevel.reset();
+    UI_Popup::OnRelease();
+}
+
+bool OfferPopup::TryBuy(IAPProductID id, std::optional<Analytics::StoreSectionId> section)
+{
+    IIapService& iap = StoreRuntime::Iap();
+    if (iap.IsBusy() || !iap.CanPurchase(id))
+        return false;
+    if (!section)
+        section = AnalyticsSectionOf(StoreRuntime::Catalog(), id);
+    if (!iap.Buy(id, ShopLocation::PromoPopup))
+        return false;
+    if (TracksAnalytics())
+        Analytics::AnalyticsEvents::ProductClicked(AnalyticsLevel(), EnumName(id), *section);
+    return true;
+}
+
+void OfferPopup::CloseAndShowRewards(IAPProductID id)
+{
+    const StoreProductEntry* entry = StoreRuntime::Catalog().Find(id);
+    const Vec2 origin = RewardFly::WorldCenter(GetRect());
+    Close();
+    if (!PurchaseCompletePresenter::TryShow(entry) && entry)
+        RewardFly::Play(origin, RewardFlyPlan::ForStoreProduct(*entry));
+}
+
+void OfferPopup::ShowPrice(IAPProductID id, Label& price, UI_Button& buyButton, bool onSale) const
+{
+    price.SetText(StoreRuntime::Iap().GetPrice(id));
+    buyButton.SetInteractable(onSale && IsBuyable(StoreRuntime::Iap(), id));
+}
+
+bool OfferPopup::IsBusy()
+{
+    return StoreRuntime::Iap().IsBusy();
+}
+
+std::string OfferPopup::TriggerOr(std::string_view trigger, std::string_view fallback)
+{
+    return std::string(trigger.empty() ? fallback : trigger);
+}
+
+void OfferPopup::Refresh()
+{
+    _busyBlocker->SetActive(IsBusy());
+}
+} // namespace Pourwell::Store

@@ -1,0 +1,36 @@
+#include "store/ui/common/store_purchase.h"
+
+#include "analytics/analytics_event_context.h"
+#include "base/format.h"
+
+namespace Pourwell::Store
+{
+using namespace Analytics;
+
+std::optional<int> ResolveStoreAnalyticsLevel()
+{
+    if (AnalyticsEventContext::State() == AnalyticsEventContextState::Unconfigured)
+        throw InvalidOperationError("Store analytics level is not configured.");
+    return AnalyticsEventContext::TryGetCurrentLevel();
+}
+
+StoreSectionId ToAnalyticsSection(StoreSection section)
+{
+    if (section < StoreSection::Starter || section > StoreSection::FailOffer)
+        throw RangeError("section");
+    return static_cast<StoreSectionId>(section);
+}
+
+StoreSectionId AnalyticsSectionOf(const StoreCatalogSO& catalog, IAPProductID id)
+{
+    const StoreProductEntry* entry = catalog.Find(id);
+    if (!entry)
+        throw InvalidOperationError(Format("Store product {0} is missing from the catalog.", id));
+    return ToAnalyticsSection(entry->Section);
+}
+
+bool IsBuyable(const IIapService& iap, IAPProductID id)
+{
+    return !iap.IsBusy() && !iap.GetPrice(id).empty() && iap.CanPurchase(id);
+}
+} // namespace Pourwell::Store

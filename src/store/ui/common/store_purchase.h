@@ -1,0 +1,18 @@
+#pragma once
+
+#include "store/iap_service.h"
+#include "store/store_catalog.h"
+
+// What every screen that sells something does in the same way.
+namespace Pourwell::Store
+{
+/// The level that the store's events are about; nothing while analytics are suppressed. Throws InvalidOperationError
+/// before either has been decided.
+std::optional<int> ResolveStoreAnalyticsLevel();
+/// Throws RangeError for the season pass, which only its own popup sells.
+Analytics::StoreSectionId ToAnalyticsSection(StoreSection section);
+/// Throws InvalidOperationError for a product that the catalog lacks.
+Analytics::StoreSectionId AnalyticsSectionOf(const StoreCatalogSO& catalog, IAPProductID id);
+/// It has a price, is for sale, and no other purchase is open.
+bool IsBuyable(const IIapService& iap, IAPProductID id);
+} // namespace Pourwell::Store

@@ -1,0 +1,272 @@
+#include "store/ui/shop/ui_lobby_store_panel.h"
+
+#include "analytics/analytics_events.h"
+#include "base/log.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/tasks/wait.h"
+#include "lobby/ui/ui_currency_info.h"
+#include "store/offers/christmas.h"
+#include "store/offers/halloween_pack.h"
+#include "store/offers/permanent_offers.h"
+#include "store/offers/season_gift_offer.h"
+#include "store/store_runtime.h"
+#include "store/ui/common/store_purchase.h"
+#include "store/ui/gift_packs/season_gift_pack_popup.h"
+#include "store/ui/shop/black_friday_coin_section.h"
+#include "store/ui/shop/store_banners.h"
+#include "store/ui/shop/ui_store_product_card.h"
+#include "store/ui/showcase/purchase_complete_presenter.h"
+#include "ui/reward_fly/reward_fly.h"
+
+namespace Pourwell::Store
+{
+namespace
+{
+constexpr double PricePollSeconds = 0.25;
+constexpr int MaxLayoutWaits = 8;
+constexpr float LongestScrollStep = 1.0f / 30.0f;
+
+/// The product that a card sells to this player.
+IAPProductID PriceProductOf(IAPProductID cardProduct)
+{
+    switch (cardProduct)
+    {
+    case IAPProductID::ktl_no_ads:
+        return NoAdsOffer::SingleProductId();
+    case IAPProductID::ktl_no_ads_bundle:
+        return NoAdsOffer::BundleProductId();
+    case IAPProductID::ktl_starter_bundle:
+        return StarterOffer::ProductId();
+    default:
+        return cardProduct;
+    }
+}
+
+std::array<Event<>*, 4> ChangesOf(IIapService& iap)
+{
+    return {&iap.PurchaseCompleted, &iap.PurchaseFailed, &iap.PurchaseDeferred, &iap.AvailabilityChanged};
+}
+} // namespace
+
+void UI_LobbyStorePanel::BindForTests(const StoreCatalogSO& catalog, IIapService& iap, StoreRewardRouter& router)
+{
+    StopAllRoutines();
+    Unsubscribe();
+    _catalog = &catalog;
+    _iap = &iap;
+    _router = &router;
+    _boundForTests = true;
+    BuildCardMap();
+    Subscribe();
+}
+
+void UI_LobbyStorePanel::OnEnable()
+{
+    if (!_boundForTests)
+    {
+        _catalog = &StoreRuntime::Catalog();
+        _iap = &StoreRuntime::Iap();
+        _router = &StoreRuntime::Rewards();
+    }
+    BuildCardMap();
+    Subscribe();
+    _currencyInfo->Set();
+    Refresh();
+    _scrollRect->SetNormalizedPosition(1.0f);
+    if (!_iap->IsReady())
+        StartRoutine(RefreshUntilPriced());
+}
+
+void UI_LobbyStorePanel::OnDisable()
+{
+    StopAllRoutines();
+    Unsubscribe();
+}
+
+void UI_LobbyStorePanel::BuildCardMap()
+{
+    _cardsByProductId.clear();
+    for (const Ref<UI_StoreProductCard>& card : Object().GetAllInChildren<UI_StoreProductCard>(Search::IncludeInactive))
+    {
+        if (!_cardsByProductId.emplace(card->ProductId(), card).second)
+            Log::Warning("[UI_LobbyStorePanel] Duplicate baked card for {0}.", card->ProductId());
+        else if (!_catalog->Find(card->ProductId()))
+            Log::Warning("[UI_LobbyStorePanel] Card {0} has no catalog product.", card->ProductId());
+    }
+}
+
+void UI_LobbyStorePanel::Subscribe()
+{
+    for (Event<>* changed : ChangesOf(*_iap))
+        changed->Add(this, &UI_LobbyStorePanel::Refresh);
+    _router->Granted.Add(this, &UI_LobbyStorePanel::OnGranted);
+    _router->Restored.Add(this, &UI_LobbyStorePanel::RefreshKeepingScroll);
+}
+
+void UI_LobbyStorePanel::Unsubscribe()
+{
+    if (!_iap)
+        return;
+    for (Event<>* changed : ChangesOf(*_iap))
+        changed->Remove(this);
+    _router->Granted.Remove(this);
+    _router->Restored.Remove(this);
+}
+
+void UI_LobbyStorePanel::Refresh()
+{
+    _shownSections.clear();
+    for (const StoreProductEntry& entry : _catalog->LobbyProducts())
+    {
+        const auto card = _cardsByProductId.find(entry.ProductId);
+        if (card == _cardsByProductId.end())
+        {
+            Log::Warning("[UI_LobbyStorePanel] No baked card for {0}.", entry.ProductId);
+            continue;
+        }
+        const bool visible = IsVisible(entry);
+        card->second->SetActive(visible);
+        if (!visible)
+            continue;
+        _shownSections.insert(entry.Section);
+        BindCard(*card->second, entry);
+    }
+    if (!_boundForTests)
+        RefreshBanners();
+    RefreshSpecialSection();
+    for (const StoreSection section : {StoreSection::NoAds, StoreSection::Bundles, StoreSection::Coins})
+        _sections.at(section)->SetActive(_shownSections.contains(section));
+}
+
+void UI_LobbyStorePanel::RefreshKeepingScroll()
+{
+    const float position = _scrollRect->NormalizedPosition();
+    Refresh();
+    _scrollRect->SetNormalizedPosition(position);
+}
+
+bool UI_LobbyStorePanel::IsVisible(const StoreProductEntry& entry) const
+{
+    if (!entry.ShowInLobby || (entry.Section == StoreSection::NoAds && _router->IsOwned(IAPProductID::ktl_no_ads)))
+        return false;
+    switch (entry.ProductId)
+    {
+    case IAPProductID::ktl_starter_bundle:
+        return !_router->IsOwned(entry.ProductId);
+    case IAPProductID::ktl_christmas_pack_2026:
+        return ChristmasRuntime::GetPackStatus().IsVisible;
+    case IAPProductID::ktl_halloween_pack_2026:
+        return HalloweenPackRuntime::GetStatus().IsVisible;
+    default:
+        return true;
+    }
+}
+
+void UI_LobbyStorePanel::BindCard(UI_StoreProductCard& card, const StoreProductEntry& entry)
+{
+    const IAPProductID product = PriceProductOf(entry.ProductId);
+    card.SetLoading(!_iap->IsReady());
+    card.Bind(entry, _iap->GetPrice(product), _iap->CanPurchase(product) && !_iap->IsBusy(),
+              [this, product] { RequestPurchase(product); });
+}
+
+void UI_LobbyStorePanel::RefreshBanners() const
+{
+    for (const Ref<StoreBanner>& banner : Object().GetAll<StoreBanner>())
+        banner->Refresh();
+    Object().Get<BlackFridayCoinSection>()->Refresh();
+}
+
+void UI_LobbyStorePanel::RefreshSpecialSection()
+{
+    const bool hasBanner =
+        std::ranges::any_of(Object().GetAll<StoreBanner>(), [](const auto& banner) { return banner->IsAvailable(); });
+    _sections.at(StoreSection::Starter)->SetActive(hasBanner || _shownSections.contains(StoreSection::Starter));
+}
+
+void UI_LobbyStorePanel::RequestPurchase(IAPProductID id)
+{
+    if (_iap->IsBusy())
+        return;
+    const Analytics::StoreSectionId section = AnalyticsSectionOf(*_catalog, id);
+    const std::optional<int> level = ResolveStoreAnalyticsLevel();
+    if (!_iap->Buy(id, ShopLocation::Store))
+        return;
+    if (level)
+        Analytics::AnalyticsEvents::ProductClicked(*level, EnumName(id), section);
+    Refresh();
+}
+
+void UI_LobbyStorePanel::OnGranted(IAPProductID id)
+{
+    StartRoutine(RefreshNextFrame());
+    // A season may replace what its packs give, so their own popup shows them.
+    if (SeasonGiftOffer::IsProduct(id) && GameServices::UI().GetPopup<SeasonGiftPackPopup>())
+        return;
+    const StoreProductEntry* entry = _catalog->Find(id);
+    if (!entry || PurchaseCompletePresenter::TryShow(entry))
+        return;
+    if (const auto card = _cardsByProductId.find(id); card != _cardsByProductId.end())
+        RewardFly::Play(card->second->GetRect(), RewardFlyPlan::ForStoreProduct(*entry, card->second->FlyIcons()));
+}
+
+Routine UI_LobbyStorePanel::RefreshNextFrame()
+{
+    const float position = _scrollRect->NormalizedPosition();
+    co_await Wait::NextFrame();
+    Refresh();
+    _scrollRect->SetNormalizedPosition(position);
+}
+
+Routine UI_LobbyStorePanel::RefreshUntilPriced()
+{
+    while (!_iap->IsReady())
+    {
+        co_await Wait::UnscaledSeconds(PricePollSeconds);
+        Refresh();
+    }
+}
+
+void UI_LobbyStorePanel::FocusCoins()
+{
+    StartRoutine(ScrollToCoins());
+}
+
+Routine UI_LobbyStorePanel::ScrollToCoins()
+{
+    const int request = ++_focusRequestVersion;
+    for (int wait = 0; wait < MaxLayoutWaits; ++wait)
+    {
+        co_await Wait::EndOfFrame();
+        UiLayout::Flush();
+        if (_sections.at(StoreSection::Coins)->Height() > 0.0f)
+            break;
+    }
+    const std::optional<float> target = CoinScrollPosition();
+    if (!target || request != _focusRequestVersion)
+        co_return;
+
+    _scrollRect->StopMovement();
+    const float start = _scrollRect->NormalizedPosition();
+    for (float elapsed = 0.0f; elapsed < CoinFocusDuration;)
+    {
+        co_await Wait::NextFrame();
+        if (request != _focusRequestVersion)
+            co_return;
+        elapsed += std::min(Time::UnscaledDelta(), LongestScrollStep);
+        const float eased = (1.0f - std::cos(Pi * Clamp01(elapsed / CoinFocusDuration))) / 2.0f;
+        _scrollRect->SetNormalizedPosition(Lerp(start, *target, eased));
+    }
+}
+
+std::optional<float> UI_LobbyStorePanel::CoinScrollPosition() const
+{
+    const float scrollable = _scrollRect->Overflow();
+    if (scrollable <= 0.0f)
+        return std::nullopt;
+    const UiRect& content = *_scrollRect->Content();
+    const float depth =
+        content.LocalRect().Max().y - _sections.at(StoreSection::Coins)->RectIn(content.Object()).Max().y;
+    return Clamp01(1.0f - depth / scrollable);
+}
+} // namespace Pourwell::Store

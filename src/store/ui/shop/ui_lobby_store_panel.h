@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/canvas/ui_rect.h"
+#include "store/iap_service.h"
+#include "store/store_catalog.h"
+
+#include <set>
+
+namespace Pourwell
+{
+class ScrollView;
+} // namespace Pourwell
+
+namespace Pourwell::Lobby
+{
+class UI_CurrencyInfo;
+} // namespace Pourwell::Lobby
+
+namespace Pourwell::Store
+{
+class StoreRewardRouter;
+class UI_StoreProductCard;
+
+/// The shop: a list of product cards in sections, in the lobby's store tab and in the store popup.
+class UI_LobbyStorePanel final : public UiComponent
+{
+public:
+    static constexpr float CoinFocusDuration = 0.6f;
+
+    /// Fills its rectangle. The list stays clear of what covers that much of the safe area's bottom. Returns the
+    /// bar above the list.
+    UiRect& BuildLayout(float bottomInset);
+
+    /// Scrolls to the coins once the layout has settled. A newer request, or hiding the panel, cancels it.
+    void FocusCoins();
+    void RefreshSpecialSection();
+    /// Takes these in place of the store's own. They must outlive the panel's subscriptions.
+    void BindForTests(const StoreCatalogSO& catalog, IIapService& iap, StoreRewardRouter& router);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void BuildSections(UiRect& content);
+    UiRect& BuildHeader(UiRect& safeArea);
+
+    void BuildCardMap();
+    void Subscribe();
+    void Unsubscribe();
+    void Refresh();
+    void RefreshKeepingScroll();
+    bool IsVisible(const StoreProductEntry& entry) const;
+    void BindCard(UI_StoreProductCard& card, const StoreProductEntry& entry);
+    void RefreshBanners() const;
+
+    void RequestPurchase(IAPProductID id);
+    void OnGranted(IAPProductID id);
+    Routine RefreshNextFrame();
+    Routine RefreshUntilPriced();
+    Routine ScrollToCoins();
+    std::optional<float> CoinScrollPosition() const;
+
+    std::map<StoreSection, Ref<UiRect>> _sections;
+    Ref<ScrollView> _scrollRect;
+    Ref<Lobby::UI_CurrencyInfo> _currencyInfo;
+    std::map<IAPProductID, Ref<UI_StoreProductCard>> _cardsByProductId;
+    std::set<StoreSection> _shownSections;
+
+    const StoreCatalogSO* _catalog = nullptr;
+    IIapService* _iap = nullptr;
+    StoreRewardRouter* _router = nullptr;
+    bool _boundForTests = false;
+    int _focusRequestVersion = 0;
+};
+} // namespace Pourwell::Store

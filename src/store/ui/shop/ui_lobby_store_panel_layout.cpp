@@ -1,0 +1,85 @@
+#include "engine/canvas/scroll_view.h"
+#include "lobby/ui/ui_currency_info.h"
+#include "localization/loc.h"
+#include "store/store_runtime.h"
+#include "store/ui/common/offer_kit.h"
+#include "store/ui/shop/black_friday_coin_section.h"
+#include "store/ui/shop/store_banners.h"
+#include "store/ui/shop/ui_lobby_store_panel.h"
+#include "store/ui/shop/ui_store_product_card.h"
+
+namespace Pourwell::Store
+{
+namespace
+{
+constexpr float HeaderHeight = 170.0f;
+constexpr float AwningHeight = 110.0f;
+/// The header goes on above the safe area, behind a notch.
+constexpr float HeaderSkirt = 400.0f;
+constexpr float CardGap = 26.0f;
+
+UiRect& Section(UiRect& content, StoreSection section)
+{
+    UiRect& rect = Kit::Node(content, EnumName(section) + "Section", {{}, {UI_StoreProductCard::WideCardWidth, 0}});
+    rect.Add<ColumnLayout>(StackOptions{.spacing = CardGap, .alignment = Anchor::Top});
+    rect.Add<SizeFitter>(Fit::Height);
+    return rect;
+}
+
+UiRect& CoinGrid(UiRect& section)
+{
+    UiRect& grid = Kit::Node(section, "Cards", {{}, {UI_StoreProductCard::WideCardWidth, 0}});
+    grid.Add<GridLayout>(
+        GridOptions{.cellSize = UI_StoreProductCard::CoinCardSize, .spacing = {17, CardGap}, .columns = 3});
+    grid.Add<SizeFitter>(Fit::Height);
+    return grid;
+}
+} // namespace
+
+UiRect& UI_LobbyStorePanel::BuildLayout(float bottomInset)
+{
+    Kit::Fill(GetRect(), "Backdrop").Add<Image>("store/backdrop/shop");
+    UiRect& safeArea = Kit::SafeArea(GetRect());
+    const Insets padding{.bottom = 130, .top = AwningHeight};
+    _scrollRect =
+        Kit::ScrollList(Kit::Fill(safeArea, "Scroll", {.bottom = bottomInset, .top = HeaderHeight}), 44, padding);
+    BuildSections(*_scrollRect->Content());
+    return BuildHeader(safeArea);
+}
+
+UiRect& UI_LobbyStorePanel::BuildHeader(UiRect& safeArea)
+{
+    Image& awning =
+        safeArea.CreateChild("Awning").StretchAcross(1, 10 - HeaderHeight, AwningHeight).Add<Image>("store/awning");
+    awning.SetType(ImageType::Tiled).SetHitTarget(false);
+
+    UiRect& header = safeArea.CreateChild("Header").StretchAcross(1, 0, HeaderHeight);
+    Kit::Fill(header, "Backing", {.top = -HeaderSkirt}).Add<Image>("store/header");
+    Kit::Text(header, "Title", Kit::Key(LocKey::Store_Title), {{0, 4}, {360, 120}}, 88, Tone::Blue);
+    _currencyInfo = Lobby::UI_CurrencyInfo::Create(header, {{56, 4}, Lobby::UI_CurrencyInfo::UsualSize, Anchor::Left});
+    return header;
+}
+
+void UI_LobbyStorePanel::BuildSections(UiRect& content)
+{
+    using enum StoreSection;
+    for (const StoreSection section : {Starter, NoAds, Bundles, Coins})
+        _sections[section] = Section(content, section);
+    OfferKit::Heading(*_sections[Starter], "Title", Kit::Key(LocKey::Store_SpecialOffer), Tone::Red);
+    OfferKit::Heading(*_sections[NoAds], "Title", Kit::Key(LocKey::NoAds_Title), Tone::Violet);
+    OfferKit::Heading(*_sections[Bundles], "Title", Kit::Key(LocKey::Store_Bundles), Tone::Green);
+    Object().Add<BlackFridayStoreBanner>().BuildLayout(*_sections[Starter]);
+    Object().Add<SeasonGiftStoreBanner>().BuildLayout(*_sections[Starter]);
+
+    auto& coinBonus = Object().Add<BlackFridayCoinSection>();
+    coinBonus.BuildTitles(*_sections[Coins]);
+    UiRect& coinGrid = CoinGrid(*_sections[Coins]);
+    for (const StoreProductEntry& entry : StoreRuntime::Catalog().LobbyProducts())
+    {
+        if (entry.Section == Coins)
+            coinBonus.AddCard(UI_StoreProductCard::Create(coinGrid, entry));
+        else if (_sections.contains(entry.Section))
+            UI_StoreProductCard::Create(*_sections[entry.Section], entry);
+    }
+}
+} // namespace Pourwell::Store

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Pourwell::Store
+{
+void RegisterStoreScreens();
+} // namespace Pourwell::Store
