@@ -3,9 +3,9 @@
 #include "app/player/player_data.h"
 #include "app/save/save_controller.h"
 #include "base/log.h"
-#include "engine/system/engine_state.h"
 #include "engine/system/resources.h"
 #include "engine/tasks/wait.h"
+#include "events/achievements/guarded_parts.h"
 #include "levels/sources/level_text_source.h"
 #include "platform/social/social_manager.h"
 
@@ -90,16 +90,7 @@ struct Parts
     bool backfillFaulted = false;
 };
 
-struct AchievementState
-{
-    std::shared_ptr<Parts> parts;
-    bool failed = false;
-};
-
-AchievementState& State()
-{
-    return EngineState<AchievementState>();
-}
+using Running = GuardedParts<Parts>;
 
 Task<> RunBackfillAsync(std::weak_ptr<Parts> watched)
 {
@@ -119,7 +110,7 @@ Task<> RunBackfillAsync(std::weak_ptr<Parts> watched)
 
 void EnsureBackfill()
 {
-    const std::shared_ptr<Parts>& parts = State().parts;
+    const std::shared_ptr<Parts>& parts = Running::Get();
     if (!parts || parts->backfillRunning || parts->backfillFaulted || parts->service.IsBackfilled())
         return;
     parts->backfillRunning = true;
@@ -129,26 +120,23 @@ void EnsureBackfill()
 
 void AchievementRuntime::Initialize()
 {
-    AchievementState& state = State();
-    if (state.parts || state.failed || !PlayerData::IsInitialized())
+    if (!PlayerData::IsInitialized())
         return;
-    const bool started = Guarded("[Achievements] Initialization failed; achievements are disabled this session", [&] {
-        state.parts = std::make_shared<Parts>();
-        state.parts->service.Start();
-        EnsureBackfill();
-    });
-    if (!started)
-        state = {.parts = nullptr, .failed = true};
+    Running::StartOnce("[Achievements] Initialization failed; achievements are disabled this session",
+                       [](Parts& parts) {
+                           parts.service.Start();
+                           EnsureBackfill();
+                       });
 }
 
 bool AchievementRuntime::IsAvailable()
 {
-    return State().parts != nullptr;
+    return Running::Get() != nullptr;
 }
 
 bool AchievementRuntime::IsBackfillRunning()
 {
-    return IsAvailable() && State().parts->backfillRunning;
+    return IsAvailable() && Running::Get()->backfillRunning;
 }
 
 void AchievementRuntime::Record(const std::function<void(AchievementService&)>& action)
@@ -156,7 +144,7 @@ void AchievementRuntime::Record(const std::function<void(AchievementService&)>& 
     Guarded("[Achievements] Record failed", [&] {
         Initialize();
         if (IsAvailable())
-            action(State().parts->service);
+            action(Running::Get()->service);
         EnsureBackfill();
     });
 }
@@ -164,11 +152,11 @@ void AchievementRuntime::Record(const std::function<void(AchievementService&)>& 
 std::optional<AchievementSaveData> AchievementRuntime::ReadProgress()
 {
     Initialize();
-    return IsAvailable() ? std::optional(State().parts->service.Progress()) : std::nullopt;
+    return IsAvailable() ? std::optional(Running::Get()->service.Progress()) : std::nullopt;
 }
 
 void AchievementRuntime::ResetForDataReset()
 {
-    State() = {};
+    Running::Reset();
 }
 } // namespace Pourwell::Achievements

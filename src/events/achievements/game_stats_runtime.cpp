@@ -3,7 +3,7 @@
 #include "app/player/player_data.h"
 #include "app/save/save_controller.h"
 #include "base/log.h"
-#include "engine/system/engine_state.h"
+#include "events/achievements/guarded_parts.h"
 #include "platform/social/social_manager.h"
 
 namespace Pourwell::Achievements
@@ -65,34 +65,20 @@ struct GameStatsParts
     GameStatsService service{repository, sink, PlayerData::ClearLevel};
 };
 
-struct GameStatsState
-{
-    std::unique_ptr<GameStatsParts> parts;
-    bool failed = false;
-};
-
-GameStatsState& State()
-{
-    return EngineState<GameStatsState>();
-}
+using Running = GuardedParts<GameStatsParts>;
 } // namespace
 
 void GameStatsRuntime::Initialize()
 {
-    GameStatsState& state = State();
-    if (state.parts || state.failed || !PlayerData::IsInitialized() || !SocialManager::SupportsGameStats())
+    if (!PlayerData::IsInitialized() || !SocialManager::SupportsGameStats())
         return;
-    const bool started = Guarded("[GameStats] Initialization failed; game stats are disabled this session", [&] {
-        state.parts = std::make_unique<GameStatsParts>();
-        state.parts->service.Start();
-    });
-    if (!started)
-        state = {.parts = nullptr, .failed = true};
+    Running::StartOnce("[GameStats] Initialization failed; game stats are disabled this session",
+                       [](GameStatsParts& parts) { parts.service.Start(); });
 }
 
 bool GameStatsRuntime::IsAvailable()
 {
-    return State().parts != nullptr;
+    return Running::Get() != nullptr;
 }
 
 void GameStatsRuntime::Record(const std::function<void(GameStatsService&)>& action)
@@ -100,12 +86,12 @@ void GameStatsRuntime::Record(const std::function<void(GameStatsService&)>& acti
     Guarded("[GameStats] Record failed", [&] {
         Initialize();
         if (IsAvailable())
-            action(State().parts->service);
+            action(Running::Get()->service);
     });
 }
 
 void GameStatsRuntime::ResetForDataReset()
 {
-    State() = {};
+    Running::Reset();
 }
 } // namespace Pourwell::Achievements

@@ -2,69 +2,61 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
+#include "events/common/config_findings.h"
 #include "events/common/feature_config.h"
 
 namespace Pourwell::DedOzava
 {
 namespace
 {
-using Messages = std::vector<std::string>;
-
-void Require(bool holds, std::string message, Messages& messages)
+void ValidateRange(const std::string& label, float min, float max, ConfigFindings& findings)
 {
-    if (!holds)
-        messages.push_back(std::move(message));
+    findings.Require(min > 0.0f, label + ": min must be positive.");
+    findings.Require(min <= max, label + ": min must not exceed max.");
 }
 
-void ValidateRange(const std::string& label, float min, float max, Messages& messages)
-{
-    Require(min > 0.0f, label + ": min must be positive.", messages);
-    Require(min <= max, label + ": min must not exceed max.", messages);
-}
-
-void ValidateRounds(const std::vector<DedOzavaRoundConfig>& rounds, Messages& messages)
+void ValidateRounds(const std::vector<DedOzavaRoundConfig>& rounds, ConfigFindings& findings)
 {
     constexpr int Count = DedOzavaConfig::RoundCount;
-    Require(CountOf(rounds) == Count, Format("Exactly {0} rounds are required (got {1}).", Count, rounds.size()),
-            messages);
+    findings.Require(CountOf(rounds) == Count,
+                     Format("Exactly {0} rounds are required (got {1}).", Count, rounds.size()));
     for (int index = 0; index < CountOf(rounds); ++index)
     {
         const int leastTarget = index == 0 ? 1 : std::max(1, rounds[index - 1].TargetFish);
-        Require(rounds[index].TargetFish >= leastTarget,
-                Format("Round {0}: target fish must be positive and non-decreasing.", index + 1), messages);
-        Require(rounds[index].Multiplier > 0.0f, Format("Round {0}: multiplier must be positive.", index + 1),
-                messages);
+        findings.Require(rounds[index].TargetFish >= leastTarget,
+                         Format("Round {0}: target fish must be positive and non-decreasing.", index + 1));
+        findings.Require(rounds[index].Multiplier > 0.0f, Format("Round {0}: multiplier must be positive.", index + 1));
     }
 }
 
-void ValidateMilestones(const std::vector<DedOzavaMilestoneConfig>& milestones, Messages& messages)
+void ValidateMilestones(const std::vector<DedOzavaMilestoneConfig>& milestones, ConfigFindings& findings)
 {
     constexpr int Count = DedOzavaConfig::MilestoneCount;
-    Require(CountOf(milestones) == Count,
-            Format("Exactly {0} milestones are required (got {1}).", Count, milestones.size()), messages);
+    findings.Require(CountOf(milestones) == Count,
+                     Format("Exactly {0} milestones are required (got {1}).", Count, milestones.size()));
     int highestWins = 0;
     for (int index = 0; index < CountOf(milestones); ++index)
     {
         const int wins = milestones[index].Wins;
-        Require(wins > highestWins && wins <= DedOzavaConfig::RoundCount,
-                Format("Milestone {0}: wins must be ascending within 1..{1}.", index, DedOzavaConfig::RoundCount),
-                messages);
+        findings.Require(
+            wins > highestWins && wins <= DedOzavaConfig::RoundCount,
+            Format("Milestone {0}: wins must be ascending within 1..{1}.", index, DedOzavaConfig::RoundCount));
         highestWins = std::max(highestWins, wins);
-        milestones[index].Reward.Validate(Format("Milestone {0} reward", index), messages);
+        milestones[index].Reward.Validate(Format("Milestone {0} reward", index), findings.messages);
     }
 }
 
-void ValidateBot(const DedOzavaBotTuning& bot, Messages& messages)
+void ValidateBot(const DedOzavaBotTuning& bot, ConfigFindings& findings)
 {
-    ValidateRange("Round jitter", bot.RoundJitterMin, bot.RoundJitterMax, messages);
-    ValidateRange("Stage jitter", bot.StageJitterMin, bot.StageJitterMax, messages);
-    Require(bot.CatchUpPerStage >= 0.0f, "Catch-up per stage cannot be negative.", messages);
-    Require(bot.CatchUpCap >= 0.0f && bot.CatchUpCap < 1.0f, "Catch-up cap must be in [0, 1).", messages);
-    Require(bot.FinalSlowdown >= 1.0f, "Final slowdown must be at least 1.", messages);
-    Require(bot.FinalSlowdownUserStages >= 0, "Final slowdown user stages cannot be negative.", messages);
-    Require(bot.AwayAfterSeconds >= 1, "Away-after seconds must be positive.", messages);
-    Require(bot.AwaySlowdown >= 1.0f, "Away slowdown must be at least 1.", messages);
-    Require(bot.DefaultP50Seconds > 0.0f, "Default p50 seconds must be positive.", messages);
+    ValidateRange("Round jitter", bot.RoundJitterMin, bot.RoundJitterMax, findings);
+    ValidateRange("Stage jitter", bot.StageJitterMin, bot.StageJitterMax, findings);
+    findings.Require(bot.CatchUpPerStage >= 0.0f, "Catch-up per stage cannot be negative.");
+    findings.Require(bot.CatchUpCap >= 0.0f && bot.CatchUpCap < 1.0f, "Catch-up cap must be in [0, 1).");
+    findings.Require(bot.FinalSlowdown >= 1.0f, "Final slowdown must be at least 1.");
+    findings.Require(bot.FinalSlowdownUserStages >= 0, "Final slowdown user stages cannot be negative.");
+    findings.Require(bot.AwayAfterSeconds >= 1, "Away-after seconds must be positive.");
+    findings.Require(bot.AwaySlowdown >= 1.0f, "Away slowdown must be at least 1.");
+    findings.Require(bot.DefaultP50Seconds > 0.0f, "Default p50 seconds must be positive.");
 }
 } // namespace
 
@@ -87,19 +79,19 @@ const DedOzavaRoundConfig& DedOzavaConfig::RoundOf(int round) const
 
 std::vector<std::string> DedOzavaConfig::Validate() const
 {
-    Messages messages;
-    Require(UnlockClearLevel >= 0, "Unlock clear level cannot be negative.", messages);
-    Require(ActiveDays >= 1 && ActiveDays <= DaysPerWeek, "Active days must be 1..7.", messages);
-    ValidateRounds(Rounds, messages);
-    ValidateMilestones(Milestones, messages);
-    RoundWinReward.Validate("Round win reward", messages);
-    ValidateBot(Bot, messages);
-    Require(Pace.Window >= 1, "Pace window must be positive.", messages);
-    Require(Pace.MinSamples >= 0 && Pace.MinSamples <= Pace.Window, "Pace min samples must be within 0..window.",
-            messages);
-    ValidateRange("Pace clamp", Pace.Min, Pace.Max, messages);
-    ValidateTimeZone(TimeZoneId, messages);
-    return messages;
+    ConfigFindings findings;
+    findings.Require(UnlockClearLevel >= 0, "Unlock clear level cannot be negative.");
+    findings.Require(ActiveDays >= 1 && ActiveDays <= DaysPerWeek, "Active days must be 1..7.");
+    ValidateRounds(Rounds, findings);
+    ValidateMilestones(Milestones, findings);
+    RoundWinReward.Validate("Round win reward", findings.messages);
+    ValidateBot(Bot, findings);
+    findings.Require(Pace.Window >= 1, "Pace window must be positive.");
+    findings.Require(Pace.MinSamples >= 0 && Pace.MinSamples <= Pace.Window,
+                     "Pace min samples must be within 0..window.");
+    ValidateRange("Pace clamp", Pace.Min, Pace.Max, findings);
+    ValidateTimeZone(TimeZoneId, findings.messages);
+    return findings.messages;
 }
 
 void DedOzavaConfig::Fields(JsonFields& fields)

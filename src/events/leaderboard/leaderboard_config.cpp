@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
+#include "events/common/config_findings.h"
 #include "events/leaderboard/leaderboard_save_data.h"
 
 namespace Pourwell::Leaderboard
@@ -33,18 +34,7 @@ bool IsShare(float value)
     return value >= 0.0f && value <= 1.0f;
 }
 
-struct Findings
-{
-    std::vector<std::string> messages;
-
-    void Require(bool holds, std::string message)
-    {
-        if (!holds)
-            messages.push_back(std::move(message));
-    }
-};
-
-void ValidateRoom(const LeaderboardConfig& config, Findings& findings)
+void ValidateRoom(const LeaderboardConfig& config, ConfigFindings& findings)
 {
     const int bots = config.WeeklyBotCount;
     findings.Require(bots >= 1 && bots <= MostBots, "Weekly bot count must be 1..99.");
@@ -73,7 +63,7 @@ void ValidateRoom(const LeaderboardConfig& config, Findings& findings)
     findings.Require(IsShare(config.CosmeticSwapChance), "Cosmetic swap chance must be in [0, 1].");
 }
 
-void ValidatePool(const LeaderboardConfig& config, Findings& findings)
+void ValidatePool(const LeaderboardConfig& config, ConfigFindings& findings)
 {
     findings.Require(config.DisplayCount >= 1, "Display count must be positive.");
     findings.Require(config.DisplayCount < config.VirtualPoolSize, "Virtual pool size must exceed display count.");
@@ -139,7 +129,7 @@ LeaderboardCountry LeaderboardConfig::VirtualCountryAt(int index) const
 
 std::vector<std::string> LeaderboardConfig::Validate() const
 {
-    Findings findings;
+    ConfigFindings findings;
     findings.Require(UnlockClearLevel >= 0, "Unlock clear level cannot be negative.");
     ValidateRoom(*this, findings);
     ValidatePool(*this, findings);

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "events/common/config_findings.h"
 #include "server/time/managed_time_zones.h"
 
 namespace Pourwell::StreakCompetition
@@ -62,23 +63,20 @@ void IntRange::Fields(JsonFields& fields)
 
 std::vector<std::string> StreakCompetitionConfig::Validate() const
 {
-    std::vector<std::string> messages;
-    const auto require = [&](bool holds, const char* message) {
-        if (!holds)
-            messages.emplace_back(message);
-    };
-    require(UnlockClearLevel >= 0, "Unlock clear level cannot be negative.");
-    require(GroupSize > 1, "Group size must include the player and at least one fake participant.");
-    require(MaxWins >= 1, "Max wins must be positive.");
-    require(std::min({OfferHours, AttemptHours, RetryCooldownMinutes}) >= 1,
-            "Offer, attempt, and retry durations must be positive.");
-    require(DoubleEntryCost >= 1, "Double entry cost must be positive.");
-    require(std::min(NormalRewardPool, DoubleRewardPool) >= 1, "Both reward pools must be positive.");
-    require(DoubleRewardPool >= NormalRewardPool, "Double reward pool cannot be smaller than the normal pool.");
-    require(DailyResetHour >= 0 && DailyResetHour <= 23, "Daily reset hour must be between 0 and 23.");
-    ValidateZone(TimeZoneId, messages);
-    ValidateRanges(*this, messages);
-    return messages;
+    ConfigFindings findings;
+    findings.Require(UnlockClearLevel >= 0, "Unlock clear level cannot be negative.");
+    findings.Require(GroupSize > 1, "Group size must include the player and at least one fake participant.");
+    findings.Require(MaxWins >= 1, "Max wins must be positive.");
+    findings.Require(std::min({OfferHours, AttemptHours, RetryCooldownMinutes}) >= 1,
+                     "Offer, attempt, and retry durations must be positive.");
+    findings.Require(DoubleEntryCost >= 1, "Double entry cost must be positive.");
+    findings.Require(std::min(NormalRewardPool, DoubleRewardPool) >= 1, "Both reward pools must be positive.");
+    findings.Require(DoubleRewardPool >= NormalRewardPool,
+                     "Double reward pool cannot be smaller than the normal pool.");
+    findings.Require(DailyResetHour >= 0 && DailyResetHour <= 23, "Daily reset hour must be between 0 and 23.");
+    ValidateZone(TimeZoneId, findings.messages);
+    ValidateRanges(*this, findings.messages);
+    return findings.messages;
 }
 
 void StreakCompetitionConfig::Fields(JsonFields& fields)

@@ -31,12 +31,8 @@ void ValidatePipeContents(const PipeSpec& pipe)
 
 void ValidatePipeTarget(const LevelData& level, const PipeSpec& pipe)
 {
-    const StageArtSpec* art = level.FindArtById(pipe.TargetArtId);
-    if (!art || !art->Frame.HasMask())
-        RefuseLevel("Pipe '{0}' targets unknown art '{1}'", pipe.Id, pipe.TargetArtId);
-    if (!art->Frame.Placement)
-        RefuseLevel("Pipe '{0}' targets art '{1}' without placement", pipe.Id, art->Id);
-    PipeModel::ResolveMouthCell(pipe, art->Frame.Mask, ArtFramePlacement::BoundsAnchoredPosition(art->Frame));
+    const StageArtSpec& art = RequirePlacedArt(level, "Pipe", pipe.Id, pipe.TargetArtId);
+    PipeModel::ResolveMouthCell(pipe, art.Frame.Mask, ArtFramePlacement::BoundsAnchoredPosition(art.Frame));
 }
 
 void ValidatePipes(const LevelData& level)

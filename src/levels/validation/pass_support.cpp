@@ -114,6 +114,17 @@ void PlaceContainerCell(const ContainerSpec& container, CellPos cell, bool isFra
                     container.Position, cell);
 }
 
+const StageArtSpec& RequirePlacedArt(const LevelData& level, std::string_view kind, const std::string& pipeId,
+                                     const std::string& artId)
+{
+    const StageArtSpec* art = level.FindArtById(artId);
+    if (!art || !art->Frame.HasMask())
+        RefuseLevel("{0} '{1}' targets unknown art '{2}'", kind, pipeId, artId);
+    if (!art->Frame.Placement)
+        RefuseLevel("{0} '{1}' targets art '{2}' without placement", kind, pipeId, art->Id);
+    return *art;
+}
+
 std::set<CellPos> GeneratorCells(const LevelData& level)
 {
     std::set<CellPos> cells;

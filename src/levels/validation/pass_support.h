@@ -102,5 +102,8 @@ void RequireMatchingColors(const ColorCounts& diru, const std::vector<ContainerS
                            ColorMatchWording wording);
 /// Takes one cell for a container, unless a frame or an earlier container has it.
 void PlaceContainerCell(const ContainerSpec& container, CellPos cell, bool isFrameCell, std::set<CellPos>& occupied);
+/// The art that a pipe feeds, which must exist and be placed. The kind starts the messages: "Floor pipe".
+const StageArtSpec& RequirePlacedArt(const LevelData& level, std::string_view kind, const std::string& pipeId,
+                                     const std::string& artId);
 std::set<CellPos> GeneratorCells(const LevelData& level);
 } // namespace Pourwell::Core::LevelPasses

@@ -30,14 +30,10 @@ void ValidateColorPathCells(const LevelData& level, const FrameBoundarySet& play
 
 void ValidateFloorPipeTarget(const LevelData& level, const FloorPipeSpec& pipe)
 {
-    const StageArtSpec* art = level.FindArtById(pipe.TargetArtId);
-    if (!art || !art->Frame.HasMask())
-        RefuseLevel("Floor pipe '{0}' targets unknown art '{1}'", pipe.Id, pipe.TargetArtId);
-    if (!art->Frame.Placement)
-        RefuseLevel("Floor pipe '{0}' targets art '{1}' without placement", pipe.Id, art->Id);
-    if (!LevelData::IsActiveArtCell(*art, pipe.FrameCell()))
+    const StageArtSpec& art = RequirePlacedArt(level, "Floor pipe", pipe.Id, pipe.TargetArtId);
+    if (!LevelData::IsActiveArtCell(art, pipe.FrameCell()))
         RefuseLevel("Floor pipe '{0}' inlet {1} at {2} does not face an active cell of art '{3}'", pipe.Id, pipe.Inlet,
-                    pipe.Cell, art->Id);
+                    pipe.Cell, art.Id);
 }
 
 std::string PortalEndLabel(int pairIndex, int endIndex)

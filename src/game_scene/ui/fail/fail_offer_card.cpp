@@ -3,18 +3,13 @@
 #include "app/economy/game_continue_handler.h"
 #include "game_scene/ui/stage_looks.h"
 #include "localization/loc.h"
+#include "store/reward_display.h"
 #include "ui/kit/kit.h"
 
 namespace Pourwell::Game
 {
 namespace
 {
-std::string DurationText(int minutes)
-{
-    constexpr int MinutesPerHour = 60;
-    return minutes % MinutesPerHour == 0 ? Format("{0}h", minutes / MinutesPerHour) : Format("{0}m", minutes);
-}
-
 void AddGood(UiRect& row, std::string_view iconKey, const std::string& amount)
 {
     UiRect& good = Kit::Node(row, "Good", {{}, {104, 170}});
@@ -59,7 +54,8 @@ void FailOfferCard::ShowGoods(const Store::StoreProductEntry& entry)
             AddGood(*_goods, look.iconKey, Format("x{0}", count));
     }
     if (entry.UnlimitedHeartMinutes > 0)
-        AddGood(*_goods, "common/heart_unlimited", DurationText(entry.UnlimitedHeartMinutes));
+        AddGood(*_goods, "common/heart_unlimited",
+                Store::PurchaseCompleteSlots::FormatMinutes(entry.UnlimitedHeartMinutes));
 }
 
 void FailOfferCard::ShowOffer(const std::string& price, bool canPurchase, bool loading)

@@ -1,5 +1,6 @@
 #include "game_scene/ui/hud/hud_timer.h"
 
+#include "base/date_time.h"
 #include "base/format.h"
 #include "engine/canvas/ui_tween.h"
 #include "ui/widgets/rolling_digits_label.h"
@@ -8,7 +9,6 @@ namespace Pourwell::Game
 {
 namespace
 {
-constexpr int SecondsPerMinute = 60;
 constexpr int WarningPulseSeconds = 30;
 constexpr int WarningFlashSeconds = 10;
 constexpr float WarningPulseAlpha = 0.6f;

@@ -7,6 +7,7 @@
 #include "engine/system/application.h"
 #include "platform/ads/ad_revenue_logger.h"
 #include "platform/ads/ads_gates.h"
+#include "platform/ads/units/muted_show.h"
 #include "platform/callbacks.h"
 
 namespace Pourwell::Platform
@@ -60,24 +61,8 @@ void Interstitial::ShowInterstitial(AdCallback success, AdCallback failure, std:
 
     _request = {std::move(success), std::move(failure), std::move(cooldownKey), std::move(attempt)};
     ApplicationEventSystem::SetIsWatchingAd(true);
-    if (const std::optional<AdAttemptResult> refusal = StartShow())
+    if (const std::optional<AdAttemptResult> refusal = StartMutedShow(_sdk, UnitFormat, _key))
         EndCommand(*refusal);
-}
-
-std::optional<AdAttemptResult> Interstitial::StartShow()
-{
-    try
-    {
-        if (!_sdk.IsReady(UnitFormat, _key))
-            return AdAttemptResult::NotReady;
-        _sdk.SetMuted(true);
-        _sdk.Show(UnitFormat, _key);
-        return std::nullopt;
-    }
-    catch (const std::exception&)
-    {
-        return AdAttemptResult::Error;
-    }
 }
 
 void Interstitial::EndCommand(AdAttemptResult result)

@@ -32,8 +32,6 @@ private:
         float foregroundSinceReturn = 0.0f;
     };
 
-    /// The result that the request ends with, unless the ad is on its way.
-    std::optional<AdAttemptResult> StartShow();
     void EndCommand(AdAttemptResult result);
 
     void OnDisplayed(const AdInfo& info);

@@ -3,6 +3,7 @@
 #include "app/application_event_system.h"
 #include "base/log.h"
 #include "platform/ads/ad_revenue_logger.h"
+#include "platform/ads/units/muted_show.h"
 #include "platform/callbacks.h"
 
 namespace Pourwell::Platform
@@ -47,24 +48,8 @@ void Rewards::ShowReward(AdCallback success, RewardFailureCallback failure, AdAt
 
     _request = {std::move(success), std::move(failure), std::move(attempt)};
     ApplicationEventSystem::SetIsWatchingAd(true);
-    if (const std::optional<Ending> refusal = StartShow())
-        Complete(*refusal);
-}
-
-std::optional<Rewards::Ending> Rewards::StartShow()
-{
-    try
-    {
-        if (!_sdk.IsReady(UnitFormat, _key))
-            return Ending{Reason::NoFill, AdAttemptResult::NotReady};
-        _sdk.SetMuted(true);
-        _sdk.Show(UnitFormat, _key);
-        return std::nullopt;
-    }
-    catch (const std::exception&)
-    {
-        return Ending{Reason::Error, AdAttemptResult::Error};
-    }
+    if (const std::optional<AdAttemptResult> refusal = StartMutedShow(_sdk, UnitFormat, _key))
+        Complete({*refusal == AdAttemptResult::NotReady ? Reason::NoFill : Reason::Error, *refusal});
 }
 
 void Rewards::Complete(Ending ending)

@@ -32,8 +32,6 @@ private:
         AdAttemptResult result;
     };
 
-    /// How the request ends, unless the ad is on its way.
-    std::optional<Ending> StartShow();
     void Complete(Ending ending);
     void CompleteAndReload(Ending ending);
     bool IsOwn(const AdInfo& info) const { return info.adUnitId.empty() || info.adUnitId == _key; }
