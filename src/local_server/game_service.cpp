@@ -22,7 +22,7 @@ Routes AllRoutes()
 {
     Routes all;
     for (const Routes& family : {AuthRoutes(), PlayerRoutes(), LeaderboardRoutes(), ReportRoutes(), MailRoutes(),
-                                 GuildRoutes(), GuildMemberRoutes(), HeartRoutes(), ChatRoutes()})
+                                 GuildRoutes(), GuildMemberRoutes(), HeartRoutes(), ChatRoutes(), RewardAppRoutes()})
         all.insert(all.end(), family.begin(), family.end());
     return all;
 }

@@ -6,6 +6,7 @@
 #include "app/managers/screen_manager.h"
 #include "app/root/game_services.h"
 #include "base/log.h"
+#include "freecash/free_cash_runtime.h"
 #include "ui/screen_templates.h"
 #include "ui/ui_dim.h"
 
@@ -87,7 +88,7 @@ void UIManager::Close(ScreenStack& stack, const Ref<UI_Stacked>& screen)
     if (!stack.Remove(screen))
         return;
     UpdateDim();
-    if (!UIOpened() && !(_isForeignScreenPresented && _isForeignScreenPresented()))
+    if (!UIOpened() && !FreeCash::FreeCashRuntime::IsSdkScreenPresented())
         GameEvents::OnGameResume.RaiseGuarded();
     screen->PlayCloseAnimation([screen] { Release(screen); });
 }

@@ -105,12 +105,6 @@ public:
     void SetSceneCurrency(Ref<ISceneCurrency> currency);
     void ClearSceneCurrency(const Ref<ISceneCurrency>& currency);
 
-    /// Tells whether another app's screen lies over the game, in which case closing the last popup resumes nothing.
-    void SetForeignScreenProbe(std::function<bool()> isPresented)
-    {
-        _isForeignScreenPresented = std::move(isPresented);
-    }
-
 private:
     Ref<UI_Stacked> Open(ScreenStack& stack, const Ref<UI_Stacked>& alreadyOpen, const std::type_info& type);
     void Close(ScreenStack& stack, const Ref<UI_Stacked>& screen);
@@ -125,6 +119,5 @@ private:
     Ref<SceneObject> _root;
     Ref<UI_Dim> _dim;
     Ref<ISceneCurrency> _sceneCurrency;
-    std::function<bool()> _isForeignScreenPresented;
 };
 } // namespace Pourwell

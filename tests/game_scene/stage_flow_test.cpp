@@ -4,10 +4,12 @@
 #include "app/root/game_services.h"
 #include "app/stage/last_stage_notice_repository.h"
 #include "app/stage/stored_level.h"
+#include "desktop/stand_ins/stand_ins.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/resources.h"
+#include "events/achievements/game_stats_save_data.h"
 #include "game_scene/input/game_input_controller.h"
 #include "game_scene/results/interrupted_run.h"
 #include "game_scene/results/stage_recorder.h"
@@ -143,6 +145,7 @@ TEST_F(StageFlowTest, AnErrorOnTheWayDoesNotLoseTheClear)
 
 TEST_F(StageFlowTest, ATimeOutDropsTheBlockAndAContinueResumes)
 {
+    Desktop::InstallGamesServiceStandIn();
     Play(OneMove());
     int fails = 0;
     Stage().Failed.Add(this, [&] { ++fails; });
@@ -169,7 +172,8 @@ TEST_F(StageFlowTest, ATimeOutDropsTheBlockAndAContinueResumes)
 
     RunningStage::ExitToMenu();
     RunningStage::ReportStageEndIfNeeded();
-    EXPECT_TRUE(Stage().Run.EndReported);
+    ASSERT_EQ(PlayerData::GameStatsData().pending.size(), 1u);
+    EXPECT_EQ(PlayerData::GameStatsData().pending[0].Find("result")->stringValue, "fail");
 }
 
 TEST_F(StageFlowTest, ThreeBoardsCarryTheirTimeAndCostOneHeart)

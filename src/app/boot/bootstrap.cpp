@@ -14,6 +14,8 @@
 #include "events/achievements/achievement_runtime.h"
 #include "events/achievements/game_stats_runtime.h"
 #include "events/arena/arena_runtime.h"
+#include "freecash/free_cash_runtime.h"
+#include "freecash/reward_app/reward_app_auth_manager.h"
 #include "game_scene/results/interrupted_run.h"
 #include "levels/sources/stage_source_mode_repository.h"
 #include "levels/sources/test_stage_bootstrap.h"
@@ -74,6 +76,8 @@ Task<> Bootstrap::RunAsync()
     StartAdsMediation();
     co_await StartAttribution();
     co_await RunParallelGroup(remoteStageSync);
+    RewardApp::RewardAppAuthManager::InitializeAsync();
+    FreeCash::FreeCashRuntime::Start();
     Platform::AdFraudMeasurement::Start();
     co_await CheckTestStages();
     StartLiveFeatures();

@@ -4,9 +4,12 @@
 #include "app/boot/account_bindings.h"
 #include "app/boot/initializer.h"
 #include "app/boot/local_data_reset.h"
+#include "app/economy/level_economy.h"
 #include "app/root/game_services.h"
 #include "base/class_name.h"
 #include "engine/system/application.h"
+#include "freecash/free_cash_runtime.h"
+#include "freecash/reward_app/reward_app_auth_manager.h"
 #include "game_scene/results/stage_analytics.h"
 #include "game_scene/ui/stage_screen_hooks.h"
 #include "mailbox/mailbox_runtime.h"
@@ -83,6 +86,14 @@ void BindPlatform()
         return popup ? ClassNameOf(typeid(*popup)) : "";
     };
 }
+
+void BindRewardsApp()
+{
+    FreeCash::FreeCashRuntime::SetGameUiProbe([] { return GameServices::UI().UIOpened(); });
+    LevelEconomy::ClearLevelAdvanced.Add([](int level) {
+        RewardApp::RewardAppAuthManager::PostbackAsync(RewardApp::RewardAppMissionType::STAGE, level);
+    });
+}
 } // namespace
 
 void BindHooks()
@@ -90,6 +101,7 @@ void BindHooks()
     BindRestarts();
     BindStoreScreens();
     BindPlatform();
+    BindRewardsApp();
     BindAccount();
     ChristmasTheme::SetSeasonProbe(Store::ChristmasRuntime::IsActive);
 }

@@ -4,6 +4,8 @@
 #include "account/profile/profile_runtime.h"
 #include "analytics/telemetry/telemetry_initializer.h"
 #include "app/boot/player_data_dev_repository.h"
+#include "app/dev/dev_level_navigator.h"
+#include "app/dev/dev_menu_access.h"
 #include "app/player/setting_data.h"
 #include "app/settings/setting.h"
 #include "app/stage/last_stage_notice_repository.h"
@@ -119,6 +121,8 @@ void LocalDataReset::ResetRuntimeState()
     Store::PlayRewardRuntime::ResetForDataReset();
     StreakCompetition::StreakCompetitionRuntime::ResetForDataReset();
     SeasonPass::SeasonPassRuntime::ResetForDataReset();
+    DevLevelNavigationState::Current().Set(1);
+    DevMenuSharedRuntime::Current().MenuState.SelectedTab = 0;
     Setting::SetHaptic(SettingData::Haptic());
     Setting::SetBGM(SettingData::BGM());
     Setting::SetSFX(SettingData::SFX());

@@ -50,6 +50,7 @@ namespace StandInFiles
 inline constexpr StandInDocument RemoteConfig{"remote_config"};
 inline constexpr StandInDocument CampaignDatabase{"campaign_attribution"};
 inline constexpr StandInDocument GamesService{"games_service"};
+inline constexpr StandInDocument RewardsApp{"rewards_app"};
 inline constexpr StandInDocument Notifications{"notifications"};
 /// What a phone remembers by itself: its ids and its permissions.
 inline constexpr StandInDocument Phone{"phone"};

@@ -13,6 +13,7 @@ namespace
 {
 constexpr int BannerSortingOrder = 31000;
 constexpr int FullScreenSortingOrder = 32000;
+constexpr float DimAlpha = 0.85f;
 constexpr Color Night = Color::Hex(0x1b2147);
 
 UiRect& CreateOverlay(std::string name, int sortingOrder)
@@ -140,7 +141,6 @@ void TestBanner::OnUpdate()
 
 void ShowServiceList(const std::string& title, const std::vector<ServiceListRow>& rows)
 {
-    constexpr float DimAlpha = 0.85f;
     UiRect& root = CreateOverlay("GamesServiceSheet", FullScreenSortingOrder);
     Paint(root, Night.WithAlpha(DimAlpha));
     const Kit::PopupFrame frame = Kit::Popup(root, {.title = title, .size = {900, 1400}, .footerHeight = 140});
@@ -152,5 +152,27 @@ void ShowServiceList(const std::string& title, const std::vector<ServiceListRow>
     const ScrollView& list = Kit::ScrollList(Kit::Fill(frame.card, "List", {30, 30, 30, 30}), 14);
     for (const ServiceListRow& row : rows)
         AddServiceRow(*list.Content(), row);
+}
+
+Task<bool> ShowRewardsAppPrompt(const RewardsAppPrompt& prompt)
+{
+    UiRect& root = CreateOverlay("RewardsAppSheet", FullScreenSortingOrder);
+    Paint(root, Night.WithAlpha(DimAlpha));
+    const Kit::PopupFrame frame =
+        Kit::Popup(root, {.title = prompt.title, .size = {900, 1200}, .footerHeight = 280, .tone = Tone::Violet});
+    Kit::Rays(frame.card, {0, 100}, 560);
+    Kit::Picture(frame.card, "Picture", Kit::CoinPileKey(MaxInt), {{0, 100}, {380, 380}});
+    Kit::Paragraph(frame.card, "Note", prompt.text, {{0, -250}, {660, 160}});
+
+    const CompletionSource<bool> answer;
+    const auto answerWith = [&](UI_Button& button, bool accepted) {
+        button.SetEvent(&root, [&root, source = answer, accepted]() mutable {
+            root.Object().Destroy();
+            source.TrySetResult(accepted);
+        });
+    };
+    answerWith(Kit::TextButton(frame.footer, "RewardsAppAccept", prompt.action, {{}, {640, 160}}).button, true);
+    answerWith(*frame.closeButton, false);
+    return answer.GetTask();
 }
 } // namespace Pourwell::Desktop

@@ -45,4 +45,14 @@ struct ServiceListRow
 
 /// A sheet of the games service, which stays until the player closes it.
 void ShowServiceList(const std::string& title, const std::vector<ServiceListRow>& rows);
+
+struct RewardsAppPrompt
+{
+    std::string title;
+    std::string text;
+    std::string action;
+};
+
+/// A sheet of the rewards app with one button. Answers false when the player closed it instead.
+Task<bool> ShowRewardsAppPrompt(const RewardsAppPrompt& prompt);
 } // namespace Pourwell::Desktop

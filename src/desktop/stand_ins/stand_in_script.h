@@ -10,7 +10,7 @@ POURWELL_ENUM(StandInCall, AdsStart, BannerLoad, InterstitialLoad, InterstitialS
               AppOpenLoad, AppOpenShow, MediationEvent, CloudStart, RemoteFetch, DatabaseOpen, DatabaseRead, SignIn,
               GamesRequest, TelemetryStart, TelemetryEvent, Attribution, SessionAnalytics, SocialNetworkStart, AdFraud,
               AppSetId, AdvertisingId, NotificationStart, NotificationPermission, NotificationSend, ReviewRequest,
-              ReviewLaunch);
+              ReviewLaunch, RewardsAppStart);
 
 /// Throw happens inside the call, the others on a later frame or never.
 POURWELL_ENUM(Outcome, Succeed, Fail, Throw, Hang);

@@ -13,6 +13,7 @@ void InstallCloudServicesStandIn();
 void InstallGamesServiceStandIn();
 /// Device ids, notifications, the review sheet and the vibration motor.
 void InstallPhoneStandIns();
+void InstallRewardsAppStandIn();
 
 inline void InstallPlatformStandIns(bool testDevice)
 {
@@ -21,12 +22,17 @@ inline void InstallPlatformStandIns(bool testDevice)
     InstallCloudServicesStandIn();
     InstallGamesServiceStandIn();
     InstallPhoneStandIns();
+    InstallRewardsAppStandIn();
 }
 
 /// Whom the games service signs in from now on. With an empty name only a sign-in by hand succeeds.
 void SwitchGamesAccount(const std::string& name);
 /// Makes the campaign database name this campaign for this device.
 void AttributeDeviceTo(const std::string& campaign);
+/// The name of the link status that the rewards app reports at the next start.
+void SetRewardsAppStatus(const std::string& status);
+/// Makes the rewards app report something earned.
+void ReportEarnGrant(const std::string& grantId);
 /// The same for as long as the data folder lasts.
 std::string AdvertisingId();
 } // namespace Pourwell::Desktop

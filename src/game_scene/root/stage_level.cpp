@@ -1,6 +1,7 @@
 #include "game_scene/root/stage_level.h"
 
 #include "analytics/analytics_events.h"
+#include "app/dev/dev_level_navigator.h"
 #include "app/player/player_data.h"
 #include "app/stage/last_stage_notice_repository.h"
 #include "app/stage/stage_stakes.h"
@@ -21,7 +22,6 @@ namespace
 {
 struct LevelLoadState
 {
-    std::optional<int> requestedLevel;
     std::set<int> reportedFailures;
 };
 
@@ -65,14 +65,14 @@ void ApplyTimeScale(Core::LevelData& level, int levelIndex)
 
 void StageLevel::Request(int levelIndex)
 {
-    EngineState<LevelLoadState>().requestedLevel = levelIndex;
+    DevLevelNavigationState::Current().Set(levelIndex);
 }
 
 StageLevel::StageLevel()
     : _texts(Source()),
       _availability(Core::StageAvailabilityService::ForSource(_texts, Arena::ArenaRuntime::MainStageCap()))
 {
-    const std::optional<int> requested = std::exchange(EngineState<LevelLoadState>().requestedLevel, std::nullopt);
+    const std::optional<int> requested = DevLevelNavigationState::Current().TryConsume();
     Core::LevelData level = Arena::ArenaRun::IsActive() ? LoadArenaRunLevel() : LoadMainLevel(requested);
     if (_content.PlayedLevel() < 1 && level.Index >= 1)
         _content = Analytics::StageContentContext::Original(level.Index);

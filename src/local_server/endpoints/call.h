@@ -49,6 +49,7 @@ Routes GuildRoutes();
 Routes GuildMemberRoutes();
 Routes HeartRoutes();
 Routes ChatRoutes();
+Routes RewardAppRoutes();
 
 Json Ok();
 /// In hexadecimal.

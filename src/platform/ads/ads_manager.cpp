@@ -5,6 +5,7 @@
 #include "app/economy/game_continue_handler.h"
 #include "base/log.h"
 #include "engine/scene/time.h"
+#include "freecash/free_cash_runtime.h"
 #include "platform/ads/ads_gates.h"
 #include "platform/ads/policy/ads_policy.h"
 #include "platform/ads/sdk_manager.h"
@@ -53,6 +54,8 @@ bool AdsManager::CanShowBanner()
 
 bool AdsManager::CanShowInterstitial(InterstitialKind kind)
 {
+    if (FreeCash::FreeCashRuntime::IsInterstitialSuppressed())
+        return false;
     const AdPolicySources sources = AdsPolicyStore::BuildSources();
     if (IsQuietTime(sources))
         return false;

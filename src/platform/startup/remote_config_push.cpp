@@ -9,6 +9,7 @@
 #include "events/big_catch/ded_ozava_server_config.h"
 #include "events/daily/daily_reward_auto_open.h"
 #include "events/season_pass/season_pass_remote_config_adapter.h"
+#include "freecash/free_cash_runtime.h"
 #include "levels/sources/stage_ab_session.h"
 #include "platform/segments/ab_experiments.h"
 #include "platform/segments/game_segments.h"
@@ -91,6 +92,7 @@ void Apply(const IRemoteConfig& config)
         DedOzava::DedOzavaRuntime::SetRemoteConfigJson(race);
     Store::BlackFridayRuntime::SetRemoteConfigJson(config.GetString(Store::BlackFridayRemoteConfig::RemoteConfigKey));
     Store::SeasonGiftRuntime::SetRemoteConfigJson(config.GetString(Store::SeasonGiftRemoteConfig::RemoteConfigKey));
+    FreeCash::FreeCashRuntime::SetRemoteConfigJson(config.GetString(FreeCash::FreeCashRemoteConfig::RemoteConfigKey));
     PushVersionGate(config);
     if (const std::string teams = config.GetString(Team::TeamServerConfig::RemoteConfigKey); !IsBlank(teams))
         Team::TeamRuntime::SetRemoteConfigJson(teams);

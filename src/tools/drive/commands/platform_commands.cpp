@@ -4,6 +4,7 @@
 #include "desktop/stand_ins/stand_in_files.h"
 #include "desktop/stand_ins/stand_in_script.h"
 #include "desktop/stand_ins/stand_ins.h"
+#include "freecash/free_cash_runtime.h"
 #include "platform/ads/policy/ads_policy.h"
 #include "platform/social/social_manager.h"
 #include "tools/drive/commands/commands.h"
@@ -100,6 +101,30 @@ void ExpectAchievement(Driver&, const JourneyLine& line)
     if (RoundToInt(percent) != line.Integer(1))
         throw JourneyError(Format("It stands at {0} percent.", percent));
 }
+
+void UseRewardsApp(Driver&, const JourneyLine& line)
+{
+    using FreeCash::FreeCashRuntime;
+    const std::string action = line.Word(0);
+    if (action == "link")
+        FreeCashRuntime::Manager().StartLinking();
+    else if (action == "hub")
+        FreeCashRuntime::Manager().ShowRewardHub();
+    else if (action == "grant")
+        ReportEarnGrant(line.Word(1));
+    else if (action == "claim")
+    {
+        FreeCashRuntime::Service().ClaimLinkReward();
+        FreeCashRuntime::Service().TryClaimEarnRewards();
+    }
+    else
+        throw JourneyError(Format("{0} is none of: link, hub, grant, claim.", action));
+}
+
+void SetLinkStatus(Driver&, const JourneyLine& line)
+{
+    SetRewardsAppStatus(EnumName(ReadName<FreeCash::FreeCashLinkStatus>(line.Word(0))));
+}
 } // namespace
 
 void AddPlatformCommands(CommandRegistry& registry)
@@ -111,6 +136,8 @@ void AddPlatformCommands(CommandRegistry& registry)
                  [](Driver&, const JourneyLine& line) { AttributeDeviceTo(line.rest); });
     registry.Add("games-account", CommandKind::SetUp,
                  [](Driver&, const JourneyLine& line) { SwitchGamesAccount(line.rest == "none" ? "" : line.Word(0)); });
+    registry.Add("rewards-app-status", CommandKind::SetUp, SetLinkStatus);
+    registry.Add("rewards-app", UseRewardsApp);
     registry.Add("expect-events", ExpectEvents);
     registry.Add("expect-achievement", ExpectAchievement);
 }

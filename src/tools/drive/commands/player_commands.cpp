@@ -1,4 +1,5 @@
 #include "account/shell/review_prompt.h"
+#include "app/boot/dev_app_reset.h"
 #include "app/economy/heart_system.h"
 #include "app/economy/player_data_item_inventory.h"
 #include "app/player/player_data.h"
@@ -140,6 +141,12 @@ void ExpectScene(Driver& driver, const JourneyLine& line)
     driver.WaitUntil([&] { return Scenes::Active().Name() == name && !SceneTransitions::IsInProgress(); },
                      Format("{0} is not shown", name));
 }
+
+void ResetData(Driver&, const JourneyLine&)
+{
+    if (const DevActionResult result = DevAppReset::Restart(); !result.Succeeded)
+        throw JourneyError(result.Message);
+}
 } // namespace
 
 void AddPlayerCommands(CommandRegistry& registry)
@@ -148,6 +155,7 @@ void AddPlayerCommands(CommandRegistry& registry)
     registry.Add("skip-tutorials", CommandKind::SetUp, SkipTutorials);
     registry.Add("skip-offers", CommandKind::SetUp, SkipOffers);
     registry.Add("locale", CommandKind::SetUp, SetLocale);
+    registry.Add("reset-data", ResetData);
     registry.Add("expect-player", ExpectPlayer);
     registry.Add("expect-scene", ExpectScene);
     registry.Add("switch-scene",
