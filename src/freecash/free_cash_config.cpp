@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "events/common/config_findings.h"
 #include "freecash/free_cash_save_data.h"
 #include "store/offers/remote_value.h"
 
@@ -103,25 +104,21 @@ void FreeCashConfig::SetCashCopyText(std::string_view text)
 
 std::vector<std::string> FreeCashConfig::Validate() const
 {
-    std::vector<std::string> messages;
-    const auto require = [&](bool holds, std::string message) {
-        if (!holds)
-            messages.push_back(std::move(message));
-    };
-    require(RevealClearLevel >= 0, "Reveal level cannot be negative.");
-    require(AutoPopupIntervalLevels >= 1, "Auto popup interval must be positive.");
-    require(LinkReward.IsValid(), "Link reward must contain a positive amount.");
+    ConfigFindings findings;
+    findings.Require(RevealClearLevel >= 0, "Reveal level cannot be negative.");
+    findings.Require(AutoPopupIntervalLevels >= 1, "Auto popup interval must be positive.");
+    findings.Require(LinkReward.IsValid(), "Link reward must contain a positive amount.");
     if (CountOf(AttendanceRewards) != DayCount)
-        messages.push_back(Format("Exactly {0} attendance rewards are required.", DayCount));
+        findings.messages.push_back(Format("Exactly {0} attendance rewards are required.", DayCount));
     else if (!std::ranges::all_of(AttendanceRewards, &FreeCashGrant::IsValid))
-        messages.emplace_back("Attendance rewards must contain a positive amount.");
-    require(EarnMissionGold >= 1, "Earn mission gold must be positive.");
-    require(LinkGoldPayer >= 0, "Payer link gold cannot be negative.");
-    require(FailChancePerDay >= 0, "Fail chance per day cannot be negative.");
-    require(NoAdsHours >= 0, "No-ads hours cannot be negative.");
-    require(CashCopyVersion >= 0, "Cash copy version cannot be negative.");
-    require(QuietTier >= 0, "Quiet tier cannot be negative.");
-    return messages;
+        findings.messages.emplace_back("Attendance rewards must contain a positive amount.");
+    findings.Require(EarnMissionGold >= 1, "Earn mission gold must be positive.");
+    findings.Require(LinkGoldPayer >= 0, "Payer link gold cannot be negative.");
+    findings.Require(FailChancePerDay >= 0, "Fail chance per day cannot be negative.");
+    findings.Require(NoAdsHours >= 0, "No-ads hours cannot be negative.");
+    findings.Require(CashCopyVersion >= 0, "Cash copy version cannot be negative.");
+    findings.Require(QuietTier >= 0, "Quiet tier cannot be negative.");
+    return findings.messages;
 }
 
 FreeCashConfig FreeCashConfigSO::Build() const
