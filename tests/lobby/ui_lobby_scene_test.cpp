@@ -8,6 +8,7 @@
 #include "lobby/decorations/ui_lobby_deco_drag.h"
 #include "lobby/home/ui_lobby_beach_waves.h"
 #include "lobby/lobby_screens.h"
+#include "lobby/side_icons/ui_lobby_side_promo_icons.h"
 #include "lobby/tabs/ui_lobby_tabs.h"
 #include "lobby/ui/motion/idle_motions.h"
 #include "lobby/ui_lobby_scene.h"
@@ -23,6 +24,7 @@ protected:
     void Enter(int clearLevel = 20)
     {
         PlayerData::SetClearLevel(clearLevel);
+        UI_LobbySidePromoIcons::MarkOffersShown();
         Preferences::SetInt(Account::ReviewPromptPolicy::PromptedPrefKey,
                             Account::ReviewPromptPolicy::PromptGeneration);
         RegisterLobbyScreens();

@@ -6,9 +6,12 @@
 #include "lobby/ui_lobby_scene.h"
 #include "localization/loc.h"
 #include "platform/segments/game_segments.h"
+#include "store/offers/black_friday_runtime.h"
 #include "store/offers/christmas.h"
 #include "store/offers/halloween_pack.h"
+#include "store/offers/message_bottle.h"
 #include "store/offers/permanent_offers.h"
+#include "store/offers/supply_drop.h"
 #include "store/store_runtime.h"
 #include "store/ui/common/offer_opening.h"
 #include "store/ui/icons/offer_lobby_icons.h"
@@ -40,6 +43,16 @@ bool OwnsStarter()
     return StoreRuntime::Rewards().IsOwned(IAPProductID::ktl_starter_bundle);
 }
 } // namespace
+
+void UI_LobbySidePromoIcons::MarkOffersShown()
+{
+    Preferences::SetInt(StarterAutoOpenKey, 1);
+    HalloweenPackRuntime::MarkAutoOpened(SeasonalPackAutoOpen::LastDay);
+    ChristmasRuntime::MarkAutoOpened(SeasonalPackAutoOpen::LastDay);
+    BlackFridayRuntime::MarkAutoOpened();
+    SupplyDropRuntime::MarkAutoOpened(SupplyDropRuntime::GetStatus());
+    MessageBottleRuntime::MarkAutoOpened(MessageBottleRuntime::GetStatus());
+}
 
 void UI_LobbySidePromoIcons::BuildOfferIcons(UiRect& column)
 {

@@ -16,6 +16,9 @@ class UI_LobbySidePromoIcons final : public Component
 public:
     static constexpr std::string_view StarterAutoOpenKey = "Pourwell.StarterPromoShown";
 
+    /// For testers: the offers that are due now count as shown, except the season gift and the removal of ads.
+    static void MarkOffersShown();
+
     /// Adds the store's icons to a column below this object.
     void BuildOfferIcons(UiRect& column);
     void Refresh();

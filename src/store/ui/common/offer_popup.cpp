@@ -9,30 +9,21 @@
 
 namespace Pourwell::Store
 {
-namespace
-{
-std::array<Event<>*, 3> PurchaseEnds()
-{
-    IIapService& iap = StoreRuntime::Iap();
-    return {&iap.PurchaseCompleted, &iap.PurchaseFailed, &iap.PurchaseDeferred};
-}
-} // namespace
-
 void OfferPopup::Prepare(std::optional<int> analyticsLevel)
 {
     _analyticsLevel = analyticsLevel;
     Initialize();
     _closeButton->SetEvent(this, &OfferPopup::OnCloseClicked);
     StoreRuntime::Rewards().Granted.Add(this, &OfferPopup::OnGranted);
-    for (Event<>* ended : PurchaseEnds())
-        ended->Add(this, &OfferPopup::Refresh);
+    for (Event<>* changed : ChangesOf(StoreRuntime::Iap()))
+        changed->Add(this, &OfferPopup::Refresh);
 }
 
 void OfferPopup::OnRelease()
 {
     StoreRuntime::Rewards().Granted.Remove(this);
-    for (Event<>* ended : PurchaseEnds())
-        ended->Remove(this);
+    for (Event<>* changed : ChangesOf(StoreRuntime::Iap()))
+        changed->Remove(this);
     _analyticsLevel.reset();
     UI_Popup::OnRelease();
 }

@@ -28,7 +28,7 @@ protected:
     static bool IsBusy();
     static std::string TriggerOr(std::string_view trigger, std::string_view fallback);
 
-    /// After each purchase's end. An override calls this one.
+    /// After each purchase's end, and when the prices arrive. An override calls this one.
     virtual void Refresh();
     virtual void OnGranted(IAPProductID id) = 0;
     virtual void OnCloseClicked() { Close(); }

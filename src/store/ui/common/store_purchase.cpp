@@ -33,4 +33,9 @@ bool IsBuyable(const IIapService& iap, IAPProductID id)
 {
     return !iap.IsBusy() && !iap.GetPrice(id).empty() && iap.CanPurchase(id);
 }
+
+std::array<Event<>*, 4> ChangesOf(IIapService& iap)
+{
+    return {&iap.PurchaseCompleted, &iap.PurchaseFailed, &iap.PurchaseDeferred, &iap.AvailabilityChanged};
+}
 } // namespace Pourwell::Store

@@ -41,11 +41,6 @@ IAPProductID PriceProductOf(IAPProductID cardProduct)
         return cardProduct;
     }
 }
-
-std::array<Event<>*, 4> ChangesOf(IIapService& iap)
-{
-    return {&iap.PurchaseCompleted, &iap.PurchaseFailed, &iap.PurchaseDeferred, &iap.AvailabilityChanged};
-}
 } // namespace
 
 void UI_LobbyStorePanel::BindForTests(const StoreCatalogSO& catalog, IIapService& iap, StoreRewardRouter& router)

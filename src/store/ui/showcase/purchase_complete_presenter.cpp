@@ -67,8 +67,7 @@ bool PurchaseCompletePresenter::Present(Ref<RewardShowcasePopup> (*open)(), cons
     const int gold = std::max(0, display.Gold);
     const auto hold =
         RewardDisplayHold::Begin(gold, gold > 0 ? RewardFlyPlan::SpriteCountForGold(gold) : 1, holdsUnlimitedHeart);
-    const RewardFlyRequests plan =
-        RewardFlyPlan::ForRewardDisplay({gold, display.UnlimitedHeartMinutes, display.Items}, popup->Icons());
+    const RewardFlyRequests plan = RewardFlyPlan::ForRewardDisplay(display, popup->Icons());
     popup->Set(display, [=](Vec2 point) {
         Fly(point, plan, hold, destination);
         if (onClosed)

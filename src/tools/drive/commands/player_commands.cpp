@@ -12,11 +12,6 @@
 #include "lobby/side_icons/ui_lobby_side_promo_icons.h"
 #include "localization/localize_provider.h"
 #include "server/time/server_time.h"
-#include "store/offers/black_friday_runtime.h"
-#include "store/offers/christmas.h"
-#include "store/offers/halloween_pack.h"
-#include "store/offers/message_bottle.h"
-#include "store/offers/supply_drop.h"
 #include "tools/drive/commands/commands.h"
 #include "ui/scenes/scene_transitions.h"
 
@@ -107,18 +102,6 @@ void SkipTutorials(Driver&, const JourneyLine&)
     SaveController::SaveDurably();
 }
 
-/// The weekly offers are marked for the window of the device's clock.
-void SkipOffers(Driver&, const JourneyLine&)
-{
-    using namespace Store;
-    Preferences::SetInt(Lobby::UI_LobbySidePromoIcons::StarterAutoOpenKey, 1);
-    HalloweenPackRuntime::MarkAutoOpened(SeasonalPackAutoOpen::LastDay);
-    ChristmasRuntime::MarkAutoOpened(SeasonalPackAutoOpen::LastDay);
-    BlackFridayRuntime::MarkAutoOpened();
-    SupplyDropRuntime::MarkAutoOpened(SupplyDropRuntime::GetStatus());
-    MessageBottleRuntime::MarkAutoOpened(MessageBottleRuntime::GetStatus());
-}
-
 void SetLocale(Driver& driver, const JourneyLine& line)
 {
     if (driver.HasBooted())
@@ -153,7 +136,8 @@ void AddPlayerCommands(CommandRegistry& registry)
 {
     registry.Add("player", CommandKind::SetUp, SetPlayer);
     registry.Add("skip-tutorials", CommandKind::SetUp, SkipTutorials);
-    registry.Add("skip-offers", CommandKind::SetUp, SkipOffers);
+    registry.Add("skip-offers", CommandKind::SetUp,
+                 [](Driver&, const JourneyLine&) { Lobby::UI_LobbySidePromoIcons::MarkOffersShown(); });
     registry.Add("locale", CommandKind::SetUp, SetLocale);
     registry.Add("reset-data", ResetData);
     registry.Add("expect-player", ExpectPlayer);

@@ -1,0 +1,202 @@
+#include "analytics/analytics_event_context.h"
+#include "engine/canvas/scroll_view.h"
+#include "store/play_rewards/play_reward_runtime.h"
+#include "store/ui/common/offer_opening.h"
+#include "store/ui/gift_packs/black_friday_pack_popup.h"
+#include "store/ui/iap_product_button.h"
+#include "store/ui/promo/permanent_offer_popups.h"
+#include "store/ui/promo/supply_drop_popup.h"
+#include "store/ui/shop/store_popup.h"
+#include "store/ui/shop/ui_store_product_card.h"
+#include "store/ui/showcase/play_reward_notice_presenter.h"
+#include "store/ui/showcase/purchase_complete_presenter.h"
+#include "store/ui/store_screens.h"
+#include "store/ui/ui_iap_loading.h"
+#include "support/services/store_test.h"
+#include "ui/kit/kit.h"
+#include "ui/reward_fly/reward_display_hold.h"
+
+namespace Pourwell::Store
+{
+namespace
+{
+using enum IAPProductID;
+using Core::DiruItemType;
+
+class StoreScreensTest : public StoreTest
+{
+protected:
+    StoreScreensTest()
+    {
+        RegisterStoreScreens();
+        Analytics::AnalyticsEventContext::Suppress();
+    }
+
+    static UIManager& UI() { return GameServices::UI(); }
+    static SceneObject& Part(const Component& screen, std::string_view name)
+    {
+        return *screen.Object().FindDescendant(name);
+    }
+    static Ref<StorePopup> OpenShop() { return OpenOffer<StorePopup>(Analytics::StoreEntryPoint::SideIcon); }
+};
+
+TEST_F(StoreScreensTest, ACardPacksItsItemsAndFliesTheOnesThatItShows)
+{
+    const StoreProductEntry entry{.Gold = 1, .Items = {{DiruItemType::Vacuum, 2}}, .UnlimitedHeartMinutes = 90};
+    UI_StoreProductCard& card = UI_StoreProductCard::Create(Canvas::Create("Shop").GetRect(), entry);
+    card.Bind(entry, "", true, {});
+
+    EXPECT_EQ(card.Object().Find<Label>("Sheet/Goods/Item0/Amount")->Text(), "x2");
+    EXPECT_FALSE(Part(card, "Item1").IsActiveSelf());
+    EXPECT_EQ(card.Object().Find<Label>("Sheet/Goods/UnlimitedHeart/Amount")->Text(), "1h");
+    for (const DiruItemType item : Core::DiruItemTypes::All)
+        EXPECT_EQ(card.IconFor(item), RewardIcons::OfItem(item));
+    EXPECT_FALSE(card.IsInteractable()) << "It has no price.";
+}
+
+TEST_F(StoreScreensTest, TheShopScrollsToItsCoinsAndKeepsItsPlaceWhenASectionGoes)
+{
+    const Ref<StorePopup> shop = OpenShop();
+    RunFor(1.0);
+    ScrollView& list = *shop->Object().GetInChildren<ScrollView>();
+    EXPECT_LT(list.NormalizedPosition(), 0.05f);
+
+    list.SetNormalizedPosition(0.6f);
+    Pay(ktl_no_ads);
+    RunFor(0.5);
+    EXPECT_FALSE(Part(*shop, "NoAdsSection").IsActiveSelf());
+    EXPECT_NEAR(list.NormalizedPosition(), 0.6f, 0.001f);
+}
+
+TEST_F(StoreScreensTest, OneGrantOpensOneShowcaseAndHoldsTheGoldUntilItCloses)
+{
+    OpenShop();
+    const Ref<StarterPackPopup> starter = OpenOffer<StarterPackPopup>("");
+    Pay(ktl_1000_coins);
+    EXPECT_FALSE(starter->IsClosing()) << "That was another product.";
+    UI().ClosePopups<PurchaseCompletePopup>();
+    RunFor(5.0);
+
+    Pay(ktl_starter_bundle);
+    RunFor(0.3);
+    EXPECT_FALSE(UI().GetPopup<StarterPackPopup>());
+    EXPECT_EQ(RewardDisplayHold::HeldGold(), StoreRuntime::Catalog().Find(ktl_starter_bundle)->Gold);
+    EXPECT_TRUE(RewardDisplayHold::HoldsUnlimitedHeart());
+
+    UI().CloseAllPopups();
+    RunFor(5.0);
+    EXPECT_EQ(RewardDisplayHold::HeldGold(), 0);
+    EXPECT_FALSE(RewardDisplayHold::HoldsUnlimitedHeart());
+}
+
+TEST_F(StoreScreensTest, AShowcaseIsTakenOnceAndOnlyAfterItsIntro)
+{
+    for (const bool allowDimClose : {true, false})
+    {
+        int claims = 0;
+        const Ref<PurchaseCompletePopup> popup = UI().OpenPopup<PurchaseCompletePopup>();
+        RewardDisplay display = RewardDisplay::ForReward({.Gold = 50});
+        display.AllowDimClose = allowDimClose;
+        popup->Set(display, [&](Vec2) { ++claims; });
+        popup->OnDimClicked();
+        EXPECT_EQ(claims, 0);
+        RunFor(0.7);
+        popup->OnDimClicked();
+        EXPECT_EQ(claims, allowDimClose ? 1 : 0);
+        UI().CloseAllPopups();
+        RunFor(0.3);
+        EXPECT_EQ(claims, 1);
+    }
+}
+
+TEST_F(StoreScreensTest, AnOfferThatIsOverClosesUnlessItIsAPreview)
+{
+    OpenOffer<SupplyDropPopup>("icon");
+    RunFor(1.5);
+    EXPECT_FALSE(UI().GetPopup<SupplyDropPopup>());
+
+    UI().OpenPopup<SupplyDropPopup>()->SetPreview(5);
+    RunFor(4.0);
+    ASSERT_TRUE(UI().GetPopup<SupplyDropPopup>());
+    EXPECT_EQ(Part(*UI().GetPopup<SupplyDropPopup>(), "Footer").LocalScale(), (Vec2{1, 1}));
+}
+
+TEST_F(StoreScreensTest, AGiftBoxThatWasClosedHalfwayOpensAsNew)
+{
+    const auto open = [] {
+        const Ref<BlackFridayPackPopup> popup = UI().OpenPopup<BlackFridayPackPopup>();
+        popup->SetPreview(2);
+        return popup;
+    };
+    const Ref<BlackFridayPackPopup> first = open();
+    const Vec2 place = Part(*first, "PaidBox").LocalPosition();
+    RunFor(0.7);
+    first->Close();
+    RunFor(0.5);
+
+    const Ref<BlackFridayPackPopup> second = open();
+    EXPECT_EQ(Part(*second, "PaidBox").LocalScale(), Vec2{});
+    RunFor(3.0);
+    EXPECT_EQ(Part(*second, "Popup").LocalScale(), (Vec2{1, 1}));
+    EXPECT_NEAR(Part(*second, "PaidBox").LocalScale().x, 1.0f, 0.001f);
+    EXPECT_NEAR(Part(*second, "PaidBox").LocalPosition().x, place.x, 0.01f);
+    EXPECT_FALSE(Part(*second, "ClosedBox").IsActiveSelf());
+}
+
+TEST_F(StoreScreensTest, TheOverlayGivesUpTwoMinutesAfterItsFirstOpening)
+{
+    UI_IapLoading::Close();
+    UI_IapLoading::Open();
+    RunFor(100.0);
+    UI_IapLoading::Open();
+    RunFor(19.0);
+    EXPECT_TRUE(UI_IapLoading::IsShowing());
+    RunFor(2.0);
+    EXPECT_FALSE(UI_IapLoading::IsShowing());
+    EXPECT_TRUE(Logged("120초"));
+}
+
+TEST_F(StoreScreensTest, AProductButtonBuysWithoutTheService)
+{
+    const Kit::ButtonParts parts = Kit::TextButton(Canvas::Create("Shop").GetRect(), "Buy", {}, {{}, Kit::WideButton});
+    const auto& button =
+        parts.button.Object().Add<IAPProductButton>(*manager, ktl_1000_coins, parts.button.GetButton(), *parts.label);
+    EXPECT_EQ(parts.label->Text(), StoreRuntime::Iap().GetPrice(ktl_1000_coins));
+
+    const int gold = PlayerData::Gold();
+    button.BuyProduct();
+    EXPECT_FALSE(StoreRuntime::Iap().IsBusy());
+    billing->Answer(BillingAnswer::Pay);
+    EXPECT_TRUE(RunUntil([&] { return PlayerData::Gold() == gold + 1000; }));
+}
+
+TEST_F(StoreScreensTest, ANoticeStaysUntilItIsClosedAndAFailedSaveSilencesTheRest)
+{
+    PlayRewardGrantService& service = PlayRewardRuntime::Service();
+    service.Grant(ktl_playreward_profile_levelup, "first");
+    service.Grant(ktl_playreward_frame_levelup, "second");
+    std::function<void()> close;
+    const auto showNext = [&](bool canShow) {
+        const auto show = [&](const RewardDisplay&, std::function<void()> onClosed) {
+            close = std::move(onClosed);
+            return canShow;
+        };
+        return PlayRewardNoticePresenter::TryShowNext(service, show, PlayRewardNoticePresenter::ProfileIcon);
+    };
+
+    EXPECT_FALSE(showNext(false));
+    ASSERT_TRUE(showNext(true));
+    close();
+    EXPECT_EQ(service.TryPeekNotice()->Definition.productId, ktl_playreward_frame_levelup);
+
+    ASSERT_TRUE(showNext(true));
+    AllowErrors();
+    FailSaves();
+    close();
+    FailSaves(false);
+    EXPECT_FALSE(showNext(true));
+    PlayRewardNoticePresenter::ResetSessionSuppression();
+    EXPECT_TRUE(showNext(true));
+}
+} // namespace
+} // namespace Pourwell::Store
