@@ -1,6 +1,8 @@
 #include "account/ui/review_prompt_popup.h"
 #include "app/root/game_services.h"
 #include "app/stage/last_stage_notice_repository.h"
+#include "base/log.h"
+#include "events/firework_fever/ruruzuza_zirur_runtime.h"
 #include "game_scene/ui/popups/notice_popups.h"
 #include "lobby/side_icons/ui_lobby_side_promo_icons.h"
 #include "lobby/ui_lobby_scene.h"
@@ -24,6 +26,12 @@ bool TryOpenLastStageNotice(LobbyStageSelection& stages)
     if (popup)
         popup->Set();
     return static_cast<bool>(popup);
+}
+
+void SyncRuruzuzaZirurForLobby()
+{
+    const auto sync = [] { RuruzuzaZirur::RuruzuzaZirurRuntime::Service().SyncForLobby(); };
+    Guarded("[UI_LobbyScene] Ruruzuza Zirur lobby sync skipped", sync, LogLevel::Warning);
 }
 
 void AddStorePopups(LobbyPresentations& presentations, const Ref<UI_LobbySidePromoIcons>& host)
@@ -51,6 +59,7 @@ LobbyPresentations UI_LobbyScene::Presentations()
     presentations.popups[LobbyEntryPopup::ReviewPrompt] = Account::ReviewPromptPopup::TryAutoOpen;
     AddStorePopups(presentations, _sidePromos);
     presentations.sync = [this] {
+        SyncRuruzuzaZirurForLobby();
         SyncLiveEvents();
         _sidePromos->Refresh();
     };

@@ -12,6 +12,7 @@
 #include "engine/system/preferences.h"
 #include "events/achievements/achievement_runtime.h"
 #include "events/achievements/game_stats_runtime.h"
+#include "events/coral_garden/coral_garden_runtime.h"
 #include "events/daily/daily_delivery_runtime.h"
 #include "events/daily/daily_reward_runtime.h"
 #include "events/endless_treasure/endless_treasure_runtime.h"
@@ -113,6 +114,7 @@ void LocalDataReset::ResetSavedState(LocalResetScope scope)
 void LocalDataReset::ResetRuntimeState()
 {
     Profile::ProfileRuntime::Reset();
+    CoralGarden::CoralGardenRuntime::ResetForDataReset();
     EndlessTreasure::EndlessTreasureRuntime::ResetForDataReset();
     Daily::DailyDeliveryRuntime::ResetForDataReset();
     Daily::DailyRewardRuntime::ResetForDataReset();

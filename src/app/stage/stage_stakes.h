@@ -24,6 +24,8 @@ struct StageStakes
     int arenaRound = 0;
     int arenaLap = 0;
 
+    /// Leaving the stage has been counted as a lost round.
+    bool otterRaceFailRecorded = false;
     int dedOzavaClearedFish = 0;
     int arenaMedalsGained = 0;
     /// Before and after the clear.

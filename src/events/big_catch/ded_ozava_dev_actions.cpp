@@ -1,7 +1,7 @@
 #include "events/big_catch/ded_ozava_dev_actions.h"
 
-#include "app/player/player_data.h"
 #include "events/big_catch/ded_ozava_runtime.h"
+#include "events/common/feature_command.h"
 
 namespace Pourwell::DedOzava
 {
@@ -12,10 +12,7 @@ std::int64_t DedOzavaDevActions::ClockOffsetSeconds() const
 
 bool DedOzavaDevActions::Unlock() const
 {
-    if (!PlayerData::IsInitialized() || PlayerData::ClearLevel() >= UnlockClearLevel())
-        return false;
-    PlayerData::SetClearLevel(UnlockClearLevel());
-    return true;
+    return RaiseClearLevelTo(UnlockClearLevel());
 }
 
 bool DedOzavaDevActions::JumpToActive() const

@@ -37,6 +37,16 @@ public:
 
     bool TryMutateAndSave(const Mutation& mutation) const { return TryCommit(mutation, {}); }
 
+    /// For a change that does not say whether it did anything: it is saved when the record differs afterwards.
+    bool TryChange(const std::function<void(Data&)>& change) const
+    {
+        return TryMutateAndSave([&](Data& data) {
+            const Data before = data;
+            change(data);
+            return data != before;
+        });
+    }
+
     bool TryClaimAndSave(const Reward& reward, const Mutation& mutation) const
     {
         return TryCommit(mutation, [&] { RewardSink::Grant(reward); });

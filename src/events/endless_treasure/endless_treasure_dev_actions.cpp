@@ -1,8 +1,8 @@
 #include "events/endless_treasure/endless_treasure_dev_actions.h"
 
-#include "app/player/player_data.h"
 #include "base/format.h"
 #include "base/uuid.h"
+#include "events/common/feature_command.h"
 #include "store/store_runtime.h"
 
 namespace Pourwell::EndlessTreasure
@@ -24,10 +24,7 @@ std::string EndlessTreasureDevActions::Describe() const
 
 bool EndlessTreasureDevActions::Unlock() const
 {
-    if (!PlayerData::IsInitialized() || _service->IsUnlocked())
-        return false;
-    PlayerData::SetClearLevel(UnlockLevel());
-    return true;
+    return RaiseClearLevelTo(UnlockLevel());
 }
 
 int EndlessTreasureDevActions::ClaimAllOpen() const

@@ -28,6 +28,8 @@ struct RuruzuzaZirurSaveData
     std::vector<int> claimedSteps;
 
     bool IsClaimed(int step) const;
+    /// A stage of this cycle failed and was not continued, which will cost the streak.
+    bool HasPendingBreak() const { return pendingFailCycleId != 0 && pendingFailCycleId == cycleId && streak > 0; }
     void Normalize();
     void MigrateCycleBoundaries(const Core::LegacyCycleBoundaryMigration& migration);
 

@@ -3,6 +3,7 @@
 #include "app/player/player_data.h"
 #include "base/format.h"
 #include "base/numbers.h"
+#include "events/common/feature_command.h"
 
 namespace Pourwell::StreakCompetition
 {
@@ -13,10 +14,7 @@ int StreakCompetitionDevActions::CurrentLevel()
 
 bool StreakCompetitionDevActions::Unlock()
 {
-    if (!PlayerData::IsInitialized() || PlayerData::ClearLevel() >= _service.Config().UnlockClearLevel)
-        return false;
-    PlayerData::SetClearLevel(_service.Config().UnlockClearLevel);
-    return true;
+    return RaiseClearLevelTo(_service.Config().UnlockClearLevel);
 }
 
 bool StreakCompetitionDevActions::ResetCycle()

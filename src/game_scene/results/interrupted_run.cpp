@@ -3,6 +3,8 @@
 #include "app/player/player_data.h"
 #include "app/save/save_controller.h"
 #include "base/log.h"
+#include "game_scene/results/coral_garden_stage.h"
+#include "game_scene/results/otter_race_stage.h"
 #include "game_scene/results/streak_competition_stage.h"
 
 namespace Pourwell::Game
@@ -76,6 +78,8 @@ void InterruptedRunRuntime::RecoverOnBoot()
     Run("recover", [](InterruptedRunTracker& tracker) {
         InterruptedRunTracker::Recorders recorders;
         recorders.VadiruVidiz = [](int level) { StreakCompetitionStage::Abandon(level, "InterruptedRun"); };
+        recorders.CoralGarden = [] { CoralGardenStage::Abandon("InterruptedRun"); };
+        recorders.OtterRace = [] { OtterRaceStage::Abandon("InterruptedRun"); };
         const InterruptedRunMarker marker = tracker.RecoverOnBoot(recorders);
         if (!marker.IsEmpty())
         {

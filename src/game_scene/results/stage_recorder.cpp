@@ -10,6 +10,9 @@
 #include "events/arena/arena_runtime.h"
 #include "events/leaderboard/leaderboard_runtime.h"
 #include "events/season_pass/season_pass_runtime.h"
+#include "game_scene/results/coral_garden_stage.h"
+#include "game_scene/results/otter_race_stage.h"
+#include "game_scene/results/ruruzuza_zirur_stage.h"
 #include "game_scene/results/streak_competition_stage.h"
 #include "simulation/session/game_session.h"
 
@@ -44,6 +47,9 @@ bool StageRecorder::RecordClear()
         RecordClearAchievements();
         RecordClearStats(firstTryWinsBefore, clearLevelBefore);
         acceptedCompetitionClear = _stage.Get<StreakCompetitionStage>().RecordClear();
+        _stage.Get<CoralGardenStage>().RecordClear();
+        _stage.Get<OtterRaceStage>().RecordClear();
+        _stage.Get<RuruzuzaZirurStage>().RecordClear();
         Guarded("[PourwellCompositionRoot] Leaderboard clear record failed",
                 [] { Leaderboard::LeaderboardRuntime::Service().RecordStageClear(); });
     }
@@ -121,6 +127,7 @@ void StageRecorder::RecordClearStats(int firstTryWinsBefore, int clearLevelBefor
 void StageRecorder::RecordFail()
 {
     _stage.Run.MarkFailed();
+    _stage.Get<RuruzuzaZirurStage>().RecordFail();
     if (ProfileStatsRunPolicy::ShouldRecordResult(_stage.Policy.PersistsProductionProgress, PlayerData::IsInitialized(),
                                                   _stage.IsFinished()))
         RecordProfileLoss();
@@ -129,6 +136,7 @@ void StageRecorder::RecordFail()
 void StageRecorder::RecordContinue()
 {
     _stage.Run.MarkContinued();
+    _stage.Get<RuruzuzaZirurStage>().RecordContinue();
 }
 
 void StageRecorder::RecordAbandonment()

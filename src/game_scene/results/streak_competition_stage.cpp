@@ -31,11 +31,8 @@ bool ShouldWarn()
 ContentExitWarningPresentation PresentWarning(int, StageExitIntent intent)
 {
     const StreakCompetitionSnapshot snapshot = Service().Snapshot();
-    return {.Title = Loc::Get("Common_AreYouSure"),
-            .Message = Loc::Get("Fail_FailVadiruVidiz"),
-            .ConfirmLabel = Loc::Get(intent == StageExitIntent::Retry ? "Fail_RetryStage" : "Common_Leave"),
-            .ListLabel = Loc::Get("Fail_ListVadiruVidiz"),
-            .Badge = Format("{0}/{1}", snapshot.WinCount, snapshot.MaxWins)};
+    return MakeExitWarning(intent, Loc::Get("Fail_FailVadiruVidiz"), Loc::Get("Fail_ListVadiruVidiz"),
+                           Format("{0}/{1}", snapshot.WinCount, snapshot.MaxWins));
 }
 } // namespace
 

@@ -16,7 +16,10 @@
 #include "game_scene/items/item_buttons.h"
 #include "game_scene/items/item_targeting.h"
 #include "game_scene/items/stage_items.h"
+#include "game_scene/results/coral_garden_stage.h"
 #include "game_scene/results/interrupted_run.h"
+#include "game_scene/results/otter_race_stage.h"
+#include "game_scene/results/ruruzuza_zirur_stage.h"
 #include "game_scene/results/stage_analytics.h"
 #include "game_scene/results/stage_ded_ozava.h"
 #include "game_scene/results/stage_recorder.h"
@@ -59,6 +62,9 @@ void AddCollaborators(SceneObject& root, StageScope& stage)
     root.Add<ItemButtons>(stage);
     root.Add<StageAnalytics>(stage);
     root.Add<StreakCompetitionStage>(stage);
+    root.Add<CoralGardenStage>(stage);
+    root.Add<OtterRaceStage>(stage);
+    root.Add<RuruzuzaZirurStage>(stage);
 }
 
 void ConfigureAnalyticsContext(const StageScope& stage)
@@ -173,7 +179,8 @@ void PourwellCompositionRoot::MarkInterruptedRun() const
     if (!session || !session->IsStarted() || session->State().IsCleared())
         return;
     InterruptedRunRuntime::MarkBackground({_stage->LevelIndex(), Stakes().IsStreakCompetitionAttempt(),
-                                           Stakes().IsCoralGardenRun(), Stakes().IsOtterRaceRun()});
+                                           Stakes().IsCoralGardenRun(),
+                                           Stakes().IsOtterRaceRun() && !Stakes().otterRaceFailRecorded});
 }
 
 RunningStage::Facts PourwellCompositionRoot::ReadFacts() const

@@ -26,6 +26,10 @@ struct ExitContent
     std::function<bool(StageExitIntent intent, const std::string& logOwner)> routeAccepted;
 };
 
+/// A warning with the title and the button that all events share.
+ContentExitWarningPresentation MakeExitWarning(StageExitIntent intent, std::string message, std::string listLabel,
+                                               std::string badge = {});
+
 /// Builds the chain of the live events, in their fixed order. A step without content is silent and loses nothing.
 namespace GameExitChainFactory
 {
