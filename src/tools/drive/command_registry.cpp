@@ -8,12 +8,14 @@ namespace Pourwell::Drive
 CommandRegistry CommandRegistry::Standard()
 {
     CommandRegistry registry;
+    AddAbuseCommands(registry);
     AddAccountCommands(registry);
     AddBillingCommands(registry);
     AddArenaCommands(registry);
     AddCheckCommands(registry);
     AddDeviceCommands(registry);
     AddInputCommands(registry);
+    AddMeasureCommands(registry);
     AddPlayerCommands(registry);
     AddPlatformCommands(registry);
     AddServerCommands(registry);

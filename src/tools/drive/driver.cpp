@@ -107,16 +107,20 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds)
     Release();
 }
 
-void Driver::Screenshot(const std::string& name)
+Window& Driver::OpenWindow()
 {
     const Vec2Int size{Screen::Width(), Screen::Height()};
     if (std::exchange(_windowSize, size) != size)
         _window.reset();
     if (!_window)
         _window.emplace(WindowOptions{.title = "pourwell-drive", .size = size, .offScreen = true});
+    return *_window;
+}
 
+void Driver::Screenshot(const std::string& name)
+{
     const std::filesystem::path file = std::filesystem::absolute(_outputFolder / name);
     Files::CreateFolders(file.parent_path());
-    Files::Write(file, _window->Capture().EncodePng());
+    Files::Write(file, OpenWindow().Capture().EncodePng());
 }
 } // namespace Pourwell::Drive

@@ -47,6 +47,8 @@ public:
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to, double seconds);
 
+    /// Draws the present frame, off screen.
+    void Draw() { OpenWindow().Present(); }
     /// To a PNG file under the output folder.
     void Screenshot(const std::string& name);
 
@@ -54,11 +56,13 @@ public:
     void RequestRelaunch(Relaunch relaunch) { _relaunch = relaunch; }
 
 private:
+    Window& OpenWindow();
+
     Desktop::DesktopGame& _game;
     std::filesystem::path _outputFolder;
     std::function<void()> _boot;
     FaultWatch _faults;
-    /// Opened for the first screenshot.
+    /// Opened when something is first drawn.
     std::optional<Window> _window;
     Vec2Int _windowSize;
     std::optional<Relaunch> _relaunch;

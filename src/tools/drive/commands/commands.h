@@ -6,12 +6,14 @@
 // The families of commands, a file for each. docs/journeys.md lists the commands.
 namespace Pourwell::Drive
 {
+void AddAbuseCommands(CommandRegistry& registry);
 void AddAccountCommands(CommandRegistry& registry);
 void AddBillingCommands(CommandRegistry& registry);
 void AddArenaCommands(CommandRegistry& registry);
 void AddCheckCommands(CommandRegistry& registry);
 void AddDeviceCommands(CommandRegistry& registry);
 void AddInputCommands(CommandRegistry& registry);
+void AddMeasureCommands(CommandRegistry& registry);
 void AddPlayerCommands(CommandRegistry& registry);
 void AddPlatformCommands(CommandRegistry& registry);
 void AddServerCommands(CommandRegistry& registry);

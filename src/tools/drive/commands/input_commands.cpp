@@ -1,7 +1,5 @@
-#include "base/seeded_random.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/input/input.h"
-#include "engine/render/screen.h"
 #include "tools/drive/commands/commands.h"
 #include "tools/drive/screen_query.h"
 
@@ -14,8 +12,6 @@ constexpr float UsualDragSeconds = 0.3f;
 constexpr float RestingSpeed = 1.5f;
 /// As a player's would, the next tap comes after the lock that the game puts on clicks.
 constexpr double PauseAfterTap = 0.25;
-/// Of the monkey's moves, one in this many is a drag, and one a tap anywhere.
-constexpr int MonkeyOdds = 5;
 
 void Tap(Driver& driver, const JourneyLine& line)
 {
@@ -78,26 +74,6 @@ void PressKey(Driver& driver, const JourneyLine& line)
     InputQueue::Post(KeyPressed{*key});
     driver.Step();
 }
-
-void Monkey(Driver& driver, const JourneyLine& line)
-{
-    SeededRandom random(line.Integer(0));
-    const auto anywhere = [&] { return Vec2Int{random.Next(Screen::Width()), random.Next(Screen::Height())}.ToVec2(); };
-    for (int moves = line.Integer(1); moves > 0; --moves)
-    {
-        const std::vector<Vec2> controls = ScreenQuery::AllTapPoints();
-        const int choice = random.Next(MonkeyOdds);
-        const Vec2 point = anywhere();
-        if (choice == 0)
-            driver.Drag(point, anywhere(), UsualDragSeconds);
-        else if (choice == 1 || controls.empty())
-            driver.Tap(point);
-        else
-            driver.Tap(controls[static_cast<std::size_t>(random.Next(CountOf(controls)))]);
-        driver.Wait(random.NextDouble() * 2.0 * PauseAfterTap);
-        driver.Faults().Check();
-    }
-}
 } // namespace
 
 void AddInputCommands(CommandRegistry& registry)
@@ -112,6 +88,5 @@ void AddInputCommands(CommandRegistry& registry)
     registry.Add("scroll-to", ScrollTo);
     registry.Add("type", Type);
     registry.Add("key", PressKey);
-    registry.Add("monkey", Monkey);
 }
 } // namespace Pourwell::Drive

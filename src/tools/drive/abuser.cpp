@@ -1,0 +1,167 @@
+#include "tools/drive/abuser.h"
+
+#include "app/root/game_services.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/system/application.h"
+#include "engine/system/device.h"
+#include "game_scene/input/game_input_controller.h"
+#include "game_scene/root/pourwell_composition_root.h"
+#include "game_scene/root/stage_dev_actions.h"
+#include "tools/drive/board_finger.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/screen_query.h"
+#include "ui/scenes/scene_transitions.h"
+
+namespace Pourwell::Drive
+{
+namespace
+{
+constexpr int DisturbanceOdds = 25;
+constexpr int ReconnectOdds = 10;
+constexpr int PromptOdds = 4;
+constexpr int StageEndOdds = 15;
+constexpr int BoardDragOdds = 2;
+constexpr int ActionsBetweenWaysOut = 100;
+constexpr int MostTapsToGetOut = 400;
+constexpr double SecondsBetweenTapsOut = 0.5;
+constexpr int BoardCellsAcross = 8;
+constexpr int DragCorners = 3;
+constexpr int LongestAbsenceSeconds = 30 * 60 * 60;
+
+enum class Disturbance
+{
+    NetworkDrop,
+    Background,
+    BackKey,
+    LowMemory,
+    Count
+};
+
+/// The stage, if its board takes input now.
+Ref<Game::StageScope> PlayableStage()
+{
+    const Ref<Game::StageScope> stage = Game::PourwellCompositionRoot::Stage();
+    const bool isPlayable = stage && stage->Board && stage->Input->IsEnabled() && !SceneTransitions::IsInProgress();
+    return isPlayable ? stage : nullptr;
+}
+
+bool IsInBareLobby()
+{
+    return Scenes::Active().Name() == EnumName(SceneName::LobbyScene) && !SceneTransitions::IsInProgress() &&
+           !GameServices::UI().UIOpened() && ScreenQuery::TapPointOf("PlayButtons");
+}
+
+void Reconnect()
+{
+    Device::SetNetworkReachability(Reachability::ViaLocalNetwork);
+}
+} // namespace
+
+void Abuser::Run(int actions)
+{
+    for (int action = 1; action <= actions && !Application::IsQuitRequested(); ++action)
+    {
+        Act();
+        _driver.Faults().Check();
+        if (action % ActionsBetweenWaysOut == 0 && action < actions)
+            FindWayOut();
+    }
+}
+
+void Abuser::FindWayOut()
+{
+    Reconnect();
+    for (int taps = 0; !PlayableStage() && !IsInBareLobby() && !Application::IsQuitRequested(); ++taps)
+    {
+        if (taps == MostTapsToGetOut)
+            throw JourneyError("This screen has no way out.");
+        FollowPrompt();
+        // Chance alone takes too long to back out of nested screens full of controls.
+        if (const std::optional<Vec2> close = ScreenQuery::TapPointOf("CloseButton"); close && OneIn(2))
+            _driver.Tap(*close);
+        else
+            _monkey.TapAnyControl();
+        _driver.Wait(SecondsBetweenTapsOut);
+        _driver.Faults().Check();
+    }
+}
+
+void Abuser::Act()
+{
+    if (OneIn(ReconnectOdds))
+        Reconnect();
+    if (OneIn(DisturbanceOdds))
+        Disturb();
+    if (OneIn(PromptOdds))
+        FollowPrompt();
+    if (PlayableStage() && OneIn(StageEndOdds))
+        EndStage();
+
+    if (PlayableStage() && OneIn(BoardDragOdds))
+        DragContainer();
+    else
+        _monkey.Move();
+}
+
+void Abuser::DragContainer()
+{
+    std::vector<Vec2> cells;
+    for (int corner = 0; corner < DragCorners; ++corner)
+        cells.push_back(Vec2Int{_monkey.Dice().Next(BoardCellsAcross), _monkey.Dice().Next(BoardCellsAcross)}.ToVec2());
+    BoardFinger(_driver).Drag(cells);
+}
+
+void Abuser::EndStage()
+{
+    auto& actions = PlayableStage()->Get<Game::StageDevActions>();
+    if (OneIn(3))
+        actions.ChangeTime(1.0f - actions.RemainingSeconds());
+    else
+        actions.RequestForceClear();
+}
+
+void Abuser::Disturb()
+{
+    switch (static_cast<Disturbance>(_monkey.Dice().Next(static_cast<int>(Disturbance::Count))))
+    {
+    case Disturbance::NetworkDrop:
+        Device::SetNetworkReachability(Reachability::NotReachable);
+        break;
+    case Disturbance::Background:
+        VisitBackground();
+        break;
+    case Disturbance::BackKey:
+        InputQueue::Post(KeyPressed{Key::Escape});
+        break;
+    default:
+        Application::LowMemory().Raise();
+    }
+}
+
+void Abuser::VisitBackground()
+{
+    const bool withFingerDown = OneIn(2);
+    if (withFingerDown)
+        _driver.Press(_monkey.Anywhere());
+    Application::SetFocused(false);
+    Application::SetPaused(true);
+    _driver.Step();
+    if (OneIn(3))
+        WallClock::Set(WallClock::UtcNow().AddSeconds(_monkey.Dice().Next(LongestAbsenceSeconds)));
+    Application::SetPaused(false);
+    Application::SetFocused(true);
+    _driver.Step();
+    if (withFingerDown)
+        _driver.Release();
+}
+
+void Abuser::FollowPrompt()
+{
+    if (Keyboard::IsTextWanted())
+        InputQueue::Post(TextTyped{OneIn(2) ? "Otter7" : " 수달 <b>{0}%s\"\U0001F9A6"});
+    if (const std::optional<Vec2> target = ScreenQuery::GuideTarget())
+        _driver.Tap(*target);
+}
+} // namespace Pourwell::Drive

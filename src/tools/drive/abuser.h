@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tools/drive/monkey.h"
+
+namespace Pourwell::Drive
+{
+/// A monkey that knows the game. Between its moves it drags containers, ends stages, drops the network, leaves the
+/// app and lets hours pass; and every so often it proves that the screen it is on has a way out.
+class Abuser
+{
+public:
+    Abuser(Driver& driver, int seed) : _driver(driver), _monkey(driver, seed) {}
+
+    /// It stops wherever it happens to be, for a kill to follow, and early when a tap has closed the game.
+    void Run(int actions);
+    /// With the network back, taps until a board takes input or the bare lobby is shown. Throws JourneyError when
+    /// that never happens.
+    void FindWayOut();
+
+private:
+    void Act();
+    void DragContainer();
+    void EndStage();
+    void Disturb();
+    void VisitBackground();
+    void FollowPrompt();
+    bool OneIn(int odds) { return _monkey.Dice().Next(odds) == 0; }
+
+    Driver& _driver;
+    Monkey _monkey;
+};
+} // namespace Pourwell::Drive

@@ -1,0 +1,70 @@
+#include "app/economy/player_data_item_inventory.h"
+#include "app/player/player_data.h"
+#include "app/save/save_controller.h"
+#include "base/files.h"
+#include "base/format.h"
+#include "engine/system/application.h"
+#include "tools/drive/abuser.h"
+#include "tools/drive/commands/commands.h"
+
+namespace Pourwell::Drive
+{
+namespace
+{
+std::filesystem::path WitnessFile()
+{
+    return Application::DataFolder() / "drive-witness.txt";
+}
+
+std::string DescribeProgress()
+{
+    std::string text = Format("cleared {0} gold {1}", PlayerData::ClearLevel(), PlayerData::Gold());
+    for (const Core::DiruItemType item : EnumValues<Core::DiruItemType>())
+    {
+        if (Core::DiruItemTypes::IsReal(item))
+            text += Format(" {0} {1}", item, PlayerDataItemInventory::Count(item));
+    }
+    return text;
+}
+
+/// Notes, outside the save, what the player had whenever the game reports that it has saved.
+struct SaveWitness : Tracked
+{
+    SaveWitness()
+    {
+        SaveController::SaveCompleted.Add(this, [] { Files::Write(WitnessFile(), DescribeProgress()); });
+    }
+};
+
+void Abuse(Driver& driver, const JourneyLine& line)
+{
+    const SaveWitness witness;
+    SaveController::SaveDurably();
+    Abuser(driver, line.Integer(0)).Run(line.Integer(1));
+}
+
+void ExpectSaved(Driver& driver, const JourneyLine&)
+{
+    if (driver.HasBooted())
+        throw JourneyError("It must come right after a kill.");
+    const std::string saved = Files::Read(WitnessFile());
+    if (const std::string found = DescribeProgress(); found != saved)
+        throw JourneyError(Format("The game had saved \"{0}\", and now has \"{1}\".", saved, found));
+}
+
+void RunMonkey(Driver& driver, const JourneyLine& line)
+{
+    Monkey monkey(driver, line.Integer(0));
+    for (int moves = line.Integer(1); moves > 0; --moves)
+        monkey.Move();
+}
+} // namespace
+
+void AddAbuseCommands(CommandRegistry& registry)
+{
+    registry.Add("monkey", RunMonkey);
+    registry.Add("abuse", Abuse);
+    registry.Add("expect-saved", CommandKind::SetUp, ExpectSaved);
+    registry.Add("expect-way-out", [](Driver& driver, const JourneyLine&) { Abuser(driver, 0).FindWayOut(); });
+}
+} // namespace Pourwell::Drive
