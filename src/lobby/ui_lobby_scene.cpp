@@ -78,6 +78,12 @@ bool UI_LobbyScene::CanPresentHomeRewards() const
            _tabs->CurrentIndex() == UI_LobbyTabs::HomeTabIndex && !GameServices::UI().UIOpened();
 }
 
+void UI_LobbyScene::OnApplicationFocus(bool focused)
+{
+    if (focused)
+        SyncLiveEvents();
+}
+
 void UI_LobbyScene::SyncLiveEvents()
 {
     StreakCompetition::StreakCompetitionRuntime::Service().SyncForLobby(PlayerData::ClearLevel());

@@ -32,6 +32,7 @@ private:
     void BuildTopBar(UiRect& safeArea);
     void BuildPlayButtons(UiRect& safeArea);
 
+    void OnApplicationFocus(bool focused) override;
     static void SyncLiveEvents();
     void SetAnalyticsContext() const;
     void SetTabs();

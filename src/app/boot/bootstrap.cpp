@@ -128,10 +128,10 @@ Task<> Bootstrap::ReconcileCloudSave()
 
 void Bootstrap::RecoverAndApplySettings()
 {
+    Game::InterruptedRunRuntime::RecoverOnBoot();
     Analytics::TelemetryInitializer::Initialize(Server::GameServer::LastKnownUserId());
     Server::GameServerSession::Reconnected().Add(&BootLogin::OnServerReconnected);
     Server::GameServerSession::Instance().RetryLoginInBackground(_login.decision, _login.failures);
-    Game::InterruptedRunRuntime::RecoverOnBoot();
     Setting::Initialized();
     ReportCompletedStep();
     Lap("Interrupted run+Analytics+Setting");

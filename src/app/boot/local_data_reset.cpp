@@ -129,8 +129,8 @@ void LocalDataReset::ResetRuntimeState()
     Setting::SetBGM(SettingData::BGM());
     Setting::SetSFX(SettingData::SFX());
     Platform::AdsManager::ApplyBanner(false);
-    Analytics::TelemetryInitializer::RefreshStaticProperties();
     Profile::ProfileRuntime::Initialize();
+    Analytics::TelemetryInitializer::RefreshStaticProperties();
 }
 
 void LocalDataReset::WipePreferences(const std::vector<KeptPref>& keep)

@@ -93,8 +93,8 @@ void Apply(const IRemoteConfig& config)
     Store::BlackFridayRuntime::SetRemoteConfigJson(config.GetString(Store::BlackFridayRemoteConfig::RemoteConfigKey));
     Store::SeasonGiftRuntime::SetRemoteConfigJson(config.GetString(Store::SeasonGiftRemoteConfig::RemoteConfigKey));
     FreeCash::FreeCashRuntime::SetRemoteConfigJson(config.GetString(FreeCash::FreeCashRemoteConfig::RemoteConfigKey));
-    PushVersionGate(config);
     if (const std::string teams = config.GetString(Team::TeamServerConfig::RemoteConfigKey); !IsBlank(teams))
         Team::TeamRuntime::SetRemoteConfigJson(teams);
+    PushVersionGate(config);
 }
 } // namespace Pourwell::Platform::RemoteConfigPush
