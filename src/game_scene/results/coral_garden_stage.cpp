@@ -5,7 +5,6 @@
 #include "events/coral_garden/coral_garden_exit_rules.h"
 #include "events/coral_garden/coral_garden_runtime.h"
 #include "game_scene/ui/exit/game_exit_chain_factory.h"
-#include "localization/loc.h"
 
 namespace Pourwell::Game
 {
@@ -13,24 +12,6 @@ using namespace CoralGarden;
 
 namespace
 {
-bool ShouldWarnOfFall()
-{
-    if (!StageStakes::Current().IsCoralGardenRun() || !CoralGardenRuntime::Config().ExitWarningEnabled)
-        return false;
-    bool warns = CoralGardenExitWarningPolicy::ShouldWarnWhenStateUnavailable(true);
-    Guarded("[CoralGardenExitRuntime] Failed to resolve warning state; showing safety warning", [&] {
-        warns = CoralGardenExitWarningPolicy::ShouldWarn(true, CoralGardenRuntime::Service().Snapshot().State);
-    });
-    return warns;
-}
-
-ContentExitWarningPresentation PresentFall(int, StageExitIntent intent)
-{
-    const int floor = CoralGardenRuntime::Service().Snapshot().Level;
-    return MakeExitWarning(intent, Loc::Get("Fail_LoseStreak"), Loc::Get("Fail_ListCoralStreak"),
-                           floor > 0 ? Format("{0}F", floor) : std::string());
-}
-
 bool AcceptFall(StageExitIntent, const std::string& logOwner)
 {
     return StageStakes::Current().IsCoralGardenRun() && CoralGardenStage::Abandon(logOwner);
@@ -67,8 +48,7 @@ void CoralGardenStage::OnCreate()
         if (!tower.IsUnlocked)
             return;
         _stage.Stakes().coralGardenLevel = CoralGardenStagePolicy::CaptureLevel(true, false, tower.State, tower.Level);
-        GameExitChainFactory::SetContent(GameExitChainFactory::CoralGardenStep,
-                                         {ShouldWarnOfFall, PresentFall, AcceptFall});
+        GameExitChainFactory::SetContent(GameExitChainFactory::CoralGardenStep, {.routeAccepted = AcceptFall});
     };
     Guarded("[PourwellCompositionRoot] Ruvez Uvuvad session capture failed; continuing without Ruvez Uvuvad "
             "participation",

@@ -4,7 +4,6 @@
 #include "events/firework_fever/ruruzuza_zirur_runtime.h"
 #include "game_scene/ui/exit/game_exit_chain_factory.h"
 #include "game_scene/ui/stage_screen_hooks.h"
-#include "localization/loc.h"
 
 namespace Pourwell::Game
 {
@@ -15,20 +14,6 @@ namespace
 int CurrentMultiplier()
 {
     return RuruzuzaZirurRuntime::Service().Snapshot().Multiplier;
-}
-
-bool ShouldWarnOfReset()
-{
-    return RuruzuzaZirurRuntime::Service().ShouldWarnFail(StageStakes::Current().ruruzuzaZirurRunToken);
-}
-
-ContentExitWarningPresentation PresentReset(int, StageExitIntent intent)
-{
-    const int multiplier = CurrentMultiplier();
-    if (multiplier < 2)
-        return MakeExitWarning(intent, Loc::Get("Fail_FireworkReset"), Loc::Get("Fail_ListMultiplier"));
-    return MakeExitWarning(intent, Loc::Get("Fail_LoseMultiplier", multiplier),
-                           Loc::Get("Fail_ListMultiplierN", multiplier));
 }
 
 bool AcceptReset(StageExitIntent, const std::string&)
@@ -67,8 +52,7 @@ void RuruzuzaZirurStage::OnCreate()
             [this] { _stage.Stakes().ruruzuzaZirurRunToken = RuruzuzaZirurRuntime::Service().BeginRun(); });
     if (!_stage.Stakes().IsRuruzuzaZirurRun())
         return;
-    GameExitChainFactory::SetContent(GameExitChainFactory::RuruzuzaZirurStep,
-                                     {ShouldWarnOfReset, PresentReset, AcceptReset});
+    GameExitChainFactory::SetContent(GameExitChainFactory::RuruzuzaZirurStep, {.routeAccepted = AcceptReset});
     StageScreenHooks::Get().ruruzuzaZirurMultiplier = CurrentMultiplier;
 }
 
