@@ -7,7 +7,7 @@
 #include "tools/drive/board_finger.h"
 #include "tools/drive/commands/commands.h"
 #include "tools/drive/driver.h"
-#include "tools/drive/playthrough.h"
+#include "tools/drive/player_route.h"
 #include "ui/scenes/scene_transitions.h"
 
 namespace Pourwell::Drive
@@ -59,7 +59,7 @@ void Solve(Driver& driver, const JourneyLine& line)
 void PlayThrough(Driver& driver, const JourneyLine& line)
 {
     const std::optional<std::string> pictureFolder = line.Count() > 1 ? std::optional(line.Word(1)) : std::nullopt;
-    Playthrough(driver, pictureFolder).ClearUpTo(line.Integer(0));
+    PlayerRoute(driver, pictureFolder).ClearUpTo(line.Integer(0));
 }
 
 Vec2 BoardPoint(const JourneyLine& line, int word)

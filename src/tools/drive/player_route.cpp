@@ -1,4 +1,4 @@
-#include "tools/drive/playthrough.h"
+#include "tools/drive/player_route.h"
 
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
@@ -43,12 +43,12 @@ std::optional<Vec2> WayOnward()
 }
 } // namespace
 
-Playthrough::Playthrough(Driver& driver, std::optional<std::string> pictureFolder)
+PlayerRoute::PlayerRoute(Driver& driver, std::optional<std::string> pictureFolder)
     : _driver(driver), _pictureFolder(std::move(pictureFolder))
 {
 }
 
-void Playthrough::ClearUpTo(int lastLevel)
+void PlayerRoute::ClearUpTo(int lastLevel)
 {
     for (int level = PlayerData::ClearLevel() + 1; level <= lastLevel; ++level)
     {
@@ -66,7 +66,7 @@ void Playthrough::ClearUpTo(int lastLevel)
     }
 }
 
-void Playthrough::Reach(int level)
+void PlayerRoute::Reach(int level)
 {
     for (int glances = 0; !FreshStage(); ++glances)
     {
@@ -80,7 +80,7 @@ void Playthrough::Reach(int level)
         throw JourneyError(Format("Level {0} is played instead.", shown));
 }
 
-void Playthrough::TakeOneStepOnward(int level)
+void PlayerRoute::TakeOneStepOnward(int level)
 {
     const std::optional<Vec2> point = WayOnward();
     if (!point)
@@ -97,7 +97,7 @@ void Playthrough::TakeOneStepOnward(int level)
     _driver.Tap(*point);
 }
 
-void Playthrough::Clear(int level)
+void PlayerRoute::Clear(int level)
 {
     BoardFinger finger(_driver);
     finger.WaitForInput();
@@ -107,7 +107,7 @@ void Playthrough::Clear(int level)
     _driver.WaitUntil([level] { return PlayerData::ClearLevel() == level; }, "The clear was not recorded");
 }
 
-void Playthrough::Picture(int level, const std::string& subject)
+void PlayerRoute::Picture(int level, const std::string& subject)
 {
     if (_pictureFolder)
         _driver.Screenshot(Format("{0}/{1:000}_{2}.png", *_pictureFolder, level, subject));

@@ -10,11 +10,11 @@ class Driver;
 
 /// Plays level after level as a player would, with nothing but the pointer. Between two stages it claims the reward,
 /// sits through the ads, turns down the offers and presses the lobby's play button.
-class Playthrough
+class PlayerRoute
 {
 public:
     /// With a folder, it saves a screenshot there of each level, and of each popup when it first comes.
-    Playthrough(Driver& driver, std::optional<std::string> pictureFolder);
+    PlayerRoute(Driver& driver, std::optional<std::string> pictureFolder);
 
     /// From the player's next level. It ends on the last level's result popup.
     void ClearUpTo(int lastLevel);
