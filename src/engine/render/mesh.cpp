@@ -56,6 +56,24 @@ std::vector<Strip> Cut(const Axis& axis, float pixelSize, bool tiled)
     return strips;
 }
 
+/// A squeezed middle would be drawn from a coarser mipmap than its borders, and show as a blurred seam between them.
+/// So it shows only as much of the sprite as fits. This is for columns: rows carry the slabs' gradients.
+std::vector<Strip> CropSqueezedMiddle(std::vector<Strip> strips, const Axis& axis, float pixelSize)
+{
+    const float borders = axis.lowBorder + axis.highBorder;
+    const float naturalLength = (axis.pixels - borders) * pixelSize;
+    for (Strip& strip : strips)
+    {
+        const float length = strip.to - strip.from;
+        if (!strip.isMiddle || borders <= 0.0f || length >= naturalLength)
+            continue;
+        const float cut = (strip.uvTo - strip.uvFrom) * (1.0f - length / naturalLength) / 2.0f;
+        strip.uvFrom += cut;
+        strip.uvTo -= cut;
+    }
+    return strips;
+}
+
 Axis Horizontal(const Sprite& sprite, const Rect& rect)
 {
     const Rect uv = sprite.Uv();
@@ -142,8 +160,9 @@ void Mesh::AddSliced(const Sprite& sprite, const Rect& rect, Color32 color, floa
 {
     if (!rect.IsEmpty())
     {
-        AddGrid(*this, Cut(Horizontal(sprite, rect), pixelSize, false), Cut(Vertical(sprite, rect), pixelSize, false),
-                color, fillCenter);
+        const Axis horizontal = Horizontal(sprite, rect);
+        AddGrid(*this, CropSqueezedMiddle(Cut(horizontal, pixelSize, false), horizontal, pixelSize),
+                Cut(Vertical(sprite, rect), pixelSize, false), color, fillCenter);
     }
 }
 

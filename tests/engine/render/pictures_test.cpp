@@ -67,6 +67,17 @@ TEST_F(PicturesTest, SlicingKeepsBordersAndShrinksThoseThatDoNotFit)
     EXPECT_EQ(mesh.vertices[2].uv, (Vec2{0.25f, 0.25f}));
 }
 
+TEST_F(PicturesTest, ANarrowMiddleColumnIsCroppedAndNotSqueezed)
+{
+    Mesh mesh;
+    mesh.AddSliced(*FramedSprite(), {0.0f, 0.0f, 30.0f, 40.0f}, White, 1.0f);
+    const Vertex& start = mesh.vertices[4];
+    const Vertex& end = mesh.vertices[4 + 2];
+    EXPECT_EQ(end.position.x - start.position.x, 10.0f);
+    EXPECT_EQ(start.uv.x, 0.375f);
+    EXPECT_EQ(end.uv.x, 0.625f);
+}
+
 TEST_F(PicturesTest, TilingCutsTheLastTile)
 {
     Mesh mesh;

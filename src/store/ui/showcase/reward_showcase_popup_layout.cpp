@@ -8,7 +8,7 @@ namespace Pourwell::Store
 void RewardShowcasePopup::BuildLayout()
 {
     // A second shade, so that a busy shop behind does not compete with the rewards.
-    Kit::Fill(RootRect(), "Shade").Add<Image>(Color::Hex(0x0b1030, 0.6f)).SetHitTarget(false);
+    Kit::Fill(RootRect(), "Shade").Add<Image>(Color::Hex(0x0b1030, 0.85f)).SetHitTarget(false);
     UiRect& body = Kit::Node(RootRect(), "Popup", {{}, {1080, 1600}});
     _rays = Kit::Node(body, "Rays", {{}, {1300, 1300}}).Add<UiRaysGraphic>();
     _rays->Configure(0.7f, 14, 0.3f, Color::Hex(0xffd966), 0.0f);
