@@ -109,11 +109,12 @@ int BoardFinger::SolveBoard(const Authoring::BoardSolution& stored, int maxMoves
     {
         const std::optional<Authoring::SolutionMove> move = player.NextMove();
         if (!move && hasRested)
-            throw JourneyError(Format("No move is left on board {0} after {1} moves.", boardIndex + 1, moves));
+            throw DeadEndError(Format("No move is left on board {0} after {1} moves.", boardIndex + 1, moves));
         if (move)
         {
             Play(*move);
             ++moves;
+            _driver.Wait(_hesitation);
         }
         hasRested = !move || move->ThenWait;
         if (hasRested && !isOver())

@@ -2,10 +2,18 @@
 
 #include "authoring/solutions/stage_solution.h"
 #include "game_scene/root/stage_scope.h"
+#include "tools/drive/journey.h"
 
 namespace Pourwell::Drive
 {
 class Driver;
+
+/// The diru has fallen so that no move draws any more of it.
+class DeadEndError final : public JourneyError
+{
+public:
+    using JourneyError::JourneyError;
+};
 
 /// Plays the board of the running stage with the driver's pointer.
 class BoardFinger
@@ -16,6 +24,9 @@ public:
 
     Game::StageScope& Stage() const { return *_stage; }
     Vec2 ScreenPointOf(Vec2 boardPoint) const;
+
+    /// A pause after each move of a solution. Diru falls differently at another pace.
+    void SetHesitation(double seconds) { _hesitation = seconds; }
 
     /// Until the board takes input, or the stage has finished. It follows the tutorials that come on the way.
     void WaitForInput();
@@ -35,5 +46,6 @@ private:
 
     Driver& _driver;
     Ref<Game::StageScope> _stage;
+    double _hesitation = 0.0;
 };
 } // namespace Pourwell::Drive

@@ -11,6 +11,7 @@
 #include "ui/ui_manager.h"
 
 #include <iostream>
+#include <span>
 
 namespace Pourwell::Drive
 {
@@ -22,6 +23,9 @@ constexpr int MostGlancesBetweenStages = 240;
 constexpr double PoseSeconds = 2.5;
 /// The first of these that can be tapped leads on.
 constexpr const char* WaysOnward[] = {"CloseButton", "ClaimButton", "ConfirmButton", "PlayButton", "Play"};
+constexpr const char* WaysToRestart[] = {"QuitButton", "RestartButton"};
+constexpr int MostAttempts = 3;
+constexpr double HesitationPerAttempt = 0.1;
 
 /// The stage that is shown and has not been played to its end.
 Ref<Game::StageScope> FreshStage()
@@ -30,16 +34,20 @@ Ref<Game::StageScope> FreshStage()
     return stage && stage->Board && !stage->IsFinished() && !SceneTransitions::IsInProgress() ? stage : nullptr;
 }
 
-std::optional<Vec2> WayOnward()
+std::optional<Vec2> FirstTapPoint(std::span<const char* const> targets)
 {
-    if (const std::optional<Vec2> guided = ScreenQuery::GuideTarget())
-        return guided;
-    for (const char* target : WaysOnward)
+    for (const char* target : targets)
     {
         if (const std::optional<Vec2> point = ScreenQuery::TapPointOf(target))
             return point;
     }
     return std::nullopt;
+}
+
+std::optional<Vec2> WayOnward()
+{
+    const std::optional<Vec2> guided = ScreenQuery::GuideTarget();
+    return guided ? guided : FirstTapPoint(WaysOnward);
 }
 } // namespace
 
@@ -99,12 +107,47 @@ void PlayerRoute::TakeOneStepOnward(int level)
 
 void PlayerRoute::Clear(int level)
 {
+    for (int attempt = 1; PlayerData::ClearLevel() < level; ++attempt)
+    {
+        try
+        {
+            Play(level, attempt);
+        }
+        catch (const DeadEndError& deadEnd)
+        {
+            if (attempt == MostAttempts)
+                throw;
+            std::cout << Format("Level {0} restarted: {1}", level, deadEnd.what()) << std::endl;
+            Picture(level, "dead_end");
+            Restart();
+        }
+    }
+}
+
+void PlayerRoute::Play(int level, int attempt)
+{
     BoardFinger finger(_driver);
+    finger.SetHesitation(HesitationPerAttempt * (attempt - 1));
     finger.WaitForInput();
     _driver.Wait(GlanceSeconds);
     Picture(level, "board");
     finger.SolveStage();
     _driver.WaitUntil([level] { return PlayerData::ClearLevel() == level; }, "The clear was not recorded");
+}
+
+void PlayerRoute::Restart()
+{
+    const auto isRestarted = [this] {
+        if (const Ref<Game::StageScope> stage = FreshStage(); stage && !stage->IsStageStarted())
+            return true;
+        if (const std::optional<Vec2> point = FirstTapPoint(WaysToRestart))
+        {
+            _driver.Tap(*point);
+            _driver.Wait(GlanceSeconds);
+        }
+        return false;
+    };
+    _driver.WaitUntil(isRestarted, "The stage does not restart");
 }
 
 void PlayerRoute::Picture(int level, const std::string& subject)

@@ -9,7 +9,8 @@ namespace Pourwell::Drive
 class Driver;
 
 /// Plays level after level as a player would, with nothing but the pointer. Between two stages it claims the reward,
-/// sits through the ads, turns down the offers and presses the lobby's play button.
+/// sits through the ads, turns down the offers and presses the lobby's play button. From a dead end it restarts
+/// the stage, and says so.
 class PlayerRoute
 {
 public:
@@ -22,6 +23,8 @@ public:
 private:
     void Reach(int level);
     void Clear(int level);
+    void Play(int level, int attempt);
+    void Restart();
     void TakeOneStepOnward(int level);
     void Picture(int level, const std::string& subject);
 
