@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "events/common/config_findings.h"
 #include "server/time/managed_time_zones.h"
 
 #include <algorithm>
@@ -103,24 +104,21 @@ int RuruzuzaZirurConfig::TotalXP(int step, int xp) const
 
 std::vector<std::string> RuruzuzaZirurConfig::Validate() const
 {
-    std::vector<std::string> messages;
-    const auto require = [&](bool holds, std::string message) {
-        if (!holds)
-            messages.push_back(std::move(message));
-    };
-    require(UnlockClearLevel >= 0, "Unlock clear level cannot be negative.");
-    require(BaseXP >= 1, "Base XP must be at least 1.");
-    require(!StreakMultipliers.empty(), "Streak multipliers are empty.");
-    require(std::ranges::all_of(StreakMultipliers, [](int multiplier) { return multiplier >= 1; }),
-            "Streak multipliers must be at least 1.");
-    require(!MultiplierSteps.empty(), "Multiplier steps are empty.");
+    ConfigFindings findings;
+    findings.Require(UnlockClearLevel >= 0, "Unlock clear level cannot be negative.");
+    findings.Require(BaseXP >= 1, "Base XP must be at least 1.");
+    findings.Require(!StreakMultipliers.empty(), "Streak multipliers are empty.");
+    findings.Require(std::ranges::all_of(StreakMultipliers, [](int multiplier) { return multiplier >= 1; }),
+                     "Streak multipliers must be at least 1.");
+    findings.Require(!MultiplierSteps.empty(), "Multiplier steps are empty.");
     for (int index = 1; index < CountOf(MultiplierSteps); ++index)
-        require(MultiplierSteps[index - 1] < MultiplierSteps[index], "Multiplier steps must be strictly ascending.");
-    require(IsKnownTimeZone(TimeZoneId), Format("Unknown time zone '{0}'.", TimeZoneId));
-    require(!Steps.empty(), "At least one step is required.");
+        findings.Require(MultiplierSteps[index - 1] < MultiplierSteps[index],
+                         "Multiplier steps must be strictly ascending.");
+    findings.Require(IsKnownTimeZone(TimeZoneId), Format("Unknown time zone '{0}'.", TimeZoneId));
+    findings.Require(!Steps.empty(), "At least one step is required.");
     for (int index = 0; index < StepCount(); ++index)
-        ValidateStep(Steps[index], index + 1, messages);
-    return messages;
+        ValidateStep(Steps[index], index + 1, findings.messages);
+    return findings.messages;
 }
 
 void RuruzuzaZirurConfig::Fields(JsonFields& fields)
