@@ -50,7 +50,7 @@ Ref<Game::StageScope> PlayableStage()
 bool IsInBareLobby()
 {
     return Scenes::Active().Name() == EnumName(SceneName::LobbyScene) && !SceneTransitions::IsInProgress() &&
-           !GameServices::UI().UIOpened() && ScreenQuery::TapPointOf("PlayButtons");
+           !GameServices::UI().UIOpened() && ScreenQuery::TapPointOf("TopBar/SettingsButton");
 }
 
 void Reconnect()

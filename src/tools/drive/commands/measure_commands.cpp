@@ -4,6 +4,9 @@
 #include "tools/drive/abuser.h"
 #include "tools/drive/commands/commands.h"
 #include "tools/drive/screen_query.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "ui/scenes/scene_transitions.h"
 
 #include <ctime>
 #include <fstream>
@@ -26,20 +29,26 @@ double SecondsOn(clockid_t clock)
 
 const double ProgramStart = SecondsOn(CLOCK_MONOTONIC);
 
+bool LobbyTakesTaps()
+{
+    return Scenes::Active().Name() == EnumName(SceneName::LobbyScene) && !SceneTransitions::IsInProgress() &&
+           !ScreenQuery::AllTapPoints().empty();
+}
+
 /// Draws every frame, and counts each as no shorter than a display would make it.
-void MeasureLaunch(Driver& driver, const JourneyLine& line)
+void MeasureLaunch(Driver& driver, const JourneyLine&)
 {
     double seconds = SecondsOn(CLOCK_MONOTONIC) - ProgramStart;
-    while (!ScreenQuery::TapPointOf(line.Text()))
+    while (!LobbyTakesTaps())
     {
         if (seconds > LongestLaunchSeconds)
-            throw JourneyError("It never takes a tap.");
+            throw JourneyError("The lobby never takes a tap.");
         const double frameStart = SecondsOn(CLOCK_MONOTONIC);
         driver.Step();
         driver.Draw();
         seconds += std::max(SecondsOn(CLOCK_MONOTONIC) - frameStart, Driver::FrameSeconds);
     }
-    std::cout << Format("launch to first touch: {0:F2} s", seconds) << std::endl;
+    std::cout << Format("launch to first touch: {0:F2} s, {1} frames", seconds, Time::FrameCount()) << std::endl;
 }
 
 void MeasureMemory(Driver& driver, const JourneyLine& line)
