@@ -164,7 +164,7 @@ private:
         for (const SlidingPuzzle::Slide& slide : slides)
             SlidingPuzzle::Apply(layout, slide);
         const Target& best = *std::ranges::find_if(
-            _targets, [&](const Target& target) { return _puzzle.Reach(layout, target.piece)[target.spot]; });
+            _targets, [&](const Target& target) { return _puzzle.Reach(layout, target.piece).test(target.spot); });
         if (slides.empty() || best.spot != layout[best.piece])
             slides.push_back({best.piece, best.spot});
     }

@@ -1,11 +1,12 @@
 #include "app/root/game_services.h"
 #include "base/format.h"
+#include "engine/net/network.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "tools/drive/abuser.h"
 #include "tools/drive/commands/commands.h"
 #include "tools/drive/screen_query.h"
-#include "engine/scene/scenes.h"
-#include "engine/scene/time.h"
 #include "ui/scenes/scene_transitions.h"
 
 #include <ctime>
@@ -35,18 +36,19 @@ bool LobbyTakesTaps()
            !ScreenQuery::AllTapPoints().empty();
 }
 
-/// Draws every frame, and counts each as no shorter than a display would make it.
+/// As in a window, every frame is drawn and moves the clock by what the last one took, at most 60 to a second.
 void MeasureLaunch(Driver& driver, const JourneyLine&)
 {
     double seconds = SecondsOn(CLOCK_MONOTONIC) - ProgramStart;
-    while (!LobbyTakesTaps())
+    for (double frame = Driver::FrameSeconds; !LobbyTakesTaps(); seconds += frame)
     {
         if (seconds > LongestLaunchSeconds)
             throw JourneyError("The lobby never takes a tap.");
         const double frameStart = SecondsOn(CLOCK_MONOTONIC);
-        driver.Step();
+        Network::WaitUntilIdle(LongestLaunchSeconds);
+        FrameLoop::Step(frame);
         driver.Draw();
-        seconds += std::max(SecondsOn(CLOCK_MONOTONIC) - frameStart, Driver::FrameSeconds);
+        frame = std::max(SecondsOn(CLOCK_MONOTONIC) - frameStart, Driver::FrameSeconds);
     }
     std::cout << Format("launch to first touch: {0:F2} s, {1} frames", seconds, Time::FrameCount()) << std::endl;
 }
