@@ -183,11 +183,3 @@ void Window::Draw()
     _renderer->Draw(_list);
 }
 } // namespace Pourwell
-
-#if __has_feature(address_sanitizer)
-/// The graphics driver keeps some memory for good, and is unloaded before the leak check could learn its name.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:<unknown module>\n";
-}
-#endif

@@ -177,6 +177,7 @@ Coverage Rasterize(int font, unsigned shape, int pixelsPerEm)
 /// Fontconfig loses a few bytes of its own while it reads the system's configuration.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig";
+    // The nameless module is the graphics driver, which keeps some memory and is unloaded before the check.
+    return "leak:<unknown module>\nleak:libfontconfig";
 }
 #endif
