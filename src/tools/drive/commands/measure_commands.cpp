@@ -83,6 +83,7 @@ private:
     void BeginFrame()
     {
         _topBefore = GameServices::UI().GetLatestPopup();
+        _sceneIsChanging = SceneTransitions::IsInProgress();
         _orderBefore = GameServices::UI().TopPopupOrder();
         _frameStart = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
     }
@@ -93,13 +94,14 @@ private:
         const Ref<UI_Popup> top = GameServices::UI().GetLatestPopup();
         if (!top || top == _topBefore || GameServices::UI().TopPopupOrder() < _orderBefore)
             return;
-        double& dearest = _dearest[top->Object().Name()];
+        double& dearest = _dearest[top->Object().Name() + (_sceneIsChanging ? " (with its scene)" : "")];
         dearest = std::max(dearest, seconds);
     }
 
     std::map<std::string, double> _dearest;
     Ref<UI_Popup> _topBefore;
     int _orderBefore = 0;
+    bool _sceneIsChanging = false;
     double _frameStart = 0;
 };
 
