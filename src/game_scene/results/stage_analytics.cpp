@@ -116,6 +116,16 @@ void StageAnalytics::RefreshAnalyticsPauseState()
         _tracker->SetPaused(_stage.IsBlockedBy(InputBlock::Paused) || _applicationPaused);
 }
 
+void StageAnalytics::RecordEvenIfPaused(const std::function<void()>& record)
+{
+    if (!IsAttemptActive())
+        return;
+    _tracker->SetPaused(false);
+    if (_tracker->IsTimerRunning())
+        record();
+    RefreshAnalyticsPauseState();
+}
+
 void StageAnalytics::OnDragStarted()
 {
     if (!HasAttemptBegun())
@@ -133,8 +143,7 @@ void StageAnalytics::OnDragEnded()
 
 void StageAnalytics::OnItemApplied(Core::DiruItemType item)
 {
-    if (IsAttemptActive())
-        _tracker->RecordItemUse(*StageItems::TryMapAnalyticsItem(item));
+    RecordEvenIfPaused([&] { _tracker->RecordItemUse(*StageItems::TryMapAnalyticsItem(item)); });
 }
 
 void StageAnalytics::OnBoardCleared(BoardScope& board) const
@@ -145,16 +154,14 @@ void StageAnalytics::OnBoardCleared(BoardScope& board) const
 
 void StageAnalytics::OnClearing()
 {
-    if (IsAttemptActive())
-        _tracker->MarkClear();
+    RecordEvenIfPaused([this] { _tracker->MarkClear(); });
     if (!_stage.Stakes().isArenaRun)
         GameEventTracker::LevelClear(_stage.LevelIndex());
 }
 
 void StageAnalytics::OnFailing()
 {
-    if (IsAttemptActive())
-        _tracker->MarkFailure(_stage.Session()->AnalyticsFillRatePercent());
+    RecordEvenIfPaused([this] { _tracker->MarkFailure(_stage.Session()->AnalyticsFillRatePercent()); });
 }
 
 void StageAnalytics::OnContinued()

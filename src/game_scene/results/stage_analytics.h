@@ -32,6 +32,8 @@ private:
     bool HasAttemptBegun() const { return _tracker && _tracker->AttemptId() != 0; }
     void BeginStageAnalytics();
     void RefreshAnalyticsPauseState();
+    /// An item in flight can land under the pause popup, but the tracker records only while its clock runs.
+    void RecordEvenIfPaused(const std::function<void()>& record);
     void OnDragStarted();
     void OnDragEnded();
     void OnItemApplied(Core::DiruItemType item);
