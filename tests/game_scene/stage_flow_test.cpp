@@ -2,6 +2,7 @@
 #include "app/economy/heart_system.h"
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
+#include "app/save/save_controller.h"
 #include "app/stage/last_stage_notice_repository.h"
 #include "app/stage/stored_level.h"
 #include "desktop/stand_ins/stand_ins.h"
@@ -9,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/resources.h"
+#include "events/achievements/achievement_save_data.h"
 #include "events/achievements/game_stats_save_data.h"
 #include "game_scene/input/game_input_controller.h"
 #include "game_scene/results/interrupted_run.h"
@@ -96,6 +98,20 @@ TEST_F(StageFlowTest, TheFirstTouchCostsAHeartThatTheClearGivesBack)
     RunningStage::ReloadForLevel(2);
     ASSERT_TRUE(Reaches(SceneName::GameScene));
     EXPECT_EQ(RunningStage::CurrentLevelIndex(), 2);
+}
+
+TEST_F(StageFlowTest, AClearThatCostNoHeartIsSavedAtOnce)
+{
+    HeartSystem::AddHeartUnlimitedTime(60);
+    Play(OneMove());
+    ClearBoard();
+    EXPECT_FALSE(Stage().HeartSpent);
+    EXPECT_FALSE(SaveController::IsSaveRequired());
+
+    Restart();
+    EXPECT_EQ(PlayerData::ClearLevel(), 1);
+    EXPECT_EQ(PlayerData::AchievementData().noAssistClears, 1);
+    EXPECT_EQ(PlayerData::AchievementData().blocksFilled, 1);
 }
 
 TEST_F(StageFlowTest, WithoutAHeartTheDragIsCancelled)

@@ -22,10 +22,9 @@ void LevelEconomy::OnLevelFinished(int levelIndex, bool cleared, int nextLevel, 
         ClearLevelAdvanced.RaiseGuarded(levelIndex);
     }
     if (refundHeart)
-    {
         HeartSystem::AddHeart();
-        SaveController::Save(true);
-    }
+    // Whatever the clear has earned so far is written now, also when no heart was spent: a kill must not lose it.
+    SaveController::Save(true);
     if (persistsProgress)
     {
         Preferences::SetInt(StageProgressionPolicy::LevelPrefKey, std::max(1, nextLevel));

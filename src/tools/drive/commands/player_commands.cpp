@@ -6,6 +6,7 @@
 #include "app/save/save_controller.h"
 #include "app/settings/setting.h"
 #include "app/stage_progression_policy.h"
+#include "base/date_time.h"
 #include "base/format.h"
 #include "engine/scene/time.h"
 #include "engine/system/preferences.h"
@@ -46,6 +47,18 @@ void SetHearts(int hearts)
     PlayerData::SetHeart(hearts);
 }
 
+/// Minutes of unlimited hearts from now, rounded up.
+int UnlimitedHeartMinutes()
+{
+    const std::int64_t left = PlayerData::HeartUnlimitedTime() - Server::ServerTime::NowUnix();
+    return left > 0 ? static_cast<int>((left + SecondsPerMinute - 1) / SecondsPerMinute) : 0;
+}
+
+void SetUnlimitedHeartMinutes(int minutes)
+{
+    PlayerData::SetHeartUnlimitedTime(Server::ServerTime::NowUnix() + std::int64_t{minutes} * SecondsPerMinute);
+}
+
 /// A switch of the settings, as 0 or 1.
 PlayerValue SwitchValue(bool (*isOn)(), void (*set)(bool))
 {
@@ -66,6 +79,8 @@ PlayerValue ValueNamed(const std::string& name)
         return {PlayerData::Gold, PlayerData::SetGold};
     if (name == "hearts")
         return {RefreshedHearts, SetHearts};
+    if (name == "unlimited")
+        return {UnlimitedHeartMinutes, SetUnlimitedHeartMinutes};
     const std::optional<Core::DiruItemType> item = ParseEnum<Core::DiruItemType>(name, true);
     if (!item || !Core::DiruItemTypes::IsReal(*item))
         throw JourneyError(Format("The player has no \"{0}\".", name));
