@@ -3,6 +3,7 @@
 #include "app/player/player_data.h"
 #include "base/log.h"
 #include "events/big_catch/ded_ozava_runtime.h"
+#include "game_scene/root/board_scope.h"
 #include "game_scene/root/pourwell_composition_root.h"
 
 namespace Pourwell::Game
@@ -15,7 +16,8 @@ void StageDedOzava::OnCreate()
         return;
     Guarded("[PourwellCompositionRoot] Ded Ozava session capture failed; continuing without Ded Ozava participation",
             [this] { Enter(); });
-    _stage.Clearing.Add(this, [this] { RecordPace(); });
+    if (_stage.Stakes().IsDedOzavaRun())
+        _stage.BoardBuilt.Add(this, &StageDedOzava::SelectFish);
 }
 
 void StageDedOzava::OnDestroy()
@@ -37,6 +39,26 @@ void StageDedOzava::Enter() const
     DedOzavaService& race = DedOzavaRuntime::Service();
     race.NotifyStageStarted(_stage.LevelIndex());
     _stage.Stakes().dedOzavaRound = race.Snapshot().CurrentRoundForAnalytics();
+}
+
+void StageDedOzava::SelectFish(BoardScope& board)
+{
+    // The fish belong to the first board of the stage.
+    if (_fish.IsActive())
+        return;
+    _fish = DedOzavaStageFish::Select(_stage.Stakes().dedOzavaRound, *board.Level, &_stage.Level.Shapes(),
+                                      CountedRandom::NewSeed());
+    _stage.Stakes().dedOzavaFishTotal = _fish.Total();
+}
+
+void StageDedOzava::RecordClear()
+{
+    if (!_fish.IsActive())
+        return;
+    Guarded("[PourwellCompositionRoot] Ded Ozava clear record failed", [this] {
+        if (DedOzavaRuntime::Service().RecordRoundStageClear(_fish.Total()).Succeeded)
+            _stage.Stakes().dedOzavaClearedFish = _fish.Total();
+    });
 }
 
 void StageDedOzava::RecordPace() const

@@ -13,6 +13,7 @@
 #include "game_scene/results/coral_garden_stage.h"
 #include "game_scene/results/otter_race_stage.h"
 #include "game_scene/results/ruruzuza_zirur_stage.h"
+#include "game_scene/results/stage_ded_ozava.h"
 #include "game_scene/results/streak_competition_stage.h"
 #include "simulation/session/game_session.h"
 
@@ -49,9 +50,11 @@ bool StageRecorder::RecordClear()
         acceptedCompetitionClear = _stage.Get<StreakCompetitionStage>().RecordClear();
         _stage.Get<CoralGardenStage>().RecordClear();
         _stage.Get<OtterRaceStage>().RecordClear();
+        _stage.Get<StageDedOzava>().RecordClear();
         _stage.Get<RuruzuzaZirurStage>().RecordClear();
         Guarded("[PourwellCompositionRoot] Leaderboard clear record failed",
                 [] { Leaderboard::LeaderboardRuntime::Service().RecordStageClear(); });
+        _stage.Get<StageDedOzava>().RecordPace();
     }
     if (_stage.Stakes().isArenaRun)
         Guarded("[PourwellCompositionRoot] Arena clear record failed", [&] { RecordArenaClear(); });
