@@ -1,6 +1,6 @@
 #include "app/boot_timing.h"
 
-#include "base/log.h"
+#include "base/trace_log.h"
 #include "engine/scene/time.h"
 
 namespace Pourwell
@@ -13,10 +13,7 @@ float BootTiming::Now()
 float BootTiming::Lap(std::string_view step, float mark)
 {
     const float now = Now();
-    const LogLevel filter = Log::Filter();
-    Log::SetFilter(LogLevel::Info);
-    Log::Info("[BootTiming] {0}: {1:F0}ms (since start {2:F2}s)", step, (now - mark) * 1000.0f, now);
-    Log::SetFilter(filter);
+    TraceLog::Write("[BootTiming] {0}: {1:F0}ms (since start {2:F2}s)", step, (now - mark) * 1000.0f, now);
     return now;
 }
 } // namespace Pourwell

@@ -1,4 +1,5 @@
 #include "base/log.h"
+#include "base/trace_log.h"
 
 #include <atomic>
 #include <cstdio>
@@ -21,6 +22,16 @@ LogState& State()
     static auto* const state = new LogState;
     return *state;
 }
+
+void Emit(LogLevel level, std::string_view format, std::span<const FormatArg> args)
+{
+    const std::string line = args.empty() ? std::string(format) : FormatList(format, args);
+    const std::scoped_lock lock(State().mutex);
+    if (State().sink)
+        State().sink(level, line);
+    else
+        std::fprintf(stderr, "%-7s %s\n", EnumName(level).c_str(), line.c_str());
+}
 } // namespace
 
 void Log::SetFilter(LogLevel lowest)
@@ -41,13 +52,12 @@ Log::Sink Log::SetSink(Sink sink)
 
 void Log::WriteList(LogLevel level, std::string_view format, std::span<const FormatArg> args)
 {
-    if (level < Filter())
-        return;
-    const std::string line = args.empty() ? std::string(format) : FormatList(format, args);
-    const std::scoped_lock lock(State().mutex);
-    if (State().sink)
-        State().sink(level, line);
-    else
-        std::fprintf(stderr, "%-7s %s\n", EnumName(level).c_str(), line.c_str());
+    if (level >= Filter())
+        Emit(level, format, args);
+}
+
+void TraceLog::WriteList(std::string_view format, std::span<const FormatArg> args)
+{
+    Emit(LogLevel::Info, format, args);
 }
 } // namespace Pourwell

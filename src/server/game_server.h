@@ -21,7 +21,7 @@ public:
     static constexpr const char* PrefPropsQueue = "cv.propsQueue";
     static constexpr const char* PrefFirstAdSent = "cv.firstAdSent.";
     static constexpr const char* DefaultSegment = "default";
-    /// Begins the two lines that each login writes at error level, so that they pass any log filter.
+    /// Begins the two lines that trace each login. They pass any log filter.
     static constexpr const char* DiagnosticPrefix = "[Server][진단]";
 
     // Setup and login.

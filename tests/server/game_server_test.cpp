@@ -88,6 +88,21 @@ TEST_F(GameServerTest, NoCredentialReachesTheLog)
     EXPECT_FALSE(Logged(GameServer::GuestId()));
 }
 
+TEST_F(GameServerTest, ALoginIsTracedAsInformationThatPassesTheGamesFilter)
+{
+    // As the game runs: all but errors are dropped.
+    Log::SetFilter(LogLevel::Error);
+    LogIn();
+    ServerHooks::Get().socialId = [] { return "player-7"; };
+    Await(GameServer::LoginAsync());
+
+    EXPECT_THAT(LogLines(LogLevel::Info),
+                testing::IsSupersetOf({"[Server][진단] login req socialId=(null) savedToken=없음 prevSocialId=(없음)",
+                                       "[Server][진단] login req socialId=*** savedToken=없음 prevSocialId=(없음)",
+                                       "[Server][진단] login res userId=u1"}));
+    EXPECT_THAT(LogLines(LogLevel::Error), testing::IsEmpty());
+}
+
 TEST_F(GameServerTest, ALoginAnswerWithoutTokenOrUserIsNotApplied)
 {
     Answer(Login, R"({"userId":"u1"})");

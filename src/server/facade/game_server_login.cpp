@@ -1,4 +1,5 @@
 #include "base/log.h"
+#include "base/trace_log.h"
 #include "base/uuid.h"
 #include "engine/scene/time.h"
 #include "engine/system/application.h"
@@ -141,11 +142,11 @@ Task<> GameServer::LoginAsync(bool force, bool omitSocialId, std::stop_token can
 
     if (changed)
         Log::Info("[Server] 소셜 계정 변경 감지 — 계정 연결 상태를 다시 확인합니다.");
-    Log::Error("{0} login req socialId={1} savedToken={2} prevSocialId={3}", DiagnosticPrefix,
-               socialId ? CredentialMask : "(null)", savedToken ? "있음" : "없음",
-               Preferences::HasKey(PrefSocialId) ? CredentialMask : "(없음)");
+    TraceLog::Write("{0} login req socialId={1} savedToken={2} prevSocialId={3}", DiagnosticPrefix,
+                    socialId ? CredentialMask : "(null)", savedToken ? "있음" : "없음",
+                    Preferences::HasKey(PrefSocialId) ? CredentialMask : "(없음)");
     const LoginResponse response = co_await Apis().auth.LoginAsync(GetOrCreateGuestId(), savedToken, socialId, cancel);
-    Log::Error("{0} login res userId={1}", DiagnosticPrefix, response.userId);
+    TraceLog::Write("{0} login res userId={1}", DiagnosticPrefix, response.userId);
     Apply(response, socialId);
 }
 

@@ -25,7 +25,6 @@ int FramesIn(double seconds)
 Driver::Driver(Desktop::DesktopGame& game, std::filesystem::path outputFolder, std::function<void()> boot)
     : _game(game), _outputFolder(std::move(outputFolder)), _boot(std::move(boot))
 {
-    _faults.AllowError(Server::GameServer::DiagnosticPrefix);
     if (!_boot)
         _boot = [&game] { game.Start(); };
 }

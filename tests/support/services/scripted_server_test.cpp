@@ -6,12 +6,6 @@
 
 namespace Pourwell
 {
-void LoggingInTest::TearDown()
-{
-    TakeError(Server::GameServer::DiagnosticPrefix);
-    ServicesTest::TearDown();
-}
-
 ScriptedServerTest::ScriptedServerTest()
 {
     Server::ServerConfig::Load()->baseUrl = "https://game.test";

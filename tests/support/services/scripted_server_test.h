@@ -9,12 +9,10 @@
 
 namespace Pourwell
 {
-/// For tests that log in: claims the diagnostic lines that each login writes at error level.
+/// For tests that log in.
 class LoggingInTest : public ServicesTest
 {
 protected:
-    void TearDown() override;
-
     /// The refusal that a call ends with. Fails the test when it succeeds.
     template <typename T>
     Server::ApiException RefusalOf(Task<T> call)
