@@ -1,12 +1,12 @@
 #include "store/store_runtime.h"
 
+#include "account/cloud/cloud_save_service.h"
 #include "analytics/telemetry/telemetry_initializer.h"
 #include "app/player/player_data.h"
 #include "base/log.h"
 #include "engine/system/resources.h"
 #include "events/common/lazy_runtime.h"
 #include "platform/segments/player_server_props.h"
-#include "server/server_hooks.h"
 #include "store/offers/black_friday_runtime.h"
 #include "store/offers/season_gift_runtime.h"
 #include "store/play_rewards/play_reward_runtime.h"
@@ -39,8 +39,7 @@ StoreCatalogSO LoadCatalog()
 
 void ScheduleCloudSave()
 {
-    if (const auto& schedule = Server::ServerHooks::Get().scheduleCloudUpload)
-        schedule();
+    Account::CloudSaveService::Instance().ScheduleUpload();
 }
 
 void RefreshPayingProperties()
