@@ -74,6 +74,7 @@ TEST_F(Pass, TheMonthsEndPaysWhatIsLeftAndAPremiumBank)
 {
     Pay(PassProduct);
     EXPECT_EQ(PlayerData::Heart(), 8);
+    EXPECT_TRUE(PlayerData::IsProfileItemGranted("avatar_07"));
     EXPECT_FALSE(StoreRuntime::Iap().CanPurchase(PassProduct));
     SeasonPassDevActions::AddKeys(5000);
     EXPECT_EQ(Runtime::Refresh().TotalKeys, 1150);
