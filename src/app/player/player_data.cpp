@@ -5,7 +5,7 @@
 #include "base/log.h"
 #include "base/strings.h"
 #include "engine/system/engine_state.h"
-#include "server/time/server_time.h"
+#include "events/season_pass/season_pass_runtime.h"
 
 #include <algorithm>
 
@@ -67,8 +67,7 @@ PlayerDataSave& PlayerData::Record()
 
 int PlayerData::MaxHeart()
 {
-    const bool hasPremium = IsInitialized() && Record().seasonPass.HasActivePremium(Server::ServerTime::NowUnix());
-    return hasPremium ? PremiumMaxHeart : StandardMaxHeart;
+    return SeasonPass::SeasonPassRuntime::HasActivePremium() ? PremiumMaxHeart : StandardMaxHeart;
 }
 
 void PlayerData::SetStreakCompetitionGold(int value)
