@@ -54,6 +54,23 @@ void ReportStageLoadFailure(int level, int playedLevel, const Core::InvalidLevel
     });
 }
 
+/// What the arena cannot say must not stop its stage.
+int SafeArenaRounds(const Arena::ArenaService& arena)
+{
+    int rounds = 0;
+    Guarded("[PourwellCompositionRoot] arena rounds failed", [&] { rounds = arena.Snapshot().Rounds; },
+            LogLevel::Warning);
+    return rounds;
+}
+
+int SafeArenaLoopCount(const Arena::ArenaService& arena)
+{
+    int count = 1;
+    Guarded("[PourwellCompositionRoot] arena loop count failed", [&] { count = std::max(1, arena.Loop().Count()); },
+            LogLevel::Warning);
+    return count;
+}
+
 void ApplyTimeScale(Core::LevelData& level, int levelIndex)
 {
     using namespace Platform;
@@ -97,7 +114,7 @@ Core::LevelData StageLevel::LoadArenaRunLevel()
                                           .skip = std::bind_front(&ArenaService::SkipStage, &arena),
                                           .load = std::bind_front(&StageLevel::LoadArenaLevel, this),
                                           .warn = logSkip},
-                                         arena.Loop().Count());
+                                         SafeArenaLoopCount(arena));
     if (outcome.Exit())
         throw ArenaRunAborted(outcome.Reason);
 
@@ -105,7 +122,7 @@ Core::LevelData StageLevel::LoadArenaRunLevel()
     _index = _arenaStage.LevelIndex;
     StageStakes& stakes = StageStakes::Current();
     stakes.isArenaRun = true;
-    stakes.arenaRound = SaturatingAdd(arena.Snapshot().Rounds, 1);
+    stakes.arenaRound = SaturatingAdd(SafeArenaRounds(arena), 1);
     stakes.arenaLap = _arenaStage.Lap;
     return std::move(*outcome.Level);
 }
