@@ -1,5 +1,6 @@
 #include "app/application_event_system.h"
 #include "app/economy/heart_system.h"
+#include "app/economy/level_economy.h"
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "app/save/save_controller.h"
@@ -88,9 +89,12 @@ TEST_F(StageFlowTest, TheFirstTouchCostsAHeartThatTheClearGivesBack)
     EXPECT_EQ(PlayerData::Heart(), 4);
     EXPECT_LT(Dev().RemainingSeconds(), 120.0f);
 
+    std::vector<int> advances;
+    LevelEconomy::ClearLevelAdvanced.Add(this, [&](int level) { advances.push_back(level); });
     ClearBoard();
     EXPECT_EQ(PlayerData::Heart(), 5);
     EXPECT_EQ(PlayerData::ClearLevel(), 1);
+    EXPECT_EQ(advances, std::vector{1});
     EXPECT_EQ(StoredLevel::Read(), 2);
     EXPECT_EQ(Stage().Run.DragCount, 2);
     EXPECT_EQ(Stage().Run.FilledBlocks, 1);

@@ -11,16 +11,22 @@
 
 namespace Pourwell
 {
+bool LevelEconomy::RaiseClearLevel(int levelIndex)
+{
+    if (!PlayerData::IsInitialized() || PlayerData::ClearLevel() >= levelIndex)
+        return false;
+    PlayerData::SetClearLevel(levelIndex);
+    ClearLevelAdvanced.RaiseGuarded(levelIndex);
+    return true;
+}
+
 void LevelEconomy::OnLevelFinished(int levelIndex, bool cleared, int nextLevel, bool refundHeart, bool persistsProgress)
 {
     if (!PlayerData::IsInitialized() || !cleared)
         return;
 
-    if (persistsProgress && PlayerData::ClearLevel() < levelIndex)
-    {
-        PlayerData::SetClearLevel(levelIndex);
-        ClearLevelAdvanced.RaiseGuarded(levelIndex);
-    }
+    if (persistsProgress)
+        RaiseClearLevel(levelIndex);
     if (refundHeart)
         HeartSystem::AddHeart();
     // Whatever the clear has earned so far is written now, also when no heart was spent: a kill must not lose it.

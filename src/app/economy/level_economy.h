@@ -15,6 +15,8 @@ public:
     /// A first clear, with the new clear level, for the rewards service's stage postback.
     static inline StaticEvent<int> ClearLevelAdvanced;
 
+    /// Raises the clear level to this one, and says whether it was below. It does not save.
+    static bool RaiseClearLevel(int levelIndex);
     /// refundHeart: a heart was spent at the start. persistsProgress: the run is not an arena run.
     static void OnLevelFinished(int levelIndex, bool cleared, int nextLevel, bool refundHeart, bool persistsProgress);
     static void GrantClearGold(bool rewarded);

@@ -1,6 +1,7 @@
 #include "game_scene/results/stage_recorder.h"
 
 #include "account/profile/profile_runtime.h"
+#include "app/economy/level_economy.h"
 #include "app/player/player_data.h"
 #include "app/save/save_controller.h"
 #include "base/log.h"
@@ -101,10 +102,9 @@ void StageRecorder::RecordArenaClear() const
 
 void StageRecorder::RecordClearLevel() const
 {
-    if (_stage.Stakes().isArenaRun || PlayerData::ClearLevel() >= _stage.LevelIndex())
-        return;
-    PlayerData::SetClearLevel(_stage.LevelIndex());
-    SaveController::Save(true);
+    // Through the economy, so that whoever follows the clear level (the rewards service) hears of it.
+    if (!_stage.Stakes().isArenaRun && LevelEconomy::RaiseClearLevel(_stage.LevelIndex()))
+        SaveController::Save(true);
 }
 
 void StageRecorder::RecordClearAchievements() const
