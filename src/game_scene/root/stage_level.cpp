@@ -58,16 +58,17 @@ void ReportStageLoadFailure(int level, int playedLevel, const Core::InvalidLevel
 int SafeArenaRounds(const Arena::ArenaService& arena)
 {
     int rounds = 0;
-    Guarded("[PourwellCompositionRoot] arena rounds failed", [&] { rounds = arena.Snapshot().Rounds; },
-            LogLevel::Warning);
+    Guarded(
+        "[PourwellCompositionRoot] arena rounds failed", [&] { rounds = arena.Snapshot().Rounds; }, LogLevel::Warning);
     return rounds;
 }
 
 int SafeArenaLoopCount(const Arena::ArenaService& arena)
 {
     int count = 1;
-    Guarded("[PourwellCompositionRoot] arena loop count failed", [&] { count = std::max(1, arena.Loop().Count()); },
-            LogLevel::Warning);
+    Guarded(
+        "[PourwellCompositionRoot] arena loop count failed", [&] { count = std::max(1, arena.Loop().Count()); },
+        LogLevel::Warning);
     return count;
 }
 
