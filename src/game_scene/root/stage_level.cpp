@@ -58,17 +58,16 @@ void ReportStageLoadFailure(int level, int playedLevel, const Core::InvalidLevel
 int SafeArenaRounds(const Arena::ArenaService& arena)
 {
     int rounds = 0;
-    Guarded(
-        "[PourwellCompositionRoot] arena rounds failed", [&] { rounds = arena.Snapshot().Rounds; }, LogLevel::Warning);
+    const auto read = [&] { rounds = arena.Snapshot().Rounds; };
+    Guarded("[PourwellCompositionRoot] arena rounds failed", read, LogLevel::Warning);
     return rounds;
 }
 
 int SafeArenaLoopCount(const Arena::ArenaService& arena)
 {
     int count = 1;
-    Guarded(
-        "[PourwellCompositionRoot] arena loop count failed", [&] { count = std::max(1, arena.Loop().Count()); },
-        LogLevel::Warning);
+    const auto read = [&] { count = std::max(1, arena.Loop().Count()); };
+    Guarded("[PourwellCompositionRoot] arena loop count failed", read, LogLevel::Warning);
     return count;
 }
 
