@@ -3,6 +3,8 @@
 #include "app/save/save_controller.h"
 #include "engine/system/application.h"
 #include "store/play_rewards/play_reward_runtime.h"
+#include "store/rewards/runtime_gateways.h"
+#include "store/rewards/store_purchase_dispatcher.h"
 #include "support/services/store_test.h"
 
 namespace Pourwell::Store
@@ -211,6 +213,37 @@ TEST_F(Purchases, APlayRewardIsGrantedOnceWithANoticeAndIsNoRevenue)
     EXPECT_EQ(rewards.TryPeekNotice().value().Definition.productId, ktl_playreward_frame_levelup);
     EXPECT_TRUE(rewards.AcknowledgeNotice());
     EXPECT_FALSE(rewards.TryPeekNotice());
+}
+
+TEST_F(Purchases, EveryGrantedOrderAsksForACloudSaveAndOnlySuch)
+{
+    int grants = 0;
+    int cloudRequests = 0;
+    StoreRuntime::Rewards().Granted.Add([&](IAPProductID) { ++grants; });
+    RuntimeSeasonPassPurchaseGateway seasonPass;
+    StorePurchaseDispatcher dispatcher(StoreRuntime::Catalog(), StoreRuntime::Rewards(), seasonPass,
+                                       [&] { ++cloudRequests; });
+
+    EXPECT_TRUE(dispatcher.Purchase(ktl_1000_coins, "order-1"));
+    EXPECT_TRUE(dispatcher.Purchase(ktl_1000_coins, "order-1"));
+    EXPECT_EQ(PlayerData::Gold(), StartGold + 1000);
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(cloudRequests, 2);
+
+    FailSaves();
+    EXPECT_FALSE(dispatcher.Purchase(ktl_1000_coins, "order-2"));
+    TakeErrors();
+    FailSaves(false);
+
+    // The pass is paid by the pass alone: an entry that lists goods of its own is refused.
+    std::vector<StoreProductEntry> products = StoreRuntime::Catalog().Products();
+    std::ranges::find(products, ktl_diru_pass, &StoreProductEntry::ProductId)->Gold = 100;
+    const StoreCatalogSO giving(products);
+    StorePurchaseDispatcher strict(giving, StoreRuntime::Rewards(), seasonPass, [&] { ++cloudRequests; });
+    EXPECT_FALSE(strict.Purchase(ktl_diru_pass, "order-3"));
+    EXPECT_FALSE(seasonPass.IsTransactionProcessed("order-3"));
+    EXPECT_EQ(PlayerData::Gold(), StartGold + 1000);
+    EXPECT_EQ(cloudRequests, 2);
 }
 
 TEST(Receipts, GiveTheirOrderId)
