@@ -112,6 +112,34 @@ TEST_F(AdsTest, ACooldownHoldsForItsKindAcrossARestart)
     EXPECT_TRUE(AdsManager::CanShowInterstitial(Clear));
 }
 
+TEST_F(AdsTest, ACooldownLastsItsLengthWhicheverWayTheDeviceClockIsMoved)
+{
+    constexpr const char* Policy = R"({"interstitial_clear":{"cooldown":{"1":60}}})";
+    const auto watchInterstitial = [&] {
+        answers.clear();
+        AskInterstitial();
+        RunUntil([&] { return !answers.empty(); });
+    };
+    SetPolicy(Policy);
+    StartAds();
+    for (const std::int64_t shift : {-3600, 3600})
+    {
+        watchInterstitial();
+        Advance(shift);
+        EXPECT_FALSE(AdsManager::CanShowInterstitial(Clear)) << shift;
+        RunFor(61);
+        EXPECT_TRUE(AdsManager::CanShowInterstitial(Clear)) << shift;
+    }
+
+    watchInterstitial();
+    KillAndLaunch();
+    SetPolicy(Policy);
+    Advance(-3600);
+    EXPECT_FALSE(AdsManager::CanShowInterstitial(Clear));
+    RunFor(61);
+    EXPECT_TRUE(AdsManager::CanShowInterstitial(Clear)) << "A stamp that lies ahead counts from when it was seen.";
+}
+
 TEST_F(AdsTest, QuietWindowsHoldInterstitialsBack)
 {
     SetPolicy(R"({"interstitial_install_grace_hours":1,"interstitial_after_launch_sec":100,

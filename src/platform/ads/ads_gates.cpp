@@ -7,6 +7,8 @@
 #include "engine/system/preferences.h"
 #include "platform/platform_support.h"
 
+#include <map>
+
 namespace Pourwell::Platform
 {
 namespace
@@ -20,6 +22,25 @@ struct QuietWindowState
 QuietWindowState& State()
 {
     return EngineState<QuietWindowState>();
+}
+
+/// A cooldown stamp written by this process, and when on the real clock, which no change of the device's clock moves.
+struct ProcessStamp
+{
+    std::int64_t unixSeconds = 0;
+    double realSeconds = 0.0;
+};
+
+std::map<InterstitialKind, ProcessStamp>& ProcessStamps()
+{
+    return EngineState<std::map<InterstitialKind, ProcessStamp>>();
+}
+
+void StampNow(InterstitialKind kind)
+{
+    const std::int64_t now = WallClock::UnixSeconds();
+    AdExtension::UpdateLastCooldownTime(AdsCooldownAnchor::PrefsKey(kind));
+    ProcessStamps()[kind] = {now, Time::RealNow()};
 }
 
 std::optional<double> SecondsSinceStamp(std::string_view key)
@@ -85,12 +106,25 @@ std::string AdsCooldownAnchor::PrefsKey(InterstitialKind kind)
 
 std::optional<double> AdsCooldownAnchor::TryGetElapsed(InterstitialKind kind)
 {
-    return SecondsSinceStamp(PrefsKey(kind));
+    const std::optional<double> stamp = ParseDouble(Preferences::GetString(PrefsKey(kind)));
+    if (!stamp)
+        return std::nullopt;
+    const auto written = ProcessStamps().find(kind);
+    if (written != ProcessStamps().end() && static_cast<double>(written->second.unixSeconds) == *stamp)
+        return Time::RealNow() - written->second.realSeconds;
+
+    const double elapsed = static_cast<double>(WallClock::UnixSeconds()) - *stamp;
+    if (elapsed >= 0.0)
+        return elapsed;
+    // The device's clock was set back past the stamp. Waiting for it to catch up could take any time, so the
+    // cooldown starts over from now instead.
+    StampNow(kind);
+    return 0.0;
 }
 
 void AdsCooldownAnchor::Stamp(InterstitialKind kind)
 {
-    AdExtension::UpdateLastCooldownTime(PrefsKey(kind));
+    StampNow(kind);
 }
 
 void AdsQuietWindow::Initialize()

@@ -2,7 +2,7 @@
 
 #include "platform/ads/ad_kinds.h"
 
-// The rules and the clocks behind the ads' gates. All of them go by the device's clock, not the server's.
+// The rules and the clocks behind the ads' gates. All of them go by the device's clocks, not the server's.
 namespace Pourwell::Platform
 {
 namespace AdsGateDecision
@@ -39,6 +39,8 @@ bool InterCondition(std::string_view key, int cooldown);
 namespace AdsCooldownAnchor
 {
 std::string PrefsKey(InterstitialKind kind);
+/// Since a stamp of this process, on the real clock, so that moving the device's clock either way changes nothing.
+/// An older stamp that lies in the future is moved to now.
 std::optional<double> TryGetElapsed(InterstitialKind kind);
 void Stamp(InterstitialKind kind);
 } // namespace AdsCooldownAnchor
