@@ -152,6 +152,55 @@ TEST_F(Purchases, ADeferredPaymentIsGrantedWhenItGoesThrough)
     EXPECT_FALSE(manager->RefetchPurchases());
 }
 
+TEST_F(Purchases, ADeferredPaymentCompletesOnceWhateverFetchItLandsIn)
+{
+    // A look for purchases is asked for around the frame in which the payment goes through.
+    const int deferralFrames = RoundToInt(LocalBilling::DeferralSeconds / FrameSeconds);
+    for (int lead = -1; lead <= 2; ++lead)
+    {
+        outcomes.clear();
+        const int gold = PlayerData::Gold();
+        ASSERT_TRUE(StoreRuntime::Iap().Buy(ktl_1000_coins, ShopLocation::Store));
+        billing->Answer(BillingAnswer::Defer);
+        Step(deferralFrames - lead);
+        StoreRuntime::Iap().RestorePurchases();
+        Step(3);
+        EXPECT_THAT(outcomes, ElementsAre("deferred", "completed")) << lead;
+        EXPECT_EQ(PlayerData::Gold(), gold + 1000) << lead;
+        RunFor(IAPManager::RefetchCooldownSeconds);
+        EXPECT_TRUE(manager->RefetchPurchases()) << "The request is still outstanding, lead " << lead;
+        Step(2);
+    }
+}
+
+TEST_F(Purchases, ADeferredPaymentThatLandsDuringASilentFetchEndsItsRequest)
+{
+    StoreRuntime::Iap().Buy(ktl_1000_coins, ShopLocation::Store);
+    billing->Answer(BillingAnswer::Defer);
+    RunFor(LocalBilling::DeferralSeconds / 2);
+    billing->SetFault(BillingFault::PurchasesFetchSilent);
+    StoreRuntime::Iap().RestorePurchases();
+    RunFor(LocalBilling::DeferralSeconds / 2 + 1);
+    EXPECT_THAT(outcomes, ElementsAre("deferred", "completed"));
+
+    billing->SetFault(BillingFault::None);
+    RunFor(IAPManager::FetchPurchasesTimeoutSeconds);
+    EXPECT_TRUE(manager->RefetchPurchases());
+    EXPECT_TRUE(TakeError("timed out"));
+}
+
+TEST_F(Purchases, AnOrderDeliveredAgainInTheSameRunIsConfirmedButEndsNoOtherPurchase)
+{
+    std::optional<Order> delivered;
+    billing->PurchasePending.Add([&](const Order& order) { delivered = order; });
+    Pay(ktl_1000_coins);
+    ASSERT_TRUE(StoreRuntime::Iap().Buy(ktl_5000_coins, ShopLocation::Store));
+    billing->PurchasePending.Raise(*delivered);
+    EXPECT_THAT(outcomes, ElementsAre("completed"));
+    EXPECT_TRUE(StoreRuntime::Iap().IsBusy());
+    EXPECT_EQ(PlayerData::Gold(), StartGold + 1000);
+}
+
 TEST_F(Purchases, AMalformedOrderIsNeitherGrantedNorConfirmed)
 {
     const std::pair<BillingFault, const char*> cases[] = {

@@ -6,6 +6,7 @@
 #include "store/purchasing/outstanding_requests.h"
 
 #include <map>
+#include <set>
 
 namespace Pourwell::Store
 {
@@ -112,6 +113,8 @@ private:
     std::map<IAPProductID, IAPDef> _definitions;
     CompletionSource<> _iapInitTcs;
     OutstandingRequests _outstandingRequests;
+    /// The transactions of this run that have completed, so that each reaches the purchase flow once.
+    std::set<std::string> _completedTransactions;
     PurchaseRefetchCooldown _refetchCooldown{RefetchCooldownSeconds};
     bool _isReady = false;
     bool _lastFetchSucceeded = false;

@@ -63,8 +63,15 @@ void IAPManager::OnPurchasePending(const Order& order)
         return;
     }
 
-    if (!_isFetchingPurchases)
-        _outstandingRequests.RemoveOldest(order.FirstProduct()->Id);
+    if (!_completedTransactions.insert(order.Info->TransactionId).second)
+    {
+        // The platform had not yet taken the confirmation when it delivered the order again. The purchase it belongs
+        // to has had its answer, and one that is open now is another's.
+        Log::Info("[IAP] Purchase delivered again: {0}", NameOf(order.FirstProduct()));
+        return;
+    }
+    // Whenever it lands, during a fetch too: a deferred payment's request would otherwise hold back every refetch.
+    _outstandingRequests.RemoveOldest(order.FirstProduct()->Id);
     ApplicationEventSystem::SetIsDoingIAP(false);
     Log::Info("[IAP] Purchase Complete: {0}", NameOf(order.FirstProduct()));
     OnCompleteEvent.RaiseGuarded();

@@ -213,7 +213,9 @@ Task<> LocalBilling::AnswerPurchasesFetchAsync()
 Task<> LocalBilling::DeliverAsync(LedgerOrder order)
 {
     co_await Wait::NextFrame();
-    if (_fault != BillingFault::DeliveryLost)
+    // A fetch of purchases in the meantime may have delivered it, and it may have been confirmed.
+    const auto isThisOrder = [&](const LedgerOrder& booked) { return booked.transactionId == order.transactionId; };
+    if (_fault != BillingFault::DeliveryLost && std::ranges::any_of(_ledger.unconfirmed, isThisOrder))
         PurchasePending.Raise(ToOrder(order));
 }
 
