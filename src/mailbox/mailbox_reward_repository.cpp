@@ -164,6 +164,21 @@ void Repository::SetAttention(const std::string& operationId, const std::string&
     Mutate([&] { StopForAttention(*Require(operationId), reason); });
 }
 
+void Repository::Reopen(const std::string& operationId)
+{
+    Mutate([&] {
+        MailboxOperation& operation = *Require(operationId);
+        if (operation.Stage != Stage::NeedsAttention || !operation.Receipt)
+            throw InvalidOperationError("Operation is not awaiting a new start.");
+        RequireCurrentGeneration(operation);
+        const bool wasPaid = operation.PreviousStage() == Stage::AppliedPendingUpload;
+        operation.Stage = wasPaid ? Stage::AppliedPendingUpload : Stage::ResponseRecorded;
+        operation.hasPreviousStage = false;
+        operation.previousStage = Stage::Requested;
+        operation.AttentionReason.clear();
+    });
+}
+
 void Repository::Remove(const std::string& operationId)
 {
     Mutate([&] { _state.Operations.erase(Require(operationId)); });

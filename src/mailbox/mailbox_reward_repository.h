@@ -32,6 +32,8 @@ public:
     virtual void Apply(const std::string& operationId) = 0;
     /// The first reason stays.
     virtual void SetAttention(const std::string& operationId, const std::string& reason) = 0;
+    /// Puts an operation that needed attention, and has its receipt now, back where it stood.
+    virtual void Reopen(const std::string& operationId) = 0;
     virtual void Remove(const std::string& operationId) = 0;
     /// Gives the economy to an account. Unfinished operations then need attention.
     virtual void ChangeEconomyGeneration(const std::string& ownerAccountKey) = 0;
@@ -66,6 +68,7 @@ public:
                         std::int64_t receivedAtUnix) override;
     void Apply(const std::string& operationId) override;
     void SetAttention(const std::string& operationId, const std::string& reason) override;
+    void Reopen(const std::string& operationId) override;
     void Remove(const std::string& operationId) override;
     void ChangeEconomyGeneration(const std::string& ownerAccountKey) override;
 

@@ -8,7 +8,8 @@ namespace Pourwell::Mailbox
 POURWELL_ENUM(MailboxRequestKind, Single, All);
 
 /// Requested: whether the server has granted it is unknown. ResponseRecorded: the receipt is stored.
-/// AppliedPendingUpload: the goods are saved here, but not yet in the cloud. NeedsAttention: it has stopped for good.
+/// AppliedPendingUpload: the goods are saved here, but not yet in the cloud. NeedsAttention: it has stopped until a
+/// recovery learns what became of it, or for good when its receipt is bad.
 POURWELL_ENUM(MailboxOperationStage, Requested, ResponseRecorded, AppliedPendingUpload, NeedsAttention);
 
 /// One claim under way.
@@ -28,6 +29,9 @@ struct MailboxOperation
     bool hasPreviousStage = false;
     MailboxOperationStage previousStage = MailboxOperationStage::Requested;
     std::optional<MailboxReceipt> Receipt;
+    /// The mail that the claim was sent for, as the list showed it. Should the answer be lost, the server's list
+    /// tells what became of them.
+    std::vector<std::string> ClaimableIds;
 
     /// Where it stood before it needed attention.
     std::optional<MailboxOperationStage> PreviousStage() const
@@ -36,7 +40,7 @@ struct MailboxOperation
     }
 
     POURWELL_JSON_FIELDS(AccountKey, OperationId, RequestedId, AttentionReason, EconomyGeneration, RequestedAtUnix,
-                         ReceivedAtUnix, Kind, Stage, hasPreviousStage, previousStage, Receipt)
+                         ReceivedAtUnix, Kind, Stage, hasPreviousStage, previousStage, Receipt, ClaimableIds)
 };
 
 /// The journal of claims, and whose economy this device holds. It is not part of the cloud save.

@@ -88,7 +88,8 @@ public:
 
     Task<Result> ClaimAsync(std::string id) { return ClaimCoreAsync(MailboxRequestKind::Single, std::move(id)); }
     Task<Result> ClaimAllAsync() { return ClaimCoreAsync(MailboxRequestKind::All, {}); }
-    /// Goes on with the account's unfinished claim. One whose answer was lost is neither sent again nor paid.
+    /// Goes on with the account's unfinished claim. One whose answer was lost is never sent again: the server's list
+    /// tells whether it was granted, and it is paid or forgotten accordingly.
     Task<Result> RecoverAsync();
     /// Only mail that has been claimed. The refreshed list decides whether it worked.
     Task<Result> DeleteAsync(std::string id);
@@ -108,6 +109,22 @@ private:
         Origin origin;
         std::int64_t pushSerial = 0;
         CompletionSource<> completion;
+    };
+
+    /// What the server's list tells of a claim whose answer was lost.
+    struct ListedClaim
+    {
+        enum Verdict
+        {
+            NotGranted,
+            Granted,
+            /// A claim of all from before the journal kept its mail.
+            Unknown
+        };
+
+        Verdict verdict = Unknown;
+        /// The mail that the list shows as claimed, and what it held.
+        MailboxReceipt receipt;
     };
 
     /// A receipt that is not in the journal yet.
@@ -140,11 +157,21 @@ private:
 
     Task<Result> RunBusyAsync(std::function<Task<Result>()> command);
     Task<Result> ClaimCoreAsync(MailboxRequestKind kind, std::string id);
+    /// All mail that can be claimed, or the one named.
+    std::vector<const MailboxEntry*> MailOfClaim(MailboxRequestKind kind, const std::string& id) const;
     Result CheckClaim(MailboxRequestKind kind, const std::string& id);
     bool CanGrant(std::span<const MailReward> rewards, std::int64_t atUnix) const;
     Task<Result> SendClaimAsync(Origin origin, MailboxRequestKind kind, std::string id);
     Task<Result> EndRejectedAsync(MailboxOperation operation, Origin origin, MailboxApiException rejection);
     Task<Result> ResumeAsync(MailboxOperation operation, Origin origin);
+    /// Lets a stopped operation go on from where it stood, once its receipt is known.
+    void ClearAttention(const MailboxOperation& operation);
+    /// For a claim without receipt: asks the server's list whether it was granted, and pays or forgets it.
+    Task<Result> SettleFromListAsync(MailboxOperation operation, Origin origin);
+    ListedClaim ReadFromList(const MailboxOperation& operation, const std::vector<MailboxEntry>& mail) const;
+    Task<Result> EndUngrantedAsync(MailboxOperation operation, Origin origin);
+    /// Pays a recorded receipt, if that is still to do, and puts the goods into the cloud.
+    Task<Result> ContinueAsync(MailboxOperation operation, Origin origin);
     Result Grant(const MailboxOperation& operation);
     Task<Result> UploadAndFinishAsync(MailboxOperation operation, Origin origin);
     Task<Result> SendDeleteAsync(Origin origin, std::string id);

@@ -70,20 +70,28 @@ Task<Result> MailboxService::ClaimCoreAsync(MailboxRequestKind kind, std::string
     co_return co_await RunBusyAsync([&] { return SendClaimAsync(origin, kind, id); });
 }
 
-Result MailboxService::CheckClaim(MailboxRequestKind kind, const std::string& id)
+std::vector<const MailboxEntry*> MailboxService::MailOfClaim(MailboxRequestKind kind, const std::string& id) const
 {
-    MailRewards rewards;
-    bool anyMail = false;
+    std::vector<const MailboxEntry*> mail;
     for (const MailboxEntry& entry : _entries)
     {
-        if (!Claimable(entry) || (kind == MailboxRequestKind::Single && entry.Id != id))
-            continue;
-        if (!entry.Rewards)
-            return Notice(Result::Blocked, MailboxNotice::InvalidReward);
-        rewards.insert(rewards.end(), entry.Rewards->begin(), entry.Rewards->end());
-        anyMail = true;
+        if (Claimable(entry) && (kind == MailboxRequestKind::All || entry.Id == id))
+            mail.push_back(&entry);
     }
-    if (!anyMail)
+    return mail;
+}
+
+Result MailboxService::CheckClaim(MailboxRequestKind kind, const std::string& id)
+{
+    const std::vector<const MailboxEntry*> mail = MailOfClaim(kind, id);
+    MailRewards rewards;
+    for (const MailboxEntry* entry : mail)
+    {
+        if (!entry->Rewards)
+            return Notice(Result::Blocked, MailboxNotice::InvalidReward);
+        rewards.insert(rewards.end(), entry->Rewards->begin(), entry->Rewards->end());
+    }
+    if (mail.empty())
         return Result::Blocked;
     return CanGrant(rewards, _clock.NowUnix()) ? Result::Success
                                                : Notice(Result::Blocked, MailboxNotice::InvalidReward);
@@ -111,6 +119,8 @@ Task<Result> MailboxService::SendClaimAsync(Origin origin, MailboxRequestKind ki
     operation.EconomyGeneration = origin.session.EconomyGeneration;
     operation.RequestedAtUnix = _clock.NowUnix();
     operation.Kind = kind;
+    for (const MailboxEntry* entry : MailOfClaim(kind, id))
+        operation.ClaimableIds.push_back(entry->Id);
 
     if (!Current(origin))
         co_return Result::Blocked;
@@ -180,22 +190,114 @@ Task<Result> MailboxService::ResumeAsync(MailboxOperation operation, Origin orig
         operation = _rewards.Find(operation.AccountKey).value();
     }
 
-    if (operation.Stage == Stage::NeedsAttention)
-        co_return Notice(Result::NeedsAttention, MailboxNotice::NeedsAttention);
-    if (const auto reason = _attention.find(operation.OperationId); reason != _attention.end())
-        co_return Attention(operation, reason->second);
+    // Why it stopped, if it did: as the journal has it, or as this run knows when the journal could not take it.
+    std::string stoppedFor = operation.Stage == Stage::NeedsAttention ? operation.AttentionReason : "";
+    if (const auto reason = _attention.find(operation.OperationId); stoppedFor.empty() && reason != _attention.end())
+        stoppedFor = reason->second;
+    const bool stopped = operation.Stage == Stage::NeedsAttention || !stoppedFor.empty();
+    if (stoppedFor == InvalidReceipt)
+        co_return Attention(operation, stoppedFor);
     if (sessionMoved || !Current(origin) || operation.AccountKey != origin.session.AccountKey ||
         operation.EconomyGeneration != origin.session.EconomyGeneration)
+        co_return Attention(operation, stopped ? stoppedFor : SessionChanged);
+
+    if (stopped && !TryJournal([&] { ClearAttention(operation); }))
+        co_return SaveFailed();
+    operation = _rewards.Find(operation.AccountKey).value();
+    if (!operation.Receipt)
+        co_return co_await SettleFromListAsync(operation, origin);
+    co_return co_await ContinueAsync(operation, origin);
+}
+
+void MailboxService::ClearAttention(const MailboxOperation& operation)
+{
+    if (operation.Stage == Stage::NeedsAttention && operation.Receipt)
+        _rewards.Reopen(operation.OperationId);
+    _attention.erase(operation.OperationId);
+}
+
+Task<Result> MailboxService::SettleFromListAsync(MailboxOperation operation, Origin origin)
+{
+    std::vector<MailboxEntry> mail;
+    try
+    {
+        mail = co_await _api.ListAsync();
+    }
+    catch (const std::exception& error)
+    {
+        if (Current(origin))
+            Cooldown(error);
+        co_return Attention(operation, RequestOutcomeUnknown);
+    }
+    if (!Current(origin))
         co_return Attention(operation, SessionChanged);
 
+    const ListedClaim listed = ReadFromList(operation, mail);
+    if (listed.verdict == ListedClaim::Unknown)
+        co_return Attention(operation, RequestOutcomeUnknown);
+    if (listed.verdict == ListedClaim::NotGranted)
+        co_return co_await EndUngrantedAsync(operation, origin);
+
+    const std::int64_t now = _clock.NowUnix();
+    const auto record = [&] {
+        _rewards.RecordResponse(operation.OperationId, listed.receipt, now);
+        ClearAttention(_rewards.Find(operation.AccountKey).value());
+    };
+    if (!TryJournal(record))
+        co_return SaveFailed();
+    co_return co_await ContinueAsync(_rewards.Find(operation.AccountKey).value(), origin);
+}
+
+MailboxService::ListedClaim MailboxService::ReadFromList(const MailboxOperation& operation,
+                                                         const std::vector<MailboxEntry>& mail) const
+{
+    const std::vector<std::string> ids =
+        operation.Kind == MailboxRequestKind::Single ? std::vector{operation.RequestedId} : operation.ClaimableIds;
+    if (ids.empty())
+        return {ListedClaim::Unknown};
+
+    ListedClaim listed{ListedClaim::Granted, {std::vector<std::string>(), MailRewards()}};
+    for (const std::string& id : ids)
+    {
+        const auto entry = std::ranges::find(mail, id, &MailboxEntry::Id);
+        if (entry == mail.end() || !entry->Received)
+        {
+            // The server claims all that a claim covers at once, so one mail that can still be claimed shows that
+            // nothing was. Mail that has expired, or has gone from the list, tells no more and is not paid.
+            if (entry != mail.end() && !Expired(*entry))
+                return {ListedClaim::NotGranted};
+            continue;
+        }
+        listed.receipt.ClaimedIds->push_back(id);
+        if (entry->Rewards && listed.receipt.Rewards)
+            listed.receipt.Rewards->insert(listed.receipt.Rewards->end(), entry->Rewards->begin(),
+                                           entry->Rewards->end());
+        else
+            listed.receipt.Rewards.reset();
+    }
+    if (listed.receipt.ClaimedIds->empty())
+        return {ListedClaim::NotGranted};
+    return listed;
+}
+
+Task<Result> MailboxService::EndUngrantedAsync(MailboxOperation operation, Origin origin)
+{
+    Log::Info("[Mailbox] The server granted nothing for the unfinished claim {0}.", operation.OperationId);
+    if (!TryJournal([&] { _rewards.Remove(operation.OperationId); }))
+        co_return SaveFailed();
+    _attention.erase(operation.OperationId);
+    _notice.clear();
+    if (Current(origin))
+        co_await RefreshAsync(true);
+    co_return Result::Success;
+}
+
+Task<Result> MailboxService::ContinueAsync(MailboxOperation operation, Origin origin)
+{
     if (operation.Stage == Stage::ResponseRecorded)
     {
         if (const Result granted = Grant(operation); granted != Result::Success)
             co_return granted;
-    }
-    else if (operation.Stage != Stage::AppliedPendingUpload)
-    {
-        co_return Attention(operation, RequestOutcomeUnknown);
     }
     co_return co_await UploadAndFinishAsync(operation, origin);
 }

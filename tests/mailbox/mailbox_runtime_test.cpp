@@ -77,6 +77,22 @@ TEST_F(MailboxRuntimeTest, AnUnfinishedClaimGuardsTheEconomyUntilTheNextStartFin
     EXPECT_EQ(PlayerData::Gold(), 500);
 }
 
+TEST_F(MailboxRuntimeTest, AClaimThatTimedOutNoLongerBlocksAfterTheNextLogin)
+{
+    const std::string id = ReceiveGold();
+    Service().SetFault(LocalServer::Fault::Silence);
+    EXPECT_EQ(Await(Mail().ClaimAsync(id)), MailboxCommandResult::NeedsAttention);
+    Service().SetFault(LocalServer::Fault::None);
+    EXPECT_FALSE(MailboxRuntime::CanReplaceEconomy());
+
+    Relaunch();
+    Boot();
+    EXPECT_TRUE(RunUntil(MailboxRuntime::CanReplaceEconomy));
+    EXPECT_TRUE(RunUntil([] { return Mail().Snapshot().CanWrite; }));
+    EXPECT_EQ(Await(Mail().ClaimAsync(id)), MailboxCommandResult::Success);
+    EXPECT_EQ(PlayerData::Gold(), 500);
+}
+
 TEST_F(MailboxRuntimeTest, RecoveryWaitsForTheLastAccountTransition)
 {
     ClaimUpToTheUpload();

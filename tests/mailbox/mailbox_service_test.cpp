@@ -62,7 +62,19 @@ protected:
         Boot();
     }
 
-    void AnswerClaim(const MailboxReceipt& receipt = Receipt()) { _outside.claims.back().TrySetResult(receipt); }
+    /// The server marks the mail as received, as a real one does.
+    void AnswerClaim(const MailboxReceipt& receipt = Receipt())
+    {
+        for (MailboxEntry& entry : _outside.mail)
+            entry.Received = entry.Received || receipt.Lists(entry.Id);
+        _outside.claims.back().TrySetResult(receipt);
+    }
+    /// The server has granted the claim, or has not, and its answer is lost.
+    Result ClaimTimesOut(const Task<Result>& claim)
+    {
+        _outside.claims.back().TrySetError(Error("The request timed out."));
+        return Await(claim);
+    }
     void AnswerUpload(MailboxSyncResult result = MailboxSyncResult::Saved)
     {
         _outside.uploads.back().TrySetResult(result);
@@ -139,18 +151,17 @@ TEST_P(InterruptedClaimTest, IsFinishedInTheSameRunOnceTheSaveWorks)
     EXPECT_FALSE(Journaled());
 }
 
-TEST_P(InterruptedClaimTest, PaysAtMostOnceAcrossKills)
+TEST_P(InterruptedClaimTest, PaysExactlyWhatTheServerGrantedAcrossKills)
 {
     ClaimUntilTheDiskFills();
-    const bool answerLost = GetParam() == 1;
     for (int kill = 0; kill < 2; ++kill)
     {
         Kill();
-        EXPECT_EQ(Recover(), answerLost ? Result::NeedsAttention : Result::Success);
-        EXPECT_EQ(PlayerData::Gold(), GetParam() >= 2 ? 500 : 400);
+        EXPECT_EQ(Recover(), Result::Success);
+        EXPECT_EQ(PlayerData::Gold(), GetParam() == 0 ? 400 : 500);
     }
     EXPECT_EQ(_outside.claims.size(), GetParam() == 0 ? 0u : 1u);
-    EXPECT_EQ(_service->Snapshot().CanWrite, !answerLost);
+    EXPECT_TRUE(_service->Snapshot().CanWrite);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, InterruptedClaimTest, testing::Range(0, 4));
@@ -175,6 +186,86 @@ TEST_F(MailboxServiceTest, OnlyASureRefusalFreesTheJournal)
     EXPECT_EQ(Await(_service->ClaimAsync("m")), Result::Blocked);
 }
 
+TEST_F(MailboxServiceTest, TheServersListSettlesAClaimWhoseAnswerWasLost)
+{
+    struct Case
+    {
+        const char* name;
+        MailboxRequestKind kind;
+        /// What the server did with the claim, before its answer was lost.
+        std::function<void(std::vector<MailboxEntry>&)> server;
+        int gold;
+    };
+    const auto receive = [](std::vector<MailboxEntry>& mail) {
+        for (MailboxEntry& entry : mail)
+            entry.Received = true;
+    };
+    const Case cases[] = {
+        {"granted", MailboxRequestKind::Single, [](auto& mail) { mail[0].Received = true; }, 500},
+        {"all granted", MailboxRequestKind::All, receive, 700},
+        {"not granted", MailboxRequestKind::Single, [](auto&) {}, 400},
+        {"all not granted", MailboxRequestKind::All, [](auto&) {}, 400},
+        {"expired since", MailboxRequestKind::Single, [](auto& mail) { mail.clear(); }, 400},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        Kill();
+        PlayerData::SetGold(400);
+        _outside.mail = {{"m", "", "", MailRewards{{1, 100}}}, {"n", "", "", MailRewards{{1, 200}}}};
+        Await(_service->RefreshAsync(true));
+
+        const Task<Result> claim =
+            test.kind == MailboxRequestKind::All ? _service->ClaimAllAsync() : _service->ClaimAsync("m");
+        test.server(_outside.mail);
+        EXPECT_EQ(ClaimTimesOut(claim), Result::NeedsAttention);
+        EXPECT_EQ(Await(_service->ClaimAsync("n")), Result::Blocked);
+
+        for (int recovery = 0; recovery < 2; ++recovery)
+        {
+            EXPECT_EQ(Recover(), Result::Success);
+            EXPECT_EQ(PlayerData::Gold(), test.gold);
+        }
+        EXPECT_FALSE(Journaled());
+        EXPECT_EQ(Notice(), "");
+        EXPECT_TRUE(_service->Snapshot().CanWrite);
+        EXPECT_EQ(_outside.claims.size(), 1u) << "A claim whose answer was lost is never sent again.";
+        _outside.claims.clear();
+    }
+}
+
+TEST_F(MailboxServiceTest, AClaimThatStoppedForAnotherSessionGoesOnUnderItsOwn)
+{
+    const Task<Result> claim = _service->ClaimAsync("m");
+    ++_session.Epoch;
+    AnswerClaim();
+    EXPECT_EQ(Await(claim), Result::NeedsAttention);
+    EXPECT_EQ(Journaled()->AttentionReason, "SESSION_CHANGED");
+    EXPECT_EQ(PlayerData::Gold(), 400);
+
+    Kill();
+    _outside.heldList.emplace().TrySetError(MailboxApiException("NETWORK_ERROR", 0, 0));
+    EXPECT_EQ(Recover(), Result::Success) << "The receipt is known: no list is needed.";
+    EXPECT_EQ(PlayerData::Gold(), 500);
+    EXPECT_FALSE(Journaled());
+}
+
+TEST_F(MailboxServiceTest, AClaimStaysStoppedWhileTheServerCannotSayWhatBecameOfIt)
+{
+    const Task<Result> claim = _service->ClaimAsync("m");
+    ClaimTimesOut(claim);
+    _outside.heldList.emplace().TrySetError(MailboxApiException("NETWORK_ERROR", 0, 0));
+    EXPECT_EQ(Recover(), Result::NeedsAttention);
+    EXPECT_EQ(Journaled()->AttentionReason, "REQUEST_OUTCOME_UNKNOWN");
+
+    _session.EconomyGeneration = 1;
+    _journal->ChangeEconomyGeneration("ann");
+    _outside.mail[0].Received = true;
+    EXPECT_EQ(Recover(), Result::NeedsAttention) << "It was not made for this economy.";
+    EXPECT_EQ(PlayerData::Gold(), 400);
+    EXPECT_TRUE(Journaled());
+}
+
 TEST_F(MailboxServiceTest, ABadReceiptIsKeptAndNeverPaid)
 {
     for (const MailboxReceipt& receipt :
@@ -185,6 +276,7 @@ TEST_F(MailboxServiceTest, ABadReceiptIsKeptAndNeverPaid)
         AnswerClaim(receipt);
         EXPECT_EQ(Await(claim), Result::NeedsAttention);
         EXPECT_EQ(Journaled()->AttentionReason, "INVALID_RECEIPT");
+        EXPECT_EQ(Recover(), Result::NeedsAttention);
         _journal->Remove(Journaled()->OperationId);
     }
     EXPECT_EQ(PlayerData::Gold(), 400);
