@@ -4,22 +4,19 @@
 
 namespace Pourwell::CoralGarden
 {
-int CoralGardenSchedule::DaysSinceCycleStart(DayOfWeek day)
+namespace
 {
-    const auto daysSince = [day](DayOfWeek start) {
-        return FloorModulo(static_cast<int>(day) - static_cast<int>(start), DaysPerWeek);
-    };
-    return std::min(daysSince(DayOfWeek::Monday), daysSince(DayOfWeek::Friday));
+const std::initializer_list<DayOfWeek> CycleStartDays = {DayOfWeek::Monday, DayOfWeek::Friday};
 }
 
 std::int64_t CoralGardenSchedule::GetCycleId(std::int64_t nowUnix) const
 {
-    return _calendar.DayStart(nowUnix, -DaysSinceCycleStart(_calendar.WeekdayOf(nowUnix)));
+    return _calendar.CycleStart(nowUnix, CycleStartDays);
 }
 
 std::int64_t CoralGardenSchedule::GetNextCycleStart(std::int64_t cycleId) const
 {
-    return _calendar.NextCycleStart(cycleId, {DayOfWeek::Monday, DayOfWeek::Friday});
+    return _calendar.NextCycleStart(cycleId, CycleStartDays);
 }
 
 int CoralGardenSchedule::GetCycleOrdinal(std::int64_t cycleId) const

@@ -10,8 +10,6 @@ class CoralGardenSchedule
 public:
     explicit CoralGardenSchedule(std::string_view timeZoneId) : _calendar(timeZoneId) {}
 
-    static int DaysSinceCycleStart(DayOfWeek day);
-
     std::int64_t GetCycleId(std::int64_t nowUnix) const;
     std::int64_t GetNextCycleStart(std::int64_t cycleId) const;
     /// Counts the cycles from Monday 2000-01-03, which is 0.
