@@ -130,6 +130,48 @@ TEST(ShippedLevels, EveryStoredSolutionClearsItsStageInTime)
     RunInParallel(CountOf(names), Threads, [&](int index) { ExpectSolutionClears(names[index]); });
 }
 
+/// How long a person takes over one move of a level met for the first time: looking, thinking and dragging. A new
+/// player is slower, and a harder level asks for a quicker hand.
+float HumanSecondsPerMove(int levelIndex, StageDifficulty difficulty)
+{
+    const bool isEarly = levelIndex <= 30;
+    switch (difficulty)
+    {
+    case StageDifficulty::Normal:
+        return isEarly ? 4.0f : 3.5f;
+    case StageDifficulty::Hard:
+        return isEarly ? 3.5f : 3.0f;
+    default:
+        return 3.0f;
+    }
+}
+
+void ExpectAPersonHasTime(int levelIndex)
+{
+    SCOPED_TRACE(Format("level {0}", levelIndex));
+    const LevelData& level = Stages().at({levelIndex});
+    const StageName name{levelIndex};
+    const StageSolution solution = StageSolution::Parse(Files::Read(LevelWorkshop::SourceFile(name.SolutionPath())));
+    const PlaythroughOptions pace{.SecondsPerMove = HumanSecondsPerMove(levelIndex, level.Difficulty)};
+
+    float seconds = 0.0f;
+    for (int board = 0; board < level.BoardCount(); ++board)
+    {
+        const Playthrough play =
+            Playthrough::Run(level.ResolveBoard(board), BuiltIn().Shapes(), solution.Boards[board], pace);
+        EXPECT_TRUE(play.IsCleared) << "board " << board;
+        seconds += play.Seconds;
+    }
+    EXPECT_LE(seconds, static_cast<float>(level.TimeLimit + level.TimeBlockBonusTotal()));
+}
+
+// Diru falls differently at a person's pace, so the moves may stray from the stored ones, and the drain takes its time
+// on top of the moves.
+TEST(ShippedLevels, APersonHasTimeForEveryMainLevel)
+{
+    RunInParallel(MainLevels, Threads, [](int offset) { ExpectAPersonHasTime(offset + 1); });
+}
+
 TEST(ShippedLevels, TheSetIsComplete)
 {
     for (int index = 1; index <= MainLevels; ++index)
