@@ -17,3 +17,6 @@ endforeach()
 
 add_custom_target(assets_sounds DEPENDS ${stamps})
 add_dependencies(assets assets_sounds)
+
+add_test(NAME sound_bake_tests COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/tests/scripts/sound_bake_test.py"
+                                       "${POURWELL_BAKED_ASSETS}/sounds")
