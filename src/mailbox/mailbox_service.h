@@ -166,8 +166,9 @@ private:
     Task<Result> ResumeAsync(MailboxOperation operation, Origin origin);
     /// Lets a stopped operation go on from where it stood, once its receipt is known.
     void ClearAttention(const MailboxOperation& operation);
-    /// For a claim without receipt: asks the server's list whether it was granted, and pays or forgets it.
-    Task<Result> SettleFromListAsync(MailboxOperation operation, Origin origin);
+    /// For a claim without receipt: asks the server's list whether it was granted, and pays it, when it may, or
+    /// forgets it. One that may not be paid keeps what the list showed, as evidence.
+    Task<Result> SettleFromListAsync(MailboxOperation operation, Origin origin, bool mayPay);
     ListedClaim ReadFromList(const MailboxOperation& operation, const std::vector<MailboxEntry>& mail) const;
     Task<Result> EndUngrantedAsync(MailboxOperation operation, Origin origin);
     /// Pays a recorded receipt, if that is still to do, and puts the goods into the cloud.

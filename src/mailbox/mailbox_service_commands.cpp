@@ -197,15 +197,22 @@ Task<Result> MailboxService::ResumeAsync(MailboxOperation operation, Origin orig
     const bool stopped = operation.Stage == Stage::NeedsAttention || !stoppedFor.empty();
     if (stoppedFor == InvalidReceipt)
         co_return Attention(operation, stoppedFor);
-    if (sessionMoved || !Current(origin) || operation.AccountKey != origin.session.AccountKey ||
-        operation.EconomyGeneration != origin.session.EconomyGeneration)
+    if (sessionMoved || !Current(origin) || operation.AccountKey != origin.session.AccountKey)
         co_return Attention(operation, stopped ? stoppedFor : SessionChanged);
+    if (operation.EconomyGeneration != origin.session.EconomyGeneration)
+    {
+        // Made for an economy that has been replaced since, so it is never paid. Without a receipt the server's list
+        // may still show that nothing was granted, which frees the account's mail.
+        if (operation.Receipt)
+            co_return Attention(operation, stopped ? stoppedFor : SessionChanged);
+        co_return co_await SettleFromListAsync(operation, origin, false);
+    }
 
     if (stopped && !TryJournal([&] { ClearAttention(operation); }))
         co_return SaveFailed();
     operation = _rewards.Find(operation.AccountKey).value();
     if (!operation.Receipt)
-        co_return co_await SettleFromListAsync(operation, origin);
+        co_return co_await SettleFromListAsync(operation, origin, true);
     co_return co_await ContinueAsync(operation, origin);
 }
 
@@ -216,7 +223,7 @@ void MailboxService::ClearAttention(const MailboxOperation& operation)
     _attention.erase(operation.OperationId);
 }
 
-Task<Result> MailboxService::SettleFromListAsync(MailboxOperation operation, Origin origin)
+Task<Result> MailboxService::SettleFromListAsync(MailboxOperation operation, Origin origin, bool mayPay)
 {
     std::vector<MailboxEntry> mail;
     try
@@ -239,6 +246,12 @@ Task<Result> MailboxService::SettleFromListAsync(MailboxOperation operation, Ori
         co_return co_await EndUngrantedAsync(operation, origin);
 
     const std::int64_t now = _clock.NowUnix();
+    if (!mayPay)
+    {
+        if (operation.Stage == Stage::NeedsAttention)
+            TryJournal([&] { _rewards.RecordResponse(operation.OperationId, listed.receipt, now); });
+        co_return Attention(operation, SessionChanged);
+    }
     const auto record = [&] {
         _rewards.RecordResponse(operation.OperationId, listed.receipt, now);
         ClearAttention(_rewards.Find(operation.AccountKey).value());

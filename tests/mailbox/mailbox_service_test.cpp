@@ -263,7 +263,25 @@ TEST_F(MailboxServiceTest, AClaimStaysStoppedWhileTheServerCannotSayWhatBecameOf
     _outside.mail[0].Received = true;
     EXPECT_EQ(Recover(), Result::NeedsAttention) << "It was not made for this economy.";
     EXPECT_EQ(PlayerData::Gold(), 400);
-    EXPECT_TRUE(Journaled());
+    EXPECT_TRUE(Journaled()->Receipt->Lists("m"));
+}
+
+TEST_F(MailboxServiceTest, AClaimForAReplacedEconomyThatTheServerNeverGrantedIsForgotten)
+{
+    const Task<Result> claim = _service->ClaimAsync("m");
+    ClaimTimesOut(claim);
+    _session.EconomyGeneration = 1;
+    _journal->ChangeEconomyGeneration("ann");
+    Await(_service->RefreshAsync(true));
+    EXPECT_EQ(Await(_service->ClaimAsync("m")), Result::Blocked);
+
+    EXPECT_EQ(Recover(), Result::Success);
+    EXPECT_FALSE(Journaled());
+    const Task<Result> again = _service->ClaimAsync("m");
+    AnswerClaim();
+    AnswerUpload();
+    EXPECT_EQ(Await(again), Result::Success);
+    EXPECT_EQ(PlayerData::Gold(), 500);
 }
 
 TEST_F(MailboxServiceTest, ABadReceiptIsKeptAndNeverPaid)
