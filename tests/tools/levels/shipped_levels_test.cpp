@@ -146,13 +146,12 @@ float HumanSecondsPerMove(int levelIndex, StageDifficulty difficulty)
     }
 }
 
-void ExpectAPersonHasTime(int levelIndex)
+void ExpectAPersonHasTime(StageName name)
 {
-    SCOPED_TRACE(Format("level {0}", levelIndex));
-    const LevelData& level = Stages().at({levelIndex});
-    const StageName name{levelIndex};
+    SCOPED_TRACE(name.SolutionPath());
+    const LevelData& level = Stages().at(name);
     const StageSolution solution = StageSolution::Parse(Files::Read(LevelWorkshop::SourceFile(name.SolutionPath())));
-    const PlaythroughOptions pace{.SecondsPerMove = HumanSecondsPerMove(levelIndex, level.Difficulty)};
+    const PlaythroughOptions pace{.SecondsPerMove = HumanSecondsPerMove(name.Index, level.Difficulty)};
 
     float seconds = 0.0f;
     for (int board = 0; board < level.BoardCount(); ++board)
@@ -165,11 +164,14 @@ void ExpectAPersonHasTime(int levelIndex)
     EXPECT_LE(seconds, static_cast<float>(level.TimeLimit + level.TimeBlockBonusTotal()));
 }
 
-// Diru falls differently at a person's pace, so the moves may stray from the stored ones, and the drain takes its time
-// on top of the moves.
-TEST(ShippedLevels, APersonHasTimeForEveryMainLevel)
+// The stages of the main road: the main levels, their B variants and the stages that stand in for a level that does not
+// load. Diru falls differently at a person's pace, so the moves may stray from the stored ones.
+TEST(ShippedLevels, APersonHasTimeForEveryStageOfTheMainRoad)
 {
-    RunInParallel(MainLevels, Threads, [](int offset) { ExpectAPersonHasTime(offset + 1); });
+    std::vector<StageName> names;
+    std::ranges::copy_if(LevelWorkshop::StageNames(), std::back_inserter(names),
+                         [](StageName name) { return name.Index <= MainLevels || name.IsFallback(); });
+    RunInParallel(CountOf(names), Threads, [&](int index) { ExpectAPersonHasTime(names[index]); });
 }
 
 TEST(ShippedLevels, TheSetIsComplete)
