@@ -174,6 +174,17 @@ void InvalidateService()
         parts->Service().InvalidateSession();
 }
 
+/// A journaled claim of the current economy, whatever its stage.
+bool HoldsUnfinishedClaim()
+{
+    const MailboxSaveData& data = MailboxRuntime::Data();
+    const auto isUnfinished = [&](const MailboxOperation& operation) {
+        return operation.EconomyGeneration == data.EconomyGeneration &&
+               (data.EconomyOwner.empty() || operation.AccountKey == data.EconomyOwner);
+    };
+    return std::ranges::any_of(data.Operations, isUnfinished);
+}
+
 std::string Describe(const MailboxOperation& operation)
 {
     const bool hasIds = operation.Receipt && operation.Receipt->ClaimedIds;
@@ -253,14 +264,18 @@ std::optional<std::string> MailboxRuntime::ReplaceEconomyRefusal()
 {
     if (IsBusy())
         return Loc::Get(LocKey::Mail_BusyReason);
-    const MailboxSaveData& data = Data();
-    const auto isUnfinished = [&](const MailboxOperation& operation) {
-        return operation.EconomyGeneration == data.EconomyGeneration &&
-               (data.EconomyOwner.empty() || operation.AccountKey == data.EconomyOwner);
-    };
-    if (std::ranges::any_of(data.Operations, isUnfinished))
+    if (HoldsUnfinishedClaim())
         return Loc::Get(LocKey::Mail_UnfinishedReason);
     return {};
+}
+
+std::optional<std::string> MailboxRuntime::AskToReplaceEconomy()
+{
+    std::optional<std::string> refusal = ReplaceEconomyRefusal();
+    // The mailbox has no screen to recover it from, and would otherwise wait for the next login.
+    if (refusal && !IsBusy() && HoldsUnfinishedClaim())
+        OnAccountReadyAsync();
+    return refusal;
 }
 
 std::optional<std::string> MailboxRuntime::SelectAccountRefusal(std::string_view userId)

@@ -46,6 +46,9 @@ public:
     // The refusals are texts for the player; nothing means that it may be done.
     static std::optional<std::string> ReplaceEconomyRefusal();
     static bool CanReplaceEconomy() { return !ReplaceEconomyRefusal(); }
+    /// The same, for a flow that the player asked for: an unfinished claim that refuses it is also taken up again,
+    /// so that asking once more can pass within the run.
+    static std::optional<std::string> AskToReplaceEconomy();
     static std::optional<std::string> SelectAccountRefusal(std::string_view userId);
     static bool CanSelectAccount(std::string_view userId) { return !SelectAccountRefusal(userId); }
 

@@ -2,6 +2,7 @@
 #include "app/boot/player_data_dev_repository.h"
 #include "app/save/save_controller.h"
 #include "local_server/mail_draft.h"
+#include "localization/loc.h"
 #include "mailbox/mailbox_runtime.h"
 #include "server/session/online_play_runtime.h"
 #include "server/socket/game_socket_runtime.h"
@@ -75,6 +76,17 @@ TEST_F(MailboxRuntimeTest, AnUnfinishedClaimGuardsTheEconomyUntilTheNextStartFin
     Boot();
     EXPECT_TRUE(MailboxRuntime::CanReplaceEconomy());
     EXPECT_EQ(PlayerData::Gold(), 500);
+}
+
+TEST_F(MailboxRuntimeTest, ARestoreRefusedForAnUnfinishedClaimRecoversItForTheNextTry)
+{
+    ClaimUpToTheUpload();
+    std::string reason;
+    EXPECT_FALSE(CloudSaveService::Instance().TryRequestServerRestoreAndQuit(reason));
+    EXPECT_EQ(reason, Loc::Get(LocKey::Mail_UnfinishedReason));
+
+    EXPECT_TRUE(RunUntil(MailboxRuntime::CanReplaceEconomy));
+    EXPECT_EQ(CloudSaveService::ReadServerSnapshot().Fingerprint, CloudSaveService::CaptureLocal().Fingerprint);
 }
 
 TEST_F(MailboxRuntimeTest, AClaimThatTimedOutNoLongerBlocksAfterTheNextLogin)

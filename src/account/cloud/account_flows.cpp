@@ -23,7 +23,7 @@ using Refusal = std::optional<std::string>;
 
 bool MailboxAllowsRestart()
 {
-    const Refusal refusal = MailboxRuntime::ReplaceEconomyRefusal();
+    const Refusal refusal = MailboxRuntime::AskToReplaceEconomy();
     if (refusal)
         Log::Warning("{0}", *refusal);
     return !refusal;

@@ -202,7 +202,7 @@ Task<bool> CloudSaveService::KeepLocalAsync(std::stop_token cancel)
 
 bool CloudSaveService::TryRequestServerRestoreAndQuit(std::string& reason)
 {
-    if (const std::optional<std::string> refusal = MailboxRuntime::ReplaceEconomyRefusal())
+    if (const std::optional<std::string> refusal = MailboxRuntime::AskToReplaceEconomy())
     {
         reason = *refusal;
         return false;

@@ -58,7 +58,7 @@ void BindRestarts()
         LocalDataReset::ResetSavedState(forgets ? LocalResetScope::ForgetAccount : LocalResetScope::AdoptNewAccount);
     };
     hooks.resetRuntimeState = LocalDataReset::ResetRuntimeState;
-    hooks.mailboxBlockReason = Mailbox::MailboxRuntime::ReplaceEconomyRefusal;
+    hooks.mailboxBlockReason = Mailbox::MailboxRuntime::AskToReplaceEconomy;
 }
 
 class MediationBannerHost final : public IBannerHost
