@@ -54,6 +54,12 @@ struct AdsTest : StandInsTest
         AdsManager::ShowRewardThen(RewardAdKind::LivesRefill, grant, fail, attempt);
     }
 
+    void WatchAdToItsEnd()
+    {
+        RunFor(1.0);
+        RunUntil([] { return !Scenes::Find("TestAd"); });
+    }
+
     void CloseAdEarly()
     {
         RunFor(1.0);
@@ -218,6 +224,33 @@ TEST_F(AdsTest, AnInterstitialThatNeverReportsItsClosingLetsPlayResume)
     EXPECT_THAT(answers, ElementsAre("done"));
     EXPECT_THAT(Attempts("result"), ElementsAre("error"));
     EXPECT_TRUE(TakeError("광고 종료 콜백 누락"));
+}
+
+TEST_F(AdsTest, ARewardedAdThatNeverReportsItsClosingPaysOnlyAnEarnedReward)
+{
+    StartAds();
+    for (const bool watchedWhole : {true, false})
+    {
+        answers.clear();
+        Script::Next(Call::RewardedShow, Outcome::Hang);
+        AskReward();
+        watchedWhole ? WatchAdToItsEnd() : CloseAdEarly();
+        RunFor(2.5);
+        EXPECT_TRUE(answers.empty());
+        RunFor(1.0);
+
+        EXPECT_THAT(answers, ElementsAre(watchedWhole ? "granted" : "Error"));
+        EXPECT_FALSE(ApplicationEventSystem::IsWatchingAd());
+        EXPECT_TRUE(TakeError("광고 종료 콜백 누락"));
+        RunFor(1.0);
+    }
+    EXPECT_THAT(Attempts("result"), ElementsAre("impression", "error"));
+    EXPECT_THAT(Attempts("rewarded"), ElementsAre(true, false));
+
+    answers.clear();
+    AskReward();
+    RunFor(WholeAdSeconds);
+    EXPECT_THAT(answers, ElementsAre("granted")) << "The unit takes the next request.";
 }
 
 TEST_F(AdsTest, ACallbackThatThrowsLeavesTheUnitUsable)

@@ -4,7 +4,6 @@
 #include "base/log.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/time.h"
-#include "engine/system/application.h"
 #include "platform/ads/ad_revenue_logger.h"
 #include "platform/ads/ads_gates.h"
 #include "platform/ads/units/muted_show.h"
@@ -129,19 +128,13 @@ void Interstitial::OnHidden(const AdInfo& info)
 
 void Interstitial::OnRawForegroundChanged(bool isForeground)
 {
-    if (!_request || isForeground)
-        return;
-    _request->lostForeground = true;
-    _request->foregroundSinceReturn = 0.0f;
+    if (_request)
+        _request->watchdog.OnRawForegroundChanged(isForeground);
 }
 
 void Interstitial::TickWatchdog()
 {
-    if (!_request || !_request->lostForeground)
-        return;
-    float& inFront = _request->foregroundSinceReturn;
-    inFront = Application::IsFocused() ? inFront + std::min(Time::UnscaledDelta(), MaxWatchdogStepSeconds) : 0.0f;
-    if (inFront < MissingCallbackTimeoutSeconds)
+    if (!_request || !_request->watchdog.Tick())
         return;
     Log::Error("[Interstitial] 광고 종료 콜백 누락 — 포그라운드 복귀 후 타임아웃으로 마무리");
     EndCommand(AdAttemptResult::Error);

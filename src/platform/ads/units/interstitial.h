@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ads/ad_attempt.h"
+#include "platform/ads/units/missing_close_watchdog.h"
 #include "platform/sdk/ads_sdk.h"
 
 namespace Pourwell::Platform
@@ -9,8 +10,8 @@ namespace Pourwell::Platform
 class Interstitial : public Tracked
 {
 public:
-    static constexpr float MissingCallbackTimeoutSeconds = 3.0f;
-    static constexpr float MaxWatchdogStepSeconds = 0.1f;
+    static constexpr float MissingCallbackTimeoutSeconds = MissingCloseWatchdog::TimeoutSeconds;
+    static constexpr float MaxWatchdogStepSeconds = MissingCloseWatchdog::MaxStepSeconds;
     static constexpr double StaleLoadSeconds = 60.0;
 
     Interstitial(IMediationSdk& sdk, std::string key) : _sdk(sdk), _key(std::move(key)) {}
@@ -28,8 +29,7 @@ private:
         AdCallback failure;
         std::string cooldownKey;
         AdAttemptPtr attempt;
-        bool lostForeground = false;
-        float foregroundSinceReturn = 0.0f;
+        MissingCloseWatchdog watchdog;
     };
 
     void EndCommand(AdAttemptResult result);

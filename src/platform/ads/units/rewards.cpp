@@ -2,6 +2,7 @@
 
 #include "app/application_event_system.h"
 #include "base/log.h"
+#include "engine/scene/frame_loop.h"
 #include "platform/ads/ad_revenue_logger.h"
 #include "platform/ads/units/muted_show.h"
 #include "platform/callbacks.h"
@@ -28,6 +29,8 @@ void Rewards::InitializeRewardAds()
         if (IsOwn(info))
             AdRevenueLogger::Send(UnitFormat, info);
     });
+    ApplicationEventSystem::RawForegroundChanged.Add(this, &Rewards::OnRawForegroundChanged);
+    FrameLoop::On(FramePhase::Tasks).Add(this, &Rewards::TickWatchdog);
     LoadRewardedAd();
 }
 
@@ -117,5 +120,21 @@ void Rewards::OnRewardReceived(const AdInfo& info)
 {
     if (IsOwn(info) && _request)
         _request->isRewardEarned = true;
+}
+
+void Rewards::OnRawForegroundChanged(bool isForeground)
+{
+    if (_request)
+        _request->watchdog.OnRawForegroundChanged(isForeground);
+}
+
+void Rewards::TickWatchdog()
+{
+    if (!_request || !_request->watchdog.Tick())
+        return;
+    Log::Error("[Rewards] 광고 종료 콜백 누락 — 포그라운드 복귀 후 타임아웃으로 마무리");
+    // Without the closing it is unknown whether the player gave up, so an ad without its reward ends as an error.
+    CompleteAndReload(_request->isRewardEarned ? Ending{std::nullopt, AdAttemptResult::Impression}
+                                               : Ending{Reason::Error, AdAttemptResult::Error});
 }
 } // namespace Pourwell::Platform

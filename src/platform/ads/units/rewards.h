@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ads/ad_attempt.h"
+#include "platform/ads/units/missing_close_watchdog.h"
 #include "platform/sdk/ads_sdk.h"
 
 namespace Pourwell::Platform
@@ -23,6 +24,7 @@ private:
         RewardFailureCallback failure;
         AdAttemptPtr attempt;
         bool isRewardEarned = false;
+        MissingCloseWatchdog watchdog;
     };
 
     /// Without a reason it is a success.
@@ -42,6 +44,11 @@ private:
     void OnDisplayFailed(const AdInfo& info);
     void OnHidden(const AdInfo& info);
     void OnRewardReceived(const AdInfo& info);
+
+    // The watchdog ends a request whose ad never reports its closing, once the app is back in front. It pays only a
+    // reward that the SDK has reported as earned.
+    void OnRawForegroundChanged(bool isForeground);
+    void TickWatchdog();
 
     IMediationSdk& _sdk;
     std::string _key;
