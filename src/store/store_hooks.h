@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/event.h"
 #include "engine/system/engine_state.h"
 
 #include <functional>
@@ -11,6 +12,8 @@ struct StoreHooks
 {
     std::function<void()> openLoadingOverlay = [] {};
     std::function<void()> closeLoadingOverlay = [] {};
+    /// Raised by the loading overlay when it stops waiting for the result of a purchase.
+    Event<> loadingOverlayGaveUp;
 
     static StoreHooks& Get() { return EngineState<StoreHooks>(); }
 };

@@ -22,6 +22,7 @@ CorvaneIapService::CorvaneIapService(IAPManager& manager, ISeasonPassPurchaseGat
     manager.OnPurchasesFetchSettledEvent.Add(this, &CorvaneIapService::OnFetchSettled);
     Application::FocusChanged().Add(this, &CorvaneIapService::OnFocusChanged);
     ApplicationEventSystem::OnAppStateForeground.Add(this, &CorvaneIapService::Refetch);
+    StoreHooks::Get().loadingOverlayGaveUp.Add(this, &CorvaneIapService::OnLoadingOverlayGaveUp);
 }
 
 bool CorvaneIapService::IsReady() const
@@ -78,7 +79,7 @@ void CorvaneIapService::Dispose()
              &manager->OnCompleteEvent, &manager->OnFailedEvent, &manager->OnDeferredEvent,
              &manager->OnDefinitiveFailureEvent, &manager->AnalyticsPurchaseCompleted,
              &manager->AnalyticsPurchaseFailed, &manager->OnPurchasesFetchSettledEvent, &Application::FocusChanged(),
-             &ApplicationEventSystem::OnAppStateForeground})
+             &ApplicationEventSystem::OnAppStateForeground, &StoreHooks::Get().loadingOverlayGaveUp})
         event->Remove(this);
     manager->BindRewardRouter({});
 }
@@ -129,6 +130,17 @@ void CorvaneIapService::OnFetchSettled()
     // A kill between preparing and paying would otherwise leave the pass pending, and unbuyable, for good.
     if (!IsBusy() && _manager->IsKnownToHaveNoOrder(IAPProductID::ktl_diru_pass))
         OnDefinitiveFailure(IAPProductID::ktl_diru_pass);
+    AvailabilityChanged.RaiseGuarded();
+}
+
+void CorvaneIapService::OnLoadingOverlayGaveUp()
+{
+    // The purchase stays with the platform: its result, whenever it comes, completes it through the client's events.
+    if (!IsBusy())
+        return;
+    _activeProduct.reset();
+    if (_manager)
+        _manager->StopWaitingForPurchase();
     AvailabilityChanged.RaiseGuarded();
 }
 

@@ -32,6 +32,7 @@ private:
     void OnAnalyticsCompleted(const IapPurchaseInfo& info);
     void OnAnalyticsFailed(const IapPurchaseFailureInfo& info);
     void OnFetchSettled();
+    void OnLoadingOverlayGaveUp();
     void OnFocusChanged(bool hasFocus);
     void Refetch();
 

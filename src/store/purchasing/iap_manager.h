@@ -58,6 +58,8 @@ public:
     const Product* GetProduct(IAPProductID id) const;
     /// Every outcome, a refusal too, comes through the events.
     void BuyProduct(IAPProductID id);
+    /// The game stops waiting for the purchase in progress. Its order, should it come, is still granted and completed.
+    void StopWaitingForPurchase();
     void IAPRestore();
     /// Looks for purchases made outside the app. True when a fetch began.
     bool RefetchPurchases();

@@ -26,6 +26,15 @@ void IAPManager::BuyProduct(IAPProductID id)
         OnFailedIAPEvent(nullptr, {}, id);
 }
 
+void IAPManager::StopWaitingForPurchase()
+{
+    if (!ApplicationEventSystem::IsDoingIAP())
+        return;
+    // The request stays outstanding, as a deferred one does, for its result to find.
+    ApplicationEventSystem::SetIsDoingIAP(false);
+    Log::Warning("[IAP] No result for the purchase in progress; no longer waiting for it");
+}
+
 bool IAPManager::TryHandOff(IAPProductID id)
 {
     if (!IsInitialized() || IsFetchInFlight())

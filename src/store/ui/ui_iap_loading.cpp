@@ -4,6 +4,7 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/time.h"
 #include "engine/system/engine_state.h"
+#include "store/store_hooks.h"
 #include "ui/kit/kit.h"
 
 namespace Pourwell::Store
@@ -130,6 +131,7 @@ void UI_IapLoading::EndWhenDue()
     {
         Log::Warning("[IAP] 결제 결과 콜백이 {0}초 동안 오지 않았다 — 로딩 오버레이를 닫는다.", TimeoutSeconds);
         _shown = false;
+        StoreHooks::Get().loadingOverlayGaveUp.RaiseGuarded();
     }
 }
 

@@ -1,6 +1,8 @@
 #include "analytics/analytics_event_context.h"
+#include "app/application_event_system.h"
 #include "engine/canvas/scroll_view.h"
 #include "store/play_rewards/play_reward_runtime.h"
+#include "store/store_hooks.h"
 #include "store/ui/common/offer_opening.h"
 #include "store/ui/gift_packs/black_friday_pack_popup.h"
 #include "store/ui/iap_product_button.h"
@@ -154,6 +156,29 @@ TEST_F(StoreScreensTest, TheOverlayGivesUpTwoMinutesAfterItsFirstOpening)
     RunFor(2.0);
     EXPECT_FALSE(UI_IapLoading::IsShowing());
     EXPECT_TRUE(Logged("120초"));
+}
+
+TEST_F(StoreScreensTest, APurchaseWhoseOverlayGaveUpFreesTheShopAndIsStillPaidOnceWhenItsResultComes)
+{
+    StoreHooks::Get().openLoadingOverlay = UI_IapLoading::Open;
+    StoreHooks::Get().closeLoadingOverlay = UI_IapLoading::Close;
+    std::vector<std::string> outcomes;
+    StoreRuntime::Iap().PurchaseCompleted.Add([&] { outcomes.emplace_back("completed"); });
+    StoreRuntime::Iap().PurchaseFailed.Add([&] { outcomes.emplace_back("failed"); });
+    const int gold = PlayerData::Gold();
+
+    ASSERT_TRUE(StoreRuntime::Iap().Buy(ktl_1000_coins, ShopLocation::Store));
+    RunFor(UI_IapLoading::TimeoutSeconds + 1.0f);
+    EXPECT_FALSE(UI_IapLoading::IsShowing());
+    EXPECT_FALSE(StoreRuntime::Iap().IsBusy());
+    EXPECT_FALSE(ApplicationEventSystem::IsDoingIAP()) << "The app may go to the background again.";
+    EXPECT_TRUE(StoreRuntime::Iap().CanPurchase(ktl_5000_coins));
+
+    billing->Answer(BillingAnswer::Pay);
+    EXPECT_TRUE(RunUntil([&] { return PlayerData::Gold() == gold + 1000; }));
+    RunFor(1.0);
+    EXPECT_THAT(outcomes, testing::ElementsAre("completed"));
+    EXPECT_EQ(billing->UnconfirmedCount(), 0);
 }
 
 TEST_F(StoreScreensTest, AProductButtonBuysWithoutTheService)
