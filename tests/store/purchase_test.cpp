@@ -237,6 +237,24 @@ TEST_F(Purchases, NothingIsForSaleWithoutAWorkingConnection)
     EXPECT_FALSE(StoreRuntime::Iap().IsReady());
 }
 
+TEST_F(Purchases, ALostConnectionComesBackWithWhatWasPaidMeanwhile)
+{
+    ASSERT_TRUE(StoreRuntime::Iap().Buy(ktl_1000_coins, ShopLocation::Store));
+    billing->Disconnect("gone");
+    EXPECT_TRUE(TakeError("Store disconnected: gone"));
+    EXPECT_TRUE(TakeError("Purchase Failed: Unknown - gone"));
+    EXPECT_THAT(outcomes, ElementsAre("failed"));
+    EXPECT_FALSE(StoreRuntime::Iap().IsReady());
+    billing->AddOutsideOrder("ktl_5000_coins");
+
+    RunFor(LocalBilling::ReconnectSeconds + 1);
+    EXPECT_TRUE(StoreRuntime::Iap().IsReady());
+    EXPECT_EQ(PlayerData::Gold(), StartGold + 5000) << "The fetch after the reconnection delivers it.";
+    Pay(ktl_1000_coins);
+    EXPECT_EQ(PlayerData::Gold(), StartGold + 6000);
+    EXPECT_THAT(outcomes, ElementsAre("failed", "completed", "completed"));
+}
+
 TEST_F(Purchases, ASilentFetchBlocksPurchasesOnlyUntilItTimesOut)
 {
     billing->SetFault(BillingFault::PurchasesFetchSilent);

@@ -71,6 +71,7 @@ Task<> LocalBilling::ConnectAsync()
 {
     co_await Wait::NextFrame();
     ApproveDeferred();
+    _isConnected = true;
     Connected.Raise();
 }
 
@@ -183,8 +184,11 @@ void LocalBilling::AddOutsideOrder(const std::string& productId)
 
 void LocalBilling::Disconnect(const std::string& message)
 {
+    if (!std::exchange(_isConnected, false))
+        return;
     CloseSheet();
     Disconnected.Raise(message);
+    ReconnectLaterAsync();
 }
 
 Task<> LocalBilling::AnswerProductsFetchAsync()
@@ -224,6 +228,13 @@ Task<> LocalBilling::ApproveLaterAsync()
     co_await Wait::RealSeconds(DeferralSeconds);
     for (const LedgerOrder& order : ApproveDeferred())
         DeliverAsync(order);
+}
+
+Task<> LocalBilling::ReconnectLaterAsync()
+{
+    co_await Wait::RealSeconds(ReconnectSeconds);
+    _isConnected = true;
+    Connected.Raise();
 }
 
 std::optional<Product> LocalBilling::CloseSheet()

@@ -23,6 +23,8 @@ public:
     static constexpr std::string_view PricesResourcePath = "Settings/LocalBillingPrices";
     /// A deferred payment goes through after this long, or at the next start.
     static constexpr double DeferralSeconds = 20.0;
+    /// A lost connection comes back by itself after this long.
+    static constexpr double ReconnectSeconds = 3.0;
 
     explicit LocalBilling(std::filesystem::path ledgerFile);
 
@@ -45,6 +47,7 @@ public:
 
     /// An order placed outside the app, such as a play reward. The next fetch of purchases finds it.
     void AddOutsideOrder(const std::string& productId);
+    /// Like a real store, it connects again by itself.
     void Disconnect(const std::string& message);
     void SetFault(BillingFault fault) { _fault = fault; }
     int UnconfirmedCount() const { return static_cast<int>(_ledger.unconfirmed.size()); }
@@ -71,6 +74,7 @@ private:
     Task<> AnswerPurchasesFetchAsync();
     Task<> DeliverAsync(LedgerOrder order);
     Task<> ApproveLaterAsync();
+    Task<> ReconnectLaterAsync();
     std::optional<Product> CloseSheet();
     void Book(const LedgerOrder& order);
     std::vector<LedgerOrder> ApproveDeferred();
@@ -82,5 +86,6 @@ private:
     std::map<std::string, Product, std::less<>> _products;
     std::optional<Product> _openPurchase;
     BillingFault _fault = BillingFault::None;
+    bool _isConnected = false;
 };
 } // namespace Pourwell::Store
