@@ -1,5 +1,6 @@
 #include "analytics/analytics_event_context.h"
 #include "app/application_event_system.h"
+#include "app/save/save_controller.h"
 #include "engine/canvas/scroll_view.h"
 #include "store/play_rewards/play_reward_runtime.h"
 #include "store/store_hooks.h"
@@ -68,6 +69,29 @@ TEST_F(StoreScreensTest, TheShopScrollsToItsCoinsAndKeepsItsPlaceWhenASectionGoe
     RunFor(0.5);
     EXPECT_FALSE(Part(*shop, "NoAdsSection").IsActiveSelf());
     EXPECT_NEAR(list.NormalizedPosition(), 0.6f, 0.001f);
+}
+
+TEST_F(StoreScreensTest, ARestoredPurchaseRefreshesTheShopAsABoughtOneDoes)
+{
+    for (const auto& [product, gone] :
+         {std::pair(ktl_no_ads_n3, "NoAdsSection"), std::pair(ktl_no_ads_bundle_n3, "NoAdsSection"),
+          std::pair(ktl_starter_bundle_t1, "ktl_starter_bundle"), std::pair(ktl_starter_bundle, "ktl_starter_bundle")})
+    {
+        SaveController::DeleteSaveFile();
+        Reboot();
+        RegisterStoreScreens();
+        Analytics::AnalyticsEventContext::Suppress();
+        const Ref<StorePopup> shop = OpenShop();
+        RunFor(1.0);
+        ASSERT_TRUE(Part(*shop, gone).IsActiveSelf()) << EnumName(product);
+        ScrollView& list = *shop->Object().GetInChildren<ScrollView>();
+        list.SetNormalizedPosition(0.6f);
+
+        ASSERT_TRUE(StoreRuntime::Rewards().Restore(product)) << EnumName(product);
+        RunFor(0.5);
+        EXPECT_FALSE(Part(*shop, gone).IsActiveSelf()) << EnumName(product);
+        EXPECT_NEAR(list.NormalizedPosition(), 0.6f, 0.001f) << EnumName(product);
+    }
 }
 
 TEST_F(StoreScreensTest, OneGrantOpensOneShowcaseAndHoldsTheGoldUntilItCloses)
