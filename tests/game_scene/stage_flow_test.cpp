@@ -6,6 +6,7 @@
 #include "app/save/save_controller.h"
 #include "app/stage/last_stage_notice_repository.h"
 #include "app/stage/stored_level.h"
+#include "board_view/effects/difficulty_intro_player.h"
 #include "desktop/stand_ins/stand_ins.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -21,7 +22,10 @@
 #include "game_scene/root/stage_dev_actions.h"
 #include "game_scene/root/stage_starter.h"
 #include "game_scene/ui/clear_banner.h"
+#include "game_scene/ui/popups/notice_popups.h"
+#include "levels/model/level_json.h"
 #include "server/session/online_play_runtime.h"
+#include "store/tutorial_progress.h"
 #include "support/scenes/stage_test.h"
 #include "ui/scenes/scene_transitions.h"
 #include "ui/ui_manager.h"
@@ -252,6 +256,29 @@ TEST_F(StageFlowTest, GoingOfflineEndsTheDrag)
     Server::OnlinePlayRuntime::Gate().ReportNetworkAvailability(true);
     Server::OnlinePlayRuntime::Gate().ReportServerTimeSynchronized();
     EXPECT_TRUE(Stage().Input->IsEnabled());
+}
+
+TEST_F(StageFlowTest, AHardStageExplainsItsNewGimmickOnceItsIntroHasGone)
+{
+    PlayerData::SetDiruGimmickTutorialCompletedMask(~Store::TutorialBit(Store::DiruGimmickTutorialType::Ice));
+    LevelData level = OneMove().Block(ColorType::Red, "O2", {4, 0}, {Gimmick::Ice(1)}).Build();
+    level.Difficulty = StageDifficulty::Hard;
+    Resources::Override("LevelData/1", LevelJson::Write(level).Dump());
+    StageLevel::Request(1);
+    Scenes::Load(EnumName(SceneName::GameScene));
+
+    const auto introPlays = [] { return static_cast<bool>(Scenes::FindFirst<View::DifficultyIntroPlayer>()); };
+    const auto tutorialIsOpen = [] { return static_cast<bool>(Scenes::FindFirst<GimmickTutorialPopup>()); };
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(PourwellCompositionRoot::Stage()); }));
+    ASSERT_TRUE(introPlays());
+    while (introPlays())
+    {
+        ASSERT_FALSE(tutorialIsOpen());
+        Step(1);
+    }
+    EXPECT_TRUE(tutorialIsOpen());
+    Scenes::FindFirst<GimmickTutorialPopup>()->Confirmed.Raise();
+    WaitForInput();
 }
 
 TEST_F(StageFlowTest, ABrokenLevelFallsBackToTheFirstAndABrokenFirstToTheLobby)

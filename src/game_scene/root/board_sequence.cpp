@@ -27,11 +27,19 @@ void BoardSequence::BeginStage()
 void BoardSequence::BeginDifficultyIntro()
 {
     _difficultyIntro =
-        View::DifficultyIntroPlayer::Play(Object(), _stage.Difficulty(), [stage = Ref<StageScope>(_stage)] {
-            if (stage)
-                stage->SetBlocked(InputBlock::DifficultyIntro, false);
+        View::DifficultyIntroPlayer::Play(Object(), _stage.Difficulty(), [sequence = Ref<BoardSequence>(*this)] {
+            if (sequence)
+                sequence->OnDifficultyIntroEnded();
         });
     _stage.SetBlocked(InputBlock::DifficultyIntro, static_cast<bool>(_difficultyIntro));
+}
+
+void BoardSequence::OnDifficultyIntroEnded()
+{
+    _difficultyIntro = nullptr;
+    _stage.SetBlocked(InputBlock::DifficultyIntro, false);
+    if (std::exchange(_pregameAwaitsIntro, false) && _stage.Board)
+        BeginPregame(*_stage.Board);
 }
 
 void BoardSequence::OnDestroy()
@@ -60,6 +68,15 @@ void BoardSequence::BeginNextBoard(bool carriesTime)
 
     if (!_stage.BoardContinuesStage())
         BeginStageEntry(board);
+    // The intro covers the whole screen and takes every touch, so a tutorial's popup waits until it has gone.
+    if (_difficultyIntro)
+        _pregameAwaitsIntro = true;
+    else
+        BeginPregame(board);
+}
+
+void BoardSequence::BeginPregame(BoardScope& board)
+{
     if (!BeginPregameTutorials || !BeginPregameTutorials(board))
         ResumeBoardAfterPregame();
 }

@@ -16,8 +16,8 @@ class BoardSequence final : public StageCollaborator
 public:
     using StageCollaborator::StageCollaborator;
 
-    /// Asked for each new board. If it answers true a tutorial has begun, which calls ResumeBoardAfterPregame at its
-    /// end.
+    /// Asked for each new board, once the difficulty's intro is over. If it answers true a tutorial has begun, which
+    /// calls ResumeBoardAfterPregame at its end.
     std::function<bool(BoardScope&)> BeginPregameTutorials;
 
     /// The difficulty's intro, and the first board.
@@ -35,7 +35,9 @@ private:
     void OnDestroy() override;
 
     void BeginDifficultyIntro();
+    void OnDifficultyIntroEnded();
     void BeginNextBoard(bool carriesTime);
+    void BeginPregame(BoardScope& board);
     void BeginStageEntry(const BoardScope& board);
     void OnStageEntrySettled();
     void TryStartContinuedBoard();
@@ -48,5 +50,7 @@ private:
     Ref<View::CameraLockedBackdrop> _lockedBackdrop;
     bool _boardEntrySettled = false;
     bool _boardPregameDone = false;
+    /// The board was built while the difficulty's intro played.
+    bool _pregameAwaitsIntro = false;
 };
 } // namespace Pourwell::Game
