@@ -1,6 +1,7 @@
 #include "events/big_catch/ded_ozava_runtime.h"
 #include "events/big_catch/ded_ozava_save_data.h"
 #include "game_scene/results/stage_ded_ozava.h"
+#include "game_scene/ui/exit/game_exit_chain_factory.h"
 #include "support/scenes/stage_test.h"
 
 namespace Pourwell::Game
@@ -21,6 +22,16 @@ protected:
         EXPECT_TRUE(race.StartRound().Succeeded);
         return race;
     }
+
+    /// A confirmed exit, and whether it counted for the race.
+    static bool Leave(StageExitIntent intent = StageExitIntent::Home)
+    {
+        const auto result = std::make_shared<GameExitChainResult>();
+        GameExitChainFactory::For(Stage().LevelIndex(), intent, "Test", result).CommitAll();
+        return result->DedOzavaGiveUpRecorded;
+    }
+
+    static int FailedStages() { return PlayerData::DedOzavaData().userStagesFailed; }
 };
 
 TEST_F(StageDedOzavaTest, AStageThatFollowsAnotherKeepsThePlayerInTheRace)
@@ -49,6 +60,43 @@ TEST_F(StageDedOzavaTest, AClearCountsTheFishOfTheStageForTheRound)
     EXPECT_EQ(race.Snapshot().UserFish, 1);
     EXPECT_EQ(Stage().Stakes().dedOzavaClearedFish, 1);
     EXPECT_EQ(PlayerData::DedOzavaData().userStagesCleared, 1);
+}
+
+TEST_F(StageDedOzavaTest, LeavingAStageOfTheRoundFailsItOnceAndLosesItsFish)
+{
+    const DedOzavaDevActions race = StartRound();
+    Play(2);
+    const int fish = Stage().Get<StageDedOzava>().Fish().Total();
+    ASSERT_GT(fish, 0);
+    EXPECT_EQ(StageDedOzava::FishAtStake(), fish);
+    EXPECT_TRUE(StageDedOzava::ShouldShowWarning());
+
+    EXPECT_TRUE(Leave(StageExitIntent::Retry));
+    EXPECT_EQ(FailedStages(), 1);
+    EXPECT_FALSE(StageDedOzava::ShouldShowWarning());
+    EXPECT_FALSE(Leave());
+    EXPECT_EQ(FailedStages(), 1);
+    EXPECT_EQ(race.Snapshot().State, DedOzavaState::Playing);
+    EXPECT_EQ(race.Snapshot().UserFish, 0);
+
+    Play(2);
+    EXPECT_TRUE(Leave());
+    EXPECT_EQ(FailedStages(), 2);
+}
+
+TEST_F(StageDedOzavaTest, LeavingCountsNothingOutsideARoundOrAfterItHasEnded)
+{
+    Play(2);
+    EXPECT_EQ(StageDedOzava::FishAtStake(), 0);
+    EXPECT_FALSE(Leave());
+
+    const DedOzavaDevActions race = StartRound();
+    Play(2);
+    PlayerData::DedOzavaData().state = DedOzavaState::Finished;
+    EXPECT_EQ(StageDedOzava::FishAtStake(), 0);
+    EXPECT_TRUE(Leave());
+    EXPECT_EQ(FailedStages(), 0);
+    EXPECT_FALSE(Logged("give-up record rejected"));
 }
 
 TEST_F(StageDedOzavaTest, OutsideARoundAStageHasNoFish)

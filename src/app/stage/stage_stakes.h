@@ -26,6 +26,8 @@ struct StageStakes
 
     /// Leaving the stage has been counted as a lost round.
     bool otterRaceFailRecorded = false;
+    /// Leaving the stage has been counted as a failed stage of the fishing round.
+    bool dedOzavaGiveUpRecorded = false;
     int dedOzavaClearedFish = 0;
     int arenaMedalsGained = 0;
     /// Before and after the clear.

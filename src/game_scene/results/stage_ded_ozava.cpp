@@ -5,10 +5,19 @@
 #include "events/big_catch/ded_ozava_runtime.h"
 #include "game_scene/root/board_scope.h"
 #include "game_scene/root/pourwell_composition_root.h"
+#include "game_scene/ui/exit/game_exit_chain_factory.h"
 
 namespace Pourwell::Game
 {
 using namespace DedOzava;
+
+namespace
+{
+bool RecordGiveUpOnLeaving(StageExitIntent, const std::string& logOwner)
+{
+    return StageDedOzava::RecordGiveUp(logOwner);
+}
+} // namespace
 
 void StageDedOzava::OnCreate()
 {
@@ -16,6 +25,8 @@ void StageDedOzava::OnCreate()
         return;
     Guarded("[PourwellCompositionRoot] Ded Ozava session capture failed; continuing without Ded Ozava participation",
             [this] { Enter(); });
+    // The warning of the fish at stake (ShouldShowWarning) comes with the race's screens.
+    GameExitChainFactory::SetContent(GameExitChainFactory::DedOzavaStep, {.routeAccepted = RecordGiveUpOnLeaving});
     if (_stage.Stakes().IsDedOzavaRun())
         _stage.BoardBuilt.Add(this, &StageDedOzava::SelectFish);
 }
@@ -66,5 +77,37 @@ void StageDedOzava::RecordPace() const
     if (!_stage.Stakes().isArenaRun)
         Guarded("[PourwellCompositionRoot] Ded Ozava pace record failed",
                 [this] { DedOzavaPaceRecorder::RecordClear(_stage.LevelIndex()); });
+}
+
+int StageDedOzava::FishAtStake()
+{
+    const StageStakes& stakes = StageStakes::Current();
+    if (!stakes.IsDedOzavaRun())
+        return 0;
+    int fish = 0;
+    Guarded("[DedOzavaExitRuntime] warning check failed; treating as silent", [&] {
+        if (DedOzavaRuntime::Service().Snapshot().State == DedOzavaState::Playing)
+            fish = std::max(stakes.dedOzavaFishTotal, 0);
+    });
+    return fish;
+}
+
+bool StageDedOzava::ShouldShowWarning()
+{
+    return !StageStakes::Current().dedOzavaGiveUpRecorded && FishAtStake() > 0;
+}
+
+bool StageDedOzava::RecordGiveUp(const std::string& logOwner)
+{
+    StageStakes& stakes = StageStakes::Current();
+    if (!stakes.IsDedOzavaRun() || std::exchange(stakes.dedOzavaGiveUpRecorded, true))
+        return false;
+    Guarded(Format("[{0}] Ded Ozava give-up record failed; continuing the exit flow", logOwner), [&] {
+        // A round that has ended meanwhile has no stage to fail.
+        if (const DedOzavaCommandResult result = DedOzavaRuntime::Service().RecordRoundStageGiveUp();
+            !result.Succeeded && result.Failure != DedOzavaFailureReason::InvalidState)
+            Log::Warning("[{0}] Ded Ozava give-up record rejected: {1}", logOwner, result.Failure);
+    });
+    return true;
 }
 } // namespace Pourwell::Game
