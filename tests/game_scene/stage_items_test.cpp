@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/system/application.h"
 #include "game_scene/input/game_input_controller.h"
 #include "game_scene/items/stage_items.h"
 #include "game_scene/root/stage_dev_actions.h"
@@ -201,6 +202,19 @@ TEST_F(StageItemsTest, AnAttemptCountsItsFirstDragAndItsItemsAndEndsOnce)
     StageAttempt::EndStageAnalytics(Analytics::StageEndResult::RetryMidgame);
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(StageAttempt::TryGetActiveStageAttemptId());
+}
+TEST_F(StageItemsTest, AWandThatLandsWhileTheAppIsAwayIsCounted)
+{
+    Start(Split);
+    TapItem(Split);
+    TapCell(RedBlock);
+    Application::SetPaused(true);
+    RunFor(0.7);
+    ASSERT_EQ(Held(Split), 1);
+    Application::SetPaused(false);
+
+    StageAttempt::EndStageAnalytics(Analytics::StageEndResult::ExitMidgame);
+    EXPECT_EQ(events.at("kt_stage_end")["item_use_count_hammer"].AsInt(), 1);
 }
 } // namespace
 } // namespace Pourwell::Game
