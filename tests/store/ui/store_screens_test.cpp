@@ -135,6 +135,23 @@ TEST_F(StoreScreensTest, AShowcaseIsTakenOnceAndOnlyAfterItsIntro)
     }
 }
 
+TEST_F(StoreScreensTest, AnOfferThatOpenedBeforeThePricesShowsThemWhenTheyArrive)
+{
+    Restart();
+    RegisterStoreScreens();
+    BeginConnect();
+    const Ref<NoAdsPopup> offer = OpenOffer<NoAdsPopup>(Analytics::NoAdsPopupTrigger::Icon);
+    const auto& buy = *Part(*offer, "BuyButton").Get<UI_Button>();
+    const auto& price = *Part(*offer, "BuyButton").GetInChildren<Label>();
+    const auto priceOfOffer = [id = offer->ProductId()] { return StoreRuntime::Iap().GetPrice(id); };
+    ASSERT_TRUE(priceOfOffer().empty());
+    EXPECT_FALSE(buy.IsInteractable());
+
+    ASSERT_TRUE(RunUntil([&] { return !priceOfOffer().empty(); }));
+    EXPECT_EQ(price.Text(), priceOfOffer());
+    EXPECT_TRUE(buy.IsInteractable());
+}
+
 TEST_F(StoreScreensTest, AnOfferThatIsOverClosesUnlessItIsAPreview)
 {
     OpenOffer<SupplyDropPopup>("icon");

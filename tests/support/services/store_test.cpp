@@ -8,13 +8,18 @@ using namespace Store;
 
 void StoreTest::Connect(BillingFault fault)
 {
+    BeginConnect(fault);
+    Step(6);
+}
+
+void StoreTest::BeginConnect(BillingFault fault)
+{
     billing = std::make_shared<LocalBilling>(Application::DataFolder() / "ledger.json");
     billing->SetFault(fault);
     IAPManager::SetStoreController(billing);
     manager = SceneObject::Create("IAP").Add<IAPManager>();
     StoreRuntime::BindIap(*manager);
     manager->Initialized();
-    Step(6);
 }
 
 void StoreTest::Reboot(BillingFault fault)

@@ -13,7 +13,10 @@ class StoreTest : public ServicesTest
 protected:
     StoreTest() { Connect(); }
 
+    /// Binds the store and waits until it has fetched its products.
     void Connect(Store::BillingFault fault = Store::BillingFault::None);
+    /// Binds the store and begins to connect it, as the boot does: the products arrive a few frames later.
+    void BeginConnect(Store::BillingFault fault = Store::BillingFault::None);
     /// Kills the game and starts it again. The billing's ledger survives.
     void Reboot(Store::BillingFault fault = Store::BillingFault::None);
     void Pay(Store::IAPProductID id);
