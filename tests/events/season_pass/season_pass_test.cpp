@@ -1,6 +1,7 @@
 #include "events/season_pass/season_pass_dev_actions.h"
 #include "events/season_pass/season_pass_remote_config_adapter.h"
 #include "server/session/online_play_runtime.h"
+#include "server/time/server_time.h"
 #include "support/services/store_test.h"
 
 namespace Pourwell::SeasonPass
@@ -122,6 +123,28 @@ TEST_F(Pass, AClearThatCouldNotBeSavedCountsForItsOwnMonth)
     SetNow({2026, 5, 9});
     EXPECT_EQ(Runtime::Refresh().SettlementReward.Split, 1);
     EXPECT_EQ(Runtime::Refresh().TotalKeys, 0);
+}
+
+TEST_F(Pass, ASeasonWhoseTableIsLostOrBrokenTakesTheBuiltInOneAndKeepsItsKeys)
+{
+    const std::function<void(std::optional<SeasonPassConfig>&)> damages[]{
+        [](auto& table) { table.reset(); },
+        [](auto& table) { table->Tiers.pop_back(); },
+    };
+    Clear(StageDifficulty::Hard);
+    for (const auto& damage : damages)
+    {
+        SeasonPassSaveData& record = PlayerData::SeasonPassData();
+        const int keys = record.current->totalKeys;
+        damage(record.current->config);
+        // A clear that was queued before the table was lost is counted with the new one.
+        const int level = PlayerData::ClearLevel() + 1;
+        record.pendingClears.push_back({level, 1, record.current->seasonId, Server::ServerTime::NowUnix()});
+        PlayerData::SetClearLevel(level);
+
+        EXPECT_EQ(Runtime::Refresh().TotalKeys, keys + 1);
+        EXPECT_EQ(PlayerData::SeasonPassData().current->config, Runtime::LoadBuiltInConfig());
+    }
 }
 
 TEST_F(Pass, ARemoteTableMustBeWholeAndReachesTheNextSeason)
