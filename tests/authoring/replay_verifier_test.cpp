@@ -286,6 +286,41 @@ TEST(ReplayDecisionPolicy, RefusesToRepeatAConfigurationUntilSomethingFills)
     EXPECT_TRUE(policy.TryVisit(live, move));
 }
 
+TEST(ReplayDecisionPolicy, DropsAQueuedMoveOfAContainerThatHasFilled)
+{
+    // Red waits at the bottom of a corridor under blue and green. Their diru lies beyond a row one cell high, so they
+    // can only step aside into the pocket, and freeing red takes a route of three moves.
+    Board board(LevelBuilder(8, 10)
+                    .SolidArt({0, 8}, 2, Red)
+                    .SolidArt({6, 8}, 2, Blue)
+                    .SolidArt({6, 6}, 2, Green)
+                    .Hole({2, 0, 2, 2})
+                    .Hole({2, 6, 4, 1})
+                    .Hole({2, 8, 4, 2})
+                    .Hole({4, 0, 4, 6})
+                    .Block(Red, "O2", {0, 0})
+                    .Block(Blue, "O2", {0, 2})
+                    .Block(Green, "O2", {0, 4}));
+    const AutoSolveSettings settings;
+    const PlanSetup setup = board.projector.Project();
+    const auto model = board.Model();
+
+    for (const bool queuedHasFilled : {false, true})
+    {
+        ReplayExposure exposure(board.projector);
+        ReplayDecisionPolicy policy(settings, board.registry, board.driver, exposure);
+        const PlanState live = model->CreateInitialState();
+        const std::optional<PlanMove> first = policy.Decide(setup, *model, live, {}).Chosen;
+        ASSERT_TRUE(first && first->Leader != 0);
+        const int queued = first->Leader == 1 ? 2 : 1;
+
+        PlanState next = PlanActionGenerator::Applied(live, *first);
+        next.Set(queued, PlanState::Filled, queuedHasFilled);
+        const std::optional<PlanMove> second = policy.Decide(setup, *model, next, {}).Chosen;
+        EXPECT_EQ(second && second->Leader == queued, !queuedHasFilled);
+    }
+}
+
 TEST(ReplayExposure, DiruThatAHammerCarrierNeedsIsNoGainForOthers)
 {
     Board board(LevelBuilder(6, 7)
