@@ -53,6 +53,13 @@ std::uint32_t Fnv1a32OfUtf16(std::string_view text, std::uint32_t basis)
     return Fnv1a(ToUtf16(text), basis, Fnv32Prime);
 }
 
+std::uint32_t Murmur3Finalize(std::uint32_t value)
+{
+    value = (value ^ (value >> 16)) * 0x85EBCA6Bu;
+    value = (value ^ (value >> 13)) * 0xC2B2AE35u;
+    return value ^ (value >> 16);
+}
+
 Bytes SecureRandomBytes(std::size_t count)
 {
     Bytes bytes(count);

@@ -19,6 +19,8 @@ std::uint32_t Fnv1a32(ByteView bytes, std::uint32_t basis = Fnv32Basis);
 std::uint64_t Fnv1a64(ByteView bytes, std::uint64_t basis = Fnv64Basis);
 /// FNV-1a that takes one whole UTF-16 unit a round.
 std::uint32_t Fnv1a32OfUtf16(std::string_view text, std::uint32_t basis = Fnv32Basis);
+/// The finalizer of MurmurHash3: spreads a value's bits, so that neighbouring values land far apart.
+std::uint32_t Murmur3Finalize(std::uint32_t value);
 
 /// Bytes that nobody can predict, for tokens and ids.
 Bytes SecureRandomBytes(std::size_t count);

@@ -33,6 +33,10 @@ TEST(Hashes, MatchThePublishedVectors)
     EXPECT_EQ(Crc32(AsBytes("123456789")), 0xCBF43926u);
     EXPECT_EQ(Fnv1a32(AsBytes("foobar")), 0xBF9CF968u);
     EXPECT_EQ(Fnv1a64(AsBytes("foobar")), 0x85944171F73967E8ull);
+    EXPECT_EQ(Fnv1a32OfUtf16("foobar"), 0xBF9CF968u);
+    EXPECT_EQ(Fnv1a32OfUtf16("한a"), 0x95647CCEu);
+    EXPECT_EQ(Murmur3Finalize(0), 0u);
+    EXPECT_EQ(Murmur3Finalize(1), 0x514E28B7u);
 }
 
 TEST(Uuid, IsFreshAndWellFormed)

@@ -1,6 +1,7 @@
 #include "levels/sources/fallback_stage_pool.h"
 
 #include "base/format.h"
+#include "base/hashes.h"
 #include "engine/system/resources.h"
 
 #include <algorithm>
@@ -29,14 +30,6 @@ std::array<StageDifficulty, 3> SearchOrder(StageDifficulty difficulty)
     if (difficulty == VeryHard)
         return {VeryHard, Hard, Normal};
     return {Normal, Hard, VeryHard};
-}
-
-/// The finalizer of MurmurHash3, which spreads neighbouring slots over the pool.
-std::uint32_t Mix(std::uint32_t value)
-{
-    value = (value ^ (value >> 16)) * 0x85EBCA6Bu;
-    value = (value ^ (value >> 13)) * 0xC2B2AE35u;
-    return value ^ (value >> 16);
 }
 } // namespace
 
@@ -72,7 +65,7 @@ std::vector<std::vector<int>> FallbackStagePool::CandidateTiersFor(int slotIndex
         std::vector<int> tier = Stages(tierDifficulty);
         if (tier.empty())
             continue;
-        std::ranges::rotate(tier, tier.begin() + Mix(static_cast<std::uint32_t>(slotIndex)) % tier.size());
+        std::ranges::rotate(tier, tier.begin() + Murmur3Finalize(static_cast<std::uint32_t>(slotIndex)) % tier.size());
         tiers.push_back(std::move(tier));
     }
     return tiers;

@@ -19,14 +19,6 @@ struct ExperimentState
 {
     std::vector<std::string> keys = AbExperiments::ParseKeys(Preferences::GetString(KeysPrefKey));
 };
-
-/// Spreads the hash's bits, so that the buckets of two experiments are unrelated.
-std::uint32_t Mix(std::uint32_t hash)
-{
-    hash = (hash ^ (hash >> 16)) * 0x85ebca6bu;
-    hash = (hash ^ (hash >> 13)) * 0xc2b2ae35u;
-    return hash ^ (hash >> 16);
-}
 } // namespace
 
 std::vector<std::string> AbExperiments::Keys()
@@ -76,7 +68,7 @@ int AbExperiments::BucketOf(const std::string& userId, const std::string& experi
 {
     if (userId.empty() || experimentKey.empty())
         return -1;
-    return static_cast<int>(Mix(Fnv1a32OfUtf16(userId + ':' + experimentKey)) % BucketCount);
+    return static_cast<int>(Murmur3Finalize(Fnv1a32OfUtf16(userId + ':' + experimentKey)) % BucketCount);
 }
 
 std::vector<std::pair<std::string, int>> AbExperiments::Snapshot()

@@ -1,8 +1,8 @@
 #include "store/offers/season_gift_offer.h"
 
 #include "base/format.h"
+#include "base/hashes.h"
 #include "base/numbers.h"
-#include "base/strings.h"
 #include "events/common/record_repair.h"
 #include "store/offers/offer_support.h"
 
@@ -117,13 +117,9 @@ int SeasonGiftOffer::WithWindow(int mask, int window)
 
 int SeasonGiftOffer::KeyOf(std::string_view season)
 {
-    constexpr std::uint32_t FnvOffset = 2166136261u;
-    constexpr std::uint32_t FnvPrime = 16777619u;
     if (season.empty())
         return 0;
-    std::uint32_t hash = FnvOffset;
-    for (const char16_t unit : ToUtf16(season))
-        hash = (hash ^ unit) * FnvPrime;
+    const std::uint32_t hash = Fnv1a32OfUtf16(season);
     return std::max(1, static_cast<int>((hash & 0xFFFFu) ^ (hash >> 16)));
 }
 
