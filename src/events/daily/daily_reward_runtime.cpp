@@ -2,8 +2,7 @@
 
 #include "account/cloud/cloud_save_service.h"
 #include "base/format.h"
-#include "base/strings.h"
-#include "engine/system/resources.h"
+#include "events/common/feature_config.h"
 #include "events/common/lazy_runtime.h"
 #include "platform/ads/ads_manager.h"
 #include "server/game_server.h"
@@ -14,12 +13,9 @@ namespace
 {
 DailyRewardConfig LoadConfig()
 {
-    const auto config = Resources::LoadSettings<DailyRewardConfig>(DailyRewardConfig::ResourcePath);
-    if (!config)
-        throw InvalidOperationError("DailyRewardConfig asset is missing.");
-    if (const std::vector<std::string> messages = config->Validate(); !messages.empty())
-        throw InvalidOperationError(Join(messages, "\n"));
-    return *config;
+    auto config = RequireSettings<DailyRewardConfig>("Daily reward", DailyRewardConfig::ResourcePath);
+    RequireValidConfig("daily reward", config.Validate());
+    return config;
 }
 
 /// Changes with the account and the cloud session, so that an ad is never paid to another.
