@@ -6,8 +6,8 @@
 #include "base/strings.h"
 #include "engine/system/engine_state.h"
 #include "engine/system/preferences.h"
-#include "engine/system/resources.h"
 #include "engine/tasks/wait.h"
+#include "events/common/feature_config.h"
 #include "platform/campaign/campaign_server_props.h"
 #include "platform/device/device_id_store.h"
 #include "platform/sdk/ads_sdk.h"
@@ -197,12 +197,9 @@ FreeCashService& FreeCashRuntime::Service()
 
 FreeCashConfig FreeCashRuntime::BuildConfig()
 {
-    const auto asset = Resources::LoadSettings<FreeCashConfigSO>(FreeCashConfigSO::ResourcePath);
-    if (!asset)
-        throw InvalidOperationError("FreeCashConfig asset is missing.");
-    const FreeCashConfig fallback = asset->Build();
-    if (const std::vector<std::string> messages = fallback.Validate(); !messages.empty())
-        throw InvalidOperationError(Join(messages, "\n"));
+    const FreeCashConfig fallback =
+        RequireSettings<FreeCashConfigSO>("Free cash", FreeCashConfigSO::ResourcePath).Build();
+    RequireValidConfig("free cash", fallback.Validate());
     if (!HasRemoteConfig())
         return fallback;
 
