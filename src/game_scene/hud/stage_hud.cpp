@@ -66,6 +66,12 @@ void StageHud::ShowTime()
         return;
     _hud->SetRemainingSeconds(session->State().RemainingSeconds());
     _hud->SetFreezeProgress(session->State().FreezeProgress(), session->State().FreezeRemainingSeconds());
+    // The frost is put on by the item's effect; it must come off when the freeze runs out.
+    if (const bool frozen = session->State().IsTimerFrozen(); frozen != _timerFrozen)
+    {
+        _timerFrozen = frozen;
+        _hud->SetFreezeActive(frozen);
+    }
 }
 
 void StageHud::OpenClearedPopup(const StageClearOutcome& outcome) const

@@ -25,5 +25,6 @@ private:
     void OpenFailedPopup() const;
 
     Ref<UI_GameHUD> _hud;
+    bool _timerFrozen = false;
 };
 } // namespace Pourwell::Game
