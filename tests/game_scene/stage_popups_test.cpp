@@ -1,7 +1,9 @@
 #include "app/economy/game_continue_handler.h"
 #include "app/economy/item_shop.h"
 #include "app/root/game_services.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
+#include "engine/render/screen.h"
 #include "game_scene/hud/stage_hud.h"
 #include "game_scene/root/stage_starter.h"
 #include "game_scene/ui/exit/game_exit_confirm_popup.h"
@@ -13,6 +15,7 @@
 #include "store/rewards/store_reward_router.h"
 #include "store/store_runtime.h"
 #include "support/scenes/stage_test.h"
+#include "ui/banner_ad_space.h"
 #include "ui/widgets/ui_button.h"
 
 namespace Pourwell::Game
@@ -20,6 +23,21 @@ namespace Pourwell::Game
 namespace
 {
 using Core::DiruItemType;
+
+/// A banner as tall as a phone's, in the units of the reference screen.
+class FixedBannerHost final : public IBannerHost
+{
+public:
+    static constexpr float Height = 150.0f;
+
+    void ApplyBanner(bool) override {}
+    float HeightInPixels() const override
+    {
+        return Height * Canvas::ScaleFactorFor(Canvas::DefaultReferenceResolution);
+    }
+    Rect Layout() const override { return {}; }
+    float Density() const override { return 1.0f; }
+};
 
 class StagePopupsTest : public StageTest
 {
@@ -42,6 +60,16 @@ protected:
             ->Get<Button>()
             ->Click();
         RunFor(0.5);
+    }
+
+    /// Of the object named first in the path, wherever it lies, or of the rest of the path below it.
+    static Rect RectOf(const Component& screen, std::string_view path)
+    {
+        const std::string_view first = path.substr(0, path.find('/'));
+        Ref<SceneObject> object = screen.Object().FindDescendant(first);
+        if (first.size() < path.size())
+            object = object->Find(path.substr(first.size() + 1));
+        return UiRect::Of(*object).ScreenRect();
     }
 
     static bool Shows(const Component& screen, std::string_view text)
@@ -97,6 +125,29 @@ TEST_F(StagePopupsTest, AnOfferRevivesTheRunOnlyUntilThePlayerHasGivenUp)
     EXPECT_GT(PlayerData::Gold(), gold);
     EXPECT_TRUE(Stage().IsFinished());
     EXPECT_TRUE(Shows(popup, "Level Failed"));
+}
+
+TEST_F(StagePopupsTest, TheTimeOutKeepsTheTimerInSightAndItsOffersApartOnEveryScreen)
+{
+    BannerAdSpace::SetHost(std::make_unique<FixedBannerHost>());
+    const UI_GameHUD& hud = *Stage().Get<StageHud>().Hud();
+    const StageFailedPopup& popup = TimeOut();
+    ASSERT_TRUE(popup.Object().FindDescendant("HoldToSeeBoard")->IsActiveInHierarchy());
+
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1200}, {720, 960}})
+    {
+        Screen::SetSize(width, height);
+        RunFor(0.1);
+        const Rect title = RectOf(popup, "OutOfTimePanel/Title");
+        const Rect offers = RectOf(popup, "Offers");
+        const Rect hint = RectOf(popup, "HoldToSeeBoard");
+        EXPECT_FALSE(title.Overlaps(RectOf(hud, "TopBar/TimerWell"))) << width << "x" << height;
+        EXPECT_FALSE(offers.Overlaps(RectOf(popup, "OutOfTimePanel"))) << width << "x" << height;
+        EXPECT_FALSE(hint.Overlaps(offers) || hint.Overlaps(RectOf(popup, "Offers/Carousel/Dots")))
+            << width << "x" << height;
+        const Rect aboveBanner = RectOf(popup, "SafeArea");
+        EXPECT_EQ(aboveBanner.Union(hint), aboveBanner) << width << "x" << height;
+    }
 }
 
 TEST_F(StagePopupsTest, GivingUpShowsTwoCardsLosesEveryStakeAndThenShowsTheOneThatWasCut)

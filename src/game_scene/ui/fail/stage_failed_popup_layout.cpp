@@ -1,5 +1,6 @@
 #include "app/economy/game_continue_handler.h"
 #include "game_scene/ui/exit/fail_warning_card_view.h"
+#include "game_scene/ui/fail/fail_offer_card.h"
 #include "game_scene/ui/fail/fail_offer_strip.h"
 #include "game_scene/ui/fail/stage_failed_popup.h"
 #include "localization/loc.h"
@@ -9,9 +10,13 @@ namespace Pourwell::Game
 {
 namespace
 {
-constexpr Vec2 PanelSize{900.0f, 920.0f};
-constexpr float RaisedPanelY = 200.0f;
-constexpr Vec2 BelowPanel{0.0f, -490.0f};
+constexpr Vec2 PanelSize{900.0f, 880.0f};
+/// With something below it the panel rises, but no further than keeps its title under the HUD's timer.
+constexpr float RaisedPanelY = 144.0f;
+constexpr float GapBelowPanel = 20.0f;
+constexpr Vec2 BelowPanel{0.0f, RaisedPanelY - PanelSize.y / 2.0f - GapBelowPanel - FailOfferCard::Size.y / 2.0f};
+/// The hint sits under the offers' page dots.
+constexpr Vec2 HintPosition{0.0f, BelowPanel.y - FailOfferCard::Size.y / 2.0f - 84.0f};
 
 Kit::PopupFrame AddPanel(UiRect& parent, std::string name, Kit::Caption title)
 {
@@ -39,7 +44,7 @@ void StageFailedPopup::BuildLayout()
     _offers = FailOfferStrip::Create(content, BelowPanel);
     _retryBoardSlot = Kit::Node(content, "EventBoard", {BelowPanel, {960, 360}});
     _holdToSeeBoard =
-        Kit::Text(content, "HoldToSeeBoard", Kit::Key(LocKey::Fail_HoldToSeeBoard), {{0, -780}, {900, 64}}, 46);
+        Kit::Text(content, "HoldToSeeBoard", Kit::Key(LocKey::Fail_HoldToSeeBoard), {HintPosition, {900, 64}}, 46);
 
     // The pill lets the HUD's buttons show through, so it lies on a plate that covers them.
     UiRect& plate = Kit::Capsule(content, "HeartPill", Kit::ToneSprite("tag", Tone::Blue),
