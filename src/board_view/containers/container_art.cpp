@@ -3,6 +3,8 @@
 #include "base/format.h"
 #include "board_view/containers/container_paints.h"
 #include "board_view/diru/diru_palette.h"
+#include "engine/render/painter.h"
+#include "ui/kit/tone.h"
 
 namespace Pourwell::View::ContainerArt
 {
@@ -38,6 +40,38 @@ GradeKeys KeysOf(LockGrade grade)
     }
 }
 
+// The badge is painted at twice its size on the board: 50 pixels of a cell of 128.
+constexpr int BadgeSide = 100;
+constexpr float BadgePixelsPerUnit = 2.0f * PixelsPerCell;
+/// Where the number sits: a pixel left of the middle and one above it.
+constexpr Vec2 BadgeCenter{48.0f, 52.0f};
+constexpr float BadgeRadius = 45.0f;
+constexpr float BadgeInkWidth = 4.0f;
+constexpr float BadgeRimWidth = 5.0f;
+constexpr Vec2 BadgeShadowDrop{2.0f, -3.0f};
+constexpr float BadgeShadowAlpha = 0.45f;
+constexpr float BadgeShadowBlur = 4.0f;
+constexpr Color BadgeRimShade = Color::Hex(0xdde2f0);
+// A deep core, so that the white number stands out on every colour.
+constexpr float BadgeCoreLow = 0.5f;
+constexpr float BadgeCoreHigh = 0.75f;
+
+SpritePtr PaintMultiLayerBadge(std::string name, Color tint)
+{
+    const Shape disc = Shape::Circle(BadgeCenter, BadgeRadius);
+    const Shape rim = disc.Grown(-BadgeInkWidth);
+    const Shape core = rim.Grown(-BadgeRimWidth);
+    const Vec2 bottom = BadgeCenter - Vec2{0.0f, BadgeRadius};
+    const Vec2 top = BadgeCenter + Vec2{0.0f, BadgeRadius};
+    return Painter(BadgeSide, BadgeSide)
+        .Fill(disc.Moved(BadgeShadowDrop), Kit::Ink.WithAlpha(BadgeShadowAlpha), BadgeShadowBlur)
+        .Fill(disc, Kit::Ink)
+        .Fill(rim, LinearGradient(bottom, BadgeRimShade, top, Color::White()))
+        .Fill(core, LinearGradient(bottom, ContainerPaints::Deepened(tint, BadgeCoreLow), top,
+                                   ContainerPaints::Deepened(tint, BadgeCoreHigh)))
+        .ToSprite({.pixelsPerUnit = BadgePixelsPerUnit, .name = std::move(name)});
+}
+
 bool IsShortAlong(const ShapeDef& shape, ContainerMoveAxis axis)
 {
     return (axis == ContainerMoveAxis::Horizontal ? shape.Width : shape.Height) < 2;
@@ -68,6 +102,12 @@ SpritePtr Ice(const ShapeDef& shape)
 SpritePtr Hidden(const ShapeDef& shape)
 {
     return PaintShape("Hidden_" + shape.Key, shape, ContainerPaints::Hidden);
+}
+
+SpritePtr MultiLayerBadge(ColorType color)
+{
+    const std::string name = Format("MultiLayer_CountBadge_{0}", color);
+    return Sprites::Generated("board/containers/" + name, [&] { return PaintMultiLayerBadge(name, Tint(color)); });
 }
 
 SpritePtr Find(std::string_view name)

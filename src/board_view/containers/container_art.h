@@ -19,6 +19,9 @@ SpritePtr Stroke(const Core::ShapeDef& shape);
 SpritePtr Ice(const Core::ShapeDef& shape);
 SpritePtr Hidden(const Core::ShapeDef& shape);
 
+/// The round badge that counts the layers left, in the colour of the one being filled.
+SpritePtr MultiLayerBadge(Core::ColorType color);
+
 /// A drawing of assets/art/board/containers, such as "Hammer" or "TimeBlock_Clock_Spin_03".
 SpritePtr Find(std::string_view name);
 

@@ -85,8 +85,9 @@ void ContainerStageVisuals::BuildMultiLayerBadge()
 {
     const Vec2 position = ContainerAnchors::TopLeftCellLocalPosition(_parts.Shape()) +
                           Vec2{-MultiLayerBadgeCellOffset, MultiLayerBadgeCellOffset};
-    _badge = _parts.AddSprite(_parts.Root(), "MultiLayerBadgeCanvas", ContainerArt::Find("MultiLayer_CountBadge"),
-                              FillPercentageSortingOrder, position);
+    _badge = _parts.AddSprite(_parts.Root(), "MultiLayerBadgeCanvas",
+                              ContainerArt::MultiLayerBadge(_parts.Model().CurrentColor()), FillPercentageSortingOrder,
+                              position);
     _badgeText = _parts.AddLabel(_badge->Object(), "Count", FillPercentageSortingOrder,
                                  {MultiLayerBadgeSize, MultiLayerBadgeSize}, MultiLayerBadgeFontPixels * BadgePixel,
                                  TextStyle::Named("TimeBlock"));
@@ -108,6 +109,6 @@ void ContainerStageVisuals::ApplyMultiLayerStage()
 void ContainerStageVisuals::RefreshBadge()
 {
     _badgeText->SetText(ToString(_parts.Model().RemainingStageCount()));
-    _badge->SetColor(ContainerArt::Tint(_parts.Model().CurrentColor()));
+    _badge->SetSprite(ContainerArt::MultiLayerBadge(_parts.Model().CurrentColor()));
 }
 } // namespace Pourwell::View

@@ -180,6 +180,7 @@ TEST_F(ContainerViewTest, LayersShowTheOneBelowAndSurviveTwoAdvancesInOnePeel)
 {
     ContainerView& view = Show("O1", {.MultiLayerColors = {ColorType::Blue, ColorType::Yellow, ColorType::Red}});
     EXPECT_EQ(TextOf(view, "MultiLayerBadgeCanvas/Count"), "3");
+    EXPECT_EQ(Part(view, "MultiLayerBadgeCanvas").GetSprite()->name, "MultiLayer_CountBadge_Blue");
     EXPECT_EQ(Part(view, "MultiLayerShell").GetSprite()->name, "Tunnel_Blue_O1");
     EXPECT_EQ(Part(view, "Body").GetSprite()->name, "Block_Yellow_O1");
 
@@ -188,6 +189,7 @@ TEST_F(ContainerViewTest, LayersShowTheOneBelowAndSurviveTwoAdvancesInOnePeel)
     Pour(view, 200);
     RunFor(0.5);
     EXPECT_EQ(TextOf(view, "MultiLayerBadgeCanvas/Count"), "1");
+    EXPECT_EQ(Part(view, "MultiLayerBadgeCanvas").GetSprite()->name, "MultiLayer_CountBadge_Red");
     EXPECT_FALSE(Shows(view, "MultiLayerShell"));
     EXPECT_EQ(Part(view, "Body").GetSprite()->name, "Block_Red_O1");
 }
