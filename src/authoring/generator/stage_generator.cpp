@@ -3,7 +3,7 @@
 #include "authoring/generator/draft_blocks.h"
 #include "authoring/generator/draft_fixtures.h"
 #include "authoring/scoring/level_auto_validator.h"
-#include "authoring/solutions/playthrough.h"
+#include "authoring/solutions/pace_sweep.h"
 #include "base/hashes.h"
 #include "levels/budgets/diru_budgets.h"
 #include "levels/model/invalid_level_exception.h"
@@ -21,6 +21,8 @@ constexpr int TrialSeconds = 150;
 constexpr int TimeLimitStep = 10;
 /// A board that is lost at one of these paces is too easily spoilt.
 constexpr std::array OtherPaces{0.25f, 0.4f, 0.55f, 0.7f, 1.2f};
+/// And so is one that is lost at one of this many uneven paces, as a person plays.
+constexpr int UnevenPaces = 30;
 
 /// What a board of some difficulty is like.
 struct Grade
@@ -73,7 +75,7 @@ public:
             ++played;
             ++stage.BoardsPlayed;
             const Playthrough play = Playthrough::Run(board, _compiler.Shapes(), {}, {.MaxMoves = _grade.mostMoves});
-            if (!Fits(play) || !ClearsAtOtherPaces(board, play.Moves))
+            if (!Fits(play) || !ClearsAtEveryPace(board, play.Moves))
                 continue;
             const int timeLimit = CeilToInt(play.Seconds * _grade.timeFactor / TimeLimitStep) * TimeLimitStep;
             if (!ScoresAsGraded(board, timeLimit))
@@ -130,11 +132,12 @@ private:
                play.MovesThatMakeWay() <= _grade.mostMovesThatMakeWay;
     }
 
-    bool ClearsAtOtherPaces(const LevelData& board, const BoardSolution& moves) const
+    bool ClearsAtEveryPace(const LevelData& board, const BoardSolution& moves) const
     {
-        return std::ranges::all_of(OtherPaces, [&](float pace) {
+        const bool clearsAtSteadyPaces = std::ranges::all_of(OtherPaces, [&](float pace) {
             return Playthrough::Run(board, _compiler.Shapes(), moves, {.SecondsPerMove = pace}).IsCleared;
         });
+        return clearsAtSteadyPaces && PaceSweep::Run(board, _compiler.Shapes(), moves, UnevenPaces).SeedsLost.empty();
     }
 
     bool ScoresAsGraded(LevelData board, int timeLimit) const

@@ -2,6 +2,7 @@
 
 #include "authoring/solutions/solution_player.h"
 #include "base/format.h"
+#include "base/seeded_random.h"
 #include "simulation/frames/frame_set.h"
 #include "simulation/session/game_session.h"
 
@@ -38,13 +39,18 @@ public:
 
         for (const auto& member : unit.Members)
             _session.ClearContainerContact(member->Id());
-        for (int tick = RoundToInt(seconds / GameSession::FixedTick); tick > 0 && !IsOver(); --tick)
-            Step();
+        Wait(seconds);
         for (const auto& member : unit.Members)
         {
             if (member->IsCommitted())
                 _session.SetContainerContacts(member->Id(), _board.ContactsAt(*member, member->Origin()));
         }
+    }
+
+    void Wait(float seconds)
+    {
+        for (int tick = RoundToInt(seconds / GameSession::FixedTick); tick > 0 && !IsOver(); --tick)
+            Step();
     }
 
     void WaitForRest()
@@ -85,6 +91,47 @@ private:
     int _tick = 0;
     std::map<int, int> _exitTickById;
 };
+
+/// The timing of a player: steady at one pace, or uneven after a PaceVariation.
+class Pacer
+{
+public:
+    explicit Pacer(const PlaythroughOptions& options)
+        : _steadySeconds(options.SecondsPerMove), _variation(options.Variation),
+          _random(options.Variation ? options.Variation->Seed : 0)
+    {
+    }
+
+    float DragSeconds() { return _variation ? Draw(_variation->FastestMove, _variation->SlowestMove) : _steadySeconds; }
+    float PauseSeconds() { return _variation ? Draw(0.0f, _variation->LongestPause) : 0.0f; }
+
+    /// How long the player looks before going on, or nothing when they wait until the board rests.
+    std::optional<float> GlanceInsteadOfWait()
+    {
+        if (!_variation || Draw(0.0f, 1.0f) >= _variation->ImpatientShare)
+            return std::nullopt;
+        return Draw(0.0f, _variation->LongestGlance);
+    }
+
+private:
+    float Draw(float lowest, float highest)
+    {
+        return lowest + (highest - lowest) * static_cast<float>(_random.NextDouble());
+    }
+
+    float _steadySeconds;
+    std::optional<PaceVariation> _variation;
+    SeededRandom _random;
+};
+
+PlaythroughEnd EndOf(const GameSession& session, int moves, int maxMoves)
+{
+    if (session.State().IsCleared())
+        return PlaythroughEnd::Cleared;
+    if (session.State().IsFailed())
+        return PlaythroughEnd::TimeUp;
+    return moves >= maxMoves ? PlaythroughEnd::TooManyMoves : PlaythroughEnd::NoMoveLeft;
+}
 } // namespace
 
 Playthrough Playthrough::Run(const LevelData& board, const ShapeCatalog& shapes, const BoardSolution& stored,
@@ -92,25 +139,38 @@ Playthrough Playthrough::Run(const LevelData& board, const ShapeCatalog& shapes,
 {
     Table table(board, shapes);
     SolutionPlayer player(table.Session(), board, stored);
+    Pacer pacer(options);
     Playthrough result;
     bool isResting = true;
     while (!table.IsOver() && CountOf(result.Moves) < options.MaxMoves)
     {
-        if (const std::optional<SolutionMove> move = player.NextMove())
-        {
-            table.Drag(*move, options.SecondsPerMove);
-            result.Moves.push_back(*move);
-        }
-        else if (isResting)
+        const std::optional<SolutionMove> move = player.NextMove();
+        if (!move && isResting)
             break;
-        else
+        if (!move)
+        {
+            // Nothing fits while the board still moves, so wait for it after all.
             result.Moves.back().ThenWait = true;
-
-        isResting = result.Moves.back().ThenWait;
-        if (isResting)
             table.WaitForRest();
+            isResting = true;
+            continue;
+        }
+        table.Drag(*move, pacer.DragSeconds());
+        table.Wait(pacer.PauseSeconds());
+        result.Moves.push_back(*move);
+        isResting = false;
+        if (!move->ThenWait)
+            continue;
+        if (const std::optional<float> glance = pacer.GlanceInsteadOfWait())
+            table.Wait(*glance);
+        else
+        {
+            table.WaitForRest();
+            isResting = true;
+        }
     }
-    result.IsCleared = table.Session().State().IsCleared();
+    result.End = EndOf(table.Session(), CountOf(result.Moves), options.MaxMoves);
+    result.IsCleared = result.End == PlaythroughEnd::Cleared;
     result.HasStrayed = player.HasStrayed();
     result.Seconds = table.Seconds();
     return result;

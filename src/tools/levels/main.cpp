@@ -1,6 +1,7 @@
 #include "tools/levels/build_command.h"
 #include "tools/levels/convert_command.h"
 #include "tools/levels/generate_command.h"
+#include "tools/levels/pace_command.h"
 #include "tools/levels/validate_command.h"
 
 #include <CLI/CLI.hpp>
@@ -61,6 +62,14 @@ void AddValidate(CLI::App& program)
     command.add_option("--settings", options.settings, "A JSON file of solver and score settings");
     AddThreadsOption(command, options.threads);
 }
+void AddPaces(CLI::App& program)
+{
+    auto [command, options] =
+        AddCommand(program, "paces", "Play the stored solutions at many uneven paces, as people do", RunPaces);
+    command.add_option("stages", options.stages, "Names such as 12 or 12b (default: all)");
+    command.add_option("-n,--runs", options.runs, "Paces to play each board at")->check(CLI::PositiveNumber);
+    AddThreadsOption(command, options.threads);
+}
 } // namespace
 
 int main(int argumentCount, char** arguments)
@@ -72,6 +81,7 @@ int main(int argumentCount, char** arguments)
     AddStageCommand(program, "generate", "Lay out stages after their recipes", RunGenerate);
     AddStageCommand(program, "solve", "Find and store the solutions of stages", RunSolve);
     AddValidate(program);
+    AddPaces(program);
     try
     {
         program.parse(argumentCount, arguments);

@@ -1,9 +1,12 @@
 #include "authoring/solutions/playthrough.h"
 
+#include "authoring/solutions/pace_sweep.h"
 #include "base/errors.h"
 #include "support/puzzle/level_sources.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace Pourwell::Authoring
 {
@@ -22,10 +25,16 @@ frame 1 flag
 block a Red
 )";
 
-Playthrough Play(const std::string& source, const std::string& stored = "")
+Playthrough Play(const std::string& source, const std::string& stored = "", PlaythroughOptions options = {})
 {
     return Playthrough::Run(TestCompiler().Compile(1, source), TestCompiler().Shapes(),
-                            StageSolution::Parse("board\n" + stored).Boards.front());
+                            StageSolution::Parse("board\n" + stored).Boards.front(), options);
+}
+
+PlaythroughOptions Uneven(int seed, PaceVariation variation = {})
+{
+    variation.Seed = seed;
+    return {.Variation = variation};
 }
 
 TEST(Playthrough, FindsMovesThatReplayFromTheirText)
@@ -53,9 +62,64 @@ TEST(Playthrough, LeavesStoredMovesThatNoFingerCouldMake)
     EXPECT_THROW(StageSolution::Parse("board\nmove 0 1,0 2,1"), FormatError);
 }
 
-TEST(Playthrough, GivesUpOnABoardThatCannotBeCleared)
+TEST(Playthrough, SaysWhyABoardWasNotCleared)
 {
-    EXPECT_FALSE(Play(Blocked + "block b Blue ice 1\n").IsCleared);
+    const struct
+    {
+        std::string source;
+        PlaythroughOptions options;
+        PlaythroughEnd end;
+    } cases[] = {
+        {Blocked + "block b Blue\n", {}, PlaythroughEnd::Cleared},
+        {Blocked + "block b Blue ice 1\n", {}, PlaythroughEnd::NoMoveLeft},
+        {Blocked + "block b Blue\n", {.MaxMoves = 1}, PlaythroughEnd::TooManyMoves},
+        {"board Normal 2" + Blocked.substr(Blocked.find('\n')) + "block b Blue\n", {}, PlaythroughEnd::TimeUp},
+    };
+    for (const auto& [source, options, end] : cases)
+    {
+        const Playthrough play = Play(source, "", options);
+        EXPECT_EQ(play.End, end) << source;
+        EXPECT_EQ(play.IsCleared, end == PlaythroughEnd::Cleared) << source;
+    }
+}
+
+TEST(Playthrough, PlaysAnUnevenPaceAgainFromItsSeed)
+{
+    const std::string source = Blocked + "block b Blue\n";
+    const Playthrough first = Play(source, "", Uneven(7));
+    EXPECT_TRUE(first.IsCleared);
+    EXPECT_EQ(Play(source, "", Uneven(7)).Seconds, first.Seconds);
+
+    std::set<float> seconds;
+    for (int seed = 1; seed <= 5; ++seed)
+        seconds.insert(Play(source, "", Uneven(seed)).Seconds);
+    EXPECT_GT(seconds.size(), 1u);
+}
+
+TEST(Playthrough, WaitsAfterAllWhenAnImpatientPlayerFindsNothingToMove)
+{
+    // Blue can go back under the frame only once red is full and has left.
+    const std::string source = Blocked + "block b Blue\n";
+    const Playthrough found = Play(source);
+    const std::string text = StageSolution{{found.Moves}}.ToText();
+    const PaceVariation impatient{.ImpatientShare = 1.0f, .LongestGlance = 0.0f};
+    for (int seed = 1; seed <= 3; ++seed)
+        EXPECT_TRUE(Play(source, text.substr(text.find('\n')), Uneven(seed, impatient)).IsCleared) << seed;
+}
+
+TEST(PaceSweep, CountsTheRunsByHowTheyEnded)
+{
+    const BoardSolution none;
+    const PaceSweep cleared =
+        PaceSweep::Run(TestCompiler().Compile(1, Blocked + "block b Blue\n"), TestCompiler().Shapes(), none, 4);
+    EXPECT_EQ(cleared.RunsThatEnded(PlaythroughEnd::Cleared), 4);
+    EXPECT_TRUE(cleared.SeedsLost.empty());
+
+    const PaceSweep lost =
+        PaceSweep::Run(TestCompiler().Compile(1, Blocked + "block b Blue ice 1\n"), TestCompiler().Shapes(), none, 3);
+    EXPECT_EQ(lost.RunsThatEnded(PlaythroughEnd::NoMoveLeft), 3);
+    EXPECT_EQ(lost.RunsThatEnded(PlaythroughEnd::Cleared), 0);
+    EXPECT_EQ(lost.SeedsLost, (std::vector{1, 2, 3}));
 }
 
 TEST(Playthrough, ClearsALiftToLetItsBlockIn)

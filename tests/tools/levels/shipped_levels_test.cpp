@@ -1,4 +1,4 @@
-#include "authoring/solutions/playthrough.h"
+#include "authoring/solutions/pace_sweep.h"
 #include "base/format.h"
 #include "base/scope_exit.h"
 #include "base/zip.h"
@@ -104,11 +104,16 @@ std::set<std::string> GimmicksOf(const LevelData& board)
     return names;
 }
 
+StageSolution StoredSolution(StageName name)
+{
+    return StageSolution::Parse(Files::Read(LevelWorkshop::SourceFile(name.SolutionPath())));
+}
+
 void ExpectSolutionClears(StageName name)
 {
     SCOPED_TRACE(name.SolutionPath());
     const LevelData& level = Stages().at(name);
-    const StageSolution solution = StageSolution::Parse(Files::Read(LevelWorkshop::SourceFile(name.SolutionPath())));
+    const StageSolution solution = StoredSolution(name);
     ASSERT_EQ(CountOf(solution.Boards), level.BoardCount());
 
     float seconds = 0.0f;
@@ -150,7 +155,7 @@ void ExpectAPersonHasTime(StageName name)
 {
     SCOPED_TRACE(name.SolutionPath());
     const LevelData& level = Stages().at(name);
-    const StageSolution solution = StageSolution::Parse(Files::Read(LevelWorkshop::SourceFile(name.SolutionPath())));
+    const StageSolution solution = StoredSolution(name);
     const PlaythroughOptions pace{.SecondsPerMove = HumanSecondsPerMove(name.Index, level.Difficulty)};
 
     float seconds = 0.0f;
@@ -172,6 +177,26 @@ TEST(ShippedLevels, APersonHasTimeForEveryStageOfTheMainRoad)
     std::ranges::copy_if(LevelWorkshop::StageNames(), std::back_inserter(names),
                          [](StageName name) { return name.Index <= MainLevels || name.IsFallback(); });
     RunInParallel(CountOf(names), Threads, [&](int index) { ExpectAPersonHasTime(names[index]); });
+}
+
+TEST(ShippedLevels, TheFirstLevelsClearAtEveryPaceThatPeoplePlay)
+{
+    constexpr int FirstLevels = 20;
+    constexpr int Paces = 30;
+    std::vector<std::pair<StageName, int>> boards;
+    for (const auto& [name, level] : Stages())
+    {
+        for (int board = 0; name.Index <= FirstLevels && board < level.BoardCount(); ++board)
+            boards.emplace_back(name, board);
+    }
+    ASSERT_GE(boards.size(), static_cast<size_t>(FirstLevels));
+
+    RunInParallel(CountOf(boards), Threads, [&](int index) {
+        const auto [name, board] = boards[index];
+        const PaceSweep sweep = PaceSweep::Run(Stages().at(name).ResolveBoard(board), BuiltIn().Shapes(),
+                                               StoredSolution(name).Boards.at(board), Paces);
+        EXPECT_THAT(sweep.SeedsLost, testing::IsEmpty()) << name.ToString() << " board " << board + 1;
+    });
 }
 
 TEST(ShippedLevels, TheSetIsComplete)
