@@ -118,7 +118,12 @@ bool LiveBoard::CanPlay(const SolutionMove& move) const
 
 std::vector<FrameContact> LiveBoard::ContactsAt(const ContainerModel& container, CellPos origin) const
 {
-    const Vec2 center = origin.ToVec2() + CellPos{container.Shape().Width, container.Shape().Height}.ToVec2() * 0.5f;
+    return ContactsAt(container, origin.ToVec2());
+}
+
+std::vector<FrameContact> LiveBoard::ContactsAt(const ContainerModel& container, Vec2 origin) const
+{
+    const Vec2 center = origin + CellPos{container.Shape().Width, container.Shape().Height}.ToVec2() * 0.5f;
     std::vector<FrameContact> contacts;
     std::vector<FrameContact> withFrame;
     for (const PlacedFrame& frame : _frames)

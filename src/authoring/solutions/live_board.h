@@ -42,6 +42,8 @@ public:
     bool CanPlay(const SolutionMove& move) const;
 
     std::vector<Core::FrameContact> ContactsAt(const Core::ContainerModel& container, Core::CellPos origin) const;
+    /// Also between cells, as while the container is dragged.
+    std::vector<Core::FrameContact> ContactsAt(const Core::ContainerModel& container, Vec2 origin) const;
     /// About how many grains the container would draw there; 0 when it would draw none.
     int YieldAt(const Core::ContainerModel& container, Core::CellPos origin) const;
 

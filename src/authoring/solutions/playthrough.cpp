@@ -29,17 +29,27 @@ public:
     bool IsOver() const { return _session.State().IsCleared() || _session.State().IsFailed(); }
     float Seconds() const { return static_cast<float>(_tick) * GameSession::FixedTick; }
 
-    /// The drop comes first and the contacts only when the drag's time is up, so nothing can get in the way between.
-    void Drag(const SolutionMove& move, float seconds)
+    /// The drop comes first, so that nothing can take the cells on the way. Until the drag's time is up the
+    /// container draws nothing, or, on the way, what it passes under, as a held container does in the game.
+    void Drag(const SolutionMove& move, float seconds, bool drawsOnTheWay)
     {
         const DragUnit unit = *_board.UnitOf(move.ContainerId);
+        const std::vector<CellPos> starts = OriginsOf(unit);
         _session.TouchContainer(move.ContainerId);
         if (!TryDrop(unit, move))
             throw InvalidOperationError(Format("The session refused a move of container {0}.", move.ContainerId));
 
-        for (const auto& member : unit.Members)
-            _session.ClearContainerContact(member->Id());
-        Wait(seconds);
+        const int ticks = RoundToInt(seconds / GameSession::FixedTick);
+        for (int tick = 1; tick <= ticks && !IsOver(); ++tick)
+        {
+            const std::optional<Vec2> offset = drawsOnTheWay && !move.Push
+                                                   ? std::optional(OffsetAlong(move.Path, Fraction(tick, ticks)))
+                                                   : std::nullopt;
+            for (int index = 0; index < CountOf(unit.Members); ++index)
+                SetContactsAt(*unit.Members[index],
+                              offset ? std::optional(starts[index].ToVec2() + *offset) : std::nullopt);
+            Step();
+        }
         for (const auto& member : unit.Members)
         {
             if (member->IsCommitted())
@@ -60,6 +70,44 @@ public:
     }
 
 private:
+    static std::vector<CellPos> OriginsOf(const DragUnit& unit)
+    {
+        std::vector<CellPos> origins;
+        for (const auto& member : unit.Members)
+            origins.push_back(member->Origin());
+        return origins;
+    }
+
+    static float Fraction(int part, int whole) { return static_cast<float>(part) / static_cast<float>(whole); }
+
+    /// How far a finger that goes along the path at an even speed has come, at that fraction of the way.
+    static Vec2 OffsetAlong(const std::vector<CellPos>& path, float fraction)
+    {
+        float length = 0.0f;
+        for (std::size_t index = 1; index < path.size(); ++index)
+            length += Distance(path[index - 1].ToVec2(), path[index].ToVec2());
+        float left = length * fraction;
+        for (std::size_t index = 1; index < path.size(); ++index)
+        {
+            const Vec2 from = path[index - 1].ToVec2();
+            const Vec2 to = path[index].ToVec2();
+            const float stretch = Distance(from, to);
+            if (left <= stretch && stretch > 0.0f)
+                return from + (to - from) * (left / stretch) - path.front().ToVec2();
+            left -= stretch;
+        }
+        return (path.back() - path.front()).ToVec2();
+    }
+
+    /// Nothing clears the contacts.
+    void SetContactsAt(const ContainerModel& container, std::optional<Vec2> origin)
+    {
+        if (origin)
+            _session.SetContainerContacts(container.Id(), _board.ContactsAt(container, *origin));
+        else
+            _session.ClearContainerContact(container.Id());
+    }
+
     bool TryDrop(const DragUnit& unit, const SolutionMove& move)
     {
         const CellPos delta = move.Path.back() - move.Path.front();
@@ -155,7 +203,7 @@ Playthrough Playthrough::Run(const LevelData& board, const ShapeCatalog& shapes,
             isResting = true;
             continue;
         }
-        table.Drag(*move, pacer.DragSeconds());
+        table.Drag(*move, pacer.DragSeconds(), options.Variation.has_value());
         table.Wait(pacer.PauseSeconds());
         result.Moves.push_back(*move);
         isResting = false;

@@ -24,7 +24,8 @@ struct PlaythroughOptions
     /// How long each drag holds its container; waits come on top.
     float SecondsPerMove = 1.0f;
     int MaxMoves = 150;
-    /// When set, it decides the timing instead of SecondsPerMove.
+    /// When set, it decides the timing instead of SecondsPerMove, and a container draws what it is dragged under, as
+    /// in the game. Without it a drag draws only where it ends, which is how the stored solutions were found.
     std::optional<PaceVariation> Variation;
 };
 

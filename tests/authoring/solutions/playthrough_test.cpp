@@ -107,6 +107,34 @@ TEST(Playthrough, WaitsAfterAllWhenAnImpatientPlayerFindsNothingToMove)
         EXPECT_TRUE(Play(source, text.substr(text.find('\n')), Uneven(seed, impatient)).IsCleared) << seed;
 }
 
+TEST(Playthrough, DrawsOnTheWayAtAPersonsPaceAsAHeldContainerDoes)
+{
+    // The small block passes under the frame and stops beyond it.
+    const std::string source = R"(board Normal 60
+| # 1 1 # #
+| # 1 1 # #
+| a . . . .
+| . . . . .
+| c c . d d
+| c c . d d
+frame 1 red
+block a Red
+block c Red
+block d Red
+)";
+    const auto movesAgain = [](const Playthrough& play) {
+        return std::ranges::count(play.Moves, 0, &SolutionMove::ContainerId) > 1;
+    };
+    const std::string passing = "move 0 0,3 4,3 wait";
+    const Playthrough steady = Play(source, passing);
+    ASSERT_TRUE(steady.IsCleared);
+    EXPECT_TRUE(movesAgain(steady));
+
+    const Playthrough person = Play(source, passing, Uneven(1, {.FastestMove = 1.5f, .SlowestMove = 1.5f}));
+    ASSERT_TRUE(person.IsCleared);
+    EXPECT_FALSE(movesAgain(person));
+}
+
 TEST(PaceSweep, CountsTheRunsByHowTheyEnded)
 {
     const BoardSolution none;
