@@ -99,7 +99,7 @@ private:
         return (path.back() - path.front()).ToVec2();
     }
 
-    /// Nothing clears the contacts.
+    /// Without an origin, the container touches nothing.
     void SetContactsAt(const ContainerModel& container, std::optional<Vec2> origin)
     {
         if (origin)
