@@ -49,6 +49,8 @@ constexpr float BobHeight = 6.0f;
 constexpr float BobSpeed = 2.4f;
 constexpr float BobPhaseStep = 1.3f;
 constexpr float GlowPhaseStep = 1.7f;
+constexpr float LoneSlotScale = 1.6f;
+constexpr float PairSlotScale = 1.3f;
 
 float SlotTime(int index)
 {
@@ -59,6 +61,14 @@ void InsertPop(const Sequence& intro, SceneObject& target, float at, float durat
 {
     target.SetLocalScale(0.0f);
     intro.Insert(at, Tween::Scale(target, 1.0f, duration).Ease(Ease::OutBack));
+}
+
+/// One reward, or two, would sit small and lost in the middle of the rays, so they are shown larger.
+float RewardAreaScale(int shownSlots)
+{
+    if (shownSlots <= 1)
+        return LoneSlotScale;
+    return shownSlots == 2 ? PairSlotScale : 1.0f;
 }
 
 /// Counts down, and answers true each time that it has run out and starts anew.
@@ -122,6 +132,7 @@ void RewardShowcasePopup::Fill(const std::vector<PurchaseCompleteSlot>& slots, i
         if (index < _shown)
             _slots[index].Root->SetAnchoredPosition(PurchaseCompleteSlots::Position(index, _shown, SlotSize + SlotGap));
     }
+    _rewardArea->Object().SetLocalScale(RewardAreaScale(_shown));
 }
 
 void RewardShowcasePopup::AddSlot(SpritePtr icon, const std::string& amount, Color tint)
