@@ -1,5 +1,6 @@
 #include "desktop/stand_ins/billing_stand_in.h"
 
+#include "base/format.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/system/application.h"
@@ -42,9 +43,13 @@ void OpenSheet(const Store::Product& product)
     Kit::Text(panel, "Title", "Test purchase", {{0, 340}, {860, 100}}, 72, Tone::Blue);
     UiRect& card = Kit::Card(panel, "Card", {{0, 130}, {880, 290}});
     const Store::ProductMetadata metadata = product.Metadata.value_or(Store::ProductMetadata{});
-    Kit::Paragraph(card, "Product", metadata.LocalizedTitle + "  " + metadata.LocalizedPriceText, {{0, 50}, {800, 100}},
+    Kit::Paragraph(card, "Product", metadata.LocalizedTitle + "  " + metadata.LocalizedPriceText, {{0, 70}, {800, 100}},
                    62);
-    Kit::Paragraph(card, "Note", "No money is taken.", {{0, -55}, {800, 80}});
+    // Without this a put-off payment would arrive unannounced, seconds later.
+    const int deferralSeconds = static_cast<int>(Store::LocalBilling::DeferralSeconds);
+    Kit::Paragraph(card, "Note",
+                   Format("No money is taken. Paid later, it goes through in {0} seconds.", deferralSeconds),
+                   {{0, -55}, {800, 130}});
     AddAnswer(panel, BillingAnswer::Pay, "Pay", {{0, -130}, {820, 150}}, Tone::Green);
     AddAnswer(panel, BillingAnswer::Cancel, "Cancel", {{-215, -300}, {390, 140}}, Tone::Red);
     AddAnswer(panel, BillingAnswer::Defer, "Pay later", {{215, -300}, {390, 140}}, Tone::Gold);
