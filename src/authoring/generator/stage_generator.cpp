@@ -4,6 +4,7 @@
 #include "authoring/generator/draft_fixtures.h"
 #include "authoring/scoring/level_auto_validator.h"
 #include "authoring/solutions/pace_sweep.h"
+#include "authoring/solutions/person_pace.h"
 #include "base/hashes.h"
 #include "levels/budgets/diru_budgets.h"
 #include "levels/model/invalid_level_exception.h"
@@ -18,6 +19,8 @@ constexpr int MaxDrafts = 30000;
 constexpr int MaxBoardsPlayed = 1500;
 /// The time limit while a draft is tried out.
 constexpr int TrialSeconds = 150;
+/// The time limit while a person's pace is measured: enough for any board.
+constexpr int UntimedSeconds = 3600;
 constexpr int TimeLimitStep = 10;
 /// A board that is lost at one of these paces is too easily spoilt.
 constexpr std::array OtherPaces{0.25f, 0.4f, 0.55f, 0.7f, 1.2f};
@@ -32,7 +35,7 @@ struct Grade
     int leastMovesThatMakeWay;
     int mostMovesThatMakeWay;
     int mostMoves;
-    /// The time limit, over the time that the stored solution takes.
+    /// The time limit, over the time that the stored solution takes, unless a person needs more.
     float timeFactor;
     /// The band of Normal ends below the other two, so a hard level stands out from the levels around it.
     float lowestScore;
@@ -53,8 +56,11 @@ Grade GradeOf(const BoardRecipe& recipe)
 class BoardSearch
 {
 public:
-    BoardSearch(const LevelCompiler& compiler, StageName name, int boardIndex, const BoardRecipe& recipe)
+    /// A board of a deep stage is played at the pace of the stage's difficulty.
+    BoardSearch(const LevelCompiler& compiler, StageName name, int boardIndex, const BoardRecipe& recipe,
+                StageDifficulty stageDifficulty)
         : _compiler(compiler), _index(name.Index), _recipe(recipe), _grade(GradeOf(recipe)),
+          _stageDifficulty(stageDifficulty),
           _random(static_cast<int>(Fnv1a32(AsBytes(Format("{0}/{1}/{2}", name, boardIndex, recipe.Variation))) >> 1))
     {
         ColorCounts grains = GrainsOf(BoardDraft(recipe, compiler.Shapes(), _random));
@@ -77,10 +83,10 @@ public:
             const Playthrough play = Playthrough::Run(board, _compiler.Shapes(), {}, {.MaxMoves = _grade.mostMoves});
             if (!Fits(play) || !ClearsAtEveryPace(board, play.Moves))
                 continue;
-            const int timeLimit = CeilToInt(play.Seconds * _grade.timeFactor / TimeLimitStep) * TimeLimitStep;
-            if (!ScoresAsGraded(board, timeLimit))
+            const std::optional<int> timeLimit = TimeLimitOf(board, play);
+            if (!timeLimit || !ScoresAsGraded(board, *timeLimit))
                 continue;
-            stage.Source += BoardLine(timeLimit) + EnterWords(stage) + "\n" + text;
+            stage.Source += BoardLine(*timeLimit) + EnterWords(stage) + "\n" + text;
             stage.Solution.Boards.push_back(play.Moves);
             return true;
         }
@@ -140,6 +146,19 @@ private:
         return clearsAtSteadyPaces && PaceSweep::Run(board, _compiler.Shapes(), moves, UnevenPaces).SeedsLost.empty();
     }
 
+    /// The grade's share over the stored solution's time, or more where a person needs it, in whole steps. Nothing
+    /// when a person does not clear the board at all.
+    std::optional<int> TimeLimitOf(LevelData board, const Playthrough& play) const
+    {
+        board.TimeLimit = UntimedSeconds;
+        const Playthrough person = PersonPace::Play(board, _stageDifficulty, _compiler.Shapes(), play.Moves);
+        if (!person.IsCleared)
+            return std::nullopt;
+        const float seconds = std::max(play.Seconds * _grade.timeFactor,
+                                       static_cast<float>(PersonPace::TimeLimitNeeded(board, person.Seconds)));
+        return CeilToInt(seconds / TimeLimitStep) * TimeLimitStep;
+    }
+
     bool ScoresAsGraded(LevelData board, int timeLimit) const
     {
         board.TimeLimit = timeLimit;
@@ -154,19 +173,29 @@ private:
     int _index;
     const BoardRecipe& _recipe;
     Grade _grade;
+    StageDifficulty _stageDifficulty;
     SeededRandom _random;
     /// The pictures' colours, the most plentiful first.
     std::vector<ColorType> _colors;
 };
+/// The difficulty of a stage, as its boards compose into it.
+StageDifficulty HardestOf(const std::vector<BoardRecipe>& recipes)
+{
+    StageDifficulty hardest = StageDifficulty::Normal;
+    for (const BoardRecipe& recipe : recipes)
+        hardest = std::max(hardest, recipe.Difficulty);
+    return hardest;
+}
 } // namespace
 
 std::optional<GeneratedStage> GenerateStage(const LevelCompiler& compiler, StageName name,
                                             const std::vector<BoardRecipe>& recipes)
 {
+    const StageDifficulty stageDifficulty = HardestOf(recipes);
     GeneratedStage stage;
     for (int board = 0; board < CountOf(recipes); ++board)
     {
-        if (!BoardSearch(compiler, name, board, recipes[board]).TryAppendTo(stage))
+        if (!BoardSearch(compiler, name, board, recipes[board], stageDifficulty).TryAppendTo(stage))
             return std::nullopt;
     }
     return stage;

@@ -1,4 +1,5 @@
 #include "authoring/solutions/pace_sweep.h"
+#include "authoring/solutions/person_pace.h"
 #include "base/format.h"
 #include "base/scope_exit.h"
 #include "base/zip.h"
@@ -135,38 +136,21 @@ TEST(ShippedLevels, EveryStoredSolutionClearsItsStageInTime)
     RunInParallel(CountOf(names), Threads, [&](int index) { ExpectSolutionClears(names[index]); });
 }
 
-/// How long a person takes over one move of a level met for the first time: looking, thinking and dragging. A new
-/// player is slower, and a harder level asks for a quicker hand.
-float HumanSecondsPerMove(int levelIndex, StageDifficulty difficulty)
-{
-    const bool isEarly = levelIndex <= 30;
-    switch (difficulty)
-    {
-    case StageDifficulty::Normal:
-        return isEarly ? 4.0f : 3.5f;
-    case StageDifficulty::Hard:
-        return isEarly ? 3.5f : 3.0f;
-    default:
-        return 3.0f;
-    }
-}
-
 void ExpectAPersonHasTime(StageName name)
 {
     SCOPED_TRACE(name.SolutionPath());
     const LevelData& level = Stages().at(name);
     const StageSolution solution = StoredSolution(name);
-    const PlaythroughOptions pace{.SecondsPerMove = HumanSecondsPerMove(name.Index, level.Difficulty)};
 
     float seconds = 0.0f;
     for (int board = 0; board < level.BoardCount(); ++board)
     {
         const Playthrough play =
-            Playthrough::Run(level.ResolveBoard(board), BuiltIn().Shapes(), solution.Boards[board], pace);
+            PersonPace::Play(level.ResolveBoard(board), level.Difficulty, BuiltIn().Shapes(), solution.Boards[board]);
         EXPECT_TRUE(play.IsCleared) << "board " << board;
         seconds += play.Seconds;
     }
-    EXPECT_LE(seconds, static_cast<float>(level.TimeLimit + level.TimeBlockBonusTotal()));
+    EXPECT_LE(PersonPace::TimeLimitNeeded(level, seconds), level.TimeLimit);
 }
 
 // The stages of the main road: the main levels, their B variants and the stages that stand in for a level that does not
