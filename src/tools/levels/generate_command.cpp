@@ -48,22 +48,24 @@ void WorkOnEach(const std::vector<StageName>& names, int threads, const std::fun
         throw Error(Format("{0} of {1} stages failed.", failures.load(), names.size()));
 }
 
-void WriteAsset(std::string_view path, std::string_view text)
+/// Under the checkout's assets, or under the folder given.
+void WriteAsset(const std::string& folder, std::string_view path, std::string_view text)
 {
-    const Files::Path file = LevelWorkshop::SourceFile(path);
+    const Files::Path file = folder.empty() ? LevelWorkshop::SourceFile(path) : Files::Path(folder) / path;
     Files::CreateFolders(file.parent_path());
     Files::Write(file, text);
 }
 
-std::string Generate(const LevelWorkshop& workshop, const RecipeBook& recipes, StageName name)
+std::string Generate(const LevelWorkshop& workshop, const RecipeBook& recipes, StageName name,
+                     const std::string& folder)
 {
     if (!recipes.contains(name))
         throw Error("there is no recipe for it");
     const std::optional<GeneratedStage> stage = GenerateStage(workshop.Compiler(), name, recipes.at(name));
     if (!stage)
         throw Error("no board fits the recipe; try another variation, layout or picture");
-    WriteAsset(name.SourcePath(), stage->Source);
-    WriteAsset(name.SolutionPath(), stage->Solution.ToText());
+    WriteAsset(folder, name.SourcePath(), stage->Source);
+    WriteAsset(folder, name.SolutionPath(), stage->Solution.ToText());
     return Format("found after playing {0} boards", stage->BoardsPlayed);
 }
 
@@ -85,7 +87,7 @@ std::string Solve(const LevelWorkshop& workshop, StageName name)
     summary += Format("{0:F1} s of {1}", seconds, level.TimeLimit);
     if (seconds > static_cast<float>(level.TimeLimit) * AllowedTimeShare(level.Difficulty))
         throw Error("the time limit is too short for " + summary);
-    WriteAsset(name.SolutionPath(), solution.ToText());
+    WriteAsset({}, name.SolutionPath(), solution.ToText());
     return summary;
 }
 } // namespace
@@ -99,7 +101,7 @@ void RunGenerate(const StageOptions& options)
     for (const auto& [name, boards] : recipes)
         all.push_back(name);
     WorkOnEach(ChosenStages(options, all, &StageName::SourcePath), options.threads,
-               [&](StageName name) { return Generate(workshop, recipes, name); });
+               [&](StageName name) { return Generate(workshop, recipes, name, options.output); });
 }
 
 void RunSolve(const StageOptions& options)

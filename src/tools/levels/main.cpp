@@ -35,11 +35,19 @@ void AddBuild(CLI::App& program)
     AddThreadsOption(command, options.threads);
 }
 
-void AddStageCommand(CLI::App& program, const char* name, const char* description, void (*run)(const StageOptions&))
+std::pair<CLI::App&, StageOptions&> AddStageCommand(CLI::App& program, const char* name, const char* description,
+                                                    void (*run)(const StageOptions&))
 {
     auto [command, options] = AddCommand(program, name, description, run);
     command.add_option("stages", options.stages, "Names such as 12 or 12b (default: all that are missing)");
     AddThreadsOption(command, options.threads);
+    return {command, options};
+}
+
+void AddGenerate(CLI::App& program)
+{
+    auto [command, options] = AddStageCommand(program, "generate", "Lay out stages after their recipes", RunGenerate);
+    command.add_option("-o,--output", options.output, "Folder to write to (default: over the level sources)");
 }
 
 void AddConvert(CLI::App& program)
@@ -78,7 +86,7 @@ int main(int argumentCount, char** arguments)
     program.require_subcommand(1);
     AddBuild(program);
     AddConvert(program);
-    AddStageCommand(program, "generate", "Lay out stages after their recipes", RunGenerate);
+    AddGenerate(program);
     AddStageCommand(program, "solve", "Find and store the solutions of stages", RunSolve);
     AddValidate(program);
     AddPaces(program);
