@@ -67,7 +67,10 @@ void AddValidate(CLI::App& program)
     auto [command, options] = AddCommand(program, "validate", "Solve and score level documents", RunValidate);
     command.add_option("paths", options.paths, "Level documents, or folders of them")->required();
     command.add_option("-o,--csv", options.csv, "Write the report here (default: the standard output)");
-    command.add_option("--settings", options.settings, "A JSON file of solver and score settings");
+    command.add_option("--settings", options.settings,
+                       "A JSON file of solver and score settings (default: the one beside the level sources)");
+    command.add_flag("--calibrate", options.calibrate,
+                     "Fit the score thresholds to the levels' own difficulties and store them in the settings file");
     AddThreadsOption(command, options.threads);
 }
 void AddPaces(CLI::App& program)

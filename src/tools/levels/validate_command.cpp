@@ -52,9 +52,34 @@ std::vector<Files::Path> FindDocuments(const std::vector<std::string>& paths)
     return documents;
 }
 
-AutoSolveSettings LoadSettings(const std::string& file)
+constexpr int SettingsIndent = 4;
+
+Files::Path SettingsFile(const std::string& file)
 {
-    return file.empty() ? AutoSolveSettings{} : FromJsonText<AutoSolveCalibrationSO>(Files::Read(file)).ToSettings();
+    return file.empty() ? LevelWorkshop::SourceFile("levels/AutoSolveCalibration.json") : Files::Path(file);
+}
+
+AutoSolveCalibrationSO LoadSettings(const Files::Path& file)
+{
+    return FromJsonText<AutoSolveCalibrationSO>(Files::Read(file));
+}
+
+/// Moves the thresholds to where they mislabel the fewest cleared boards, and stores them in the settings file.
+void Calibrate(const std::vector<LevelValidationReport>& reports, const Files::Path& file)
+{
+    std::vector<DifficultySample> samples;
+    for (const LevelValidationReport& report : reports)
+    {
+        if (report.Outcome == ReplayOutcome::Cleared && report.HasAuthoredLabel)
+            samples.push_back({report.Score, report.AuthoredLabel});
+    }
+    AutoSolveCalibrationSO settings = LoadSettings(file);
+    const DifficultyThresholds before = settings.Thresholds();
+    settings.ApplyThresholds(DifficultyCalibrator::Fit(samples, before));
+    Files::Write(file, ToJsonText(settings, {.indent = SettingsIndent}) + "\n");
+    std::cerr << Format("Hard from {0:F2} to {1:F2}, VeryHard from {2:F2} to {3:F2}, fitted to {4} boards\n",
+                        before.NormalToHard, settings.Thresholds().NormalToHard, before.HardToVeryHard,
+                        settings.Thresholds().HardToVeryHard, samples.size());
 }
 
 /// The boards of a deep stage share one timer: each gets the whole seconds that those before it have left.
@@ -123,7 +148,8 @@ void RunValidate(const ValidateOptions& options)
     // The repository reads only the catalog by itself.
     const Core::LevelRepository repository(
         [](const std::string&) { return Files::Read(LevelWorkshop::SourceFile("levels/ShapeCatalog.json")); });
-    const LevelAutoValidator validator(repository.Shapes(), LoadSettings(options.settings));
+    const Files::Path settings = SettingsFile(options.settings);
+    const LevelAutoValidator validator(repository.Shapes(), LoadSettings(settings).ToSettings());
 
     std::vector<Verdict> verdicts(documents.size());
     std::mutex progressMutex;
@@ -145,6 +171,8 @@ void RunValidate(const ValidateOptions& options)
     }
     WriteReport(reports, options.csv);
     PrintMeanScores(reports);
+    if (options.calibrate)
+        Calibrate(reports, settings);
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     std::cerr << Format("{0} of {1} levels cleared in {2:F1} s\n", documents.size() - faults.size(), documents.size(),
                         seconds.count());

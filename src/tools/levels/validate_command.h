@@ -11,8 +11,10 @@ struct ValidateOptions
     std::vector<std::string> paths;
     /// Empty for the standard output.
     std::string csv;
-    /// Empty for the defaults.
+    /// Empty for the level sources' own settings file.
     std::string settings;
+    /// Whether to fit the score thresholds to the authored labels and write them back into the settings file.
+    bool calibrate = false;
     int threads = 0;
 };
 

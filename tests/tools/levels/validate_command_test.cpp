@@ -1,5 +1,6 @@
 #include "tools/levels/validate_command.h"
 
+#include "authoring/scoring/auto_solve_calibration.h"
 #include "base/files.h"
 #include "base/scope_exit.h"
 #include "base/strings.h"
@@ -39,6 +40,42 @@ TEST(ValidateCommand, ReportsEveryBoardAndNamesTheLevelsThatFail)
                             ContainsRegex("^10,Normal,Cleared,[0-9.]+,60,"),
                             ContainsRegex("^10,Normal,Cleared,[0-9.]+,5.,")));
     EXPECT_NO_THROW(RunValidate({.paths = {(folder / "10.json").string()}, .csv = csv}));
+}
+
+// The same board under two labels, the harder one with less time, which its score shows.
+TEST(ValidateCommand, CalibrationStoresThresholdsThatTellTheLevelsApart)
+{
+    const Files::Path folder = Files::Path(TempDir()) / NewUuid();
+    Files::CreateFolders(folder);
+    const ScopeExit cleanUp([&folder] { Files::Remove(folder); });
+    LevelData hard = TinyLevel(4).TimeLimit(20).Build();
+    hard.Difficulty = StageDifficulty::Hard;
+    Files::Write(folder / "4.json", LevelJson::Write(hard).Dump());
+    Files::Write(folder / "5.json", TinyLevel(5).TimeLimit(600).Text());
+    const std::string settings = (folder / "settings.json").string();
+    Files::Write(settings, R"({"randomRollouts": 20})");
+    const std::string csv = (folder / "report.csv").string();
+    const ValidateOptions options{.paths = {folder.string()}, .csv = csv, .settings = settings};
+    const auto predictions = [&] {
+        std::vector<std::string> labels;
+        for (const std::string& row : SplitLines(Trim(Files::Read(csv))))
+            labels.push_back(Split(row, ',').at(13));
+        return labels;
+    };
+
+    RunValidate(options);
+    EXPECT_THAT(predictions(), ElementsAre("predicted", "Normal", "Normal"));
+
+    ValidateOptions calibration = options;
+    calibration.calibrate = true;
+    RunValidate(calibration);
+    const AutoSolveCalibrationSO stored = FromJsonText<AutoSolveCalibrationSO>(Files::Read(settings));
+    EXPECT_LT(stored.Thresholds().NormalToHard, 40.0f);
+    EXPECT_EQ(stored.Thresholds().HardToVeryHard, 70.0f);
+    EXPECT_EQ(stored.ToSettings().RandomRollouts, 20);
+
+    RunValidate(options);
+    EXPECT_THAT(predictions(), ElementsAre("predicted", "Hard", "Normal"));
 }
 } // namespace
 } // namespace Pourwell::Authoring
