@@ -1,10 +1,15 @@
 #include "app/root/game_services.h"
 #include "base/format.h"
+#include "engine/canvas/canvas.h"
 #include "engine/net/network.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/system/resources.h"
+#include "game_scene/tutorials/diru_gimmick_tutorial_service.h"
+#include "game_scene/ui/popups/notice_popups.h"
 #include "tools/drive/abuser.h"
+#include "tools/drive/board_finger.h"
 #include "tools/drive/commands/commands.h"
 #include "tools/drive/screen_query.h"
 #include "ui/scenes/scene_transitions.h"
@@ -12,6 +17,7 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <ranges>
 #include <unistd.h>
 
 namespace Pourwell::Drive
@@ -63,11 +69,47 @@ void MeasureMemory(Driver& driver, const JourneyLine& line)
     std::cout << Format("resident {0}: {1:F0} MB", line.Text(), megabytes) << std::endl;
 }
 
-/// Keeps, for each popup, the processor time of the dearest frame in which it opened.
+double ThreadSeconds()
+{
+    return SecondsOn(CLOCK_THREAD_CPUTIME_ID);
+}
+
+/// What a popup cost the game's thread in the frame in which it opened.
+struct OpeningCost
+{
+    double update = 0;
+    /// Its text laid out, its meshes built, its textures loaded and uploaded, and the frame drawn.
+    double drawing = 0;
+
+    double Total() const { return update + drawing; }
+};
+
+/// Draws the frame in which the popup opened. The rest of the screen is drawn first, untimed, as the frames before
+/// would have drawn it: the driver draws only when asked.
+double DrawingSeconds(Driver& driver, const UI_Popup& popup)
+{
+    const Ref<Canvas> canvas = popup.GetCanvas();
+    if (canvas)
+        canvas->SetEnabled(false);
+    driver.Draw();
+    if (canvas)
+        canvas->SetEnabled(true);
+    const double start = ThreadSeconds();
+    driver.Draw();
+    return ThreadSeconds() - start;
+}
+
+std::string Describe(const OpeningCost& cost)
+{
+    return Format("{0:F1} ms (update {1:F1}, drawing {2:F1})", cost.Total() * 1000.0, cost.update * 1000.0,
+                  cost.drawing * 1000.0);
+}
+
+/// Keeps, for each popup, the dearest frame in which it opened.
 class PopupTimer : public Tracked
 {
 public:
-    PopupTimer()
+    explicit PopupTimer(Driver& driver) : _driver(driver)
     {
         FrameLoop::On(FramePhase::Begin).Add(this, &PopupTimer::BeginFrame);
         FrameLoop::On(FramePhase::EndOfFrame).Add(this, &PopupTimer::EndFrame);
@@ -75,8 +117,8 @@ public:
 
     void Print() const
     {
-        for (const auto& [name, seconds] : _dearest)
-            std::cout << Format("popup {0}: {1:F1} ms", name, seconds * 1000.0) << std::endl;
+        for (const auto& [name, cost] : _dearest)
+            std::cout << Format("popup {0}: {1}", name, Describe(cost)) << std::endl;
     }
 
 private:
@@ -85,20 +127,23 @@ private:
         _topBefore = GameServices::UI().GetLatestPopup();
         _sceneIsChanging = SceneTransitions::IsInProgress();
         _orderBefore = GameServices::UI().TopPopupOrder();
-        _frameStart = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
+        _frameStart = ThreadSeconds();
     }
 
     void EndFrame()
     {
-        const double seconds = SecondsOn(CLOCK_THREAD_CPUTIME_ID) - _frameStart;
+        const double update = ThreadSeconds() - _frameStart;
         const Ref<UI_Popup> top = GameServices::UI().GetLatestPopup();
         if (!top || top == _topBefore || GameServices::UI().TopPopupOrder() < _orderBefore)
             return;
-        double& dearest = _dearest[top->Object().Name() + (_sceneIsChanging ? " (with its scene)" : "")];
-        dearest = std::max(dearest, seconds);
+        const OpeningCost cost{.update = update, .drawing = DrawingSeconds(_driver, *top)};
+        OpeningCost& dearest = _dearest[top->Object().Name() + (_sceneIsChanging ? " (with its scene)" : "")];
+        if (cost.Total() > dearest.Total())
+            dearest = cost;
     }
 
-    std::map<std::string, double> _dearest;
+    Driver& _driver;
+    std::map<std::string, OpeningCost> _dearest;
     Ref<UI_Popup> _topBefore;
     int _orderBefore = 0;
     bool _sceneIsChanging = false;
@@ -107,9 +152,48 @@ private:
 
 void MeasurePopups(Driver& driver, const JourneyLine& line)
 {
-    PopupTimer timer;
+    PopupTimer timer(driver);
     Abuser(driver, line.Integer(0)).Run(line.Integer(1));
     timer.Print();
+}
+
+/// Opens and fills the gimmick tutorial as a new board does, in a frame of its own.
+OpeningCost OpenGimmickTutorial(Driver& driver, const Game::DiruGimmickTutorialRule& rule)
+{
+    const double start = ThreadSeconds();
+    const Ref<Game::GimmickTutorialPopup> popup = GameServices::UI().OpenPopup<Game::GimmickTutorialPopup>();
+    if (!popup)
+        throw JourneyError("The gimmick tutorial does not open.");
+    popup->Set(rule);
+    driver.Step();
+    const OpeningCost cost{.update = ThreadSeconds() - start, .drawing = DrawingSeconds(driver, *popup)};
+
+    popup->Close();
+    driver.WaitUntil([&] { return !popup->Object().IsActiveSelf(); }, "The gimmick tutorial does not close.");
+    return cost;
+}
+
+/// In a running stage, whose scene and board are built and drawn already, so that the popup's own opening is all that
+/// counts. The first opening builds the popup; the others find it in the pool, each with another picture.
+void MeasureGimmickTutorials(Driver& driver, const JourneyLine&)
+{
+    BoardFinger(driver).WaitForInput();
+    driver.Draw();
+    using Config = Game::DiruGimmickTutorialConfigSO;
+    const std::optional<Config> config = Resources::LoadSettings<Config>(Config::ResourcePath);
+    if (!config || config->rules.empty())
+        throw JourneyError("There are no gimmick tutorials.");
+
+    const OpeningCost first = OpenGimmickTutorial(driver, config->rules.front());
+    OpeningCost dearestOther;
+    for (const Game::DiruGimmickTutorialRule& rule : config->rules | std::views::drop(1))
+    {
+        if (const OpeningCost cost = OpenGimmickTutorial(driver, rule); cost.Total() > dearestOther.Total())
+            dearestOther = cost;
+    }
+    std::cout << Format("popup GimmickTutorialPopup (in a running stage): {0} first, then at most {1}", Describe(first),
+                        Describe(dearestOther))
+              << std::endl;
 }
 } // namespace
 
@@ -119,5 +203,6 @@ void AddMeasureCommands(CommandRegistry& registry)
     registry.Add("measure-launch", MeasureLaunch);
     registry.Add("measure-memory", MeasureMemory);
     registry.Add("measure-popups", MeasurePopups);
+    registry.Add("measure-gimmick-tutorials", MeasureGimmickTutorials);
 }
 } // namespace Pourwell::Drive
