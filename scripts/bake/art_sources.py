@@ -58,6 +58,7 @@ class Drawing:
             "pixelsPerUnit": pixels_per_unit,
             "border": border * (4 // len(border)),
             "repeat": self.attributes.get("data-repeat") == "true",
+            "alone": self.attributes.get("data-alone") == "true",
         }
 
 

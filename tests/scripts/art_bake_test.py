@@ -42,7 +42,7 @@ class ArtBakeTest(unittest.TestCase):
             """<svg data-sheet="true" width="8" height="8" data-border="1 2">
                  <svg id="slab" data-variants="tones"><use href="#box"/></svg>
                  <svg id="plain"><rect width="8" height="8" fill="#800000"/></svg>
-                 <svg id="soft" data-scale="0.5"/>
+                 <svg id="soft" data-scale="0.5" data-alone="true"/>
                </svg>""",
         )
         sprites = self.baked_sprites()
@@ -50,6 +50,7 @@ class ArtBakeTest(unittest.TestCase):
         self.assertEqual(self.picture(sprites["ui/slab_red"]), self.picture(sprites["ui/plain"]))
         self.assertNotEqual(self.picture(sprites["ui/slab_blue"]), self.picture(sprites["ui/plain"]))
         self.assertEqual((sprites["ui/soft"]["texels"], sprites["ui/soft"]["border"]), ([4, 4], [1, 2, 1, 2]))
+        self.assertEqual((sprites["ui/soft"]["alone"], sprites["ui/plain"]["alone"]), (True, False))
 
         self.write("_sets.json", '{"tones": {"green": {"body": "#00ff00"}}}')
         self.assertEqual(sorted(self.baked_sprites()), ["ui/plain", "ui/slab_green", "ui/soft"])

@@ -83,7 +83,7 @@ void Place(std::vector<Page>& pages, Placement placement)
 bool StandsAlone(const BakedPicture& picture)
 {
     const Vec2Int texels = picture.texels;
-    return picture.repeat || std::max(texels.x, texels.y) > LargestSharedSide ||
+    return picture.repeat || picture.alone || std::max(texels.x, texels.y) > LargestSharedSide ||
            texels.x * texels.y > LargestSharedArea;
 }
 

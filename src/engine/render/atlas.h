@@ -17,11 +17,13 @@ struct BakedPicture
     /// Left, bottom, right, top.
     std::vector<float> border;
     bool repeat = false;
+    /// A texture of its own although it would fit in a shared one, so that drawing it reads no other file.
+    bool alone = false;
 
-    POURWELL_JSON_FIELDS(key, file, texels, size, pivot, pixelsPerUnit, border, repeat)
+    POURWELL_JSON_FIELDS(key, file, texels, size, pivot, pixelsPerUnit, border, repeat, alone)
 };
 
-/// Packs pictures into shared textures and returns their sprites, in the same order. Large and repeating pictures get
-/// a texture each. No file is read until a texture is drawn.
+/// Packs pictures into shared textures and returns their sprites, in the same order. Large, repeating and lone pictures
+/// get a texture each. No file is read until a texture is drawn.
 std::vector<SpritePtr> PackAtlas(const std::vector<BakedPicture>& pictures);
 } // namespace Pourwell

@@ -4,6 +4,8 @@
 #include "engine/text/fonts.h"
 
 #include <array>
+#include <limits>
+#include <span>
 
 namespace Pourwell
 {
@@ -47,6 +49,78 @@ std::vector<float> ColumnDistances(const std::vector<std::uint8_t>& marks, std::
     return distances;
 }
 
+/// Turns the squared vertical distances of a row into squared distances in the plane: each entry becomes the least of
+/// heights[q] + (p - q)² over the row's columns q, as the lower envelope of those parabolas gives it in one pass
+/// (Felzenszwalb and Huttenlocher). The sums are whole numbers, so this is exactly what a search of all columns finds.
+class RowSpread
+{
+public:
+    /// No entry grows beyond the ceiling.
+    explicit RowSpread(float ceiling) : _ceiling(ceiling) {}
+
+    void Apply(std::span<float> row)
+    {
+        _heights.assign(row.begin(), row.end());
+        FindEnvelope();
+        std::size_t lowest = 0;
+        for (int point = 0; point < CountOf(row); ++point)
+        {
+            if (_envelope.empty())
+            {
+                row[point] = _ceiling;
+                continue;
+            }
+            while (lowest + 1 < _envelope.size() && _envelope[lowest + 1].from <= point)
+                ++lowest;
+            const int column = _envelope[lowest].column;
+            const int step = point - column;
+            row[point] = std::min(_heights[column] + static_cast<float>(step * step), _ceiling);
+        }
+    }
+
+private:
+    struct Parabola
+    {
+        int column = 0;
+        /// The leftmost point at which it is the lowest.
+        double from = 0;
+    };
+
+    void FindEnvelope()
+    {
+        constexpr double Everywhere = -std::numeric_limits<double>::infinity();
+        _envelope.clear();
+        for (int column = 0; column < CountOf(_heights); ++column)
+        {
+            // A column this far away can only give the ceiling.
+            if (_heights[column] >= _ceiling)
+                continue;
+            double from = Everywhere;
+            while (!_envelope.empty())
+            {
+                from = Meeting(_envelope.back().column, column);
+                if (from > _envelope.back().from)
+                    break;
+                _envelope.pop_back();
+                from = Everywhere;
+            }
+            _envelope.push_back({column, from});
+        }
+    }
+
+    /// The point where the parabola of the left column meets that of the right one.
+    double Meeting(int left, int right) const { return (Lifted(right) - Lifted(left)) / (2.0 * (right - left)); }
+
+    double Lifted(int column) const
+    {
+        return static_cast<double>(_heights[column]) + static_cast<double>(column) * column;
+    }
+
+    float _ceiling;
+    std::vector<float> _heights;
+    std::vector<Parabola> _envelope;
+};
+
 /// The signed distances of one glyph's texels to its edge.
 class DistanceField
 {
@@ -63,6 +137,7 @@ public:
         }
         _toOutside = ColumnDistances(_inside, 0, _width);
         _toInside = ColumnDistances(_inside, 1, _width);
+        SpreadSampledRows(texels.y);
     }
 
     /// In texels, positive inside. The mean of four pixels evens out the steps of the rasterised edge.
@@ -74,24 +149,32 @@ public:
     }
 
 private:
+    /// Only the rows of pixels that At reads.
+    void SpreadSampledRows(int texelRows)
+    {
+        RowSpread spread(static_cast<float>(_width * _width));
+        for (int texelY = 0; texelY < texelRows; ++texelY)
+        {
+            for (const int offset : {-1, 1})
+            {
+                const std::size_t start = static_cast<std::size_t>(texelY * Oversampling + Oversampling / 2 + offset);
+                spread.Apply(std::span(_toOutside).subspan(start * _width, _width));
+                spread.Apply(std::span(_toInside).subspan(start * _width, _width));
+            }
+        }
+    }
+
     float AtPixel(int x, int y) const
     {
-        const int row = y * _width;
-        const bool inside = _inside[row + x] != 0;
-        const float* columns = &(inside ? _toOutside : _toInside)[row];
-
-        float nearest = std::min(columns[x], static_cast<float>(_width * _width));
-        for (int step = 1; static_cast<float>(step * step) < nearest; ++step)
-        {
-            const float column = std::min(columns[std::max(x - step, 0)], columns[std::min(x + step, _width - 1)]);
-            nearest = std::min(nearest, column + static_cast<float>(step * step));
-        }
-        const float distance = (std::sqrt(nearest) - 0.5f) / Oversampling;
+        const std::size_t index = static_cast<std::size_t>(y) * _width + x;
+        const bool inside = _inside[index] != 0;
+        const float distance = (std::sqrt((inside ? _toOutside : _toInside)[index]) - 0.5f) / Oversampling;
         return inside ? distance : -distance;
     }
 
     int _width;
     std::vector<std::uint8_t> _inside;
+    /// Squared, in pixels. Along the rows that At reads they are distances in the plane, elsewhere within a column.
     std::vector<float> _toOutside;
     std::vector<float> _toInside;
 };

@@ -48,6 +48,19 @@ TEST_F(PicturesTest, PackedSpritesStayInsideTheirPagesAndApart)
     }
 }
 
+TEST_F(PicturesTest, ALonePictureGetsATextureOfItsOwn)
+{
+    const std::vector<SpritePtr> sprites = PackAtlas({
+        {.texels = {30, 20}, .border = {0, 0, 0, 0}},
+        {.texels = {30, 20}, .border = {0, 0, 0, 0}, .alone = true},
+        {.texels = {30, 20}, .border = {0, 0, 0, 0}},
+    });
+    EXPECT_EQ(sprites[0]->texture, sprites[2]->texture);
+    EXPECT_NE(sprites[1]->texture, sprites[0]->texture);
+    EXPECT_EQ(sprites[1]->texture->Width(), 30);
+    EXPECT_EQ(sprites[1]->Uv(), Rect::FromMinMax({0, 0}, {1, 1}));
+}
+
 TEST_F(PicturesTest, APngKeepsItsPixelsAndGarbageIsRefused)
 {
     Bitmap picture(3, 2);
