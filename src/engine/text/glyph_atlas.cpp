@@ -18,6 +18,8 @@ constexpr int Padding = static_cast<int>(GlyphAtlas::Reach * TexelsPerEm);
 /// Distances are measured on a picture this many times finer. It is odd, so that a texel has a middle pixel.
 constexpr int Oversampling = 5;
 constexpr float Far = 1e9f;
+/// At takes the mean of four pixels round a texel's middle: these columns and rows from it.
+constexpr std::array SampleOffsets{-1, 1};
 
 constexpr std::string_view GlyphShader = R"(
 uniform float reach;
@@ -58,12 +60,13 @@ public:
     /// No entry grows beyond the ceiling.
     explicit RowSpread(float ceiling) : _ceiling(ceiling) {}
 
-    void Apply(std::span<float> row)
+    /// Only at the points given, in increasing order; the other entries keep their heights.
+    void Apply(std::span<float> row, std::span<const int> points)
     {
         _heights.assign(row.begin(), row.end());
         FindEnvelope();
         std::size_t lowest = 0;
-        for (int point = 0; point < CountOf(row); ++point)
+        for (const int point : points)
         {
             if (_envelope.empty())
             {
@@ -137,7 +140,7 @@ public:
         }
         _toOutside = ColumnDistances(_inside, 0, _width);
         _toInside = ColumnDistances(_inside, 1, _width);
-        SpreadSampledRows(texels.y);
+        SpreadSampledRows(texels);
     }
 
     /// In texels, positive inside. The mean of four pixels evens out the steps of the rasterised edge.
@@ -149,17 +152,23 @@ public:
     }
 
 private:
-    /// Only the rows of pixels that At reads.
-    void SpreadSampledRows(int texelRows)
+    /// Only the pixels that At reads.
+    void SpreadSampledRows(Vec2Int texels)
     {
-        RowSpread spread(static_cast<float>(_width * _width));
-        for (int texelY = 0; texelY < texelRows; ++texelY)
+        std::vector<int> columns;
+        for (int texelX = 0; texelX < texels.x; ++texelX)
         {
-            for (const int offset : {-1, 1})
+            for (const int offset : SampleOffsets)
+                columns.push_back(texelX * Oversampling + Oversampling / 2 + offset);
+        }
+        RowSpread spread(static_cast<float>(_width * _width));
+        for (int texelY = 0; texelY < texels.y; ++texelY)
+        {
+            for (const int offset : SampleOffsets)
             {
                 const std::size_t start = static_cast<std::size_t>(texelY * Oversampling + Oversampling / 2 + offset);
-                spread.Apply(std::span(_toOutside).subspan(start * _width, _width));
-                spread.Apply(std::span(_toInside).subspan(start * _width, _width));
+                spread.Apply(std::span(_toOutside).subspan(start * _width, _width), columns);
+                spread.Apply(std::span(_toInside).subspan(start * _width, _width), columns);
             }
         }
     }
