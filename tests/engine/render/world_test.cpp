@@ -107,6 +107,19 @@ TEST_F(WorldTest, ATextureIsUploadedOnlyAfterAChangeAndHasItsFirstRowAtTheBottom
     EXPECT_THROW(texture->SetPixels(std::array{Green}), ArgumentError);
 }
 
+TEST_F(WorldTest, ClearOpaqueAndHalfClearTexelsBlendOverTheBackground)
+{
+    constexpr Color32 Orange{200, 100, 50, 255};
+    const TexturePtr texture = Texture::Create(Bitmap(1, 3), TextureFilter::Point);
+    texture->SetPixels(std::array{Orange, Color32{200, 100, 50, 0}, Color32{200, 100, 50, 128}});
+    WorldSprite::Create(_root, "Column", Sprites::Create(texture, {.pixelsPerUnit = 1.0f}), {});
+
+    const auto opaquePart = [](Color32 color) { return Color32{color.r, color.g, color.b, 255}; };
+    EXPECT_EQ(opaquePart(ColorAt({0.0f, -1.0f})), Orange);
+    EXPECT_EQ(opaquePart(ColorAt({0.0f, 0.0f})), Black);
+    EXPECT_EQ(opaquePart(ColorAt({0.0f, 1.0f})), (Color32{100, 50, 25, 255}));
+}
+
 TEST_F(WorldTest, CopiesOfAMaterialHaveTheirOwnValuesAndShareTheGlobals)
 {
     Resources::Override("shaders/Mix.frag", R"(#pragma blend additive
