@@ -54,6 +54,15 @@ void RaiseSteps(GamesProfile& profile, const std::string& id, int steps)
         achievement.percent = std::min(FullProgress, FullProgress * achievement.steps / listing->target);
 }
 
+/// Progress as the player reads it. Some achievements report a share and no steps, so the share is what is shown;
+/// it is cut rather than rounded, so that one nearly done never reads as 100%.
+std::string ProgressText(const GamesProfile::Achievement& achievement)
+{
+    if (achievement.percent >= FullProgress)
+        return "Done";
+    return Format("{0}%", static_cast<int>(achievement.percent));
+}
+
 std::string StoredAccount()
 {
     return StandInFiles::GamesService.Read()[AccountKey].StringOr();
@@ -105,8 +114,7 @@ public:
         for (const auto& [id, achievement] : Profile().achievements)
         {
             const auto listing = FindListing(id);
-            const bool isDone = achievement.percent >= FullProgress;
-            rows.push_back({listing ? listing->name : id, isDone ? "Done" : ToString(achievement.steps, "N0")});
+            rows.push_back({listing ? listing->name : id, ProgressText(achievement)});
         }
         ShowServiceList("Achievements", rows);
     }
