@@ -59,15 +59,17 @@ void Reconnect()
 }
 } // namespace
 
-void Abuser::Run(int actions)
+int Abuser::Run(int actions)
 {
-    for (int action = 1; action <= actions && !Application::IsQuitRequested(); ++action)
+    int played = 0;
+    while (played < actions && !Application::IsQuitRequested())
     {
         Act();
         _driver.Faults().Check();
-        if (action % ActionsBetweenWaysOut == 0 && action < actions)
+        if (++played % ActionsBetweenWaysOut == 0 && played < actions)
             FindWayOut();
     }
+    return played;
 }
 
 void Abuser::FindWayOut()

@@ -11,8 +11,9 @@ class Abuser
 public:
     Abuser(Driver& driver, int seed) : _driver(driver), _monkey(driver, seed) {}
 
-    /// It stops wherever it happens to be, for a kill to follow, and early when a tap has closed the game.
-    void Run(int actions);
+    /// It stops wherever it happens to be, for a kill to follow, and early when a tap has closed the game. Returns the
+    /// actions played.
+    int Run(int actions);
     /// With the network back, taps until a board takes input or the bare lobby is shown. Throws JourneyError when
     /// that never happens.
     void FindWayOut();

@@ -1,3 +1,4 @@
+#include "app/save/save_controller.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/canvas/canvas.h"
@@ -6,6 +7,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/text_field.h"
 #include "engine/scene/time.h"
+#include "engine/system/application.h"
 #include "engine/system/preferences.h"
 #include "tools/drive/journey_runner.h"
 
@@ -54,14 +56,21 @@ void BootToyGame()
     AddButton(list, "Crash", [] { std::raise(SIGKILL); });
 }
 
+/// A game whose one control closes it, as a restore or an account link does.
+void BootClosingGame()
+{
+    SaveController::InitClear(Time::Now());
+    AddButton(Canvas::Create("Toy").GetRect(), "Close", Application::Quit);
+}
+
 /// What the journey complains of; empty when it passes.
-std::string Play(const std::string& journey)
+std::string Play(const std::string& journey, std::function<void()> boot = BootToyGame)
 {
     Desktop::CommandLine options;
     options.journey = "toy";
     options.outputFolder = "drive_test_output";
     testing::internal::CaptureStderr();
-    const bool passed = JourneyRunner(options, CommandRegistry::Standard(), BootToyGame).Run("patience 1\n" + journey);
+    const bool passed = JourneyRunner(options, CommandRegistry::Standard(), boot).Run("patience 1\n" + journey);
     const std::string output = testing::internal::GetCapturedStderr();
     return passed ? "" : "Failed: " + output;
 }
@@ -91,6 +100,15 @@ TEST_F(JourneyRunnerTest, ARestartSavesAKillDoesNotAndBothKeepTheClockAndTheAllo
     EXPECT_EQ(Play("allow-error It broke\nclock 2030-01-01\ntap Add\nrestart\nexpect Count 1\n"
                    "tap Add\nkill\nclock +86400\nexpect Count 1\nexpect 2030-01-02\ntap Fail\nexpect-log It broke"),
               "");
+}
+
+TEST_F(JourneyRunnerTest, AbuseSaysHowFarItGotWhenTheGameClosedItself)
+{
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Play("abuse 7 300\nkill\nabuse 8 300\n", BootClosingGame), "");
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                testing::MatchesRegex("Abuse 7: the game closed itself after [0-9]+ of 300 actions.\n"
+                                      "Abuse 8: the game closed itself after [0-9]+ of 300 actions.\n"));
 }
 
 TEST_F(JourneyRunnerTest, FailuresNameTheirLine)

@@ -7,6 +7,8 @@
 #include "tools/drive/abuser.h"
 #include "tools/drive/commands/commands.h"
 
+#include <iostream>
+
 namespace Pourwell::Drive
 {
 namespace
@@ -40,7 +42,12 @@ void Abuse(Driver& driver, const JourneyLine& line)
 {
     const SaveWitness witness;
     SaveController::SaveDurably();
-    Abuser(driver, line.Integer(0)).Run(line.Integer(1));
+    const int seed = line.Integer(0);
+    const int asked = line.Integer(1);
+    // A restore or an account link closes the game; scripts/abuse adds up what was left unplayed.
+    if (const int played = Abuser(driver, seed).Run(asked); played < asked)
+        std::cout << Format("Abuse {0}: the game closed itself after {1} of {2} actions.", seed, played, asked)
+                  << std::endl;
 }
 
 void ExpectSaved(Driver& driver, const JourneyLine&)
