@@ -116,7 +116,7 @@ protected:
         ASSERT_EQ(Await(Cloud().CheckServerForRestoreAsync()), CloudManualResult::Different);
         std::string reason;
         ASSERT_TRUE(Cloud().TryRequestServerRestoreAndQuit(reason)) << reason;
-        EXPECT_TRUE(Application::IsQuitRequested());
+        EXPECT_TRUE(Application::IsRestartRequested());
     }
 
     static bool ServerHasLocalData()

@@ -99,7 +99,7 @@ Task<bool> SocialLinkFlow::LinkAndRestartAsync(std::stop_token cancel)
         co_return false;
     ThrowIfCancelled(cancel);
     SaveController::SaveDurably();
-    Application::Quit();
+    Application::Restart();
     co_return true;
 }
 

@@ -219,7 +219,7 @@ bool CloudSaveService::TryRequestServerRestoreAndQuit(std::string& reason)
         return false;
     }
     CloudMarkers::SetPendingRestore(*_serverSnapshot, GameServer::UserId());
-    Application::Quit();
+    Application::Restart();
     return true;
 }
 

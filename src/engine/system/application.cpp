@@ -28,6 +28,7 @@ struct AppState
     bool focused = true;
     bool paused = false;
     bool quitRequested = false;
+    bool restartRequested = false;
     std::stop_source exit;
     Event<bool> focusChanged;
     Event<bool> pauseChanged;
@@ -165,9 +166,20 @@ void Application::Quit()
     State().quitRequested = true;
 }
 
+void Application::Restart()
+{
+    State().restartRequested = true;
+    Quit();
+}
+
 bool Application::IsQuitRequested()
 {
     return State().quitRequested;
+}
+
+bool Application::IsRestartRequested()
+{
+    return State().restartRequested;
 }
 
 void Application::SetFocused(bool focused)

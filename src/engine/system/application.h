@@ -46,7 +46,11 @@ public:
 
     /// Asks the host to shut down after this frame.
     static void Quit();
+    /// Quits so that the app starts again, which is how a sign-in or a restore takes effect. On a phone the player
+    /// opens it anew; a desktop host starts it again by itself.
+    static void Restart();
     static bool IsQuitRequested();
+    static bool IsRestartRequested();
 
     /// For the host. Nothing is delivered unless the value changes.
     static void SetFocused(bool focused);

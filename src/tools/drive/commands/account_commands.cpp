@@ -38,7 +38,7 @@ void AddAccountCommands(CommandRegistry& registry)
     registry.Add("new-device", CommandKind::SetUp, NewDevice);
     registry.Add("expect-profile", ExpectProfile);
     registry.Add("expect-quit", [](Driver& driver, const JourneyLine&) {
-        driver.WaitUntil(Application::IsQuitRequested, "The game does not close");
+        driver.WaitUntil(Application::IsRestartRequested, "The game does not close to start again");
     });
 }
 } // namespace Pourwell::Drive
