@@ -1,7 +1,9 @@
 #include "app/economy/game_continue_handler.h"
+#include "app/economy/heart_system.h"
 #include "app/economy/item_shop.h"
 #include "app/root/game_services.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/screen.h"
 #include "game_scene/hud/stage_hud.h"
@@ -179,6 +181,28 @@ TEST_F(StagePopupsTest, GivingUpShowsTwoCardsLosesEveryStakeAndThenShowsTheOneTh
     EXPECT_TRUE(Shows(*GameServices::UI().GetPopup<StageFailedPopup>(), "Level Failed"));
     EXPECT_EQ(drop, 5);
 }
+
+/// Minutes of unlimited hearts, and the heart that the Level Failed screen then shows.
+class LevelFailedHeartTest : public StagePopupsTest, public testing::WithParamInterface<std::pair<int, std::string>>
+{
+};
+
+TEST_P(LevelFailedHeartTest, IsBrokenOnlyWhenAHeartIsLost)
+{
+    const auto& [unlimitedMinutes, heart] = GetParam();
+    if (unlimitedMinutes > 0)
+        HeartSystem::AddHeartUnlimitedTime(unlimitedMinutes);
+    StageFailedPopup& popup = TimeOut();
+    Click(popup, "OutOfTimePanel/CloseButton");
+    Click(popup, "GiveUpPanel/CloseButton");
+
+    ASSERT_TRUE(Shows(popup, "Level Failed"));
+    const Image& picture = *popup.Object().FindDescendant("RetryPanel")->FindDescendant("Heart")->Get<Image>();
+    EXPECT_EQ(picture.GetSprite()->name, heart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hearts, LevelFailedHeartTest,
+                         testing::Values(std::pair{0, "heart_broken"}, std::pair{60, "heart_unlimited"}));
 
 TEST_F(StagePopupsTest, TheExitConfirmationListsTheStakesAndIgnoresADoubleTap)
 {

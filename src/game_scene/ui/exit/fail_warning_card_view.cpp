@@ -27,13 +27,15 @@ FailWarningCardView& FailWarningCardView::Create(UiRect& card)
     return view;
 }
 
+SpritePtr FailWarningCardView::HeartPicture(bool unlimited)
+{
+    return Sprites::Find(unlimited ? "common/heart_unlimited" : "common/heart_broken");
+}
+
 void FailWarningCardView::ShowHeart(bool unlimited)
 {
-    if (unlimited)
-        ShowContent(
-            {.Message = Loc::Get(LocKey::Fail_QuitConfirm), .Illustration = Sprites::Find("common/heart_unlimited")});
-    else
-        ShowContent({.Message = Loc::Get(LocKey::Fail_LoseOneLife)});
+    ShowContent({.Message = Loc::Get(unlimited ? LocKey::Fail_QuitConfirm : LocKey::Fail_LoseOneLife),
+                 .Illustration = HeartPicture(unlimited)});
 }
 
 void FailWarningCardView::ShowContent(const ContentExitWarningPresentation& presentation)
@@ -42,7 +44,7 @@ void FailWarningCardView::ShowContent(const ContentExitWarningPresentation& pres
     _info->SetText(presentation.Message);
     _badgeText->SetText(presentation.Badge);
     _badgeText->Object().Parent()->SetActive(!presentation.Badge.empty());
-    _picture->SetSprite(presentation.Illustration ? presentation.Illustration : Sprites::Find("common/heart_broken"));
+    _picture->SetSprite(presentation.Illustration ? presentation.Illustration : HeartPicture(false));
     _picture->SetActive(!presentation.ContentView);
     if (presentation.ContentView)
     {

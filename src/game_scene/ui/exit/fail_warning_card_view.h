@@ -13,6 +13,8 @@ class FailWarningCardView final : public UiComponent
 public:
     /// Fills a popup's card.
     static FailWarningCardView& Create(UiRect& card);
+    /// The heart that giving up costs: broken, or the unlimited heart while hearts are unlimited and none is lost.
+    static SpritePtr HeartPicture(bool unlimited);
 
     void ShowHeart(bool unlimited);
     /// Without a picture of its own it shows the broken heart.

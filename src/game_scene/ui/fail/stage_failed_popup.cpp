@@ -181,7 +181,10 @@ void StageFailedPopup::ShowStage()
     if (_stage == Stage::Cards)
         RenderCard();
     if (_stage == Stage::LevelFailed)
+    {
         _offers->Hide();
+        _retryHeart->SetSprite(FailWarningCardView::HeartPicture(HeartSystem::IsUnlimited()));
+    }
 
     const auto& showDrop = StageScreenHooks::Get().showRuruzuzaZirurDrop;
     const bool showsDrop = _ruruzuzaZirurDropFrom > 0 && showDrop;

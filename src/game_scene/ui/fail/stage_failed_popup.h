@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/image.h"
 #include "game_scene/ui/exit/fail_warning_deck.h"
 #include "game_scene/ui/exit/game_exit_chain_factory.h"
 #include "game_scene/ui/popups/stage_popup.h"
@@ -111,6 +112,7 @@ private:
     Ref<Label> _secondsText;
     Ref<Label> _cardQuitLabel;
     Ref<Label> _levelFailedTitle;
+    Ref<Image> _retryHeart;
     Ref<Label> _heartPillCountText;
     Ref<Label> _heartPillTimerText;
     Ref<Label> _holdToSeeBoard;

@@ -97,7 +97,7 @@ void StageFailedPopup::BuildRetryPanel(UiRect& parent)
     _closeButtons.push_back(frame.closeButton);
     _levelFailedTitle = frame.title;
 
-    Kit::Picture(frame.card, "Heart", "common/heart_broken", {{0, 64}, {330, 330}});
+    _retryHeart = Kit::Picture(frame.card, "Heart", {}, {{0, 64}, {330, 330}});
     Kit::Text(frame.card, "LevelFailed", Kit::Key(LocKey::Fail_LevelFailed), {{0, 44}, {740, 110}, Anchor::Bottom}, 84,
               Tone::Red);
     _retryButton =
