@@ -2,6 +2,7 @@
 
 #include "account/profile/profile_runtime.h"
 #include "analytics/telemetry/telemetry_initializer.h"
+#include "app/boot/drawing_preload.h"
 #include "app/boot/initializer.h"
 #include "app/boot_timing.h"
 #include "app/player/player_data.h"
@@ -63,6 +64,7 @@ Task<> Bootstrap::RunAsync()
     _bootStart = BootTiming::Lap("loading scene entered", BootTiming::Now());
     _bootMark = _bootStart;
     const Task<> resourcePreload = ResourceBoot::PreloadAsync(Application::ExitToken());
+    const Task<> drawingPreload = DrawingPreload::RunAsync(Application::ExitToken());
     Server::OnlinePlayRuntime::StartMonitoring();
     const Task<> remoteStageSync = SyncRemoteStageAsync();
 
@@ -84,6 +86,8 @@ Task<> Bootstrap::RunAsync()
 
     co_await resourcePreload;
     Lap("Resource preload join");
+    co_await drawingPreload;
+    Lap("Drawing preload join");
     BootTiming::Lap("BOOTSTRAP TOTAL", _bootStart);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/texture_uploader.h"
+#include "engine/render/preload.h"
 #include "engine/render/screen.h"
 
 #include <GLES3/gl3.h>
@@ -38,6 +39,14 @@ void FillBuffer(GLenum target, GLuint buffer, const std::vector<T>& items)
 {
     glBindBuffer(target, buffer);
     glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+/// A texel's worth of triangle in the corner, which the clear that follows wipes out.
+void FillWarmingTriangle(GLuint vertexBuffer, GLuint indexBuffer)
+{
+    constexpr float Side = 2.0f;
+    FillBuffer(GL_ARRAY_BUFFER, vertexBuffer, std::vector<Vertex>{{{0, 0}}, {{Side, 0}}, {{0, Side}}});
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, std::vector<std::uint32_t>{0, 1, 2});
 }
 
 void ClearFrame(Color background)
@@ -126,6 +135,22 @@ struct Renderer::Device
         ApplyStencil(state);
         return true;
     }
+
+    /// Uploads what the preload has read, and compiles and draws once with what it asks for, so that the rasteriser
+    /// has built its code for them before a frame needs it.
+    void Warm()
+    {
+        const std::vector<RenderPreload::Warming> ready = RenderPreload::TakeReady();
+        if (ready.empty())
+            return;
+        FillWarmingTriangle(vertexBuffer, indexBuffer);
+        for (const RenderPreload::Warming& warming : ready)
+        {
+            if (!Prepare({.texture = warming.texture, .material = warming.material}))
+                continue;
+            glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, BufferOffset(0));
+        }
+    }
 };
 
 Renderer::Renderer() : _device(std::make_unique<Device>())
@@ -153,8 +178,10 @@ void Renderer::Draw(const DrawList& list)
 {
     _stats = {};
     _device->textures.BeginFrame();
-    ClearFrame(list.Background());
     glBindVertexArray(_device->vertexArray);
+    glViewport(0, 0, Screen::Width(), Screen::Height());
+    _device->Warm();
+    ClearFrame(list.Background());
     FillBuffer(GL_ARRAY_BUFFER, _device->vertexBuffer, list.Triangles().vertices);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _device->indexBuffer, list.Triangles().indices);
 

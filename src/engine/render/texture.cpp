@@ -35,10 +35,20 @@ const Bitmap& Texture::Pixels()
 {
     if (_loader)
     {
-        _pixels = _loader();
+        if (!_isLoadedAhead)
+            _pixels = _loader();
         _loader = nullptr;
+        _isLoadedAhead = false;
     }
     return _pixels;
+}
+
+void Texture::LoadAhead()
+{
+    if (!_loader || _isLoadedAhead)
+        return;
+    _pixels = _loader();
+    _isLoadedAhead = true;
 }
 
 void Texture::SetPixels(std::span<const Color32> pixels)

@@ -45,6 +45,9 @@ public:
     TextureWrap Wrap() const { return _wrap; }
 
     const Bitmap& Pixels();
+    /// Runs the loader now, so that the first drawing only uploads. The pixels are let go once uploaded.
+    void LoadAhead();
+    bool IsLoadedAhead() const { return _isLoadedAhead; }
     /// Replaces all pixels, bottom row first. Throws ArgumentError when their number is wrong.
     void SetPixels(std::span<const Color32> pixels);
     /// For changing the rows from firstRow on in place; only those are uploaded again.
@@ -61,6 +64,8 @@ private:
     TextureWrap _wrap;
     Bitmap _pixels;
     Loader _loader;
+    /// The loader's pixels wait in _pixels for their first upload.
+    bool _isLoadedAhead = false;
     int _firstChangedRow = 0;
     int _endChangedRow = 0;
 };

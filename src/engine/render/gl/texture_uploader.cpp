@@ -50,10 +50,7 @@ void TextureUploader::Bind(const TexturePtr& texture, int unit)
     if (isNew)
     {
         Allocate(*texture);
-        if (texture->_loader)
-            Upload(*texture, texture->_loader(), 0, texture->Height());
-        else
-            Upload(*texture, texture->_pixels, 0, texture->Height());
+        UploadAll(*texture);
     }
     else if (texture->_firstChangedRow < texture->_endChangedRow)
     {
@@ -61,6 +58,24 @@ void TextureUploader::Bind(const TexturePtr& texture, int unit)
     }
     texture->_firstChangedRow = 0;
     texture->_endChangedRow = 0;
+}
+
+void TextureUploader::UploadAll(Texture& texture)
+{
+    if (!texture._loader)
+    {
+        Upload(texture, texture._pixels, 0, texture.Height());
+        return;
+    }
+    if (!texture._isLoadedAhead)
+    {
+        Upload(texture, texture._loader(), 0, texture.Height());
+        return;
+    }
+    // The loader stays, for a context made anew, and the pixels loaded ahead are not kept twice.
+    Upload(texture, texture._pixels, 0, texture.Height());
+    texture._pixels = Bitmap();
+    texture._isLoadedAhead = false;
 }
 
 void TextureUploader::Allocate(const Texture& texture)

@@ -28,6 +28,8 @@ private:
     };
 
     void Allocate(const Texture& texture);
+    /// The first upload, which runs a lazy texture's loader unless its pixels were loaded ahead.
+    void UploadAll(Texture& texture);
     void Upload(const Texture& texture, const Bitmap& pixels, int firstRow, int endRow);
 
     std::unordered_map<const Texture*, Copy> _copies;

@@ -1,0 +1,69 @@
+#include "engine/render/preload.h"
+
+#include "engine/render/sprite.h"
+#include "engine/system/engine_state.h"
+
+#include <deque>
+#include <set>
+
+namespace Pourwell
+{
+namespace
+{
+struct PreloadQueue
+{
+    /// Each texture once, in the order asked for.
+    std::deque<TexturePtr> toLoad;
+    std::vector<TexturePtr> loaded;
+    std::vector<RenderPreload::Warming> shaders;
+    std::set<const Texture*> known;
+};
+
+PreloadQueue& Queue()
+{
+    return EngineState<PreloadQueue>();
+}
+} // namespace
+
+void RenderPreload::Folder(std::string_view folder)
+{
+    PreloadQueue& queue = Queue();
+    for (const SpritePtr& sprite : Sprites::FindAll(std::string(folder) + "/"))
+    {
+        if (queue.known.insert(sprite->texture.get()).second)
+            queue.toLoad.push_back(sprite->texture);
+    }
+}
+
+void RenderPreload::Shader(MaterialPtr material, TexturePtr texture)
+{
+    if (material && texture)
+        Queue().shaders.push_back({std::move(material), std::move(texture)});
+}
+
+bool RenderPreload::LoadNext()
+{
+    PreloadQueue& queue = Queue();
+    if (queue.toLoad.empty())
+        return false;
+    const TexturePtr texture = std::move(queue.toLoad.front());
+    queue.toLoad.pop_front();
+    texture->LoadAhead();
+    queue.loaded.push_back(texture);
+    return true;
+}
+
+bool RenderPreload::IsLoaded()
+{
+    return Queue().toLoad.empty();
+}
+
+std::vector<RenderPreload::Warming> RenderPreload::TakeReady()
+{
+    PreloadQueue& queue = Queue();
+    std::vector<Warming> ready = std::exchange(queue.shaders, {});
+    for (TexturePtr& texture : std::exchange(queue.loaded, {}))
+        ready.push_back({nullptr, std::move(texture)});
+    return ready;
+}
+} // namespace Pourwell

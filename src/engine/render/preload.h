@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+
+namespace Pourwell
+{
+/// Pictures and shaders to make ready while a loading screen shows, so that the first frame that draws one pays
+/// neither for reading and uploading it nor for compiling its shader. The pictures are read a few in each frame, and
+/// the renderer uploads what has been read, and compiles what is asked for, before it draws its next frame.
+namespace RenderPreload
+{
+/// The textures of the sprites of one folder of drawings, such as "store" (not those of the folders in it).
+void Folder(std::string_view folder);
+/// Its shader, which is compiled and drawn with the texture once.
+void Shader(MaterialPtr material, TexturePtr texture = Texture::White());
+
+/// Reads the next picture that is waiting; false when none is left.
+bool LoadNext();
+bool IsLoaded();
+
+struct Warming
+{
+    MaterialPtr material;
+    TexturePtr texture;
+};
+
+/// For the renderer: what is ready to upload or compile, which it is now given.
+std::vector<Warming> TakeReady();
+} // namespace RenderPreload
+} // namespace Pourwell
