@@ -64,7 +64,7 @@ Task<> Bootstrap::RunAsync()
     _bootStart = BootTiming::Lap("loading scene entered", BootTiming::Now());
     _bootMark = _bootStart;
     const Task<> resourcePreload = ResourceBoot::PreloadAsync(Application::ExitToken());
-    const Task<> drawingPreload = DrawingPreload::RunAsync(Application::ExitToken());
+    const Task<> picturePreload = DrawingPreload::PicturesAsync(Application::ExitToken());
     Server::OnlinePlayRuntime::StartMonitoring();
     const Task<> remoteStageSync = SyncRemoteStageAsync();
 
@@ -75,6 +75,7 @@ Task<> Bootstrap::RunAsync()
     co_await ReconcileCloudSave();
     RecoverAndApplySettings();
     StartLocalization();
+    const Task<> glyphPreload = DrawingPreload::GlyphsAsync(Application::ExitToken());
     StartAdsMediation();
     co_await StartAttribution();
     co_await RunParallelGroup(remoteStageSync);
@@ -86,7 +87,8 @@ Task<> Bootstrap::RunAsync()
 
     co_await resourcePreload;
     Lap("Resource preload join");
-    co_await drawingPreload;
+    co_await picturePreload;
+    co_await glyphPreload;
     Lap("Drawing preload join");
     BootTiming::Lap("BOOTSTRAP TOTAL", _bootStart);
 }

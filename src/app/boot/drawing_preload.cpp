@@ -1,18 +1,24 @@
 #include "app/boot/drawing_preload.h"
 
+#include "app/frame_work_budget.h"
+#include "base/strings.h"
 #include "engine/render/preload.h"
 #include "engine/system/resources.h"
-#include "engine/tasks/wait.h"
 #include "engine/text/text_layout.h"
+#include "localization/localize_provider.h"
+#include "localization/text_table.h"
 
 #include <array>
+#include <set>
 
 namespace Pourwell::DrawingPreload
 {
 namespace
 {
-/// The folders of drawings whose pictures the popups that open over the lobby are made of.
-constexpr std::array PopupFolders{"common", "store", "store/backdrop", "profile"};
+/// The folders of drawings that the popups over the lobby and the stage are made of.
+constexpr std::array PopupFolders{"common", "store", "store/backdrop", "profile", "hud", "particles", "mailbox"};
+/// Letters laid out at a time.
+constexpr std::size_t GlyphsPerStep = 4;
 
 void AskForShaders()
 {
@@ -21,14 +27,55 @@ void AskForShaders()
     RenderPreload::Shader(Material::Additive());
     RenderPreload::Shader(TextLayout::GlyphMaterial(), TextLayout::GlyphTexture());
 }
+
+std::u32string LettersOf(const std::string& languageCode)
+{
+    std::set<char32_t> letters;
+    for (const TextTable::Entry& entry : TextTable::BuiltIn().Entries())
+    {
+        const std::string* text = entry.texts.Find(languageCode);
+        for (const char32_t letter : text ? ToCodePoints(*text) : std::u32string())
+            letters.insert(letter);
+    }
+    std::u32string shown;
+    std::ranges::copy_if(letters, std::back_inserter(shown),
+                         [](char32_t letter) { return !IsWhiteSpace(letter) && !IsControl(letter); });
+    return shown;
+}
+
+/// Lays the letters out and builds their mesh, which renders each one that the glyph atlas lacks.
+void RenderGlyphs(std::u32string_view letters)
+{
+    const TextFormat format{.wrap = false, .markup = false};
+    const TextLayout layout(ToUtf8(letters), format, Rect::FromMinMax({}, {format.fontSize * 100, format.fontSize}));
+    Mesh mesh;
+    layout.AppendTo(mesh);
+}
 } // namespace
 
-Task<> RunAsync(std::stop_token cancel)
+Task<> PicturesAsync(std::stop_token cancel)
 {
     AskForShaders();
     for (const char* folder : PopupFolders)
         RenderPreload::Folder(folder);
-    while (RenderPreload::LoadNext())
-        co_await Wait::NextFrame(cancel);
+    FrameWorkBudget budget;
+    for (bool loadedOne = true; loadedOne;)
+    {
+        co_await budget.BeforeWorkAsync(cancel);
+        const FrameWorkBudget::Scope measured = budget.Measure();
+        loadedOne = RenderPreload::LoadNext();
+    }
+}
+
+Task<> GlyphsAsync(std::stop_token cancel)
+{
+    const std::u32string letters = LettersOf(LocalizeProvider::CurrentLanguage());
+    FrameWorkBudget budget;
+    for (std::size_t first = 0; first < letters.size(); first += GlyphsPerStep)
+    {
+        co_await budget.BeforeWorkAsync(cancel);
+        const FrameWorkBudget::Scope measured = budget.Measure();
+        RenderGlyphs(std::u32string_view(letters).substr(first, GlyphsPerStep));
+    }
 }
 } // namespace Pourwell::DrawingPreload

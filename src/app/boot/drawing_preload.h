@@ -4,7 +4,9 @@
 
 namespace Pourwell::DrawingPreload
 {
-/// Reads the pictures that the lobby's popups share, one in each frame, and has every shader compiled, so that a
+/// Reads the pictures that the lobby's popups share and has every shader compiled, a little in each frame, so that a
 /// popup's first frame costs no more than its others. It ends when all is read; the renderer uploads as it draws.
-Task<> RunAsync(std::stop_token cancel);
+Task<> PicturesAsync(std::stop_token cancel);
+/// Renders the letters of the current language's texts, a little in each frame. Start it once the language is known.
+Task<> GlyphsAsync(std::stop_token cancel);
 } // namespace Pourwell::DrawingPreload
