@@ -1,5 +1,6 @@
 #include "analytics/analytics_event_context.h"
 #include "app/application_event_system.h"
+#include "app/player/player_data.h"
 #include "app/save/save_controller.h"
 #include "engine/canvas/scroll_view.h"
 #include "store/play_rewards/play_reward_runtime.h"
@@ -113,6 +114,37 @@ TEST_F(StoreScreensTest, OneGrantOpensOneShowcaseAndHoldsTheGoldUntilItCloses)
     RunFor(5.0);
     EXPECT_EQ(RewardDisplayHold::HeldGold(), 0);
     EXPECT_FALSE(RewardDisplayHold::HoldsUnlimitedHeart());
+}
+
+TEST_F(StoreScreensTest, TheShowcaseOfAGrantOpensInTheFrameAfterItsSave)
+{
+    OpenShop();
+    OpenOffer<StarterPackPopup>("");
+    const int goldBefore = PlayerData::Gold();
+    const int gold = StoreRuntime::Catalog().Find(ktl_starter_bundle)->Gold;
+    std::optional<bool> openedWithTheGrant;
+    StoreRuntime::Rewards().Granted.Add([&](IAPProductID) {
+        EXPECT_EQ(PlayerData::Gold(), goldBefore + gold) << "Paid before anything shows it.";
+        openedWithTheGrant = UI().GetPopup<PurchaseCompletePopup>().operator bool();
+    });
+
+    Pay(ktl_starter_bundle);
+    ASSERT_TRUE(openedWithTheGrant.has_value());
+    EXPECT_FALSE(*openedWithTheGrant);
+    EXPECT_TRUE(UI().GetPopup<PurchaseCompletePopup>());
+    EXPECT_EQ(RewardDisplayHold::HeldGold(), gold) << "The shop and the offer share one showcase.";
+}
+
+TEST_F(StoreScreensTest, AShopThatIsGoneByTheNextFrameShowsNothing)
+{
+    const Ref<StorePopup> shop = OpenShop();
+    StoreRuntime::Rewards().Granted.Add([&](IAPProductID) { shop->Object().Destroy(); });
+
+    Pay(ktl_1000_coins);
+    RunFor(0.5);
+    EXPECT_FALSE(shop);
+    EXPECT_FALSE(UI().GetPopup<PurchaseCompletePopup>());
+    EXPECT_EQ(RewardDisplayHold::HeldGold(), 0);
 }
 
 TEST_F(StoreScreensTest, AShowcaseIsTakenOnceAndOnlyAfterItsIntro)

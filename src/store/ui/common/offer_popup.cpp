@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_events.h"
 #include "engine/canvas/label.h"
+#include "engine/tasks/wait.h"
 #include "store/store_runtime.h"
 #include "store/ui/showcase/purchase_complete_presenter.h"
 #include "ui/reward_fly/reward_fly.h"
@@ -44,9 +45,17 @@ bool OfferPopup::TryBuy(IAPProductID id, std::optional<Analytics::StoreSectionId
 
 void OfferPopup::CloseAndShowRewards(IAPProductID id)
 {
-    const StoreProductEntry* entry = StoreRuntime::Catalog().Find(id);
     const Vec2 origin = RewardFly::WorldCenter(GetRect());
     Close();
+    ShowRewardsNextFrame(id, origin);
+}
+
+Task<> OfferPopup::ShowRewardsNextFrame(IAPProductID id, Vec2 origin)
+{
+    // The frame of the grant has delivered and saved the purchase; building the showcase as well would overrun it.
+    // The popup has closed by then, so nothing here touches it.
+    co_await Wait::NextFrame();
+    const StoreProductEntry* entry = StoreRuntime::Catalog().Find(id);
     if (!PurchaseCompletePresenter::TryShow(entry) && entry)
         RewardFly::Play(origin, RewardFlyPlan::ForStoreProduct(*entry));
 }

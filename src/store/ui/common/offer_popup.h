@@ -22,7 +22,7 @@ protected:
     void Prepare(std::optional<int> analyticsLevel);
     /// Hands the purchase over and reports the click. The section is the catalog's unless given.
     bool TryBuy(IAPProductID id, std::optional<Analytics::StoreSectionId> section = {});
-    /// Closes, and shows what the product gave.
+    /// Closes, and shows what the product gave in the next frame.
     void CloseAndShowRewards(IAPProductID id);
     void ShowPrice(IAPProductID id, Label& price, UI_Button& buyButton, bool onSale = true) const;
     static bool IsBusy();
@@ -37,6 +37,8 @@ protected:
     Ref<SceneObject> _busyBlocker;
 
 private:
+    static Task<> ShowRewardsNextFrame(IAPProductID id, Vec2 origin);
+
     std::optional<int> _analyticsLevel;
 };
 } // namespace Pourwell::Store

@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_events.h"
 #include "app/player/player_data.h"
+#include "engine/tasks/wait.h"
 #include "localization/loc.h"
 #include "store/offers/black_friday_runtime.h"
 #include "store/store_runtime.h"
@@ -10,6 +11,17 @@
 
 namespace Pourwell::Store
 {
+namespace
+{
+/// The frame of the grant has delivered and saved the purchase; building the showcase as well would overrun it.
+/// The other listeners of the grant wait as long, and share this showcase.
+Task<> ShowNextFrame(IAPProductID id)
+{
+    co_await Wait::NextFrame();
+    PurchaseCompletePresenter::TryShow(StoreRuntime::Catalog().Find(id));
+}
+} // namespace
+
 void BlackFridayPackPopup::BuildLayout()
 {
     BuildPack({.titleKey = LocKey::BlackFriday_Title, .box = "black", .paidTone = Tone::Violet, .freeTone = Tone::Red});
@@ -59,7 +71,7 @@ void BlackFridayPackPopup::OnPurchased(IAPProductID id)
 {
     if (const BlackFridayTier* bought = BlackFridayRuntime::PickTier())
         _tier = *bought;
-    PurchaseCompletePresenter::TryShow(StoreRuntime::Catalog().Find(id));
+    ShowNextFrame(id);
 }
 
 std::optional<RewardDisplay> BlackFridayPackPopup::ClaimFree()

@@ -1,6 +1,7 @@
 #include "store/ui/gift_packs/season_gift_pack_popup.h"
 
 #include "analytics/analytics_events.h"
+#include "engine/tasks/wait.h"
 #include "localization/loc.h"
 #include "store/offers/season_gift_runtime.h"
 #include "store/ui/common/offer_opening.h"
@@ -18,6 +19,13 @@ SeasonGiftState OwnState()
 {
     const SeasonGiftSeason* season = SeasonGiftRuntime::Season();
     return season ? SeasonGiftOffer::StateFor(*season, SeasonGiftRuntime::State()) : SeasonGiftState{};
+}
+
+/// The frame of the grant has delivered and saved the purchase; building the showcase as well would overrun it.
+Task<> ShowNextFrame(RewardDisplay display)
+{
+    co_await Wait::NextFrame();
+    PurchaseCompletePresenter::TryShow(display);
 }
 } // namespace
 
@@ -113,7 +121,7 @@ void SeasonGiftPackPopup::OnPurchased(IAPProductID id)
         _window = status.Window;
     }
     if (const std::optional<Reward> paid = SeasonGiftRuntime::PaidOf(SeasonGiftOffer::SlotOf(id)))
-        PurchaseCompletePresenter::TryShow(RewardDisplay::ForSeasonGift(*paid, {}, {}));
+        ShowNextFrame(RewardDisplay::ForSeasonGift(*paid, {}, {}));
 }
 
 std::optional<RewardDisplay> SeasonGiftPackPopup::ClaimFree()

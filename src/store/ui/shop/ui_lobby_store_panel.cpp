@@ -198,10 +198,17 @@ void UI_LobbyStorePanel::OnGranted(IAPProductID id)
     // A season may replace what its packs give, so their own popup shows them.
     if (SeasonGiftOffer::IsProduct(id) && GameServices::UI().GetPopup<SeasonGiftPackPopup>())
         return;
+    StartRoutine(ShowRewardsNextFrame(id));
+}
+
+Routine UI_LobbyStorePanel::ShowRewardsNextFrame(IAPProductID id)
+{
+    // The frame of the grant has delivered and saved the purchase; building the showcase as well would overrun it.
+    co_await Wait::NextFrame();
     const StoreProductEntry* entry = _catalog->Find(id);
     if (!entry || PurchaseCompletePresenter::TryShow(entry))
-        return;
-    if (const auto card = _cardsByProductId.find(id); card != _cardsByProductId.end())
+        co_return;
+    if (const auto card = _cardsByProductId.find(id); card != _cardsByProductId.end() && card->second)
         RewardFly::Play(card->second->GetRect(), RewardFlyPlan::ForStoreProduct(*entry, card->second->FlyIcons()));
 }
 

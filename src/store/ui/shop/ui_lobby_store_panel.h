@@ -56,6 +56,8 @@ private:
 
     void RequestPurchase(IAPProductID id);
     void OnGranted(IAPProductID id);
+    /// The showcase of a grant, or the fly from its card when none opens.
+    Routine ShowRewardsNextFrame(IAPProductID id);
     Routine RefreshNextFrame();
     Routine RefreshUntilPriced();
     Routine ScrollToCoins();
