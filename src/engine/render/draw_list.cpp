@@ -22,11 +22,27 @@ std::uint8_t BitAt(std::size_t depth)
 }
 } // namespace
 
+bool DrawList::Gathering::Covers(const Rect& area) const
+{
+    if (!bounds.Overlaps(area))
+        return false;
+    if (CountOf(pieces) > PiecesToCompare)
+        return true;
+    return std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.Overlaps(area); });
+}
+
 void DrawList::Clear()
 {
     _background = Color::Black();
     _triangles.Clear();
     _batches.clear();
+    for (Gathering& gathering : Gathered())
+    {
+        gathering.indices.clear();
+        gathering.pieces.clear();
+    }
+    _gatheringCount = 0;
+    _isOrdered = true;
     _clips.clear();
     _masks.clear();
     _expectedBits = 0;
@@ -38,13 +54,15 @@ void DrawList::Add(const Mesh& mesh, const Affine& toScreen, const TexturePtr& t
     if (mesh.IsEmpty() || tint.a <= 0.0f)
         return;
     const Rect visible = _clips.empty() ? Rect::FromMinMax({}, Screen::Size()) : _clips.back();
-    if (visible.IsEmpty() || !toScreen.MapRect(mesh.Bounds()).Overlaps(visible))
+    const Rect area = toScreen.MapRect(mesh.Bounds());
+    if (visible.IsEmpty() || !area.Overlaps(visible))
         return;
 
     State state = CurrentState();
     state.texture = texture ? texture : Texture::White();
     state.material = material;
-    Append(mesh, toScreen, std::move(state), tint);
+    const Rect drawn = area.Intersection(visible);
+    Append(mesh, toScreen, tint, drawn, GatheringFor(std::move(state), drawn));
 }
 
 void DrawList::PushClip(const Rect& screenRect)
@@ -66,7 +84,7 @@ void DrawList::PushMask(std::span<const MaskShape> shapes, MaskSide side)
 
     const std::uint8_t bit = BitAt(_masks.size());
     State writing{.texture = Texture::White(), .material = {}, .clip = CurrentState().clip, .writtenBit = bit};
-    Batch wiping{writing, CountOf(_triangles.indices), 0};
+    OpenMask mask{.wiping = writing, .firstGathering = _gatheringCount};
 
     writing.setsBit = true;
     for (const MaskShape& shape : shapes)
@@ -75,11 +93,14 @@ void DrawList::PushMask(std::span<const MaskShape> shapes, MaskSide side)
             continue;
         writing.texture = shape.texture ? shape.texture : Texture::White();
         writing.alphaCutoff = shape.alphaCutoff;
-        Append(*shape.mesh, shape.toScreen, writing, Color::White());
+        // The shapes' own calls, which the wiping draws again: none of them joins a call from before.
+        const bool joins = _gatheringCount > mask.firstGathering && _gatherings[_gatheringCount - 1].state == writing;
+        Gathering& gathering = joins ? _gatherings[_gatheringCount - 1] : StartGathering(writing);
+        Append(*shape.mesh, shape.toScreen, Color::White(), shape.toScreen.MapRect(shape.mesh->Bounds()), gathering);
     }
 
-    wiping.indexCount = CountOf(_triangles.indices) - wiping.firstIndex;
-    _masks.push_back(std::move(wiping));
+    mask.endGathering = _gatheringCount;
+    _masks.push_back(std::move(mask));
     if (side == MaskSide::Inside)
         _expectedBits |= bit;
 }
@@ -88,10 +109,29 @@ void DrawList::PopMask()
 {
     if (_masks.empty())
         throw InvalidOperationError("No mask is open.");
-    if (_masks.back().indexCount > 0)
-        _batches.push_back(_masks.back());
+    const OpenMask& mask = _masks.back();
+    if (mask.endGathering > mask.firstGathering)
+    {
+        // Wipes the bit wherever the shapes' triangles lie, whatever their alpha.
+        Gathering& wiping = StartGathering(mask.wiping);
+        for (int written = mask.firstGathering; written < mask.endGathering; ++written)
+            wiping.indices.insert(wiping.indices.end(), _gatherings[written].indices.begin(),
+                                  _gatherings[written].indices.end());
+    }
     _masks.pop_back();
     _expectedBits &= static_cast<std::uint8_t>(~BitAt(_masks.size()));
+}
+
+const Mesh& DrawList::Triangles() const
+{
+    Order();
+    return _triangles;
+}
+
+const std::vector<DrawList::Batch>& DrawList::Batches() const
+{
+    Order();
+    return _batches;
 }
 
 DrawList::State DrawList::CurrentState() const
@@ -104,22 +144,71 @@ DrawList::State DrawList::CurrentState() const
     return state;
 }
 
-void DrawList::Append(const Mesh& mesh, const Affine& toScreen, State state, Color tint)
+void DrawList::Append(const Mesh& mesh, const Affine& toScreen, Color tint, const Rect& area, Gathering& gathering)
 {
     if (std::ranges::max(mesh.indices) >= mesh.vertices.size())
         throw RangeError("A triangle names a vertex that its mesh does not have.");
-    if (_batches.empty() || _batches.back().state != state)
-        _batches.push_back({std::move(state), CountOf(_triangles.indices), 0});
-    _batches.back().indexCount += CountOf(mesh.indices);
+    _isOrdered = false;
+    gathering.pieces.push_back(area);
+    gathering.bounds = gathering.pieces.size() == 1 ? area : gathering.bounds.Union(area);
 
     const auto firstVertex = static_cast<std::uint32_t>(_triangles.vertices.size());
     for (const std::uint32_t index : mesh.indices)
-        _triangles.indices.push_back(firstVertex + index);
+        gathering.indices.push_back(firstVertex + index);
     const Color32 tintBytes = tint.ToBytes();
     for (const Vertex& vertex : mesh.vertices)
     {
         _triangles.vertices.push_back(
             {toScreen.MapPoint(vertex.position), vertex.uv, Tinted(vertex.color, tintBytes), vertex.data});
     }
+}
+
+DrawList::Gathering& DrawList::GatheringFor(State state, const Rect& area)
+{
+    const int reachedBack = std::max(0, _gatheringCount - JoinReach);
+    for (int latest = _gatheringCount - 1; latest >= reachedBack; --latest)
+    {
+        Gathering& gathering = _gatherings[latest];
+        if (gathering.state == state)
+            return gathering;
+        if (gathering.IsBarrier() || gathering.Covers(area))
+            break;
+    }
+    return StartGathering(std::move(state));
+}
+
+DrawList::Gathering& DrawList::StartGathering(State state)
+{
+    if (_gatheringCount == CountOf(_gatherings))
+        _gatherings.emplace_back();
+    Gathering& gathering = _gatherings[_gatheringCount++];
+    gathering.state = std::move(state);
+    return gathering;
+}
+
+std::span<DrawList::Gathering> DrawList::Gathered()
+{
+    return std::span(_gatherings).first(static_cast<std::size_t>(_gatheringCount));
+}
+
+std::span<const DrawList::Gathering> DrawList::Gathered() const
+{
+    return std::span(_gatherings).first(static_cast<std::size_t>(_gatheringCount));
+}
+
+void DrawList::Order() const
+{
+    if (_isOrdered)
+        return;
+    _triangles.indices.clear();
+    _batches.clear();
+    for (const Gathering& gathering : Gathered())
+    {
+        if (gathering.indices.empty())
+            continue;
+        _batches.push_back({gathering.state, CountOf(_triangles.indices), CountOf(gathering.indices)});
+        _triangles.indices.insert(_triangles.indices.end(), gathering.indices.begin(), gathering.indices.end());
+    }
+    _isOrdered = true;
 }
 } // namespace Pourwell

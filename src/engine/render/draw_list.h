@@ -22,7 +22,8 @@ struct MaskShape
 };
 
 /// A frame's triangles in screen pixels (origin lower left), back to front. Neighbours with the same texture,
-/// material and clipping share a draw call. Filling it needs no graphics context.
+/// material and clipping share a draw call, and so does a draw that can join a recent call like it: one that overlaps
+/// nothing drawn since, so that moving it back changes no pixel. Filling it needs no graphics context.
 class DrawList
 {
 public:
@@ -70,19 +71,57 @@ public:
     void PopMask();
 
     Color Background() const { return _background; }
-    const Mesh& Triangles() const { return _triangles; }
-    const std::vector<Batch>& Batches() const { return _batches; }
+    /// The indices lie in the order of the batches.
+    const Mesh& Triangles() const;
+    const std::vector<Batch>& Batches() const;
 
 private:
+    /// How many of the latest calls a draw may move back past, to join a call like it.
+    static constexpr int JoinReach = 32;
+    /// Beyond this many pieces, a call counts as covering the whole of its bounds.
+    static constexpr int PiecesToCompare = 64;
+
+    /// A draw call while the list fills: its own indices, and where on the screen its pieces lie.
+    struct Gathering
+    {
+        State state;
+        std::vector<std::uint32_t> indices;
+        std::vector<Rect> pieces;
+        Rect bounds;
+
+        /// Stencil writes keep their place, and so does all that comes before them.
+        bool IsBarrier() const { return state.writtenBit != 0; }
+        bool Covers(const Rect& area) const;
+    };
+
+    struct OpenMask
+    {
+        State wiping;
+        /// The gatherings that wrote its shapes.
+        int firstGathering = 0;
+        int endGathering = 0;
+    };
+
     State CurrentState() const;
-    void Append(const Mesh& mesh, const Affine& toScreen, State state, Color tint);
+    void Append(const Mesh& mesh, const Affine& toScreen, Color tint, const Rect& area, Gathering& gathering);
+    /// The latest call like this draw that nothing drawn since overlaps, or a new call.
+    Gathering& GatheringFor(State state, const Rect& area);
+    Gathering& StartGathering(State state);
+    std::span<Gathering> Gathered();
+    std::span<const Gathering> Gathered() const;
+    void Order() const;
 
     Color _background = Color::Black();
-    Mesh _triangles;
-    std::vector<Batch> _batches;
+    /// Only the first _gatheringCount are in use; the rest keep their memory for the next frame.
+    std::vector<Gathering> _gatherings;
+    int _gatheringCount = 0;
     std::vector<Rect> _clips;
-    /// Where each open mask's shapes lie in the indices, for wiping them out again.
-    std::vector<Batch> _masks;
+    std::vector<OpenMask> _masks;
     std::uint8_t _expectedBits = 0;
+
+    /// The vertices as they come; the indices are laid out in batch order when they are asked for.
+    mutable Mesh _triangles;
+    mutable std::vector<Batch> _batches;
+    mutable bool _isOrdered = true;
 };
 } // namespace Pourwell
