@@ -105,7 +105,7 @@ std::string Describe(const OpeningCost& cost)
                   cost.drawing * 1000.0);
 }
 
-/// Keeps, for each popup, the dearest frame in which it opened.
+/// Keeps, for each popup, what each frame in which it opened cost.
 class PopupTimer : public Tracked
 {
 public:
@@ -115,10 +115,15 @@ public:
         FrameLoop::On(FramePhase::EndOfFrame).Add(this, &PopupTimer::EndFrame);
     }
 
+    /// The median shows what an opening costs; the dearest, what a busy machine can add to it.
     void Print() const
     {
-        for (const auto& [name, cost] : _dearest)
-            std::cout << Format("popup {0}: {1}", name, Describe(cost)) << std::endl;
+        for (const auto& [name, costs] : _openings)
+        {
+            std::cout << Format("popup {0}, {1} openings: median {2}, dearest {3}", name, costs.size(),
+                                Describe(Median(costs)), Describe(Dearest(costs)))
+                      << std::endl;
+        }
     }
 
 private:
@@ -137,13 +142,23 @@ private:
         if (!top || top == _topBefore || GameServices::UI().TopPopupOrder() < _orderBefore)
             return;
         const OpeningCost cost{.update = update, .drawing = DrawingSeconds(_driver, *top)};
-        OpeningCost& dearest = _dearest[top->Object().Name() + (_sceneIsChanging ? " (with its scene)" : "")];
-        if (cost.Total() > dearest.Total())
-            dearest = cost;
+        _openings[top->Object().Name() + (_sceneIsChanging ? " (with its scene)" : "")].push_back(cost);
+    }
+
+    static OpeningCost Median(std::vector<OpeningCost> costs)
+    {
+        const auto middle = costs.begin() + static_cast<std::ptrdiff_t>(costs.size() / 2);
+        std::ranges::nth_element(costs, middle, {}, &OpeningCost::Total);
+        return *middle;
+    }
+
+    static OpeningCost Dearest(const std::vector<OpeningCost>& costs)
+    {
+        return *std::ranges::max_element(costs, {}, &OpeningCost::Total);
     }
 
     Driver& _driver;
-    std::map<std::string, OpeningCost> _dearest;
+    std::map<std::string, std::vector<OpeningCost>> _openings;
     Ref<UI_Popup> _topBefore;
     int _orderBefore = 0;
     bool _sceneIsChanging = false;
