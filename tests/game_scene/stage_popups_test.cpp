@@ -204,6 +204,27 @@ TEST_P(LevelFailedHeartTest, IsBrokenOnlyWhenAHeartIsLost)
 INSTANTIATE_TEST_SUITE_P(Hearts, LevelFailedHeartTest,
                          testing::Values(std::pair{0, "heart_broken"}, std::pair{60, "heart_unlimited"}));
 
+/// Leaving a started stage from the HUD, by its home button or by its restart button.
+class GiveUpMidStageTest : public StagePopupsTest, public testing::WithParamInterface<StageFailedPopup::FlowMode>
+{
+};
+
+TEST_P(GiveUpMidStageTest, CountsTheNewLevelAsLost)
+{
+    PlayerData::SetClearLevel(2);
+    PlayerData::SetProfileStats(2, 2, 2, 0);
+    StageFailedPopup& popup = *GameServices::UI().OpenPopup<StageFailedPopup>();
+    popup.OpenMidgame(3, GetParam());
+    Click(popup, "GiveUpPanel/QuitButton");
+
+    EXPECT_EQ(PlayerData::CurrentWinStreak(), 0);
+    EXPECT_EQ(PlayerData::FirstTryBlockedLevel(), 3);
+    EXPECT_EQ(PlayerData::LongestWinStreak(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, GiveUpMidStageTest,
+                         testing::Values(StageFailedPopup::FlowMode::Exit, StageFailedPopup::FlowMode::Restart));
+
 TEST_F(StagePopupsTest, TheExitConfirmationListsTheStakesAndIgnoresADoubleTap)
 {
     AddStake(GameExitChainFactory::CoralGardenStep);

@@ -73,6 +73,8 @@ void RunningStage::ReportStageEndIfNeeded()
 
 void RunningStage::FreezeForAbandon()
 {
+    // The freeze finishes the stage, and a finished stage is no longer counted as abandoned when it is left.
+    RecordAbandonmentIfNeeded();
     if (Live())
         Live()->Freeze();
 }

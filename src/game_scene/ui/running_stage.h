@@ -24,7 +24,7 @@ public:
     static void RecordAbandonmentIfNeeded();
     static void ReportStageEndIfNeeded();
 
-    /// Stops the board for good, when the player gives up.
+    /// Stops the board for good, when the player gives up, and counts the stage as lost.
     static void FreezeForAbandon();
     /// Gives a failed stage more time. False if it cannot go on.
     static bool ResumeAfterContinue();
