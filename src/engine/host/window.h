@@ -36,6 +36,8 @@ public:
     void Present();
     /// Draws them, and gives the picture.
     Bitmap Capture();
+    /// Waits until all that was drawn is rasterised, as showing a frame in a window on the screen does.
+    void Finish() const { _renderer->Finish(); }
     const RenderStats& Stats() const { return _renderer->Stats(); }
 
 private:

@@ -197,6 +197,11 @@ void Renderer::Draw(const DrawList& list)
     _stats.textureUploads = _device->textures.UploadCount();
 }
 
+void Renderer::Finish() const
+{
+    glFinish();
+}
+
 Bitmap Renderer::ReadPixels() const
 {
     Bitmap frame(Screen::Width(), Screen::Height());

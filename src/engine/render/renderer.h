@@ -27,6 +27,8 @@ public:
     void Draw(const DrawList& list);
     /// What was just drawn; call it before swapping buffers. EncodePng makes a screenshot of it.
     Bitmap ReadPixels() const;
+    /// Returns when the graphics driver has carried out every call made so far.
+    void Finish() const;
     const RenderStats& Stats() const { return _stats; }
 
 private:

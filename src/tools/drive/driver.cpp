@@ -106,6 +106,13 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds)
     Release();
 }
 
+void Driver::DrawAndFinish()
+{
+    Window& window = OpenWindow();
+    window.Present();
+    window.Finish();
+}
+
 Window& Driver::OpenWindow()
 {
     const Vec2Int size{Screen::Width(), Screen::Height()};

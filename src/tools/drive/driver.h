@@ -49,6 +49,8 @@ public:
 
     /// Draws the present frame, off screen.
     void Draw() { OpenWindow().Present(); }
+    /// Draws it, and waits until it is rasterised, as a window on the screen does before the next frame.
+    void DrawAndFinish();
     /// To a PNG file under the output folder.
     void Screenshot(const std::string& name);
 

@@ -85,13 +85,15 @@ struct OpeningCost
 };
 
 /// Draws the frame in which the popup opened. The rest of the screen is drawn first, untimed, as the frames before
-/// would have drawn it: the driver draws only when asked.
+/// would have drawn it: the driver draws only when asked. That frame is rasterised before the popup's begins, as in a
+/// window, where showing a frame waits for it; drawn back to back, the rasteriser's threads would still be busy with
+/// it and slow the game's thread.
 double DrawingSeconds(Driver& driver, const UI_Popup& popup)
 {
     const Ref<Canvas> canvas = popup.GetCanvas();
     if (canvas)
         canvas->SetEnabled(false);
-    driver.Draw();
+    driver.DrawAndFinish();
     if (canvas)
         canvas->SetEnabled(true);
     const double start = ThreadSeconds();
