@@ -264,6 +264,8 @@ TEST_F(StageFlowTest, AHardStageExplainsItsNewGimmickOnceItsIntroHasGone)
     LevelData level = OneMove().Block(ColorType::Red, "O2", {4, 0}, {Gimmick::Ice(1)}).Build();
     level.Difficulty = StageDifficulty::Hard;
     Resources::Override("LevelData/1", LevelJson::Write(level).Dump());
+    const TexturePtr picture = Sprites::Find("tutorial/gimmicks/Ice")->texture;
+    ASSERT_FALSE(picture->IsLoadedAhead());
     StageLevel::Request(1);
     Scenes::Load(EnumName(SceneName::GameScene));
 
@@ -271,6 +273,8 @@ TEST_F(StageFlowTest, AHardStageExplainsItsNewGimmickOnceItsIntroHasGone)
     const auto tutorialIsOpen = [] { return static_cast<bool>(Scenes::FindFirst<GimmickTutorialPopup>()); };
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(PourwellCompositionRoot::Stage()); }));
     ASSERT_TRUE(introPlays());
+    // The board's building read the tutorial's picture, so that opening it later does not.
+    EXPECT_TRUE(picture->IsLoadedAhead());
     while (introPlays())
     {
         ASSERT_FALSE(tutorialIsOpen());

@@ -45,7 +45,7 @@ const Bitmap& Texture::Pixels()
 
 void Texture::LoadAhead()
 {
-    if (!_loader || _isLoadedAhead)
+    if (!_loader || _isLoadedAhead || _isUploaded)
         return;
     _pixels = _loader();
     _isLoadedAhead = true;

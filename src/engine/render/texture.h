@@ -45,7 +45,8 @@ public:
     TextureWrap Wrap() const { return _wrap; }
 
     const Bitmap& Pixels();
-    /// Runs the loader now, so that the first drawing only uploads. The pixels are let go once uploaded.
+    /// Runs the loader now, so that the first drawing only uploads. The pixels are let go once uploaded; a texture that
+    /// has been uploaded already is not read again.
     void LoadAhead();
     bool IsLoadedAhead() const { return _isLoadedAhead; }
     /// Replaces all pixels, bottom row first. Throws ArgumentError when their number is wrong.
@@ -66,6 +67,7 @@ private:
     Loader _loader;
     /// The loader's pixels wait in _pixels for their first upload.
     bool _isLoadedAhead = false;
+    bool _isUploaded = false;
     int _firstChangedRow = 0;
     int _endChangedRow = 0;
 };

@@ -141,12 +141,16 @@ DiruGimmickTutorialStep DiruGimmickTutorialCoordinator::Step() const
     return _pending.empty() ? DiruGimmickTutorialStep::Inactive : DiruGimmickTutorialStep::Reveal;
 }
 
+std::vector<DiruGimmickTutorialRule> DiruGimmickTutorialCoordinator::FindPending(const Core::LevelData& level) const
+{
+    return _service.FindPending(level, [this](Type type) { return _progress.IsCompleted(type); });
+}
+
 bool DiruGimmickTutorialCoordinator::TryBegin(const Core::LevelData& level)
 {
     if (!_pending.empty())
         return false;
-    std::ranges::move(_service.FindPending(level, [this](Type type) { return _progress.IsCompleted(type); }),
-                      std::back_inserter(_pending));
+    std::ranges::move(FindPending(level), std::back_inserter(_pending));
     return !_pending.empty();
 }
 

@@ -50,6 +50,8 @@ public:
     /// Null while inactive.
     const DiruGimmickTutorialRule* CurrentRule() const { return _pending.empty() ? nullptr : &_pending.front(); }
 
+    /// The rules that a walk through this board would show, in their order; a walk under way is not changed.
+    std::vector<DiruGimmickTutorialRule> FindPending(const Core::LevelData& level) const;
     /// These two answer whether a new rule is current.
     bool TryBegin(const Core::LevelData& level);
     bool ConfirmCurrent();

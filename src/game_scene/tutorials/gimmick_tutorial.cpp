@@ -3,6 +3,7 @@
 #include "app/root/game_services.h"
 #include "base/log.h"
 #include "engine/system/resources.h"
+#include "game_scene/root/board_scope.h"
 #include "game_scene/ui/popups/notice_popups.h"
 
 namespace Pourwell::Game
@@ -17,12 +18,24 @@ void GimmickTutorial::OnCreate()
             Log::Error("[PourwellCompositionRoot] 기믹 튜토리얼 설정을 찾을 수 없다: Resources/{0}.",
                        Config::ResourcePath);
     });
+    _stage.BoardBuilt.Add(this, &GimmickTutorial::ReadPicturesAhead);
 }
 
 void GimmickTutorial::OnDestroy()
 {
     if (_popup)
         _popup->Confirmed.Remove(this);
+}
+
+void GimmickTutorial::ReadPicturesAhead(const BoardScope& board) const
+{
+    if (!_coordinator || !board.Level)
+        return;
+    for (const DiruGimmickTutorialRule& rule : _coordinator->FindPending(*board.Level))
+    {
+        if (const SpritePtr picture = rule.TutorialImage())
+            picture->texture->LoadAhead();
+    }
 }
 
 bool GimmickTutorial::TryBegin(const Core::LevelData& level)

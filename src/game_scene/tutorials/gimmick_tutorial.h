@@ -23,6 +23,8 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    /// Reads the pictures of the tutorials that the board will show, so that opening them does not.
+    void ReadPicturesAhead(const BoardScope& board) const;
 
     bool TryOpenPopup();
     bool TryShowCurrentRule(std::string_view missingContentError);

@@ -179,5 +179,24 @@ TEST_F(WorldTest, ALineKeepsItsWidthAroundACorner)
     EXPECT_EQ(ColorAt({-1.0f, 0.4f}), Red);
     EXPECT_EQ(ColorAt({-1.0f, 0.6f}), Black);
 }
+TEST_F(WorldTest, APictureIsReadAheadOnlyUntilItIsUploaded)
+{
+    int reads = 0;
+    const TexturePtr texture = Texture::CreateLazy(
+        2, 2,
+        [&] {
+            ++reads;
+            return Bitmap(2, 2, Red);
+        },
+        TextureFilter::Point, TextureWrap::Clamp);
+    texture->LoadAhead();
+    WorldSprite::Create(_root, "Picture", Sprites::Create(texture), {}).Object().SetLocalScale(100.0f);
+    EXPECT_EQ(ColorAt({}), Red);
+
+    // Its pixels were let go with the upload; reading them again would only hold them twice.
+    texture->LoadAhead();
+    EXPECT_FALSE(texture->IsLoadedAhead());
+    EXPECT_EQ(reads, 1);
+}
 } // namespace
 } // namespace Pourwell

@@ -62,6 +62,7 @@ void TextureUploader::Bind(const TexturePtr& texture, int unit)
 
 void TextureUploader::UploadAll(Texture& texture)
 {
+    texture._isUploaded = true;
     if (!texture._loader)
     {
         Upload(texture, texture._pixels, 0, texture.Height());

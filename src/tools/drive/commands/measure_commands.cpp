@@ -174,9 +174,12 @@ void MeasurePopups(Driver& driver, const JourneyLine& line)
     timer.Print();
 }
 
-/// Opens and fills the gimmick tutorial as a new board does, in a frame of its own.
+/// Opens and fills the gimmick tutorial as a new board does, in a frame of its own, with its picture read first as
+/// the board's building reads it.
 OpeningCost OpenGimmickTutorial(Driver& driver, const Game::DiruGimmickTutorialRule& rule)
 {
+    if (const SpritePtr picture = rule.TutorialImage())
+        picture->texture->LoadAhead();
     const double start = ThreadSeconds();
     const Ref<Game::GimmickTutorialPopup> popup = GameServices::UI().OpenPopup<Game::GimmickTutorialPopup>();
     if (!popup)
