@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "base/strings.h"
+#include "server/server_config.h"
 #include "support/programs/local_server_test.h"
 
 namespace Pourwell::LocalServer
@@ -87,6 +88,45 @@ TEST_F(RulesTest, PlayersCannotReachEachOthersDataOrMail)
     EXPECT_EQ(ann.Call("POST /mail/claim-all")["claimed"], Json::Array({forAll}));
     Skip(10);
     EXPECT_EQ(bob.ErrorOf("POST /mail/" + forAll + "/claim"), "MAIL_EXPIRED");
+}
+
+TEST_F(RulesTest, AnOversizedFieldIsRefusedWholeAndOthersSeeOnlyWhatTheirClientShows)
+{
+    const OtherPlayer hostile = Joined("hostile", "otters");
+    const OtherPlayer mate = Joined("mate", "otters");
+    hostile.Call("PUT /player/data", Body("data", Json::Object({{"clearlevel", 3}, {"save_profile", "AAAA"}})));
+
+    const std::string huge(4097, 'A');
+    const LocalServer::Reply refused =
+        Service().Handle({.method = "PUT",
+                          .target = "/v1/games/" + Server::ServerConfig::Load()->gameId + "/player/data",
+                          .authorization = "Bearer " + hostile.LoginAnswer()["token"].AsString(),
+                          .body = Body("data", Json::Object({{"clearlevel", 40}, {"save_meta", huge}})).Dump()});
+    EXPECT_EQ(refused.status, Status::TooLarge);
+    EXPECT_EQ(Json::Parse(refused.body)["error"]["code"].AsString(), "FIELD_TOO_LARGE");
+    EXPECT_TRUE(Contains(Json::Parse(refused.body)["error"]["message"].AsString(), "save_meta"));
+    EXPECT_EQ(hostile.Call("GET /player/data")["data"].Dump(), R"({"clearlevel":3,"save_profile":"AAAA"})");
+
+    EXPECT_EQ(hostile.ErrorOf("PUT /player/data", Body("data", Body("save_meta", std::string(4096, 'A')))), "");
+    hostile.Call("PUT /player/data", Body("data", Body("save_economy", "BBBB")));
+    std::vector<std::string> shown;
+    const Json team = mate.Call("GET /guild");
+    for (const Json& member : team["guild"]["members"].Items())
+    {
+        if (member["userId"].AsString() == hostile.Id())
+            std::ranges::transform(member["data"].Members(), std::back_inserter(shown), &JsonMember::key);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"clearlevel", "save_profile", "save_meta"}));
+}
+
+TEST_F(RulesTest, ANameThatHidesOrReordersTextIsRefused)
+{
+    const OtherPlayer player = Other("player");
+    EXPECT_EQ(player.ErrorOf("PUT /player/name", Body("name", "\u202Eevil")), "NAME_NOT_ALLOWED");
+    EXPECT_EQ(player.ErrorOf("PUT /player/name", Body("name", "\u200B\u200B\u200B")), "NAME_NOT_ALLOWED");
+    EXPECT_EQ(player.ErrorOf("POST /guilds", Body("name", "Otter\u200B Pals")), "NAME_TAKEN");
+    EXPECT_EQ(player.ErrorOf("POST /guilds", Body("name", "Bad\u0007Bell")), "NAME_NOT_ALLOWED");
+    EXPECT_EQ(player.ErrorOf("PUT /player/name", Body("name", "Ümit Öz")), "");
 }
 
 TEST_F(RulesTest, EachRoleMayDoOnlyItsShare)

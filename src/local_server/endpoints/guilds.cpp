@@ -2,6 +2,7 @@
 
 #include "base/strings.h"
 #include "local_server/endpoints/players.h"
+#include "local_server/name_rules.h"
 
 namespace Pourwell::LocalServer
 {
@@ -84,7 +85,7 @@ Json GetMine(Call& call)
 
 Json Search(Call& call)
 {
-    const std::string query = ToLower(NormalizeComposed(Trim(call.request.Query("q"))));
+    const std::string query = NameRules::Folded(NormalizeComposed(Trim(call.request.Query("q"))));
     Json found = Json::Array();
     for (const Json& row :
          call.db.Rows("SELECT id FROM guilds WHERE instr(folded_name, ?1) OR id = ?1 ORDER BY rowid LIMIT ?2",
@@ -102,10 +103,11 @@ Json Create(Call& call)
 {
     RequireFreeToJoin(call, call.player);
     const std::string name = ReadName(call);
-    if (!call.db.Row("SELECT 1 FROM guilds WHERE folded_name = ?", {ToLower(name)}).IsNull())
+    const std::string folded = NameRules::Folded(name);
+    if (!call.db.Row("SELECT 1 FROM guilds WHERE folded_name = ?", {folded}).IsNull())
         throw Refusal(Status::Conflict, "NAME_TAKEN", "Another team has that name.");
     const std::string guild = RandomId(GuildIdBytes);
-    call.db.Execute("INSERT INTO guilds VALUES (?, ?, ?, '', 1, '{}', ?, 0)", {guild, name, ToLower(name), call.nowMs});
+    call.db.Execute("INSERT INTO guilds VALUES (?, ?, ?, '', 1, '{}', ?, 0)", {guild, name, folded, call.nowMs});
     ApplySettings(call, guild);
     AddMember(call, guild, call.player, LeaderRole);
     PostSystemLine(call, guild, call.player, "create");

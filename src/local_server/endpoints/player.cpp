@@ -2,31 +2,20 @@
 #include "base/strings.h"
 #include "local_server/endpoints/guilds.h"
 #include "local_server/endpoints/players.h"
+#include "local_server/name_rules.h"
 
 namespace Pourwell::LocalServer
 {
 namespace
 {
-constexpr int MinNameLength = 2;
-constexpr int MaxNameLength = 12;
 constexpr int MaxUntrimmedNameLength = 100;
 constexpr int NameCooldownSeconds = SecondsPerDay;
-/// Nobody shall pass for the game's staff.
-constexpr std::string_view ReservedWords[] = {"admin", "moderator", "official", "pourwell", "운영자", "관리자"};
 
 constexpr std::string_view CounterFields[] = {"clearlevel", "firsttrywins", "longestwinstreak"};
 constexpr std::string_view PublicSaveFields[] = {"save_meta", "save_progress", "save_profile"};
 constexpr std::string_view PrivateSaveFields[] = {"save_economy", "save_events"};
-
-bool IsAllowedName(const std::string& name)
-{
-    const auto breaksLabels = [](char32_t character) {
-        return IsControl(character) || character == U'<' || character == U'>';
-    };
-    return Utf16Length(name) >= MinNameLength && Utf16Length(name) <= MaxNameLength &&
-           std::ranges::none_of(ToCodePoints(name), breaksLabels) &&
-           std::ranges::none_of(ReservedWords, [&](std::string_view word) { return ContainsIgnoreCase(name, word); });
-}
+/// The game writes at most 256 characters to a save field; the rest is room to grow.
+constexpr int MaxSaveFieldLength = 4096;
 
 /// The request's "force" only skips the client's own check of the cooldown.
 Json ChangeName(Call& call)
@@ -49,21 +38,33 @@ Json GetData(Call& call)
     return Json::Object({{"data", PlayerFields(call.db, call.player)}});
 }
 
-bool FitsField(const JsonMember& field)
+bool IsSaveField(std::string_view key)
 {
-    if (std::ranges::count(CounterFields, field.key) > 0)
-        return field.value.IntOr(-1) >= 0;
-    return field.value.IsString() &&
-           std::ranges::count(PublicSaveFields, field.key) + std::ranges::count(PrivateSaveFields, field.key) > 0;
+    return std::ranges::count(PublicSaveFields, key) + std::ranges::count(PrivateSaveFields, key) > 0;
 }
 
+/// A counter is a whole number of at least 0, a save field a text of at most MaxSaveFieldLength characters.
+void CheckField(const JsonMember& field)
+{
+    if (std::ranges::count(CounterFields, field.key) > 0 && field.value.IntOr(-1) >= 0)
+        return;
+    if (!IsSaveField(field.key) || !field.value.IsString())
+        throw Refusal::Invalid(Format("{0} is no player field, or cannot hold that value.", field.key));
+    if (Utf16Length(field.value.AsString()) > MaxSaveFieldLength)
+    {
+        throw Refusal(Status::TooLarge, "FIELD_TOO_LARGE",
+                      Format("{0} may hold at most {1} characters.", field.key, MaxSaveFieldLength),
+                      Json::Object({{"field", field.key}, {"maxLength", MaxSaveFieldLength}}));
+    }
+}
+
+/// Nothing of a request is stored unless every field fits.
 Json SaveData(Call& call)
 {
     Json fields = PlayerFields(call.db, call.player);
     for (const JsonMember& field : call.body["data"].Members())
     {
-        if (!FitsField(field))
-            throw Refusal::Invalid(Format("{0} is no player field, or cannot hold that value.", field.key));
+        CheckField(field);
         fields.Set(field.key, field.value);
     }
     call.db.Execute("UPDATE players SET data = ? WHERE id = ?", {fields, call.player});
@@ -94,16 +95,23 @@ Json PlayerFields(Database& db, const std::string& player)
 
 Json PublicFields(Database& db, const std::string& player)
 {
-    Json fields = PlayerFields(db, player);
-    for (const std::string_view key : PrivateSaveFields)
-        fields.Remove(key);
-    return fields;
+    const Json fields = PlayerFields(db, player);
+    Json shown = Json::Object();
+    for (const JsonMember& field : fields.Members())
+    {
+        const bool isCounter = std::ranges::count(CounterFields, field.key) > 0 && field.value.IsNumber();
+        const bool isPublicSave = std::ranges::count(PublicSaveFields, field.key) > 0 && field.value.IsString() &&
+                                  Utf16Length(field.value.AsString()) <= MaxSaveFieldLength;
+        if (isCounter || isPublicSave)
+            shown.Set(field.key, field.value);
+    }
+    return shown;
 }
 
 std::string ReadName(const Call& call)
 {
     std::string name = NormalizeComposed(Trim(call.Text("name", 1, MaxUntrimmedNameLength)));
-    if (!IsAllowedName(name))
+    if (!NameRules::IsAllowed(name))
         throw Refusal(Status::BadRequest, "NAME_NOT_ALLOWED", "That name is not allowed.");
     return name;
 }

@@ -10,7 +10,7 @@ std::string Authenticate(const Call& call, std::string_view token);
 void MarkAway(const Call& call, const std::string& player);
 
 Json PlayerFields(Database& db, const std::string& player);
-/// Those that other players may see.
+/// What another player's client shows of a player: the counters and the public save fields that fit their bounds.
 Json PublicFields(Database& db, const std::string& player);
 Json BestScores(Database& db, const std::string& player);
 /// An object with "segments" and "segmentData".
