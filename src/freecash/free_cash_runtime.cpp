@@ -236,6 +236,7 @@ bool FreeCashRuntime::IsSdkScreenPresented()
 
 bool FreeCashRuntime::IsInterstitialSuppressed()
 {
-    return PlayerData::IsInitialized() && Server::ServerTime::NowUnix() < PlayerData::FreeCashData().noAdsUntilUnix;
+    return PlayerData::IsInitialized() &&
+           Server::ServerTime::NowUnix() < PlayerData::Feature<FreeCash::FreeCashSaveData>().noAdsUntilUnix;
 }
 } // namespace Pourwell::FreeCash

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Pourwell::FreeCash
@@ -11,6 +12,9 @@ namespace Pourwell::FreeCash
 /// The progress of the rewards-app link. Attendance days count from 1.
 struct FreeCashSaveData
 {
+    /// Its key in the player's save.
+    static constexpr std::string_view SaveKey = "freeCash";
+
     static constexpr int AttendanceDayCount = 7;
     static constexpr int AttendanceMaskAll = (1 << AttendanceDayCount) - 1;
     static constexpr int MaxCreditedEarnGrantKeys = 256;

@@ -35,7 +35,7 @@ void Pay(const FreeCashGrant& grant)
 
 FreeCashService::FreeCashService(FreeCashConfig config, FreeCashInputs inputs, EventClock clock)
     : _config(std::move(config)), _inputs(std::move(inputs)), _clock(std::move(clock)),
-      _repository("FreeCash", PlayerData::FreeCashData)
+      _repository("FreeCash", PlayerData::Feature<FreeCash::FreeCashSaveData>)
 {
 }
 

@@ -80,8 +80,14 @@ bool UI_LobbyScene::CanPresentHomeRewards() const
 
 void UI_LobbyScene::OnApplicationFocus(bool focused)
 {
-    if (focused)
-        SyncLiveEvents();
+    if (!focused)
+        return;
+    for (const LobbyPresence& presence : _presences)
+    {
+        if (presence.sync && presence.syncOnFocus)
+            Guarded(Format("[UI_LobbyScene] {0} lobby sync skipped", presence.name), presence.sync, LogLevel::Warning);
+    }
+    SyncLiveEvents();
 }
 
 void UI_LobbyScene::SyncLiveEvents()

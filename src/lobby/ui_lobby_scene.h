@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/feature/lobby_presence.h"
 #include "lobby/entry/lobby_presentations.h"
 #include "lobby/lobby_stage_selection.h"
 #include "ui/ui.h"
@@ -31,6 +32,9 @@ private:
     void BuildHomePage(UiRect& page);
     void BuildTopBar(UiRect& safeArea);
     void BuildPlayButtons(UiRect& safeArea);
+    std::function<void(UiRect&)> FeatureTabPage(int index) const;
+    void BuildFeatureSideIcons(UiRect& column) const;
+    void SyncFeatures() const;
 
     void OnApplicationFocus(bool focused) override;
     static void SyncLiveEvents();
@@ -57,5 +61,7 @@ private:
     Ref<UI_Button> _settingsButton;
     Ref<LobbyEntryRouter> _router;
     LobbyStageSelection _stages;
+    /// What the features show here, in the order of their registration.
+    std::vector<LobbyPresence> _presences;
 };
 } // namespace Pourwell::Lobby

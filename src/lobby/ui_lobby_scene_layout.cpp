@@ -1,4 +1,7 @@
 #include "account/ui/profile_lobby_button.h"
+#include "app/feature/feature_registry.h"
+#include "base/format.h"
+#include "base/log.h"
 #include "engine/canvas/layout_groups.h"
 #include "lobby/decorations/ui_lobby_deco_drag.h"
 #include "lobby/entry/lobby_entry_router.h"
@@ -44,12 +47,12 @@ UiRect& SideColumn(UiRect& parent, std::string name, float side)
 }
 
 /// The offers are on the left and the events on the right; each icon is one more child of its column.
-UI_LobbySidePromoIcons& BuildSideIcons(UiRect& safeArea)
+UI_LobbySidePromoIcons& BuildSideIcons(UiRect& safeArea, const std::function<void(UiRect&)>& buildEventIcons)
 {
     UiRect& columns = Kit::Fill(safeArea, "SideIcons");
     auto& host = columns.Add<UI_LobbySidePromoIcons>();
     host.BuildOfferIcons(SideColumn(columns, "LeftColumn", 0));
-    SideColumn(columns, "RightColumn", 1);
+    buildEventIcons(SideColumn(columns, "RightColumn", 1));
     return host;
 }
 
@@ -59,14 +62,33 @@ void BuildStorePage(UiRect& page)
 }
 } // namespace
 
+std::function<void(UiRect&)> UI_LobbyScene::FeatureTabPage(int index) const
+{
+    const auto found = std::ranges::find_if(
+        _presences, [index](const LobbyPresence& presence) { return presence.tab && presence.tab->index == index; });
+    return found != _presences.end() ? found->tab->build : nullptr;
+}
+
+void UI_LobbyScene::BuildFeatureSideIcons(UiRect& column) const
+{
+    for (const LobbyPresence& presence : _presences)
+    {
+        if (presence.buildSideIcon)
+            Guarded(Format("[UI_LobbyScene] {0} icon skipped", presence.name), [&] { presence.buildSideIcon(column); });
+    }
+}
+
 void UI_LobbyScene::BuildLayout()
 {
+    _presences = FeatureRegistry::MakeLobbyPresences();
     const auto buildHome = [this](UiRect& page) { BuildHomePage(page); };
     const std::vector<LobbyTabEntry> tabs{
         {UI_LobbyTabs::StoreTabIndex, "Store", "common/store", LocKey::Lobby_Store, BuildStorePage},
         {UI_LobbyTabs::HomeTabIndex, "Home", "common/home", LocKey::Common_Home, buildHome},
-        {UI_LobbyTabs::LeaderboardTabIndex, "Leaderboard", "common/trophy", LocKey::Lobby_Leaderboard},
-        {UI_LobbyTabs::TeamTabIndex, "Team", "common/team", LocKey::Lobby_Team},
+        {UI_LobbyTabs::LeaderboardTabIndex, "Leaderboard", "common/trophy", LocKey::Lobby_Leaderboard,
+         FeatureTabPage(UI_LobbyTabs::LeaderboardTabIndex)},
+        {UI_LobbyTabs::TeamTabIndex, "Team", "common/team", LocKey::Lobby_Team,
+         FeatureTabPage(UI_LobbyTabs::TeamTabIndex)},
     };
     _tabs = BuildLobbyTabs(RootRect(), tabs);
 
@@ -84,7 +106,7 @@ void UI_LobbyScene::BuildHomePage(UiRect& page)
     BuildLobbyDecorations(page);
 
     UiRect& safeArea = Kit::SafeArea(page);
-    _sidePromos = BuildSideIcons(safeArea);
+    _sidePromos = BuildSideIcons(safeArea, [this](UiRect& column) { BuildFeatureSideIcons(column); });
     BuildPlayButtons(safeArea);
     BuildTopBar(safeArea);
 }

@@ -1,8 +1,8 @@
 #include "account/ui/review_prompt_popup.h"
 #include "app/root/game_services.h"
 #include "app/stage/last_stage_notice_repository.h"
+#include "base/format.h"
 #include "base/log.h"
-#include "events/firework_fever/ruruzuza_zirur_runtime.h"
 #include "game_scene/ui/popups/notice_popups.h"
 #include "lobby/side_icons/ui_lobby_side_promo_icons.h"
 #include "lobby/ui_lobby_scene.h"
@@ -28,10 +28,19 @@ bool TryOpenLastStageNotice(LobbyStageSelection& stages)
     return static_cast<bool>(popup);
 }
 
-void SyncRuruzuzaZirurForLobby()
+template <typename Map>
+void Merge(Map& into, const Map& from)
 {
-    const auto sync = [] { RuruzuzaZirur::RuruzuzaZirurRuntime::Service().SyncForLobby(); };
-    Guarded("[UI_LobbyScene] Ruruzuza Zirur lobby sync skipped", sync, LogLevel::Warning);
+    for (const auto& [key, value] : from)
+        into.insert_or_assign(key, value);
+}
+
+void AddFeature(LobbyPresentations& presentations, const LobbyPresence& presence)
+{
+    Merge(presentations.popups, presence.popups);
+    Merge(presentations.gains, presence.gains);
+    std::ranges::copy(presence.flights, std::back_inserter(presentations.flights));
+    std::ranges::copy(presence.gaugeAnimations, std::back_inserter(presentations.gaugeAnimations));
 }
 
 void AddStorePopups(LobbyPresentations& presentations, const Ref<UI_LobbySidePromoIcons>& host)
@@ -58,11 +67,22 @@ LobbyPresentations UI_LobbyScene::Presentations()
     presentations.popups[LobbyEntryPopup::LastStageNotice] = [this] { return TryOpenLastStageNotice(_stages); };
     presentations.popups[LobbyEntryPopup::ReviewPrompt] = Account::ReviewPromptPopup::TryAutoOpen;
     AddStorePopups(presentations, _sidePromos);
+    for (const LobbyPresence& presence : _presences)
+        AddFeature(presentations, presence);
     presentations.sync = [this] {
-        SyncRuruzuzaZirurForLobby();
+        SyncFeatures();
         SyncLiveEvents();
         _sidePromos->Refresh();
     };
     return presentations;
+}
+
+void UI_LobbyScene::SyncFeatures() const
+{
+    for (const LobbyPresence& presence : _presences)
+    {
+        if (presence.sync)
+            Guarded(Format("[UI_LobbyScene] {0} lobby sync skipped", presence.name), presence.sync, LogLevel::Warning);
+    }
 }
 } // namespace Pourwell::Lobby

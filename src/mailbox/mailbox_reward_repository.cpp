@@ -1,4 +1,5 @@
 #include "mailbox/mailbox_reward_repository.h"
+#include "events/season_pass/season_pass_save_data.h"
 
 #include "app/economy/gold_wallet.h"
 #include "app/player/player_data.h"
@@ -35,11 +36,12 @@ constexpr std::array ItemFields{
 MailboxEconomy CapturePlayer()
 {
     const std::int64_t now = Server::ServerTime::NowUnix();
-    MailboxEconomy economy{.Gold = PlayerData::Gold(),
-                           .HeartEndsAtUnix = PlayerData::HeartUnlimitedTime(),
-                           .SeasonPassActive = PlayerData::SeasonPassData().HasActiveSeason(now),
-                           .SeasonPassPremium = PlayerData::SeasonPassData().HasActivePremium(now),
-                           .AdsRemoved = PlayerData::AdsRemove()};
+    MailboxEconomy economy{
+        .Gold = PlayerData::Gold(),
+        .HeartEndsAtUnix = PlayerData::HeartUnlimitedTime(),
+        .SeasonPassActive = PlayerData::Feature<SeasonPass::SeasonPassSaveData>().HasActiveSeason(now),
+        .SeasonPassPremium = PlayerData::Feature<SeasonPass::SeasonPassSaveData>().HasActivePremium(now),
+        .AdsRemoved = PlayerData::AdsRemove()};
     for (const ItemField& field : ItemFields)
         economy.*field.count = Inventory::Shared().GetCount(field.item);
     return economy;
@@ -53,8 +55,9 @@ void WritePlayer(const MailboxEconomy& economy)
     record.adsRemove = economy.AdsRemoved;
     for (const ItemField& field : ItemFields)
         record.*field.stored = economy.*field.count;
-    if (economy.SeasonPassActive && record.seasonPass.current)
-        Repository::SetSeasonPassPremium(*record.seasonPass.current, economy.SeasonPassPremium);
+    auto& seasonPass = record.features.Get<SeasonPass::SeasonPassSaveData>();
+    if (economy.SeasonPassActive && seasonPass.current)
+        Repository::SetSeasonPassPremium(*seasonPass.current, economy.SeasonPassPremium);
 }
 
 void AnnounceGrant(const MailboxEconomy& before, const MailboxEconomy& after)

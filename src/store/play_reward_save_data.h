@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Pourwell::Store
@@ -22,6 +23,9 @@ struct PlayRewardPendingNotice
 /// The play rewards granted so far, oldest first.
 struct PlayRewardSaveData
 {
+    /// Its key in the player's save.
+    static constexpr std::string_view SaveKey = "playReward";
+
     std::vector<std::string> processedTransactionIds;
     std::vector<PlayRewardPendingNotice> pendingNotices;
 

@@ -4,6 +4,13 @@
 #include "account/profile/profile_runtime.h"
 #include "app/player/player_data_save.h"
 #include "base/encoding.h"
+#include "events/achievements/achievement_save_data.h"
+#include "events/arena/arena_save_data.h"
+#include "events/daily/daily_delivery_save_data.h"
+#include "events/daily/daily_reward_save_data.h"
+#include "events/season_pass/season_pass_save_data.h"
+#include "events/streak_competition/streak_competition_save_data.h"
+#include "freecash/free_cash_save_data.h"
 #include "support/services/services_test.h"
 
 namespace Pourwell::Account
@@ -40,22 +47,22 @@ protected:
             if (Profile::ProfileService::IsGrantable(item.UnlockKind))
                 save.grantedProfileItemIds.push_back(item.Id);
         }
-        save.streakCompetition.attemptSeed = -77;
-        save.streakCompetition.guideCompleted = true;
-        save.streakCompetition.Normalize();
-        save.dailyDelivery = {3, 20500, 20501};
-        save.dailyReward = {20500, true, 2};
-        save.arena.medals = 300;
-        save.arena.Normalize();
-        save.freeCash.linkRewardClaimed = true;
-        save.freeCash.pendingEarnGrants = 5;
+        save.features.Get<StreakCompetition::StreakCompetitionSaveData>().attemptSeed = -77;
+        save.features.Get<StreakCompetition::StreakCompetitionSaveData>().guideCompleted = true;
+        save.features.Get<StreakCompetition::StreakCompetitionSaveData>().Normalize();
+        save.features.Get<Daily::DailyDeliverySaveData>() = {3, 20500, 20501};
+        save.features.Get<Daily::DailyRewardSaveData>() = {20500, true, 2};
+        save.features.Get<Arena::ArenaSaveData>().medals = 300;
+        save.features.Get<Arena::ArenaSaveData>().Normalize();
+        save.features.Get<FreeCash::FreeCashSaveData>().linkRewardClaimed = true;
+        save.features.Get<FreeCash::FreeCashSaveData>().pendingEarnGrants = 5;
 
-        auto& season = save.seasonPass.current.emplace();
+        auto& season = save.features.Get<SeasonPass::SeasonPassSaveData>().current.emplace();
         season = {"2026-03", Now(), Now() + 100, true, true, 400, 3, 397};
         season.freeClaimed.assign(season.freeClaimed.size(), true);
         season.config = SeasonPass::SeasonPassConfig::Default();
         season.config->TableVersion = 4;
-        save.seasonPass.processedTransactionIds = {"GPA.3312-8841-2290-57731"};
+        save.features.Get<SeasonPass::SeasonPassSaveData>().processedTransactionIds = {"GPA.3312-8841-2290-57731"};
         return save;
     }
 
@@ -94,7 +101,7 @@ TEST_F(CloudCodecTest, TheBytesAreThoseOfTheFormat)
     save.adsRemove = true;
     save.selectedProfileAvatarId = "avatar_07";
     save.grantedProfileItemIds = {"frame_1"};
-    save.achievement.weeklyFirsts = 2;
+    save.features.Get<Achievements::AchievementSaveData>().weeklyFirsts = 2;
     EXPECT_EQ(ToHex(CloudFieldLayouts::WriteProgress(save)), "8001000000000000000001");
     EXPECT_EQ(ToHex(CloudFieldLayouts::WriteEconomy(save)), "9003050000000000310000");
     EXPECT_EQ(ToHex(CloudFieldLayouts::WriteProfile(save, true)), "0107000103076672616d655f3100000002");
@@ -142,7 +149,7 @@ TEST_F(CloudCodecTest, MalformedFieldsSayWhatIsWrong)
     overLongTime[0] = Codec::FormatVersion;
     EXPECT_FALSE(Codec::TryReadSavedAt(ToBase64(overLongTime)));
 
-    SeasonPass::SeasonPassSaveData pass = Veteran().seasonPass;
+    SeasonPass::SeasonPassSaveData pass = Veteran().features.Copy<SeasonPass::SeasonPassSaveData>();
     EXPECT_THROW(SeasonPassCloudCodec::Decode(SeasonPassCloudCodec::Encode(pass), false), FormatError);
     pass.settlementReward.Vacuum = -1;
     EXPECT_THROW(SeasonPassCloudCodec::Decode(SeasonPassCloudCodec::Encode(pass), true), FormatError);
@@ -160,10 +167,11 @@ TEST_F(CloudCodecTest, AnOldRecordLeavesWhatItDoesNotCarry)
 
     EXPECT_EQ(target.gold, old.gold);
     EXPECT_EQ(target.diruItemCleaner, 0);
-    EXPECT_EQ(target.dailyReward, old.dailyReward);
-    EXPECT_FALSE(target.freeCash.linkRewardClaimed);
-    EXPECT_EQ(target.seasonPass, Veteran().seasonPass);
-    EXPECT_EQ(target.arena, Veteran().arena);
+    EXPECT_EQ(target.features.Copy<Daily::DailyRewardSaveData>(), old.features.Copy<Daily::DailyRewardSaveData>());
+    EXPECT_FALSE(target.features.Copy<FreeCash::FreeCashSaveData>().linkRewardClaimed);
+    EXPECT_EQ(target.features.Copy<SeasonPass::SeasonPassSaveData>(),
+              Veteran().features.Copy<SeasonPass::SeasonPassSaveData>());
+    EXPECT_EQ(target.features.Copy<Arena::ArenaSaveData>(), Veteran().features.Copy<Arena::ArenaSaveData>());
     EXPECT_EQ(target.teamHeartBankCount, 4);
     EXPECT_EQ(target.seasonGiftSeasonKey, 2612);
 }
@@ -172,7 +180,7 @@ TEST_F(CloudCodecTest, TheShowcaseIsPublicAndTheFirstToGo)
 {
     PlayerDataSave save;
     save.clearLevel = 41;
-    save.achievement.blocksFilled = 900;
+    save.features.Get<Achievements::AchievementSaveData>().blocksFilled = 900;
     const auto cardOf = [&] {
         const CloudSaveSnapshot snapshot = Codec::Capture(save, 0);
         return Profile::PublicProfileCard::From("Ann",

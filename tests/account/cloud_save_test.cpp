@@ -5,6 +5,13 @@
 #include "app/save/save_controller.h"
 #include "engine/system/application.h"
 #include "engine/system/device.h"
+#include "events/achievements/achievement_save_data.h"
+#include "events/arena/arena_save_data.h"
+#include "events/daily/daily_delivery_save_data.h"
+#include "events/daily/daily_reward_save_data.h"
+#include "events/season_pass/season_pass_save_data.h"
+#include "events/streak_competition/streak_competition_save_data.h"
+#include "freecash/free_cash_save_data.h"
 #include "server/game_server.h"
 #include "support/programs/local_server_test.h"
 
@@ -95,8 +102,8 @@ protected:
         PlayerDataSave save;
         save.clearLevel = 50;
         save.gold = 9000;
-        save.seasonPass.current = {"2026-03", Now(), Now() + 100, true};
-        save.seasonPass.current->config = SeasonPass::SeasonPassConfig::Default();
+        save.features.Get<SeasonPass::SeasonPassSaveData>().current = {"2026-03", Now(), Now() + 100, true};
+        save.features.Get<SeasonPass::SeasonPassSaveData>().current->config = SeasonPass::SeasonPassConfig::Default();
         return PlayerCloudSaveCodec::Capture(save, Now());
     }
 
@@ -182,7 +189,7 @@ TEST_F(CloudSaveTest, TheServersCopyIsAppliedOnceAtTheNextStart)
 
     EXPECT_TRUE(StartAgain());
     EXPECT_EQ(PlayerData::ClearLevel(), 50);
-    EXPECT_TRUE(PlayerData::SeasonPassData().HasActivePremium(Now()));
+    EXPECT_TRUE(PlayerData::Feature<SeasonPass::SeasonPassSaveData>().HasActivePremium(Now()));
     EXPECT_NE(Cloud().State(), CloudSyncState::RecoveryAvailable);
 
     EXPECT_FALSE(StartAgain());

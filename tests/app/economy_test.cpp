@@ -61,7 +61,7 @@ TEST_F(EconomyTest, UnlimitedHeartsAddUpAndRunOut)
 
 TEST_F(EconomyTest, APremiumPassRaisesTheCapUntilItEnds)
 {
-    auto& season = PlayerData::SeasonPassData().current.emplace();
+    auto& season = PlayerData::Feature<SeasonPass::SeasonPassSaveData>().current.emplace();
     season.endUnix = Now() + 100;
     season.premium = true;
     HeartSystem::AddHeart();

@@ -1,4 +1,12 @@
 #include "app/player/player_data_save.h"
+#include "events/arena/arena_save_data.h"
+#include "events/coral_garden/coral_garden_save_data.h"
+#include "events/ded_ozava/ded_ozava_save_data.h"
+#include "events/endless_treasure/endless_treasure_save_data.h"
+#include "events/otter_race/otter_race_save_data.h"
+#include "events/ruruzuza_zirur/ruruzuza_zirur_save_data.h"
+#include "events/season_pass/season_pass_save_data.h"
+#include "freecash/free_cash_save_data.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,8 @@
 #include "base/files.h"
 #include "base/seeded_random.h"
 #include "engine/system/application.h"
+#include "events/ded_ozava/ded_ozava_save_data.h"
+#include "events/season_pass/season_pass_save_data.h"
 #include "support/services/services_test.h"
 
 #include <csignal>
@@ -93,8 +95,8 @@ TEST_F(SaveTest, AFullPlayerSurvivesARestart)
     EXPECT_EQ(PlayerData::Gold(), 400);
     PlayerData::SetCachedProfileName("수달 \"A\"");
     PlayerData::SetInterruptedRun({7, true, false, true});
-    PlayerData::DedOzavaData().paceRatios = {0.1f, 1.7f};
-    auto& season = PlayerData::SeasonPassData().current.emplace();
+    PlayerData::Feature<DedOzava::DedOzavaSaveData>().paceRatios = {0.1f, 1.7f};
+    auto& season = PlayerData::Feature<SeasonPass::SeasonPassSaveData>().current.emplace();
     season.freeClaimed[3] = true;
     season.config = SeasonPass::SeasonPassConfig::Default();
     SaveGold(9);

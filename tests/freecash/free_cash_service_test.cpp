@@ -94,10 +94,10 @@ TEST_F(FreeCashServiceTest, TheCalendarPaysOneDayEachDayAndThenCloses)
 
 TEST_F(FreeCashServiceTest, AnUnpaidDayComesFirstAndOnlyInAListedCountry)
 {
-    PlayerData::SetFreeCashData({.linkRewardClaimed = true,
-                                 .attendanceCompletedMask = 7,
-                                 .attendanceClaimedMask = 5,
-                                 .creditedEarnGrantKeys = {}});
+    PlayerData::SetFeature<FreeCash::FreeCashSaveData>({.linkRewardClaimed = true,
+                                                        .attendanceCompletedMask = 7,
+                                                        .attendanceClaimedMask = 5,
+                                                        .creditedEarnGrantKeys = {}});
     country = "";
     EXPECT_EQ(Service().TryAttendAndClaim(), 0);
     country = "US";

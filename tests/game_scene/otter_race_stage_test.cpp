@@ -20,7 +20,7 @@ struct OtterRaceStageTest : StageTest
         Play(1);
     }
 
-    static int Draws() { return PlayerData::OtterRaceData().rngCounter; }
+    static int Draws() { return PlayerData::Feature<OtterRace::OtterRaceSaveData>().rngCounter; }
 
     static bool Leave()
     {

@@ -1,5 +1,5 @@
-#include "events/big_catch/ded_ozava_runtime.h"
-#include "events/big_catch/ded_ozava_save_data.h"
+#include "events/ded_ozava/ded_ozava_runtime.h"
+#include "events/ded_ozava/ded_ozava_save_data.h"
 #include "game_scene/results/stage_ded_ozava.h"
 #include "game_scene/ui/exit/game_exit_chain_factory.h"
 #include "support/scenes/stage_test.h"
@@ -31,7 +31,7 @@ protected:
         return result->DedOzavaGiveUpRecorded;
     }
 
-    static int FailedStages() { return PlayerData::DedOzavaData().userStagesFailed; }
+    static int FailedStages() { return PlayerData::Feature<DedOzava::DedOzavaSaveData>().userStagesFailed; }
 };
 
 TEST_F(StageDedOzavaTest, AStageThatFollowsAnotherKeepsThePlayerInTheRace)
@@ -42,7 +42,7 @@ TEST_F(StageDedOzavaTest, AStageThatFollowsAnotherKeepsThePlayerInTheRace)
     EXPECT_EQ(Stage().Stakes().dedOzavaRound, 1);
 
     // The opponent only wins against a player who is there, and this one needs longer than it takes to count as away.
-    PlayerData::DedOzavaData().bot.stageSeconds = 1000.0;
+    PlayerData::Feature<DedOzava::DedOzavaSaveData>().bot.stageSeconds = 1000.0;
     Advance(SecondsPerHour);
     EXPECT_EQ(race.Snapshot().PendingResult, DedOzavaRoundResult::Lose);
 }
@@ -59,7 +59,7 @@ TEST_F(StageDedOzavaTest, AClearCountsTheFishOfTheStageForTheRound)
     ASSERT_TRUE(RunUntil([] { return Stage().IsFinished(); }));
     EXPECT_EQ(race.Snapshot().UserFish, 1);
     EXPECT_EQ(Stage().Stakes().dedOzavaClearedFish, 1);
-    EXPECT_EQ(PlayerData::DedOzavaData().userStagesCleared, 1);
+    EXPECT_EQ(PlayerData::Feature<DedOzava::DedOzavaSaveData>().userStagesCleared, 1);
 }
 
 TEST_F(StageDedOzavaTest, LeavingAStageOfTheRoundFailsItOnceAndLosesItsFish)
@@ -92,7 +92,7 @@ TEST_F(StageDedOzavaTest, LeavingCountsNothingOutsideARoundOrAfterItHasEnded)
 
     const DedOzavaDevActions race = StartRound();
     Play(2);
-    PlayerData::DedOzavaData().state = DedOzavaState::Finished;
+    PlayerData::Feature<DedOzava::DedOzavaSaveData>().state = DedOzavaState::Finished;
     EXPECT_EQ(StageDedOzava::FishAtStake(), 0);
     EXPECT_TRUE(Leave());
     EXPECT_EQ(FailedStages(), 0);

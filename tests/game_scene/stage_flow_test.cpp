@@ -118,8 +118,8 @@ TEST_F(StageFlowTest, AClearThatCostNoHeartIsSavedAtOnce)
 
     Restart();
     EXPECT_EQ(PlayerData::ClearLevel(), 1);
-    EXPECT_EQ(PlayerData::AchievementData().noAssistClears, 1);
-    EXPECT_EQ(PlayerData::AchievementData().blocksFilled, 1);
+    EXPECT_EQ(PlayerData::Feature<Achievements::AchievementSaveData>().noAssistClears, 1);
+    EXPECT_EQ(PlayerData::Feature<Achievements::AchievementSaveData>().blocksFilled, 1);
 }
 
 TEST_F(StageFlowTest, WithoutAHeartTheDragIsCancelled)
@@ -196,8 +196,8 @@ TEST_F(StageFlowTest, ATimeOutDropsTheBlockAndAContinueResumes)
 
     RunningStage::ExitToMenu();
     RunningStage::ReportStageEndIfNeeded();
-    ASSERT_EQ(PlayerData::GameStatsData().pending.size(), 1u);
-    EXPECT_EQ(PlayerData::GameStatsData().pending[0].Find("result")->stringValue, "fail");
+    ASSERT_EQ(PlayerData::Feature<Achievements::GameStatsSaveData>().pending.size(), 1u);
+    EXPECT_EQ(PlayerData::Feature<Achievements::GameStatsSaveData>().pending[0].Find("result")->stringValue, "fail");
 }
 
 TEST_F(StageFlowTest, ThreeBoardsCarryTheirTimeAndCostOneHeart)

@@ -1,6 +1,7 @@
 #include "app/economy/game_continue_handler.h"
 #include "app/economy/heart_system.h"
 #include "app/economy/item_shop.h"
+#include "app/feature/stage_participant.h"
 #include "app/root/game_services.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -159,8 +160,10 @@ TEST_F(StagePopupsTest, GivingUpShowsTwoCardsLosesEveryStakeAndThenShowsTheOneTh
         AddStake(step);
     int drop = 0;
     std::function<void()> finishStreakPanel;
-    StageScreenHooks::Get().ruruzuzaZirurMultiplier = [] { return 5; };
-    StageScreenHooks::Get().showRuruzuzaZirurDrop = [&](UiRect&, int from) { drop = from; };
+    StageBoards::Current().retryBoards = [&] {
+        return std::vector<RetryBoard>{
+            {.readAtStake = [] { return 5; }, .show = [&](UiRect&, int from) { drop = from; }}};
+    };
     StageScreenHooks::Get().tryPresentStreakFailure = [&](std::function<void()> cover, std::function<void()> finish) {
         cover();
         finishStreakPanel = std::move(finish);

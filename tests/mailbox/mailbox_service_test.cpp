@@ -1,6 +1,7 @@
 #include "app/player/player_data_save.h"
 #include "app/save/save_controller.h"
 #include "engine/render/sprite.h"
+#include "events/season_pass/season_pass_save_data.h"
 #include "mailbox/mailbox_reward_catalog.h"
 #include "mailbox/mailbox_service.h"
 #include "support/services/services_test.h"
@@ -99,7 +100,7 @@ protected:
 
 TEST_F(MailboxServiceTest, AClaimPaysEveryKindOfRewardAndEndsOnceTheCloudHasIt)
 {
-    auto& season = PlayerData::SeasonPassData().current.emplace();
+    auto& season = PlayerData::Feature<SeasonPass::SeasonPassSaveData>().current.emplace();
     season.endUnix = Now() + 60;
     int granted = 0;
     _service->Granted.Add([&](const MailboxReceipt&) { ++granted; });

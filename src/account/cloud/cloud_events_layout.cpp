@@ -2,6 +2,11 @@
 #include "app/player/player_data_save.h"
 #include "base/format.h"
 #include "base/numbers.h"
+#include "events/arena/arena_save_data.h"
+#include "events/daily/daily_delivery_save_data.h"
+#include "events/daily/daily_reward_save_data.h"
+#include "events/streak_competition/streak_competition_save_data.h"
+#include "freecash/free_cash_save_data.h"
 
 namespace Pourwell::Account::CloudFieldLayouts
 {
@@ -171,24 +176,28 @@ void ReadFreeCash(FieldReader& reader, int version, FreeCashSaveData& freeCash)
 
 Bytes WriteEvents(const PlayerDataSave& save)
 {
+    const FeatureRecords& features = save.features;
+    const Streak streak = features.Copy<Streak>();
     FieldWriter writer;
-    WriteStreak(writer, save.streakCompetition);
-    WriteDelivery(writer, save.dailyDelivery);
-    WriteStreakCounters(writer, save.streakCompetition);
-    WriteDailyReward(writer, save.dailyReward);
-    WriteArena(writer, save.arena);
-    WriteFreeCash(writer, save.freeCash);
+    WriteStreak(writer, streak);
+    WriteDelivery(writer, features.Copy<Daily::DailyDeliverySaveData>());
+    WriteStreakCounters(writer, streak);
+    WriteDailyReward(writer, features.Copy<Daily::DailyRewardSaveData>());
+    WriteArena(writer, features.Copy<ArenaSaveData>());
+    WriteFreeCash(writer, features.Copy<FreeCashSaveData>());
     return writer.Written();
 }
 
 void ReadEvents(FieldReader reader, int version, PlayerDataSave& save)
 {
-    save.streakCompetition = ReadStreak(reader);
-    save.dailyDelivery = ReadDelivery(reader);
-    ReadStreakCounters(reader, version, save.streakCompetition);
-    save.dailyReward = version >= CloudVersion::DailyReward ? ReadDailyReward(reader) : Daily::DailyRewardSaveData{};
+    FeatureRecords& features = save.features;
+    Streak& streak = features.Get<Streak>();
+    streak = ReadStreak(reader);
+    features.Set(ReadDelivery(reader));
+    ReadStreakCounters(reader, version, streak);
+    features.Set(version >= CloudVersion::DailyReward ? ReadDailyReward(reader) : Daily::DailyRewardSaveData{});
     if (version >= CloudVersion::Arena)
-        save.arena = ReadArena(reader, save.arena.myUserId);
-    ReadFreeCash(reader, version, save.freeCash);
+        features.Set(ReadArena(reader, features.Get<ArenaSaveData>().myUserId));
+    ReadFreeCash(reader, version, features.Get<FreeCashSaveData>());
 }
 } // namespace Pourwell::Account::CloudFieldLayouts

@@ -1,4 +1,5 @@
 #include "account/cloud/cloud_field_layouts.h"
+#include "events/achievements/achievement_save_data.h"
 
 #include "app/player/player_data_save.h"
 #include "base/format.h"
@@ -159,7 +160,7 @@ Bytes WriteProfile(const Save& save, bool withShowcase)
         WriteIdToken(writer, id);
     if (withShowcase)
     {
-        const Achievements::AchievementSaveData& records = save.achievement;
+        const Achievements::AchievementSaveData records = save.features.Copy<Achievements::AchievementSaveData>();
         for (const int count :
              {records.blocksFilled, records.vadiruVidizWins, records.otterChampions, records.weeklyFirsts})
             writer.WriteVar(count);

@@ -1,4 +1,5 @@
 #include "account/cloud/player_cloud_save_codec.h"
+#include "events/season_pass/season_pass_save_data.h"
 
 #include "account/cloud/cloud_field_layouts.h"
 #include "account/cloud/season_pass_cloud_codec.h"
@@ -73,7 +74,8 @@ CloudSaveSnapshot CaptureWith(const PlayerDataSave& save, std::int64_t savedAtUn
 {
     using namespace CloudFieldLayouts;
     DataFields fields{WriteProgress(save), WriteEconomy(save), WriteProfile(save, withShowcase), WriteEvents(save)};
-    PlayerCloudSaveCodec::PackSeasonPass(fields, SeasonPassCloudCodec::Encode(save.seasonPass));
+    PlayerCloudSaveCodec::PackSeasonPass(
+        fields, SeasonPassCloudCodec::Encode(save.features.Copy<SeasonPass::SeasonPassSaveData>()));
     return PlayerCloudSaveCodec::Seal(fields, PlayerCloudSaveCodec::FormatVersion, savedAtUnix);
 }
 
@@ -90,8 +92,8 @@ void ReadInto(const CloudSaveSnapshot& snapshot, PlayerDataSave& save)
 
     if (version >= CloudVersion::SeasonPass)
     {
-        save.seasonPass = SeasonPassCloudCodec::Decode(PlayerCloudSaveCodec::UnpackSeasonPass(fields),
-                                                       version >= CloudVersion::PassTableVersions);
+        save.features.Set(SeasonPassCloudCodec::Decode(PlayerCloudSaveCodec::UnpackSeasonPass(fields),
+                                                       version >= CloudVersion::PassTableVersions));
     }
     const auto& [progress, economy, profile, events] = fields;
     FieldReader profileReader(profile);

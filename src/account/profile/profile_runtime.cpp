@@ -91,7 +91,7 @@ int SeasonPassProfileRewards::Sync()
     Guarded(
         "[Profile] Season pass profile rewards skipped",
         [&] {
-            if (PlayerData::SeasonPassData().HasActivePremium(Server::ServerTime::NowUnix()))
+            if (PlayerData::Feature<SeasonPass::SeasonPassSaveData>().HasActivePremium(Server::ServerTime::NowUnix()))
                 granted = Grant(ProfileRuntime::Profile());
         },
         LogLevel::Warning);

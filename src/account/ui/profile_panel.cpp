@@ -106,7 +106,7 @@ void ProfilePanel::Close()
 void ProfilePanel::Refresh()
 {
     const ProfileStatsSnapshot stats = ProfileRuntime::Stats().Snapshot();
-    const Achievements::AchievementSaveData& records = PlayerData::AchievementData();
+    const Achievements::AchievementSaveData& records = PlayerData::Feature<Achievements::AchievementSaveData>();
     const PublicProfile own{.ClearLevel = Core::StageSourceModeRepository().ProductionLevel() - 1,
                             .FirstTryWins = stats.FirstTryWins,
                             .LongestWinStreak = stats.LongestWinStreak,

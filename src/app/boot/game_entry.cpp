@@ -12,6 +12,7 @@ void StartGame()
 {
     constexpr const char* FirstScene = "FirstScene";
 
+    RegisterAllFeatures();
     RegisterAllScreens();
     RegisterAllScenes();
     BindHooks();

@@ -3,8 +3,22 @@
 #include "account/ui/account_screens.h"
 #include "app/boot/loading_scene.h"
 #include "app/boot/play_scenes.h"
+#include "app/feature/feature_registry.h"
+#include "events/achievements/achievements_feature.h"
+#include "events/arena/ui/arena_feature.h"
+#include "events/coral_garden/ui/coral_garden_feature.h"
+#include "events/daily/ui/daily_feature.h"
+#include "events/ded_ozava/ui/ded_ozava_feature.h"
+#include "events/endless_treasure/ui/endless_treasure_feature.h"
+#include "events/leaderboard/ui/leaderboard_feature.h"
+#include "events/otter_race/ui/otter_race_feature.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_feature.h"
+#include "events/season_pass/ui/season_pass_feature.h"
+#include "events/streak_competition/ui/streak_competition_feature.h"
+#include "freecash/ui/free_cash_feature.h"
 #include "game_scene/ui/stage_screens.h"
 #include "lobby/lobby_screens.h"
+#include "store/play_rewards/play_reward_feature.h"
 #include "store/ui/store_screens.h"
 #include "ui/scenes/scene_loader.h"
 #include "ui/scenes/ui_diru_transition.h"
@@ -19,6 +33,27 @@ void RegisterAllScreens()
     Game::RegisterStageScreens();
     Lobby::RegisterLobbyScreens();
     Store::RegisterStoreScreens();
+}
+
+void RegisterAllFeatures()
+{
+    // Once for the process: the registry outlives the engine's resets.
+    if (!FeatureRegistry::Features().empty())
+        return;
+    // The stage records a clear and the save lists the records in this order, and the lobby builds the icons in it.
+    StreakCompetition::RegisterStreakCompetitionFeature();
+    CoralGarden::RegisterCoralGardenFeature();
+    EndlessTreasure::RegisterEndlessTreasureFeature();
+    OtterRace::RegisterOtterRaceFeature();
+    DedOzava::RegisterDedOzavaFeature();
+    RuruzuzaZirur::RegisterRuruzuzaZirurFeature();
+    Leaderboard::RegisterLeaderboardFeature();
+    Arena::RegisterArenaFeature();
+    Daily::RegisterDailyFeature();
+    FreeCash::RegisterFreeCashFeature();
+    SeasonPass::RegisterSeasonPassFeature();
+    Store::RegisterPlayRewardFeature();
+    Achievements::RegisterAchievementsFeature();
 }
 
 void RegisterAllScenes()

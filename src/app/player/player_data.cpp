@@ -1,4 +1,5 @@
 #include "app/player/player_data.h"
+#include "events/season_pass/season_pass_save_data.h"
 
 #include "app/player/player_data_save.h"
 #include "app/save/save_controller.h"
@@ -111,7 +112,8 @@ void PlayerData::RemoveStoreTransactionProcessed(const std::string& transactionI
 bool PlayerData::IsPayingUser()
 {
     const PlayerDataSave& record = Record();
-    return !record.processedStoreTransactionIds.empty() || !record.seasonPass.processedTransactionIds.empty() ||
+    return !record.processedStoreTransactionIds.empty() ||
+           !record.features.Copy<SeasonPass::SeasonPassSaveData>().processedTransactionIds.empty() ||
            record.starterBundleOwned || record.noAdsBundleOwned || record.halloweenPackOwned ||
            record.christmasPackOwned;
 }

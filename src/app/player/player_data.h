@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/feature/feature_records.h"
 #include "app/player/player_data_event.h"
 #include "app/player/run_markers.h"
 
@@ -10,61 +11,6 @@
 namespace Pourwell
 {
 struct PlayerDataSave;
-
-namespace StreakCompetition
-{
-struct StreakCompetitionSaveData;
-}
-namespace CoralGarden
-{
-struct CoralGardenSaveData;
-}
-namespace EndlessTreasure
-{
-struct EndlessTreasureSaveData;
-}
-namespace OtterRace
-{
-struct OtterRaceSaveData;
-}
-namespace DedOzava
-{
-struct DedOzavaSaveData;
-}
-namespace RuruzuzaZirur
-{
-struct RuruzuzaZirurSaveData;
-}
-namespace Leaderboard
-{
-struct LeaderboardSaveData;
-}
-namespace Arena
-{
-struct ArenaSaveData;
-}
-namespace Daily
-{
-struct DailyDeliverySaveData;
-struct DailyRewardSaveData;
-} // namespace Daily
-namespace FreeCash
-{
-struct FreeCashSaveData;
-}
-namespace SeasonPass
-{
-struct SeasonPassSaveData;
-}
-namespace Store
-{
-struct PlayRewardSaveData;
-}
-namespace Achievements
-{
-struct AchievementSaveData;
-struct GameStatsSaveData;
-} // namespace Achievements
 
 /// The front of the player record. A setter marks the save dirty, and those of the level, hearts, gold and profile
 /// raise their PlayerDataEvent. Any use opens the record if it is not open yet.
@@ -187,37 +133,35 @@ public:
     static InterruptedRunMarker GetInterruptedRun();
     static void SetInterruptedRun(const InterruptedRunMarker& marker);
 
-    // The features' live records, normalised on every read (but for the pass). Their setters neither mark the save
-    // dirty nor raise an event: commit through a SaveRepository.
-    static StreakCompetition::StreakCompetitionSaveData& StreakCompetitionData();
-    static void SetStreakCompetitionData(const StreakCompetition::StreakCompetitionSaveData& data);
-    static CoralGarden::CoralGardenSaveData& CoralGardenData();
-    static void SetCoralGardenData(const CoralGarden::CoralGardenSaveData& data);
-    static EndlessTreasure::EndlessTreasureSaveData& EndlessTreasureData();
-    static void SetEndlessTreasureData(const EndlessTreasure::EndlessTreasureSaveData& data);
-    static OtterRace::OtterRaceSaveData& OtterRaceData();
-    static void SetOtterRaceData(const OtterRace::OtterRaceSaveData& data);
-    static DedOzava::DedOzavaSaveData& DedOzavaData();
-    static void SetDedOzavaData(const DedOzava::DedOzavaSaveData& data);
-    static RuruzuzaZirur::RuruzuzaZirurSaveData& RuruzuzaZirurData();
-    static void SetRuruzuzaZirurData(const RuruzuzaZirur::RuruzuzaZirurSaveData& data);
-    static Leaderboard::LeaderboardSaveData& LeaderboardData();
-    static void SetLeaderboardData(const Leaderboard::LeaderboardSaveData& data);
-    static Arena::ArenaSaveData& ArenaData();
-    static void SetArenaData(const Arena::ArenaSaveData& data);
-    static Daily::DailyDeliverySaveData& DailyDeliveryData();
-    static void SetDailyDeliveryData(const Daily::DailyDeliverySaveData& data);
-    static Daily::DailyRewardSaveData& DailyRewardData();
-    static void SetDailyRewardData(const Daily::DailyRewardSaveData& data);
-    static FreeCash::FreeCashSaveData& FreeCashData();
-    static void SetFreeCashData(const FreeCash::FreeCashSaveData& data);
-    static SeasonPass::SeasonPassSaveData& SeasonPassData();
-    static void SetSeasonPassData(const SeasonPass::SeasonPassSaveData& data);
-    static Store::PlayRewardSaveData& PlayRewardData();
-    static void SetPlayRewardData(const Store::PlayRewardSaveData& data);
-    static Achievements::AchievementSaveData& AchievementData();
-    static void SetAchievementData(const Achievements::AchievementSaveData& data);
-    static Achievements::GameStatsSaveData& GameStatsData();
-    static void SetGameStatsData(const Achievements::GameStatsSaveData& data);
+    /// The features' records, within the player's record.
+    static FeatureRecords& Features();
+
+    /// A feature's live record, normalised on every read unless it asks not to be. The setter neither marks the save
+    /// dirty nor raises an event: commit through a SaveRepository.
+    template <FeatureRecordType T>
+    static T& Feature()
+    {
+        T& record = Features().Get<T>();
+        if constexpr (NormalizedOnRead<T>())
+            record.Normalize();
+        return record;
+    }
+
+    template <FeatureRecordType T>
+    static void SetFeature(const T& record)
+    {
+        Features().Set(record);
+    }
+
+private:
+    /// A record with a Normalize is normalised, unless it says NormalizedOnRead = false.
+    template <typename T>
+    static constexpr bool NormalizedOnRead()
+    {
+        if constexpr (requires { T::NormalizedOnRead; })
+            return T::NormalizedOnRead;
+        else
+            return requires(T record) { record.Normalize(); };
+    }
 };
 } // namespace Pourwell

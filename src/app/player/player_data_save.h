@@ -1,26 +1,12 @@
 #pragma once
 
+#include "app/feature/feature_records.h"
 #include "app/save/save_object.h"
-#include "events/achievements/achievement_save_data.h"
-#include "events/achievements/game_stats_save_data.h"
-#include "events/arena/arena_save_data.h"
-#include "events/big_catch/ded_ozava_save_data.h"
-#include "events/coral_garden/coral_garden_save_data.h"
-#include "events/daily/daily_delivery_save_data.h"
-#include "events/daily/daily_reward_save_data.h"
-#include "events/endless_treasure/endless_treasure_save_data.h"
-#include "events/firework_fever/ruruzuza_zirur_save_data.h"
-#include "events/leaderboard/leaderboard_save_data.h"
-#include "events/otter_race/otter_race_save_data.h"
-#include "events/season_pass/season_pass_save_data.h"
-#include "events/streak_competition/streak_competition_save_data.h"
-#include "freecash/free_cash_save_data.h"
-#include "store/play_reward_save_data.h"
 
 namespace Pourwell
 {
 /// Everything that the game keeps about the player; the defaults are a new player. Go through PlayerData unless you
-/// need the record as a whole: this header brings in the record of every feature.
+/// need the record as a whole. Each feature keeps its own record in features, under its own key.
 struct PlayerDataSave : ISaveObject
 {
     static constexpr std::string_view Name = "PlayerDataSave";
@@ -70,21 +56,7 @@ struct PlayerDataSave : ISaveObject
     int currentWinStreak = 0;
     int longestWinStreak = 0;
     int firstTryBlockedLevel = 0;
-    StreakCompetition::StreakCompetitionSaveData streakCompetition;
-    CoralGarden::CoralGardenSaveData coralGarden;
-    EndlessTreasure::EndlessTreasureSaveData endlessTreasure;
-    OtterRace::OtterRaceSaveData otterRace;
-    DedOzava::DedOzavaSaveData dedOzava;
-    RuruzuzaZirur::RuruzuzaZirurSaveData ruruzuzaZirur;
-    Leaderboard::LeaderboardSaveData leaderboard;
-    Arena::ArenaSaveData arena;
-    Daily::DailyDeliverySaveData dailyDelivery;
-    Daily::DailyRewardSaveData dailyReward;
-    FreeCash::FreeCashSaveData freeCash;
-    SeasonPass::SeasonPassSaveData seasonPass;
-    Store::PlayRewardSaveData playReward;
-    Achievements::AchievementSaveData achievement;
-    Achievements::GameStatsSaveData gameStats;
+    FeatureRecords features;
     std::string guestId;
     std::string serverToken;
     std::string serverUserId;

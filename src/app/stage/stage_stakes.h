@@ -19,7 +19,6 @@ struct StageStakes
     bool otterRaceRacing = false;
     int dedOzavaRound = 0;
     int dedOzavaFishTotal = 0;
-    std::int64_t ruruzuzaZirurRunToken = 0;
     bool isArenaRun = false;
     int arenaRound = 0;
     int arenaLap = 0;
@@ -30,13 +29,10 @@ struct StageStakes
     bool dedOzavaGiveUpRecorded = false;
     int dedOzavaClearedFish = 0;
     int arenaMedalsGained = 0;
-    /// Before and after the clear.
-    std::optional<std::pair<int, int>> ruruzuzaZirurClearMultipliers;
 
     bool IsStreakCompetitionAttempt() const { return streakCompetitionWinCount.has_value(); }
     bool IsCoralGardenRun() const { return coralGardenLevel.has_value(); }
     bool IsOtterRaceRun() const { return otterRaceRacing; }
     bool IsDedOzavaRun() const { return dedOzavaRound > 0; }
-    bool IsRuruzuzaZirurRun() const { return ruruzuzaZirurRunToken != 0; }
 };
 } // namespace Pourwell::Game

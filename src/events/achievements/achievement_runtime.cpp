@@ -18,11 +18,11 @@ namespace
 class PlayerDataAchievementRepository final : public IAchievementRepository
 {
 public:
-    AchievementSaveData Load() override { return PlayerData::AchievementData(); }
+    AchievementSaveData Load() override { return PlayerData::Feature<Achievements::AchievementSaveData>(); }
 
     bool Save(const AchievementSaveData& data) override
     {
-        PlayerData::SetAchievementData(data);
+        PlayerData::SetFeature<Achievements::AchievementSaveData>(data);
         SaveController::MarkAsSaveIsRequired();
         return true;
     }

@@ -2,11 +2,15 @@
 
 #include "base/json.h"
 
+#include <string_view>
 namespace Pourwell::Achievements
 {
 /// The counters behind the achievements and the profile's statistics.
 struct AchievementSaveData
 {
+    /// Its key in the player's save.
+    static constexpr std::string_view SaveKey = "achievement";
+
     int noAssistClears = 0;
     int deliveryDay7Claims = 0;
     int vadiruVidizWins = 0;

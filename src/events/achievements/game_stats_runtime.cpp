@@ -15,11 +15,11 @@ namespace
 class PlayerDataGameStatsRepository final : public IGameStatsRepository
 {
 public:
-    GameStatsSaveData Load() override { return PlayerData::GameStatsData(); }
+    GameStatsSaveData Load() override { return PlayerData::Feature<Achievements::GameStatsSaveData>(); }
 
     bool Save(const GameStatsSaveData& data) override
     {
-        PlayerData::SetGameStatsData(data);
+        PlayerData::SetFeature<Achievements::GameStatsSaveData>(data);
         SaveController::MarkAsSaveIsRequired();
         return true;
     }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Pourwell::Achievements
@@ -43,6 +44,9 @@ struct GameStatsEvent
 /// The events that have not been delivered yet, oldest first.
 struct GameStatsSaveData
 {
+    /// Its key in the player's save.
+    static constexpr std::string_view SaveKey = "gameStats";
+
     std::vector<GameStatsEvent> pending;
 
     void Normalize();

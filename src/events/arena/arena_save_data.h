@@ -1,7 +1,9 @@
 #pragma once
 
 #include "base/json.h"
+
 #include "events/common/reward.h"
+#include <string_view>
 
 #include <cstdint>
 #include <string>
@@ -50,6 +52,9 @@ struct ArenaItemSaveData
 /// The stored state of the weekly medal league.
 struct ArenaSaveData
 {
+    /// Its key in the player's save.
+    static constexpr std::string_view SaveKey = "arena";
+
     static constexpr int BotCount = 9;
     static constexpr int MaxRank = 10;
 

@@ -22,7 +22,7 @@ void Report(const std::string& eventName, const Analytics::GameEventTracker::Par
 ArenaService::Repository OpenRepository(const ArenaConfig& config)
 {
     const auto migration = Core::LegacyWeeklyBoundaryMigration::For(config.ResetDay, config.ResetHourUtc);
-    return {"Arena", PlayerData::ArenaData,
+    return {"Arena", PlayerData::Feature<Arena::ArenaSaveData>,
             [migration](ArenaSaveData& record) { record.MigrateWeeklyBoundaries(migration); }};
 }
 

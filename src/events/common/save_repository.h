@@ -18,8 +18,8 @@ class SaveRepository
 public:
     using Mutation = std::function<bool(Data&)>;
 
-    /// live is the record's accessor, such as PlayerData::CoralGardenData. migrate runs on it before every use.
-    /// A failure is logged as "[<area>] Durable save failed: <message>".
+    /// live is the record's accessor, such as PlayerData::Feature<CoralGarden::CoralGardenSaveData>. migrate runs on it
+    /// before every use. A failure is logged as "[<area>] Durable save failed: <message>".
     SaveRepository(std::string_view area, Data& (*live)(), std::function<void(Data&)> migrate = {})
         : _failureText("[" + std::string(area) + "] Durable save failed"), _live(live), _migrate(std::move(migrate))
     {

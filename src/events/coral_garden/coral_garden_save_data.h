@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Pourwell::Core
 {
@@ -17,6 +18,9 @@ POURWELL_ENUM(CoralGardenState, None, Ready, Playing, Completed);
 /// The player's climb of the tower in one cycle.
 struct CoralGardenSaveData
 {
+    /// Its key in the player's save.
+    static constexpr std::string_view SaveKey = "coralGarden";
+
     static constexpr int MaxRewardCount = 32;
 
     std::int64_t cycleId = 0;

@@ -11,7 +11,8 @@ using Reason = CoralGardenFailureReason;
 
 CoralGardenService::CoralGardenService(CoralGardenConfig config, EventClock clock, FeatureReporter::Channel analytics)
     : _config(std::move(config)), _clock(std::move(clock)), _schedule(_config.TimeZoneId),
-      _repository(MakeZonedRepository("CoralGarden", PlayerData::CoralGardenData, _config.TimeZoneId)),
+      _repository(MakeZonedRepository("CoralGarden", PlayerData::Feature<CoralGarden::CoralGardenSaveData>,
+                                      _config.TimeZoneId)),
       _analytics(std::move(analytics))
 {
 }

@@ -3,12 +3,16 @@
 #include "base/json.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace Pourwell::Daily
 {
 /// The player's place in the seven-day calendar. A day index of 0 means never.
 struct DailyDeliverySaveData
 {
+    /// Its key in the player's save.
+    static constexpr std::string_view SaveKey = "dailyDelivery";
+
     static constexpr int CycleLength = 7;
 
     int claimedCount = 0;

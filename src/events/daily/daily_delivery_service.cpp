@@ -11,7 +11,7 @@ constexpr int CycleLength = DailyDeliverySaveData::CycleLength;
 
 DailyDeliveryService::DailyDeliveryService(DailyDeliveryConfig config, EventClock clock)
     : _config(std::move(config)), _clock(std::move(clock)), _calendar(_config.TimeZoneId),
-      _repository("DailyDelivery", PlayerData::DailyDeliveryData)
+      _repository("DailyDelivery", PlayerData::Feature<Daily::DailyDeliverySaveData>)
 {
 }
 

@@ -25,7 +25,8 @@ void AddToRecord(const DailyRewardGrant& grant)
 DailyRewardService::DailyRewardService(DailyRewardConfig config, std::function<std::string()> accountStamp,
                                        std::function<bool()> enabled, EventClock clock)
     : _config(std::move(config)), _accountStamp(std::move(accountStamp)), _enabled(std::move(enabled)),
-      _clock(std::move(clock)), _calendar(_config.TimeZoneId), _repository("DailyReward", PlayerData::DailyRewardData)
+      _clock(std::move(clock)), _calendar(_config.TimeZoneId),
+      _repository("DailyReward", PlayerData::Feature<Daily::DailyRewardSaveData>)
 {
 }
 

@@ -41,7 +41,7 @@ EndlessTreasureService& EndlessTreasureRuntime::Service()
 bool EndlessTreasureRuntime::ApplyPurchase(Store::IAPProductID productId)
 {
     return EndlessTreasureOffer::IsProduct(productId) &&
-           Service().ApplyPurchase(PlayerData::EndlessTreasureData(), productId);
+           Service().ApplyPurchase(PlayerData::Feature<EndlessTreasure::EndlessTreasureSaveData>(), productId);
 }
 
 EndlessTreasureDevActions EndlessTreasureRuntime::CreateDevActions()

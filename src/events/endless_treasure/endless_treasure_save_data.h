@@ -3,6 +3,7 @@
 #include "base/json.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace Pourwell::EndlessTreasure
 {
@@ -11,6 +12,9 @@ POURWELL_ENUM(EndlessTreasureLadderKind, Basic, Mid, Top, Vip, Low);
 /// The player's progress on one week's ladder. Cell positions count from 1.
 struct EndlessTreasureSaveData
 {
+    /// Its key in the player's save.
+    static constexpr std::string_view SaveKey = "endlessTreasure";
+
     static constexpr int MaxCells = 44;
     static constexpr int CurrentLayout = 1;
 

@@ -32,7 +32,7 @@ EndlessTreasureService::EndlessTreasureService(EndlessTreasureConfig config,
 
 EndlessTreasureService::Repository EndlessTreasureService::MakeRepository()
 {
-    return {"EndlessTreasure", PlayerData::EndlessTreasureData};
+    return {"EndlessTreasure", PlayerData::Feature<EndlessTreasure::EndlessTreasureSaveData>};
 }
 
 void EndlessTreasureService::StartWeek(Data& data, std::int64_t weekId, const EndlessTreasureLadder& ladder)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "base/json.h"
+
 #include "events/leaderboard/leaderboard_country.h"
+#include <string_view>
 
 #include <cstdint>
 #include <string>
@@ -38,6 +40,9 @@ struct LeaderboardBotSaveData
 /// The stored state of the weekly room.
 struct LeaderboardSaveData
 {
+    /// Its key in the player's save.
+    static constexpr std::string_view SaveKey = "leaderboard";
+
     static constexpr int BotCount = 9;
 
     LeaderboardState state = LeaderboardState::NotJoined;

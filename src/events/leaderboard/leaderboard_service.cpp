@@ -37,7 +37,7 @@ SaveRepository<LeaderboardSaveData> MakeLeaderboardRepository()
 {
     const auto migration = Core::LegacyWeeklyBoundaryMigration::For(LeaderboardSchedule::DefaultResetDay,
                                                                     LeaderboardSchedule::DefaultResetHourUtc);
-    return {"Leaderboard", PlayerData::LeaderboardData,
+    return {"Leaderboard", PlayerData::Feature<Leaderboard::LeaderboardSaveData>,
             [migration](LeaderboardSaveData& data) { data.MigrateWeeklyBoundaries(migration); }};
 }
 

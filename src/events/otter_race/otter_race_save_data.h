@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Pourwell::Core
@@ -33,6 +34,9 @@ struct OtterRaceBotSaveData
 /// The stored state of one race day.
 struct OtterRaceSaveData
 {
+    /// Its key in the player's save.
+    static constexpr std::string_view SaveKey = "otterRace";
+
     static constexpr int StageCount = 3;
     static constexpr int BotCount = 4;
     static constexpr int StageMaskAll = 7;

@@ -13,7 +13,8 @@ using Reason = OtterRaceFailureReason;
 OtterRaceService::OtterRaceService(OtterRaceConfig config, OtterRaceRivalSource rivals, EventClock clock,
                                    FeatureReporter::Channel analytics)
     : _config(std::move(config)), _rivals(std::move(rivals)), _clock(std::move(clock)), _schedule(_config.TimeZoneId),
-      _repository(MakeZonedRepository("OtterRace", PlayerData::OtterRaceData, _config.TimeZoneId)),
+      _repository(
+          MakeZonedRepository("OtterRace", PlayerData::Feature<OtterRace::OtterRaceSaveData>, _config.TimeZoneId)),
       _analytics(std::move(analytics))
 {
 }

@@ -32,7 +32,7 @@ void AddPremiumHearts()
 
 SeasonPassSaveData PlayerDataSeasonPassRepository::Read()
 {
-    SeasonPassSaveData copy = PlayerData::SeasonPassData();
+    SeasonPassSaveData copy = PlayerData::Feature<SeasonPass::SeasonPassSaveData>();
     copy.Normalize();
     return copy;
 }
@@ -46,12 +46,13 @@ bool PlayerDataSeasonPassRepository::TryCommit(const Mutation& mutation)
         if (!Guarded(FailureText, [&] { reward = mutation(working); }) || !reward)
             return false;
         const auto apply = [&] {
-            PlayerData::SetSeasonPassData(working);
+            PlayerData::SetFeature<SeasonPass::SeasonPassSaveData>(working);
             RewardSink::Grant(reward->ToReward());
             if (BecomesPremium(before, working))
                 AddPremiumHearts();
         };
-        return SaveTransaction::TryCommit(FailureText, apply, [&] { PlayerData::SetSeasonPassData(before); });
+        return SaveTransaction::TryCommit(FailureText, apply,
+                                          [&] { PlayerData::SetFeature<SeasonPass::SeasonPassSaveData>(before); });
     });
 }
 

@@ -81,12 +81,14 @@ SeasonPassSnapshot SeasonPassRuntime::Refresh()
 
 bool SeasonPassRuntime::HasActivePremium()
 {
-    return PlayerData::IsInitialized() && PlayerData::SeasonPassData().HasActivePremium(ServerTime::NowUnix());
+    return PlayerData::IsInitialized() &&
+           PlayerData::Feature<SeasonPass::SeasonPassSaveData>().HasActivePremium(ServerTime::NowUnix());
 }
 
 bool SeasonPassRuntime::HasActiveSeason()
 {
-    return PlayerData::IsInitialized() && PlayerData::SeasonPassData().HasActiveSeason(ServerTime::NowUnix());
+    return PlayerData::IsInitialized() &&
+           PlayerData::Feature<SeasonPass::SeasonPassSaveData>().HasActiveSeason(ServerTime::NowUnix());
 }
 
 bool SeasonPassRuntime::IsTimeValidated()
@@ -109,7 +111,7 @@ void SeasonPassRuntime::RecordClear(int completedLevel, int highestBefore, Stage
     if (!IsTimeValidated())
         return;
     const SeasonPassSnapshot before = Service().Sync(highestBefore);
-    SeasonPassSaveData& record = PlayerData::SeasonPassData();
+    SeasonPassSaveData& record = PlayerData::Feature<SeasonPass::SeasonPassSaveData>();
     if (highestBefore >= completedLevel || highestBefore < Config().UnlockClearLevel ||
         record.highestRecordedClear >= completedLevel)
         return;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "base/json.h"
+
 #include "events/season_pass/season_pass_config.h"
+#include <string_view>
 
 #include <cstdint>
 #include <optional>
@@ -52,6 +54,11 @@ struct SeasonPassPendingClear
 /// Everything that the pass remembers.
 struct SeasonPassSaveData
 {
+    /// Its key in the player's save.
+    static constexpr std::string_view SaveKey = "seasonPass";
+    /// The pass normalises its record when it loads a season, not on every read.
+    static constexpr bool NormalizedOnRead = false;
+
     std::optional<SeasonPassSeasonData> current;
     std::string pendingPurchaseSeasonId;
     /// The season being paid for, when it ended during the purchase.

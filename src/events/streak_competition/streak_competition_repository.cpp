@@ -8,7 +8,7 @@
 namespace Pourwell::StreakCompetition
 {
 PlayerDataStreakCompetitionRepository::PlayerDataStreakCompetitionRepository(std::string_view timeZoneId)
-    : SaveRepository("StreakCompetition", PlayerData::StreakCompetitionData,
+    : SaveRepository("StreakCompetition", PlayerData::Feature<StreakCompetition::StreakCompetitionSaveData>,
                      [migration = Core::LegacyCycleBoundaryMigration::For(timeZoneId)](
                          StreakCompetitionSaveData& data) { data.MigrateCycleBoundaries(migration); })
 {

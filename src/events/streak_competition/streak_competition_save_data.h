@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Pourwell::Core
@@ -46,6 +47,9 @@ struct StreakCompetitionPendingPresentation
 /// The stored state of the streak competition. Times are Unix seconds, 0 when not set.
 struct StreakCompetitionSaveData
 {
+    /// Its key in the player's save.
+    static constexpr std::string_view SaveKey = "streakCompetition";
+
     std::int64_t cycleId = 0;
     StreakCompetitionState state = StreakCompetitionState::None;
     std::int64_t offerExpiresAt = 0;

@@ -2,7 +2,7 @@
 
 #include "app/player/player_data.h"
 #include "base/log.h"
-#include "events/big_catch/ded_ozava_runtime.h"
+#include "events/ded_ozava/ded_ozava_runtime.h"
 #include "game_scene/root/board_scope.h"
 #include "game_scene/root/pourwell_composition_root.h"
 #include "game_scene/ui/exit/game_exit_chain_factory.h"

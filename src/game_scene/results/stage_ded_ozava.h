@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/big_catch/ded_ozava_fish.h"
+#include "events/ded_ozava/ded_ozava_fish.h"
 #include "game_scene/root/stage_scope.h"
 
 namespace Pourwell::Game

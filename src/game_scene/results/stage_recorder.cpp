@@ -13,8 +13,8 @@
 #include "events/season_pass/season_pass_runtime.h"
 #include "game_scene/results/coral_garden_stage.h"
 #include "game_scene/results/otter_race_stage.h"
-#include "game_scene/results/ruruzuza_zirur_stage.h"
 #include "game_scene/results/stage_ded_ozava.h"
+#include "game_scene/results/stage_participants.h"
 #include "game_scene/results/streak_competition_stage.h"
 #include "simulation/session/game_session.h"
 
@@ -40,26 +40,29 @@ bool StageRecorder::RecordClear()
 {
     const int firstTryWinsBefore = KeepsProgress() ? PlayerData::FirstTryWins() : 0;
     const int clearLevelBefore = KeepsProgress() ? PlayerData::ClearLevel() : 0;
-    bool acceptedCompetitionClear = false;
+    StageParticipants& participants = _stage.Get<StageParticipants>();
+    StageClearRecord record;
     if (KeepsProgress())
     {
         Guarded("[PourwellCompositionRoot] Profile win record failed", [&] { RecordProfileWin(); });
         Guarded("[SeasonPass] Clear recording failed", [&] { RecordSeasonPassClear(); });
+        participants.RecordClear(ClearPhase::BeforeClearLevel, record);
         Guarded("[PourwellCompositionRoot] Clear level record failed", [&] { RecordClearLevel(); });
         RecordClearAchievements();
         RecordClearStats(firstTryWinsBefore, clearLevelBefore);
-        acceptedCompetitionClear = _stage.Get<StreakCompetitionStage>().RecordClear();
+        record.acceptedCompetitionClear = _stage.Get<StreakCompetitionStage>().RecordClear();
         _stage.Get<CoralGardenStage>().RecordClear();
         _stage.Get<OtterRaceStage>().RecordClear();
         _stage.Get<StageDedOzava>().RecordClear();
-        _stage.Get<RuruzuzaZirurStage>().RecordClear();
+        participants.RecordClear(ClearPhase::LiveEvents, record);
         Guarded("[PourwellCompositionRoot] Leaderboard clear record failed",
                 [] { Leaderboard::LeaderboardRuntime::Service().RecordStageClear(); });
         _stage.Get<StageDedOzava>().RecordPace();
     }
     if (_stage.Stakes().isArenaRun)
         Guarded("[PourwellCompositionRoot] Arena clear record failed", [&] { RecordArenaClear(); });
-    return acceptedCompetitionClear;
+    participants.RecordClear(ClearPhase::AfterLiveEvents, record);
+    return record.acceptedCompetitionClear;
 }
 
 void StageRecorder::RecordProfileWin() const
@@ -130,7 +133,7 @@ void StageRecorder::RecordClearStats(int firstTryWinsBefore, int clearLevelBefor
 void StageRecorder::RecordFail()
 {
     _stage.Run.MarkFailed();
-    _stage.Get<RuruzuzaZirurStage>().RecordFail();
+    _stage.Get<StageParticipants>().RecordFail();
     if (ProfileStatsRunPolicy::ShouldRecordResult(_stage.Policy.PersistsProductionProgress, PlayerData::IsInitialized(),
                                                   _stage.IsFinished()))
         RecordProfileLoss();
@@ -139,13 +142,14 @@ void StageRecorder::RecordFail()
 void StageRecorder::RecordContinue()
 {
     _stage.Run.MarkContinued();
-    _stage.Get<RuruzuzaZirurStage>().RecordContinue();
+    _stage.Get<StageParticipants>().RecordContinue();
 }
 
 void StageRecorder::RecordAbandonment()
 {
     if (ProfileStatsRunPolicy::ShouldRecordAbandonment(KeepsProgress(), _stage.IsStageStarted(), _stage.IsFinished()))
         RecordProfileLoss();
+    _stage.Get<StageParticipants>().RecordAbandonment();
 }
 
 void StageRecorder::ReportStageEnd()

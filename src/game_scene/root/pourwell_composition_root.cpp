@@ -19,9 +19,9 @@
 #include "game_scene/results/coral_garden_stage.h"
 #include "game_scene/results/interrupted_run.h"
 #include "game_scene/results/otter_race_stage.h"
-#include "game_scene/results/ruruzuza_zirur_stage.h"
 #include "game_scene/results/stage_analytics.h"
 #include "game_scene/results/stage_ded_ozava.h"
+#include "game_scene/results/stage_participants.h"
 #include "game_scene/results/stage_recorder.h"
 #include "game_scene/results/stage_results.h"
 #include "game_scene/results/streak_competition_stage.h"
@@ -64,7 +64,7 @@ void AddCollaborators(SceneObject& root, StageScope& stage)
     root.Add<StreakCompetitionStage>(stage);
     root.Add<CoralGardenStage>(stage);
     root.Add<OtterRaceStage>(stage);
-    root.Add<RuruzuzaZirurStage>(stage);
+    root.Add<StageParticipants>(stage);
 }
 
 void ConfigureAnalyticsContext(const StageScope& stage)

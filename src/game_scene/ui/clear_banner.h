@@ -1,13 +1,11 @@
 #pragma once
 
-#include "base/enum.h"
+#include "app/feature/stage_participant.h"
 
 #include <vector>
 
 namespace Pourwell::Game
 {
-POURWELL_ENUM(ClearBannerKind, None, OtterRace, CoralGarden, RuruzuzaZirur);
-
 /// The clear popup has room for one live event's banner.
 namespace ClearBannerPriority
 {

@@ -6,7 +6,7 @@
 #include "base/zip.h"
 #include "engine/tasks/task.h"
 #include "events/arena/arena_table_csv.h"
-#include "events/big_catch/ded_ozava_server_config.h"
+#include "events/ded_ozava/ded_ozava_server_config.h"
 #include "levels/model/level_repository.h"
 #include "levels/sources/stage_ab_manifest.h"
 

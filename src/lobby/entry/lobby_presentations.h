@@ -1,26 +1,10 @@
 #pragma once
 
-#include "base/enum.h"
+#include "app/feature/lobby_presence.h"
 #include "engine/tasks/task.h"
 
 namespace Pourwell::Lobby
 {
-/// The popups that may open by themselves on entering the lobby, in the order in which they are tried.
-POURWELL_ENUM(LobbyEntryPopup, PlayRewardNotice, FreeCashUnlock, ArenaResult, LastStageNotice, StreakPresentation,
-              HalloweenPack, ChristmasPack, BlackFriday, SeasonGift, SupplyDrop, StreakCompetitionStart,
-              SeasonPassNotice, EndlessTreasure, CoralGarden, OtterRace, DedOzava, LeaderboardResult, LeaderboardInfo,
-              DailyDelivery, DailyReward, FreeCash, StarterPack, MessageBottle, ReviewPrompt, NoAds);
-
-/// What a stage can earn for the side icons, in the order in which the gains start.
-POURWELL_ENUM(LobbyIconItem, ArenaMedal, RuruzuzaZirurGauge, DedOzavaFish, SeasonPassKeys, CoralProgress);
-
-/// How a feature shows a gain on its icon.
-struct LobbyIconGain
-{
-    std::function<bool()> isPending;
-    std::function<Task<>(std::stop_token)> play;
-};
-
 /// What the features present on entering the lobby. The router decides on order, budget and timing.
 struct LobbyPresentations
 {

@@ -10,8 +10,8 @@ namespace Pourwell::Store
 {
 PlayRewardGrantService::PlayRewardGrantService(PlayRewardCatalogSO catalog, IStoreProfileGrants& profiles,
                                                EventClock clock)
-    : _catalog(std::move(catalog)), _repository("PlayReward", PlayerData::PlayRewardData), _profiles(profiles),
-      _clock(std::move(clock))
+    : _catalog(std::move(catalog)), _repository("PlayReward", PlayerData::Feature<Store::PlayRewardSaveData>),
+      _profiles(profiles), _clock(std::move(clock))
 {
 }
 

@@ -41,7 +41,7 @@ auto PurchaseMarks(PlayerDataSave& record)
 {
     return std::tie(record.adsRemove, record.starterBundleOwned, record.noAdsBundleOwned, record.halloweenPackOwned,
                     record.christmasPackOwned, record.messageBottlePurchasedAt, record.supplyDropPurchasedAt,
-                    record.endlessTreasure, record.blackFridayPackTier, record.blackFridayFreeClaimed,
+                    record.features, record.blackFridayPackTier, record.blackFridayFreeClaimed,
                     record.seasonGiftSeasonKey, record.seasonGiftPurchases, record.seasonGiftClaimedMask,
                     record.processedStoreTransactionIds);
 }

@@ -232,16 +232,16 @@ TEST_F(AchievementRuntimeTest, TheBackfillTakesSixteenLevelsAFrameAndStopsAtADat
     PlayerData::SetClearLevel(100);
     AchievementRuntime::Initialize();
     Step(2);
-    EXPECT_EQ(PlayerData::AchievementData().difficultyScannedThrough, 32);
+    EXPECT_EQ(PlayerData::Feature<Achievements::AchievementSaveData>().difficultyScannedThrough, 32);
     AchievementRuntime::ResetForDataReset();
     Step(2);
-    EXPECT_EQ(PlayerData::AchievementData().difficultyScannedThrough, 32);
+    EXPECT_EQ(PlayerData::Feature<Achievements::AchievementSaveData>().difficultyScannedThrough, 32);
 
     AchievementRuntime::Initialize();
     Step(5);
     EXPECT_FALSE(AchievementRuntime::IsBackfillRunning());
-    EXPECT_TRUE(PlayerData::AchievementData().backfilled);
-    EXPECT_GT(PlayerData::AchievementData().hardClears, 0);
+    EXPECT_TRUE(PlayerData::Feature<Achievements::AchievementSaveData>().backfilled);
+    EXPECT_GT(PlayerData::Feature<Achievements::AchievementSaveData>().hardClears, 0);
 }
 
 TEST_F(AchievementRuntimeTest, TheGamesServiceGivesBackWhatAKillHasLost)
@@ -252,7 +252,7 @@ TEST_F(AchievementRuntimeTest, TheGamesServiceGivesBackWhatAKillHasLost)
     Step(2);
 
     KillAndLaunch();
-    PlayerData::SetAchievementData({});
+    PlayerData::SetFeature<Achievements::AchievementSaveData>({});
     SignIn();
     EXPECT_EQ(AchievementRuntime::ReadProgress()->coralTops, 3);
 }

@@ -102,7 +102,7 @@ TEST_F(GameStatsRuntimeTest, EventsWaitInTheSaveForASignIn)
     EXPECT_THAT(Recorded("games", "stage_end"),
                 ElementsAre(Json::Parse(R"({"result":"fail","diru_grains":9,"blocks_filled":2,"drag_count":3})")));
     EXPECT_EQ(Recorded("games", "progressUpdate").size(), 1u);
-    EXPECT_TRUE(PlayerData::GameStatsData().pending.empty());
+    EXPECT_TRUE(PlayerData::Feature<Achievements::GameStatsSaveData>().pending.empty());
 }
 } // namespace
 } // namespace Pourwell::Achievements

@@ -88,7 +88,7 @@ TEST_F(ArenaServiceTest, TheRivalsAreTheSameAfterARestartOrARestoreWithoutThem)
     EXPECT_EQ(std::ranges::count(board, Leaderboard::LeaderboardCountry::JP, &ArenaRowSnapshot::Country), 1);
 
     Relaunch();
-    PlayerData::ArenaData().bots.clear();
+    PlayerData::Feature<Arena::ArenaSaveData>().bots.clear();
     EXPECT_EQ(Service().GetBoard(), board);
     ArenaRuntime::CreateDevActions().RegenerateBots();
     EXPECT_NE(Service().GetBoard(), board);

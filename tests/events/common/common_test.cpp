@@ -25,7 +25,8 @@ protected:
         });
     }
 
-    SaveRepository<CoralGardenSaveData> repository{"CoralGarden", PlayerData::CoralGardenData};
+    SaveRepository<CoralGardenSaveData> repository{"CoralGarden",
+                                                   PlayerData::Feature<CoralGarden::CoralGardenSaveData>};
     Reward reward{300, 15, {{DiruItemType::Split, 2}, {DiruItemType::None, 1}, {DiruItemType::Vacuum, 1}}};
 };
 

@@ -176,8 +176,8 @@ TEST_F(CoralGardenTest, ALockedPlayerCanOnlySetMarkers)
 TEST_F(CoralGardenTest, AClimbStoredOnANewYorkBoundaryIsKept)
 {
     SetNow(DateTime(2026, 12, 22));
-    PlayerData::CoralGardenData().cycleId = DateTime(2026, 12, 21, 5).Unix();
-    PlayerData::CoralGardenData().level = 7;
+    PlayerData::Feature<CoralGarden::CoralGardenSaveData>().cycleId = DateTime(2026, 12, 21, 5).Unix();
+    PlayerData::Feature<CoralGarden::CoralGardenSaveData>().level = 7;
     EXPECT_EQ(tower.Snapshot().CycleId, Monday);
     EXPECT_EQ(tower.Snapshot().Level, 7);
 }

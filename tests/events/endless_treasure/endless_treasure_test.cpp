@@ -162,8 +162,8 @@ TEST_F(EndlessTreasureTest, AnOfferShowsByItselfOnce)
 
 TEST_F(EndlessTreasureTest, AWeekOfTheOldLayoutKeepsItsShortLadderUntilItEnds)
 {
-    PlayerData::EndlessTreasureData().ladderKind = static_cast<int>(Kind::Top);
-    PlayerData::EndlessTreasureData().ladderLayout = 0;
+    PlayerData::Feature<EndlessTreasure::EndlessTreasureSaveData>().ladderKind = static_cast<int>(Kind::Top);
+    PlayerData::Feature<EndlessTreasure::EndlessTreasureSaveData>().ladderLayout = 0;
     EXPECT_LT(Service().Sync().CellCount, EndlessTreasureConfig::CellCount);
     EXPECT_GT(Service().Ladder().NumberAt(FirstPaidCell), FirstPaidCell);
     Advance(SecondsPerWeek);
@@ -172,7 +172,7 @@ TEST_F(EndlessTreasureTest, AWeekOfTheOldLayoutKeepsItsShortLadderUntilItEnds)
 
 TEST_F(EndlessTreasureTest, AJumpOnARecordWithoutAWeekUsesTheCurrentLayout)
 {
-    PlayerData::EndlessTreasureData() = {};
+    PlayerData::Feature<EndlessTreasure::EndlessTreasureSaveData>() = {};
     ASSERT_TRUE(Dev().JumpToCell(9));
     EXPECT_FALSE(Dev().Read().IsLegacyLayout());
     EXPECT_TRUE(Service().CanPurchase(9));

@@ -62,7 +62,7 @@ TEST_F(Leaderboards, ARoomFollowsAClockSetBackAndRegrowsItsBots)
 {
     Join();
     Advance(-SecondsPerWeek);
-    PlayerData::LeaderboardData().bots.pop_back();
+    PlayerData::Feature<Leaderboard::LeaderboardSaveData>().bots.pop_back();
     EXPECT_EQ(Service().Snapshot().CycleId, DateTime(2026, 2, 23, 8).Unix());
     EXPECT_EQ(Service().GetBoard(LeaderboardBoard::Weekly).size(), 10u);
 }

@@ -129,26 +129,26 @@ TEST_F(OtterRaceTest, AWholeRacePaysTheGiftAndEachStageOnce)
 TEST_F(OtterRaceTest, RacersMoveTheSameWithTheGameOpenOrClosed)
 {
     race.Start();
-    const OtterRaceSaveData started = PlayerData::OtterRaceData();
+    const OtterRaceSaveData started = PlayerData::Feature<OtterRace::OtterRaceSaveData>();
     for (int step = 0; step < 10; ++step)
     {
         Advance(100);
         race.Snapshot();
         Restart();
     }
-    const OtterRaceSaveData stepped = PlayerData::OtterRaceData();
+    const OtterRaceSaveData stepped = PlayerData::Feature<OtterRace::OtterRaceSaveData>();
     EXPECT_EQ(stepped.lastTickUnix, started.lastTickUnix + 900);
     EXPECT_GE(stepped.rngCounter, started.rngCounter + 3);
 
-    PlayerData::SetOtterRaceData(started);
+    PlayerData::SetFeature<OtterRace::OtterRaceSaveData>(started);
     race.Snapshot();
-    EXPECT_EQ(PlayerData::OtterRaceData(), stepped);
+    EXPECT_EQ(PlayerData::Feature<OtterRace::OtterRaceSaveData>(), stepped);
 
-    PlayerData::SetOtterRaceData(started);
+    PlayerData::SetFeature<OtterRace::OtterRaceSaveData>(started);
     Advance(-2000);
     race.Snapshot();
-    EXPECT_EQ(PlayerData::OtterRaceData().lastTickUnix, Now());
-    EXPECT_EQ(PlayerData::OtterRaceData().bots, started.bots);
+    EXPECT_EQ(PlayerData::Feature<OtterRace::OtterRaceSaveData>().lastTickUnix, Now());
+    EXPECT_EQ(PlayerData::Feature<OtterRace::OtterRaceSaveData>().bots, started.bots);
 }
 
 TEST_F(OtterRaceTest, ALostStageIsRetriedWithoutASecondGift)
@@ -198,7 +198,7 @@ TEST_F(OtterRaceTest, ARunningRaceThatLostItsRacersGetsNewOnes)
 {
     race.Start();
     race.RecordStageClear();
-    PlayerData::OtterRaceData().bots.pop_back();
+    PlayerData::Feature<OtterRace::OtterRaceSaveData>().bots.pop_back();
     Advance(5 * SecondsPerHour);
     const OtterRaceSnapshot repaired = race.RecordStageClear().Snapshot;
     EXPECT_THAT(repaired.Racers, SizeIs(5));

@@ -134,7 +134,7 @@ TEST_F(Pass, ASeasonWhoseTableIsLostOrBrokenTakesTheBuiltInOneAndKeepsItsKeys)
     Clear(StageDifficulty::Hard);
     for (const auto& damage : damages)
     {
-        SeasonPassSaveData& record = PlayerData::SeasonPassData();
+        SeasonPassSaveData& record = PlayerData::Feature<SeasonPass::SeasonPassSaveData>();
         const int keys = record.current->totalKeys;
         damage(record.current->config);
         // A clear that was queued before the table was lost is counted with the new one.
@@ -143,7 +143,7 @@ TEST_F(Pass, ASeasonWhoseTableIsLostOrBrokenTakesTheBuiltInOneAndKeepsItsKeys)
         PlayerData::SetClearLevel(level);
 
         EXPECT_EQ(Runtime::Refresh().TotalKeys, keys + 1);
-        EXPECT_EQ(PlayerData::SeasonPassData().current->config, Runtime::LoadBuiltInConfig());
+        EXPECT_EQ(PlayerData::Feature<SeasonPass::SeasonPassSaveData>().current->config, Runtime::LoadBuiltInConfig());
     }
 }
 

@@ -21,7 +21,7 @@ protected:
     /// The cloud save keeps no lists and no presentation.
     static void RestoreFromCloud()
     {
-        StreakCompetitionSaveData& data = PlayerData::StreakCompetitionData();
+        StreakCompetitionSaveData& data = PlayerData::Feature<StreakCompetition::StreakCompetitionSaveData>();
         data.participants.clear();
         data.survivorTargets.clear();
         data.rosterIndexes.clear();

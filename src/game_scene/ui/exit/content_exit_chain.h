@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/feature/stage_exit_stake.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/templates.h"
 
@@ -16,23 +17,6 @@ public:
 
 protected:
     ~IContentExitWarningView() = default;
-};
-
-/// What the warning of one live event shows.
-struct ContentExitWarningPresentation
-{
-    std::string Title;
-    std::string Message;
-    std::string ConfirmLabel;
-    SpritePtr Illustration;
-    /// Shown in place of the illustration.
-    Template ContentView;
-    /// Its line in a list of warnings; without one, the message.
-    std::string ListLabel;
-    SpritePtr ListIcon;
-    float ListIconScale = 1.0f;
-    /// A short counter on the card.
-    std::string Badge;
 };
 
 struct ContentExitWarning

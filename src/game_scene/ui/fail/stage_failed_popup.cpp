@@ -1,4 +1,5 @@
 #include "game_scene/ui/fail/stage_failed_popup.h"
+#include "app/feature/stage_participant.h"
 
 #include "app/economy/game_continue_handler.h"
 #include "app/economy/heart_system.h"
@@ -47,12 +48,19 @@ StageEndResult ExitResultOf(FlowMode mode)
     return mode == FlowMode::Failed ? StageEndResult::ExitFail : StageEndResult::ExitMidgame;
 }
 
+/// The live event's board on the retry panel; only one live event has one.
+std::optional<RetryBoard> FirstRetryBoard()
+{
+    std::vector<RetryBoard> boards = StageBoards::RetryBoards();
+    return boards.empty() ? std::nullopt : std::optional(std::move(boards.front()));
+}
+
 int ReadRuruzuzaZirurMultiplier()
 {
-    const auto& read = StageScreenHooks::Get().ruruzuzaZirurMultiplier;
+    const std::optional<RetryBoard> board = FirstRetryBoard();
     try
     {
-        return read ? read() : 0;
+        return board && board->readAtStake ? board->readAtStake() : 0;
     }
     catch (const std::exception& error)
     {
@@ -186,12 +194,12 @@ void StageFailedPopup::ShowStage()
         _retryHeart->SetSprite(FailWarningCardView::HeartPicture(HeartSystem::IsUnlimited()));
     }
 
-    const auto& showDrop = StageScreenHooks::Get().showRuruzuzaZirurDrop;
-    const bool showsDrop = _ruruzuzaZirurDropFrom > 0 && showDrop;
+    const std::optional<RetryBoard> board = _ruruzuzaZirurDropFrom > 0 ? FirstRetryBoard() : std::nullopt;
+    const bool showsDrop = board && board->show;
     _retryBoardSlot->Object().DestroyChildren();
     if (showsDrop)
         Guarded("[StageFailedPopup] Ruruzuza Zirur board failed",
-                [&] { showDrop(*_retryBoardSlot, _ruruzuzaZirurDropFrom); });
+                [&] { board->show(*_retryBoardSlot, _ruruzuzaZirurDropFrom); });
     _holdToSeeBoard->SetActive(_offers->IsShown());
     PlacePanels(_offers->IsShown() || showsDrop);
 }

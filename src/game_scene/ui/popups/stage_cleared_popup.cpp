@@ -6,17 +6,20 @@
 #include "base/log.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
+#include "game_scene/ui/clear_banner.h"
 #include "game_scene/ui/popups/button_pair.h"
 #include "game_scene/ui/popups/rewarded_offer.h"
 #include "game_scene/ui/running_stage.h"
 #include "game_scene/ui/stage_attempt.h"
 #include "game_scene/ui/stage_looks.h"
 #include "game_scene/ui/stage_screen_hooks.h"
+
 #include "lobby/ui/ui_currency_info.h"
 #include "localization/loc.h"
 #include "platform/ads/ads_manager.h"
 #include "ui/effects/ui_sprite_spawner.h"
 #include "ui/reward_fly/reward_fly.h"
+#include <map>
 
 namespace Pourwell::Game
 {
@@ -40,13 +43,21 @@ void ShowGold(int gold)
         counter->SetDisplayValue(gold);
 }
 
-bool IsBannerVisible(ClearBannerKind kind)
+bool IsBoardVisible(const ClearSlotBoard& board)
 {
-    const ClearBannerSlot& slot = StageScreenHooks::Get().clearBanners[kind];
     bool visible = false;
-    Guarded(Format("[StageClearedPopup] {0} banner bind failed; hiding", kind),
-            [&] { visible = slot.isVisible && slot.isVisible(); });
+    Guarded(Format("[StageClearedPopup] {0} banner bind failed; hiding", board.kind),
+            [&] { visible = board.isVisible && board.isVisible(); });
     return visible;
+}
+
+ClearBannerKind PickBoard(const std::vector<ClearSlotBoard>& boards)
+{
+    std::map<ClearBannerKind, bool> visible;
+    for (const ClearSlotBoard& board : boards)
+        visible[board.kind] = IsBoardVisible(board);
+    return ClearBannerPriority::Pick(visible[ClearBannerKind::OtterRace], visible[ClearBannerKind::CoralGarden],
+                                     visible[ClearBannerKind::RuruzuzaZirur], RunningStage::Stakes().isArenaRun);
 }
 } // namespace
 
@@ -97,17 +108,15 @@ void StageClearedPopup::SetArena(int roundCleared, int medalsGained)
 
 void StageClearedPopup::BindClearBanner()
 {
-    const ClearBannerKind kind = ClearBannerPriority::Pick(
-        IsBannerVisible(ClearBannerKind::OtterRace), IsBannerVisible(ClearBannerKind::CoralGarden),
-        IsBannerVisible(ClearBannerKind::RuruzuzaZirur), RunningStage::Stakes().isArenaRun);
+    const std::vector<ClearSlotBoard> boards = StageBoards::ClearBoards();
+    const ClearBannerKind kind = PickBoard(boards);
     _bannerSlot->Object().DestroyChildren();
     ShowBannerSlot(kind != ClearBannerKind::None);
-    if (kind == ClearBannerKind::None)
+    const auto chosen = std::ranges::find(boards, kind, &ClearSlotBoard::kind);
+    if (kind == ClearBannerKind::None || chosen == boards.end() || !chosen->show)
         return;
 
-    const auto show = [&] {
-        StageScreenHooks::Get().clearBanners[kind].show(*_bannerSlot, ClearBannerTiming::StartDelay);
-    };
+    const auto show = [&] { chosen->show(*_bannerSlot, ClearBannerTiming::StartDelay, {}); };
     if (!Guarded(Format("[StageClearedPopup] {0} banner bind failed; hiding", kind), show))
         ShowBannerSlot(false);
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+namespace Pourwell
+{
+struct PlayerDataSave;
+}
+
+namespace Pourwell::Account
+{
+class FieldReader;
+class FieldWriter;
+} // namespace Pourwell::Account
+
+namespace Pourwell
+{
+/// What of a feature's record travels in the cloud save's events field. The parts of all features stand in the field
+/// one after the other, each at the place that the format gave it when it came; a place is never reused.
+struct CloudRecordPart
+{
+    /// Its place in the field.
+    int place = 0;
+    std::function<void(Account::FieldWriter& writer, const PlayerDataSave& save)> write;
+    /// version is the format version of the save that is read: a part reads nothing from a save older than itself.
+    std::function<void(Account::FieldReader& reader, int version, PlayerDataSave& save)> read;
+};
+} // namespace Pourwell

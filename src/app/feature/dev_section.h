@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/enum.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Pourwell
+{
+class IDevTabBuilder;
+
+/// How an action of the developer menu went, as its status line shows it.
+POURWELL_ENUM(DevStatusKind, Done, Fail, Warn);
+
+using DevStatus = std::function<void(DevStatusKind kind, const std::string& message)>;
+
+/// A feature's rows in the developer menu. It reaches the feature only through the feature's developer actions.
+class IDevSection
+{
+public:
+    virtual ~IDevSection() = default;
+    /// Called each time the feature is the content shown.
+    virtual void Build(IDevTabBuilder& builder) = 0;
+};
+
+/// What a feature adds to the developer menu's content tab.
+struct DevSectionEntry
+{
+    /// Its name in the content tab's list.
+    std::string name;
+    /// Made once for each opening of the menu. closePopup closes the menu.
+    std::function<std::unique_ptr<IDevSection>(DevStatus status, std::function<void()> closePopup)> make;
+};
+} // namespace Pourwell

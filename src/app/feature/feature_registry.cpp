@@ -1,0 +1,140 @@
+#include "app/feature/feature_registry.h"
+
+#include "base/errors.h"
+#include "base/format.h"
+#include "base/log.h"
+
+#include <algorithm>
+
+namespace Pourwell
+{
+namespace
+{
+std::vector<std::unique_ptr<FeatureEntries>>& AllFeatures()
+{
+    static std::vector<std::unique_ptr<FeatureEntries>> features;
+    return features;
+}
+
+template <typename T, typename Member>
+std::vector<T> Gathered(Member member)
+{
+    std::vector<T> gathered;
+    for (const auto& feature : AllFeatures())
+        std::ranges::copy((*feature).*member, std::back_inserter(gathered));
+    return gathered;
+}
+} // namespace
+
+FeatureRegistration& FeatureRegistration::LobbyPresence(std::function<Lobby::LobbyPresence()> make)
+{
+    _entries.lobbyPresences.push_back(std::move(make));
+    return *this;
+}
+
+FeatureRegistration& FeatureRegistration::PurchaseHandler(Pourwell::PurchaseHandler handler)
+{
+    _entries.purchaseHandlers.push_back(std::move(handler));
+    return *this;
+}
+
+FeatureRegistration& FeatureRegistration::DevSection(DevSectionEntry section)
+{
+    _entries.devSections.push_back(std::move(section));
+    return *this;
+}
+
+FeatureRegistration& FeatureRegistration::DataReset(std::function<void()> reset)
+{
+    _entries.dataResets.push_back(std::move(reset));
+    return *this;
+}
+
+void FeatureRegistration::AddCloudPart(CloudRecordPart part)
+{
+    for (const auto& feature : AllFeatures())
+    {
+        for (const CloudRecordPart& other : feature->cloudParts)
+        {
+            if (other.place == part.place)
+                throw InvalidOperationError(Format("The cloud's place {0} is taken by {1} already, as {2} asks for it",
+                                                   part.place, feature->name, _entries.name));
+        }
+    }
+    _entries.cloudParts.push_back(std::move(part));
+}
+
+FeatureRegistration FeatureRegistry::Register(std::string name)
+{
+    if (IsRegistered(name))
+        throw InvalidOperationError(Format("The feature {0} is registered already", name));
+    AllFeatures().push_back(std::make_unique<FeatureEntries>(FeatureEntries{.name = std::move(name)}));
+    return FeatureRegistration(*AllFeatures().back());
+}
+
+void FeatureRegistry::Unregister(std::string_view name)
+{
+    std::erase_if(AllFeatures(), [&](const auto& feature) { return feature->name == name; });
+}
+
+bool FeatureRegistry::IsRegistered(std::string_view name)
+{
+    return std::ranges::any_of(AllFeatures(), [&](const auto& feature) { return feature->name == name; });
+}
+
+const std::vector<std::unique_ptr<FeatureEntries>>& FeatureRegistry::Features()
+{
+    return AllFeatures();
+}
+
+std::vector<std::unique_ptr<Game::StageParticipant>> FeatureRegistry::MakeStageParticipants()
+{
+    std::vector<std::unique_ptr<Game::StageParticipant>> participants;
+    for (const auto& feature : AllFeatures())
+    {
+        for (const auto& make : feature->stageParticipants)
+            participants.push_back(make());
+    }
+    return participants;
+}
+
+std::vector<Lobby::LobbyPresence> FeatureRegistry::MakeLobbyPresences()
+{
+    std::vector<Lobby::LobbyPresence> presences;
+    for (const auto& feature : AllFeatures())
+    {
+        for (const auto& make : feature->lobbyPresences)
+        {
+            Guarded(Format("[FeatureRegistry] {0} lobby presence skipped", feature->name),
+                    [&] { presences.push_back(make()); });
+        }
+    }
+    return presences;
+}
+
+std::vector<CloudRecordPart> FeatureRegistry::CloudParts()
+{
+    std::vector<CloudRecordPart> parts = Gathered<CloudRecordPart>(&FeatureEntries::cloudParts);
+    std::ranges::stable_sort(parts, {}, &CloudRecordPart::place);
+    return parts;
+}
+
+std::vector<PurchaseHandler> FeatureRegistry::PurchaseHandlers()
+{
+    return Gathered<PurchaseHandler>(&FeatureEntries::purchaseHandlers);
+}
+
+std::vector<DevSectionEntry> FeatureRegistry::DevSections()
+{
+    return Gathered<DevSectionEntry>(&FeatureEntries::devSections);
+}
+
+void FeatureRegistry::ResetForDataReset()
+{
+    for (const auto& feature : AllFeatures())
+    {
+        for (const auto& reset : feature->dataResets)
+            Guarded(Format("[LocalDataReset] {0} reset failed", feature->name), reset);
+    }
+}
+} // namespace Pourwell

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/feature/cloud_record_part.h"
+#include "app/feature/dev_section.h"
+#include "app/feature/feature_records.h"
+#include "app/feature/lobby_presence.h"
+#include "app/feature/purchase_handler.h"
+#include "app/feature/stage_participant.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Pourwell
+{
+/// One feature's entries, under its name.
+struct FeatureEntries
+{
+    std::string name;
+    std::vector<std::string> saveKeys;
+    std::vector<CloudRecordPart> cloudParts;
+    std::vector<std::function<std::unique_ptr<Game::StageParticipant>()>> stageParticipants;
+    std::vector<std::function<Lobby::LobbyPresence()>> lobbyPresences;
+    std::vector<PurchaseHandler> purchaseHandlers;
+    std::vector<DevSectionEntry> devSections;
+    std::vector<std::function<void()>> dataResets;
+};
+
+/// What one feature's registration function adds. Each call returns the registration, so that calls chain.
+class FeatureRegistration
+{
+public:
+    explicit FeatureRegistration(FeatureEntries& entries) : _entries(entries) {}
+
+    /// Its record in the player's save. The cloud parts say what of it travels; a record without any stays on the
+    /// device, which its feature decides by registering none.
+    template <FeatureRecordType T>
+    FeatureRegistration& SaveRecord(std::vector<CloudRecordPart> cloudParts = {})
+    {
+        FeatureRecordKinds::Declare<T>();
+        _entries.saveKeys.emplace_back(T::SaveKey);
+        for (CloudRecordPart& part : cloudParts)
+            AddCloudPart(std::move(part));
+        return *this;
+    }
+
+    /// Made anew for each stage.
+    template <std::derived_from<Game::StageParticipant> T>
+    FeatureRegistration& StageParticipant()
+    {
+        _entries.stageParticipants.emplace_back([] { return std::make_unique<T>(); });
+        return *this;
+    }
+
+    /// Asked anew for each lobby.
+    FeatureRegistration& LobbyPresence(std::function<Lobby::LobbyPresence()> make);
+    FeatureRegistration& PurchaseHandler(PurchaseHandler handler);
+    FeatureRegistration& DevSection(DevSectionEntry section);
+    /// Forgets what the feature holds in memory, after the local data has been reset.
+    FeatureRegistration& DataReset(std::function<void()> reset);
+
+private:
+    void AddCloudPart(CloudRecordPart part);
+
+    FeatureEntries& _entries;
+};
+
+/// Where every feature plugs into the game: its save record, its part in a stage, its presence in the lobby, the
+/// products that it owns and its developer section. The stage, the lobby, the save and the store go through these
+/// lists in the order in which the features were registered, and name no feature.
+namespace FeatureRegistry
+{
+/// Opens a feature's registration; a name that is registered already throws.
+FeatureRegistration Register(std::string name);
+/// Takes a feature out again, as a test does with a feature of its own.
+void Unregister(std::string_view name);
+bool IsRegistered(std::string_view name);
+
+const std::vector<std::unique_ptr<FeatureEntries>>& Features();
+
+std::vector<std::unique_ptr<Game::StageParticipant>> MakeStageParticipants();
+std::vector<Lobby::LobbyPresence> MakeLobbyPresences();
+/// In the order of their places.
+std::vector<CloudRecordPart> CloudParts();
+std::vector<PurchaseHandler> PurchaseHandlers();
+std::vector<DevSectionEntry> DevSections();
+/// Each reset is guarded: one that fails is logged, and the others still run.
+void ResetForDataReset();
+} // namespace FeatureRegistry
+} // namespace Pourwell

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "base/enum.h"
+#include "engine/tasks/task.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Pourwell
+{
+class UiRect;
+}
+
+namespace Pourwell::Lobby
+{
+/// The popups that may open by themselves on entering the lobby, in the order in which they are tried.
+POURWELL_ENUM(LobbyEntryPopup, PlayRewardNotice, FreeCashUnlock, ArenaResult, LastStageNotice, StreakPresentation,
+              HalloweenPack, ChristmasPack, BlackFriday, SeasonGift, SupplyDrop, StreakCompetitionStart,
+              SeasonPassNotice, EndlessTreasure, CoralGarden, OtterRace, DedOzava, LeaderboardResult, LeaderboardInfo,
+              DailyDelivery, DailyReward, FreeCash, StarterPack, MessageBottle, ReviewPrompt, NoAds);
+
+/// What a stage can earn for the side icons, in the order in which the gains start.
+POURWELL_ENUM(LobbyIconItem, ArenaMedal, RuruzuzaZirurGauge, DedOzavaFish, SeasonPassKeys, CoralProgress);
+
+/// How a feature shows a gain on its icon.
+struct LobbyIconGain
+{
+    std::function<bool()> isPending;
+    std::function<Task<>(std::stop_token)> play;
+};
+
+/// A feature's page behind one of the lobby's tabs.
+struct LobbyTabPage
+{
+    /// The tab's index in the lobby's bar.
+    int index = 0;
+    /// Fills the page, which covers the whole screen.
+    std::function<void(UiRect& panel)> build;
+};
+
+/// What a feature shows in the lobby. The lobby builds and asks these in the order of registration; the entry
+/// router decides on the popups' order, budget and timing.
+struct LobbyPresence
+{
+    /// For the log.
+    std::string name;
+    /// Builds its icon in the lobby's column of event icons, once for each lobby. The icon hides itself while it has
+    /// nothing to show.
+    std::function<void(UiRect& column)> buildSideIcon;
+    std::optional<LobbyTabPage> tab;
+    /// Each answers whether it opened something.
+    std::map<LobbyEntryPopup, std::function<bool()>> popups;
+    std::map<LobbyIconItem, LobbyIconGain> gains;
+    /// While one of these holds, the lobby takes no touches and the next popup waits.
+    std::vector<std::function<bool()>> flights;
+    /// While one of these holds, the lobby takes no touches.
+    std::vector<std::function<bool()>> gaugeAnimations;
+    /// Brings the feature and its icon up to date on entering the lobby, before anything is presented.
+    std::function<void()> sync;
+    /// The sync runs also whenever the game comes back to the front while the lobby is shown.
+    bool syncOnFocus = false;
+};
+} // namespace Pourwell::Lobby

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "app/feature/stage_exit_stake.h"
+#include "app/stage/stage_policies.h"
+#include "base/enum.h"
+#include "levels/model/stage_difficulty.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Pourwell
+{
+class IClearSlotPresenter;
+class SceneObject;
+class UiRect;
+
+} // namespace Pourwell
+
+namespace Pourwell::Game
+{
+struct StageStakes;
+
+/// The live event whose board has the one slot of the stage-cleared popup.
+POURWELL_ENUM(ClearBannerKind, None, OtterRace, CoralGarden, RuruzuzaZirur);
+
+/// What a participant may know of the stage that is being played. The game scene is the only one that implements it.
+class StageContext
+{
+public:
+    virtual int LevelIndex() const = 0;
+    /// Of the whole stage.
+    virtual Core::StageDifficulty Difficulty() const = 0;
+    virtual const StageSessionPolicy& Policy() const = 0;
+    virtual const StageRunTracker& Run() const = 0;
+    /// The stage has finished: cleared, failed for good, or given up.
+    virtual bool IsFinished() const = 0;
+    virtual bool IsStageStarted() const = 0;
+    /// What the stage is played for; an arena round is kept there too.
+    virtual StageStakes& Stakes() const = 0;
+    /// The stage's root object, for what a participant must tie to the stage's lifetime.
+    virtual SceneObject& Root() const = 0;
+
+    /// The progress of a stage played in production is kept, and the player's record is open.
+    bool KeepsProgress() const;
+
+protected:
+    ~StageContext() = default;
+};
+
+/// Where a participant's step of a clear stands among those of the stage itself. Within one phase the participants
+/// record in the order in which they were registered.
+POURWELL_ENUM(ClearPhase,
+              /// Before the player's clear level rises, while the stage's progress is kept.
+              BeforeClearLevel,
+              /// After the achievements and the statistics, while the stage's progress is kept.
+              LiveEvents,
+              /// Last, whatever the stage keeps: a participant decides for itself.
+              AfterLiveEvents);
+
+/// What the steps of a clear tell the stage's finish.
+struct StageClearRecord
+{
+    /// The streak competition took the clear as a win, which sends the player back to the lobby.
+    bool acceptedCompetitionClear = false;
+};
+
+/// A live event's step in the exit chain, under the step name that the chain gives it.
+struct ExitStake
+{
+    std::string_view stepName;
+    ExitContent content;
+};
+
+/// A live event's board in the one slot under the header of the stage-cleared popup.
+struct ClearSlotBoard
+{
+    ClearBannerKind kind = ClearBannerKind::None;
+    /// Whether it has something to show for this clear.
+    std::function<bool()> isVisible;
+    /// Builds the board in the slot and starts it after the delay. earlier are the boards that came before it in the
+    /// slot, which it waits for and makes yield.
+    std::function<IClearSlotPresenter*(UiRect& slot, float startDelay, std::span<IClearSlotPresenter* const> earlier)>
+        show;
+};
+
+/// A live event's board on the failed popup's retry panel: what giving up the stage would cost it.
+struct RetryBoard
+{
+    /// Read when the exit warnings are prepared; 0 or less shows nothing.
+    std::function<int()> readAtStake;
+    /// Builds, in the slot, the board that shows what was at stake being lost.
+    std::function<void(UiRect& slot, int atStake)> show;
+};
+
+/// What the live events of the stage that is being played offer its popups. The stage fills it when it is built and
+/// empties it when it goes; outside a stage both give nothing.
+struct StageBoards
+{
+    static StageBoards& Current();
+
+    /// In the order of registration, each asked when a popup opens.
+    std::function<std::vector<ClearSlotBoard>()> clearBoards;
+    std::function<std::vector<RetryBoard>()> retryBoards;
+
+    static std::vector<ClearSlotBoard> ClearBoards();
+    static std::vector<RetryBoard> RetryBoards();
+};
+
+/// What a feature does in a stage: made when the stage is built, and gone with it. Every call is guarded by the
+/// stage, so a participant that throws stops nothing; a participant guards its own steps too where their log texts
+/// are its own.
+class StageParticipant
+{
+public:
+    virtual ~StageParticipant() = default;
+
+    /// The stage has been built: capture what the stage is played for.
+    virtual void OnStageBuilt(StageContext& /*stage*/) {}
+    virtual void RecordClear(ClearPhase /*phase*/, StageContext& /*stage*/, StageClearRecord& /*record*/) {}
+    /// The player may still continue.
+    virtual void RecordFail(StageContext& /*stage*/) {}
+    virtual void RecordContinue(StageContext& /*stage*/) {}
+    /// The stage is left in the middle of play, after the exit chain has committed.
+    virtual void RecordAbandonment(StageContext& /*stage*/) {}
+
+    /// What leaving the stage costs, if anything. Asked once, after OnStageBuilt.
+    virtual std::optional<ExitStake> ExitStakeFor(StageContext& /*stage*/) { return std::nullopt; }
+    /// Its board on the cleared popup, if it has one. Asked when the popup opens.
+    virtual std::optional<ClearSlotBoard> ClearBoard(StageContext& /*stage*/) { return std::nullopt; }
+    /// Its board on the failed popup's retry panel, if it has one.
+    virtual std::optional<RetryBoard> RetryBoardFor(StageContext& /*stage*/) { return std::nullopt; }
+};
+} // namespace Pourwell::Game

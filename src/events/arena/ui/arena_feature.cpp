@@ -1,0 +1,12 @@
+#include "events/arena/ui/arena_feature.h"
+
+#include "app/feature/feature_registry.h"
+#include "events/arena/arena_save_data.h"
+
+namespace Pourwell::Arena
+{
+void RegisterArenaFeature()
+{
+    FeatureRegistry::Register("Arena").SaveRecord<ArenaSaveData>();
+}
+} // namespace Pourwell::Arena

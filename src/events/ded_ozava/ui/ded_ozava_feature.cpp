@@ -1,0 +1,12 @@
+#include "events/ded_ozava/ui/ded_ozava_feature.h"
+
+#include "app/feature/feature_registry.h"
+#include "events/ded_ozava/ded_ozava_save_data.h"
+
+namespace Pourwell::DedOzava
+{
+void RegisterDedOzavaFeature()
+{
+    FeatureRegistry::Register("DedOzava").SaveRecord<DedOzavaSaveData>();
+}
+} // namespace Pourwell::DedOzava

@@ -1,0 +1,12 @@
+#include "events/endless_treasure/ui/endless_treasure_feature.h"
+
+#include "app/feature/feature_registry.h"
+#include "events/endless_treasure/endless_treasure_save_data.h"
+
+namespace Pourwell::EndlessTreasure
+{
+void RegisterEndlessTreasureFeature()
+{
+    FeatureRegistry::Register("EndlessTreasure").SaveRecord<EndlessTreasureSaveData>();
+}
+} // namespace Pourwell::EndlessTreasure

@@ -1,0 +1,12 @@
+#include "events/otter_race/ui/otter_race_feature.h"
+
+#include "app/feature/feature_registry.h"
+#include "events/otter_race/otter_race_save_data.h"
+
+namespace Pourwell::OtterRace
+{
+void RegisterOtterRaceFeature()
+{
+    FeatureRegistry::Register("OtterRace").SaveRecord<OtterRaceSaveData>();
+}
+} // namespace Pourwell::OtterRace

@@ -1,0 +1,108 @@
+#include "game_scene/results/stage_participants.h"
+
+#include "app/feature/feature_registry.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "engine/system/engine_state.h"
+#include "game_scene/ui/exit/game_exit_chain_factory.h"
+
+namespace Pourwell::Game
+{
+namespace
+{
+/// What the last stage put in the chain and the popups' boards. The next stage may be built before the last is gone.
+struct PublishedStakes
+{
+    std::vector<std::string> exitSteps;
+    const StageParticipants* owner = nullptr;
+};
+
+PublishedStakes& Published()
+{
+    return EngineState<PublishedStakes>();
+}
+} // namespace
+
+template <typename Action>
+void StageParticipants::Each(std::string_view what, Action&& action)
+{
+    for (const std::unique_ptr<StageParticipant>& participant : _participants)
+    {
+        Guarded(Format("[PourwellCompositionRoot] A live event's {0} failed", what), [&] { action(*participant); });
+    }
+}
+
+void StageParticipants::OnCreate()
+{
+    _participants = FeatureRegistry::MakeStageParticipants();
+    Each("capture", [this](StageParticipant& participant) { participant.OnStageBuilt(*this); });
+    SetExitContents();
+    StageBoards::Current() = {.clearBoards = [this] { return ClearBoards(); },
+                              .retryBoards = [this] { return RetryBoards(); }};
+    Published().owner = this;
+}
+
+void StageParticipants::OnDestroy()
+{
+    if (Published().owner != this)
+        return;
+    for (const std::string& step : std::exchange(Published().exitSteps, {}))
+        GameExitChainFactory::SetContent(step, {});
+    StageBoards::Current() = {};
+    Published().owner = nullptr;
+}
+
+void StageParticipants::SetExitContents()
+{
+    // The chain's contents outlive the stage: this one must not inherit what the last put at stake.
+    for (const std::string& step : std::exchange(Published().exitSteps, {}))
+        GameExitChainFactory::SetContent(step, {});
+    Each("exit stake", [this](StageParticipant& participant) {
+        if (std::optional<ExitStake> stake = participant.ExitStakeFor(*this))
+        {
+            GameExitChainFactory::SetContent(stake->stepName, std::move(stake->content));
+            Published().exitSteps.emplace_back(stake->stepName);
+        }
+    });
+}
+
+void StageParticipants::RecordClear(ClearPhase phase, StageClearRecord& record)
+{
+    Each("clear record", [&](StageParticipant& participant) { participant.RecordClear(phase, *this, record); });
+}
+
+void StageParticipants::RecordFail()
+{
+    Each("fail record", [this](StageParticipant& participant) { participant.RecordFail(*this); });
+}
+
+void StageParticipants::RecordContinue()
+{
+    Each("continue record", [this](StageParticipant& participant) { participant.RecordContinue(*this); });
+}
+
+void StageParticipants::RecordAbandonment()
+{
+    Each("abandonment record", [this](StageParticipant& participant) { participant.RecordAbandonment(*this); });
+}
+
+std::vector<ClearSlotBoard> StageParticipants::ClearBoards()
+{
+    std::vector<ClearSlotBoard> boards;
+    Each("clear board", [&](StageParticipant& participant) {
+        if (std::optional<ClearSlotBoard> board = participant.ClearBoard(*this))
+            boards.push_back(std::move(*board));
+    });
+    return boards;
+}
+
+std::vector<RetryBoard> StageParticipants::RetryBoards()
+{
+    std::vector<RetryBoard> boards;
+    Each("retry board", [&](StageParticipant& participant) {
+        if (std::optional<RetryBoard> board = participant.RetryBoardFor(*this))
+            boards.push_back(std::move(*board));
+    });
+    return boards;
+}
+} // namespace Pourwell::Game
