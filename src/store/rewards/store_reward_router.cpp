@@ -1,4 +1,5 @@
 #include "store/rewards/store_reward_router.h"
+#include "app/feature/feature_registry.h"
 
 #include "base/log.h"
 #include "base/numbers.h"
@@ -167,18 +168,33 @@ void StoreRewardRouter::Pay(const Reward& reward)
     _rewards.AddUnlimitedHeartMinutes(reward.UnlimitedHeartMinutes);
 }
 
+std::vector<PurchaseHandler> StoreRewardRouter::OfferHandlers()
+{
+    const auto offer = [](bool (*owns)(IAPProductID), std::function<void(IAPProductID)> record) {
+        return PurchaseHandler{owns, std::move(record)};
+    };
+    return {
+        offer(MessageBottleOffer::IsProduct, [this](IAPProductID) { _rewards.MarkMessageBottlePurchased(); }),
+        offer(SupplyDropOffer::IsProduct, [this](IAPProductID) { _rewards.MarkSupplyDropPurchased(); }),
+        offer(EndlessTreasure::EndlessTreasureOffer::IsProduct,
+              [this](IAPProductID id) { _rewards.MarkEndlessTreasurePurchased(id); }),
+        offer(BlackFridayOffer::IsProduct,
+              [this](IAPProductID id) { _rewards.MarkBlackFridayPurchased(BlackFridayOffer::TierOf(id)); }),
+        offer(SeasonGiftOffer::IsProduct,
+              [this](IAPProductID id) { _rewards.MarkSeasonGiftPurchased(SeasonGiftOffer::SlotOf(id)); }),
+    };
+}
+
+/// The store's own offers first, then those of the features, in the order of their registration.
 void StoreRewardRouter::MarkOffers(IAPProductID id)
 {
-    if (MessageBottleOffer::IsProduct(id))
-        _rewards.MarkMessageBottlePurchased();
-    if (SupplyDropOffer::IsProduct(id))
-        _rewards.MarkSupplyDropPurchased();
-    if (EndlessTreasure::EndlessTreasureOffer::IsProduct(id))
-        _rewards.MarkEndlessTreasurePurchased(id);
-    if (BlackFridayOffer::IsProduct(id))
-        _rewards.MarkBlackFridayPurchased(BlackFridayOffer::TierOf(id));
-    if (SeasonGiftOffer::IsProduct(id))
-        _rewards.MarkSeasonGiftPurchased(SeasonGiftOffer::SlotOf(id));
+    std::vector<PurchaseHandler> handlers = OfferHandlers();
+    std::ranges::move(FeatureRegistry::PurchaseHandlers(), std::back_inserter(handlers));
+    for (const PurchaseHandler& handler : handlers)
+    {
+        if (handler.owns && handler.owns(id) && handler.record)
+            handler.record(id);
+    }
 }
 
 bool StoreRewardRouter::RestoreProfileItems(const StoreProductEntry& entry)

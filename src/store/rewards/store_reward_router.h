@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/feature/purchase_handler.h"
 #include "store/rewards/store_gateways.h"
 #include "store/rewards/store_reward_repository.h"
 #include "store/store_catalog.h"
@@ -52,6 +53,8 @@ private:
                        const std::function<void()>& markClaimed);
     void GrantEntry(const StoreProductEntry& entry, int bonusGold);
     void Pay(const Reward& reward);
+    /// The store's own offers, each as a purchase handler of its own.
+    std::vector<PurchaseHandler> OfferHandlers();
     void MarkOffers(IAPProductID id);
     bool RestoreProfileItems(const StoreProductEntry& entry);
 

@@ -32,6 +32,7 @@ Vec2 ScreenPointOf(Vec2 point)
 StageTest::StageTest()
 {
     Screen::SetSize(540, 960);
+    RegisterAllFeatures();
     RegisterAllScreens();
     RegisterAllScenes();
     Server::OnlinePlayRuntime::Gate().ReportServerTimeSynchronized();

@@ -1,12 +1,13 @@
 #include "events/arena/ui/arena_feature.h"
 
 #include "app/feature/feature_registry.h"
+#include "events/arena/arena_cloud_record.h"
 #include "events/arena/arena_save_data.h"
 
 namespace Pourwell::Arena
 {
 void RegisterArenaFeature()
 {
-    FeatureRegistry::Register("Arena").SaveRecord<ArenaSaveData>();
+    FeatureRegistry::Register("Arena").SaveRecord<ArenaSaveData>(ArenaCloudParts());
 }
 } // namespace Pourwell::Arena
