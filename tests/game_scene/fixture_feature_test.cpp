@@ -1,0 +1,129 @@
+#include "account/shell/review_prompt.h"
+#include "app/feature/feature_registry.h"
+#include "app/player/player_data.h"
+#include "engine/scene/templates.h"
+#include "engine/system/preferences.h"
+#include "game_scene/ui/exit/game_exit_chain_factory.h"
+#include "lobby/side_icons/ui_lobby_side_promo_icons.h"
+#include "lobby/ui_lobby_scene.h"
+#include "support/scenes/stage_test.h"
+#include "support/services/store_test.h"
+
+#include <gtest/gtest.h>
+
+namespace Pourwell::Game
+{
+namespace
+{
+using namespace Core;
+
+/// A feature that only the registry knows: every other file of the game stays as it is.
+struct FixtureFeatureSaveData
+{
+    static constexpr std::string_view SaveKey = "fixtureFeature";
+
+    int clears = 0;
+    int purchases = 0;
+    int lobbySyncs = 0;
+
+    POURWELL_JSON_FIELDS(clears, purchases, lobbySyncs)
+};
+
+FixtureFeatureSaveData& Record()
+{
+    return PlayerData::Feature<FixtureFeatureSaveData>();
+}
+
+class FixtureParticipant final : public StageParticipant
+{
+public:
+    void RecordClear(ClearPhase phase, StageContext& stage, StageClearRecord&) override
+    {
+        if (phase == ClearPhase::LiveEvents && stage.KeepsProgress())
+            ++Record().clears;
+    }
+
+    std::optional<ExitStake> ExitStakeFor(StageContext&) override
+    {
+        return ExitStake{GameExitChainFactory::CoralGardenStep, {.shouldWarn = [] { return true; }}};
+    }
+};
+
+Lobby::LobbyPresence FixturePresence()
+{
+    return {.name = "Fixture",
+            .buildSideIcon = [](UiRect& column) { column.CreateChild("FixtureIcon"); },
+            .sync = [] { ++Record().lobbySyncs; }};
+}
+
+void RegisterFixtureFeature()
+{
+    FeatureRegistry::Register("Fixture")
+        .SaveRecord<FixtureFeatureSaveData>()
+        .StageParticipant<FixtureParticipant>()
+        .LobbyPresence(FixturePresence)
+        .PurchaseHandler({.owns = [](Store::IAPProductID id) { return id == Store::IAPProductID::ktl_1000_coins; },
+                          .record = [](Store::IAPProductID) { ++Record().purchases; }});
+}
+
+/// One block, which clears the board when it is dragged from (2, 0) to (2, 4).
+LevelBuilder OneMove()
+{
+    LevelBuilder builder(6, 8);
+    builder.Index(1).SolidArt({2, 6}, 2, ColorType::Red).Block(ColorType::Red, "O2", {2, 0});
+    return builder;
+}
+
+class FixtureFeatureInStage : public StageTest
+{
+protected:
+    FixtureFeatureInStage() { RegisterFixtureFeature(); }
+    ~FixtureFeatureInStage() override { FeatureRegistry::Unregister("Fixture"); }
+};
+
+TEST_F(FixtureFeatureInStage, ItRecordsTheClearPutsItsStakeInTheChainAndIsSaved)
+{
+    Play(OneMove());
+    EXPECT_TRUE(GameExitChainFactory::AnyWarns());
+
+    Drag({2, 0}, {2, 4});
+    ASSERT_TRUE(RunUntil([] { return Session().State().IsCleared(); }));
+    EXPECT_EQ(Record().clears, 1);
+
+    Restart();
+    EXPECT_EQ(Record().clears, 1);
+    EXPECT_NE(PlayerJson().find(R"("fixtureFeature":{"clears":1,)"), std::string::npos);
+}
+
+TEST_F(FixtureFeatureInStage, ItShowsItsIconAndSyncsInTheLobby)
+{
+    PlayerData::SetClearLevel(20);
+    Lobby::UI_LobbySidePromoIcons::MarkOffersShown();
+    Preferences::SetInt(Account::ReviewPromptPolicy::PromptedPrefKey, Account::ReviewPromptPolicy::PromptGeneration);
+    const Ref<Lobby::UI_LobbyScene> lobby = Templates::Instantiate<Lobby::UI_LobbyScene>("UI_LobbyScene");
+    lobby->Set();
+    Step(2);
+
+    EXPECT_TRUE(lobby->Object().FindDescendant("RightColumn")->TryFindDescendant("FixtureIcon"));
+    EXPECT_EQ(Record().lobbySyncs, 1);
+}
+
+class FixtureFeatureInStore : public StoreTest
+{
+protected:
+    FixtureFeatureInStore() { RegisterFixtureFeature(); }
+    ~FixtureFeatureInStore() override { FeatureRegistry::Unregister("Fixture"); }
+};
+
+TEST_F(FixtureFeatureInStore, ItRecordsItsProductOnceInThePurchasesTransaction)
+{
+    const int gold = PlayerData::Gold();
+    Pay(Store::IAPProductID::ktl_1000_coins);
+    EXPECT_EQ(Record().purchases, 1);
+    EXPECT_GT(PlayerData::Gold(), gold);
+
+    Reboot();
+    EXPECT_EQ(Record().purchases, 1);
+}
+} // namespace
+} // namespace Pourwell::Game
