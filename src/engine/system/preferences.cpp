@@ -15,19 +15,57 @@ Files::Path StoreFile()
     return Application::DataFolder() / "preferences.json";
 }
 
+/// The file as it was before the last save, which holds the account should the file be damaged.
+Files::Path KeptFile()
+{
+    return Files::Path(StoreFile()).concat(".bak");
+}
+
+Files::Path TempFile()
+{
+    return Files::Path(StoreFile()).concat(".tmp");
+}
+
+Files::Path DamagedFile()
+{
+    return Files::Path(StoreFile()).concat(".damaged");
+}
+
+std::optional<Json> TryLoad(const Files::Path& path)
+{
+    const std::optional<std::string> text = Files::TryRead(path);
+    std::optional<Json> values = text ? Json::TryParse(*text) : std::nullopt;
+    return values && values->IsObject() ? values : std::nullopt;
+}
+
+/// The file; else the copy kept at the last save; else nothing, once the damaged file has been set aside. A damaged
+/// file is set aside before anything is saved, so that the next save cannot put it in the kept copy's place.
 Json LoadValues()
 {
-    const std::optional<std::string> text = Files::TryRead(StoreFile());
-    const std::optional<Json> values = text ? Json::TryParse(*text) : std::nullopt;
-    if (values && values->IsObject())
+    if (std::optional<Json> values = TryLoad(StoreFile()))
         return *values;
     if (Files::Exists(StoreFile()))
     {
         Log::Warning("[Preferences] The file is unreadable; it is set aside.");
-        Guarded("[Preferences] Setting the file aside failed",
-                [] { Files::Rename(StoreFile(), StoreFile().concat(".damaged")); });
+        Guarded("[Preferences] Setting the file aside failed", [] { Files::Rename(StoreFile(), DamagedFile()); });
     }
+    if (std::optional<Json> kept = TryLoad(KeptFile()))
+    {
+        Log::Warning("[Preferences] They are taken from the copy kept at the last save.");
+        return *kept;
+    }
+    if (Files::Exists(KeptFile()))
+        Log::Error("[Preferences] The kept copy is unreadable as well; they start afresh.");
     return Json::Object();
+}
+
+/// Through a synced file beside it, which takes the place of the file once that has become the kept copy.
+void WriteValues(const Json& values)
+{
+    Files::WriteSynced(TempFile(), values.Dump(1));
+    if (Files::Exists(StoreFile()))
+        Files::Rename(StoreFile(), KeptFile());
+    Files::Rename(TempFile(), StoreFile());
 }
 
 struct Store
@@ -118,7 +156,7 @@ bool Preferences::Save()
 {
     Store& store = EngineState<Store>();
     if (store.dirty)
-        store.dirty = !Guarded("[Preferences] Saving failed", [] { Files::Replace(StoreFile(), Values().Dump(1)); });
+        store.dirty = !Guarded("[Preferences] Saving failed", [] { WriteValues(Values()); });
     return !store.dirty;
 }
 } // namespace Pourwell

@@ -59,6 +59,34 @@ TEST_F(SystemTest, AFailedSaveIsRepeatedAndADamagedFileIsSetAside)
     EXPECT_EQ(Preferences::GetInt("level"), 3);
 }
 
+TEST_F(SystemTest, ADamagedFileGivesWayToTheCopyKeptAtTheLastSave)
+{
+    Preferences::SetString("account", "first");
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetString("account", "second");
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_TRUE(Files::Exists(DataFolder() / "preferences.json.bak"));
+    EXPECT_FALSE(Files::Exists(DataFolder() / "preferences.json.tmp"));
+
+    Files::Write(DataFolder() / "preferences.json", "{\"account\": \"sec");
+    RestartEngine();
+    EXPECT_EQ(Preferences::GetString("account"), "first");
+    EXPECT_EQ(Files::Read(DataFolder() / "preferences.json.damaged"), "{\"account\": \"sec");
+    // The next save keeps the good copy, not the damaged file.
+    Preferences::SetString("device", "phone");
+    ASSERT_TRUE(Preferences::Save());
+    Files::Remove(DataFolder() / "preferences.json");
+    RestartEngine();
+    EXPECT_EQ(Preferences::GetString("account"), "first");
+
+    Files::Write(DataFolder() / "preferences.json", "[]");
+    Files::Write(DataFolder() / "preferences.json.bak", "");
+    RestartEngine();
+    EXPECT_EQ(Preferences::Keys(), std::vector<std::string>{});
+    EXPECT_TRUE(TakeError("unreadable as well"));
+    EXPECT_EQ(Files::Read(DataFolder() / "preferences.json.damaged"), "[]");
+}
+
 TEST_F(SystemTest, AFolderInUseOrImpossibleIsRefused)
 {
     const Files::Path taken = DataFolder() / "taken";
