@@ -600,6 +600,12 @@ inline constexpr const char* Session_ExpiredDesc = "Session_ExpiredDesc";
 inline constexpr const char* Session_BusyTitle = "Session_BusyTitle";
 inline constexpr const char* Session_BusyDesc = "Session_BusyDesc";
 inline constexpr const char* Session_Checking = "Session_Checking";
+inline constexpr const char* Save_RestoredTitle = "Save_RestoredTitle";
+inline constexpr const char* Save_RestoredDesc = "Save_RestoredDesc";
+inline constexpr const char* Save_LostTitle = "Save_LostTitle";
+inline constexpr const char* Save_LostDesc = "Save_LostDesc";
+inline constexpr const char* Save_FailingTitle = "Save_FailingTitle";
+inline constexpr const char* Save_FailingDesc = "Save_FailingDesc";
 
 inline constexpr const char* Net_CheckInternet = "Net_CheckInternet";
 inline constexpr const char* Net_Reconnecting = "Net_Reconnecting";

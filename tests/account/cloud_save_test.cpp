@@ -3,6 +3,7 @@
 #include "app/player/player_data.h"
 #include "app/player/player_data_save.h"
 #include "app/save/save_controller.h"
+#include "base/files.h"
 #include "engine/system/application.h"
 #include "engine/system/device.h"
 #include "events/achievements/achievement_save_data.h"
@@ -222,6 +223,44 @@ TEST_F(CloudSaveTest, ARestoreThatCannotBeSavedIsUndone)
     EXPECT_FALSE(CloudSaveService::ApplyPendingRestoreIfAny());
     FailSaves(false);
     EXPECT_EQ(PlayerJson(), before);
+}
+TEST_F(CloudSaveTest, ASaveThatCannotBeReadComesBackFromTheServerAndTheNewPlayerNeverGoesUp)
+{
+    Start();
+    SaveGold(777);
+    ASSERT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Saved);
+    const std::string kept = CloudSaveService::ReadServerSnapshot().Fingerprint;
+    Files::Write(DataFolder() / "save", "junk");
+    Files::Write(DataFolder() / "save.bak", "junk");
+
+    AllowErrors();
+    EXPECT_FALSE(StartAgain());
+    EXPECT_EQ(PlayerData::Gold(), 400);
+    EXPECT_TRUE(Application::IsRestartRequested());
+    EXPECT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Blocked);
+    Await(GameServer::RefreshDataAsync());
+    EXPECT_EQ(CloudSaveService::ReadServerSnapshot().Fingerprint, kept);
+    EXPECT_EQ(CloudMarkers::TakeLostSaveNotice(), std::nullopt) << "Not before the restore is in.";
+
+    EXPECT_TRUE(StartAgain());
+    EXPECT_EQ(PlayerData::Gold(), 777);
+    EXPECT_EQ(CloudMarkers::TakeLostSaveNotice(), CloudMarkers::LostSaveOutcome::Restored);
+    EXPECT_EQ(CloudMarkers::TakeLostSaveNotice(), std::nullopt);
+    EXPECT_TRUE(Files::Exists(DataFolder() / "save.bak.bad"));
+}
+
+TEST_F(CloudSaveTest, ALostSaveWithNoCopyOnTheServerStartsAfreshAndSaysSo)
+{
+    Start();
+    SaveGold(777);
+    Files::Write(DataFolder() / "save", "junk");
+    Files::Remove(DataFolder() / "save.bak");
+
+    AllowErrors();
+    StartAgain();
+    EXPECT_FALSE(Application::IsRestartRequested());
+    EXPECT_EQ(CloudMarkers::TakeLostSaveNotice(), CloudMarkers::LostSaveOutcome::StartedAfresh);
+    EXPECT_EQ(Files::Read(DataFolder() / "save.bad"), "junk");
 }
 } // namespace
 } // namespace Pourwell::Account

@@ -2,6 +2,7 @@
 #include "app/player/setting_data.h"
 #include "app/save/save_controller.h"
 #include "app/save/save_file_format.h"
+#include "app/save/save_health.h"
 #include "base/files.h"
 #include "base/seeded_random.h"
 #include "engine/system/application.h"
@@ -177,6 +178,48 @@ TEST_F(SaveTest, AMissingOrDamagedFileFallsBackToTheBackupAndThenToANewPlayer)
     Restart();
     EXPECT_EQ(PlayerData::Gold(), 400);
     EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+TEST_F(SaveTest, WhenNeitherFileCanBeReadBothAreSetAsideAndTheLossIsKnown)
+{
+    SaveGold(1);
+    SaveGold(2);
+    Restart();
+    EXPECT_FALSE(SaveHealth::WasLostAtLoad());
+
+    Files::Write(File(), "junk");
+    Files::Write(File(".bak"), "older junk");
+    Restart();
+    AllowErrors();
+    EXPECT_EQ(PlayerData::Gold(), 400);
+    EXPECT_TRUE(SaveHealth::WasLostAtLoad());
+    SaveGold(3);
+    SaveGold(4);
+    EXPECT_EQ(Files::Read(File(".bad")), "junk");
+    EXPECT_EQ(Files::Read(File(".bak.bad")), "older junk");
+
+    Files::Remove(File());
+    Files::Remove(File(".bak"));
+    Restart();
+    EXPECT_FALSE(SaveHealth::WasLostAtLoad()) << "A save that was never there is no loss.";
+}
+
+TEST_F(SaveTest, SavesThatKeepFailingAreToldOnce)
+{
+    AllowErrors();
+    static int told = 0;
+    told = 0;
+    SaveHealth::KeepsFailing.Add(+[] { ++told; });
+    FailSaves();
+    for (int attempt = 0; attempt < 2 * SaveHealth::FailuresBeforeWarning; ++attempt)
+    {
+        PlayerData::SetGold(attempt);
+        SaveController::Save(true);
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(SaveHealth::FailuresInARow(), 2 * SaveHealth::FailuresBeforeWarning);
+    EXPECT_THROW(SaveController::SaveDurably(), Error);
+    EXPECT_EQ(told, 1);
 }
 
 TEST_F(SaveTest, AnUnreadableRecordComesFromTheBackupEvenWhenFetchedLate)

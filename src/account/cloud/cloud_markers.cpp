@@ -110,4 +110,18 @@ void MarkRestoreNeedsConfirmation()
     Preferences::SetInt(PrefRestoreNeedsConfirmation, 1);
     Preferences::Save();
 }
+void NoteLostSave(LostSaveOutcome outcome)
+{
+    Preferences::SetInt(PrefLostSaveNotice, 1 + static_cast<int>(outcome));
+    Preferences::Save();
+}
+
+std::optional<LostSaveOutcome> TakeLostSaveNotice()
+{
+    const int noted = Preferences::GetInt(PrefLostSaveNotice);
+    if (noted == 0 || HasPendingRestore())
+        return std::nullopt;
+    Delete({PrefLostSaveNotice});
+    return static_cast<LostSaveOutcome>(noted - 1);
+}
 } // namespace Pourwell::Account::CloudMarkers

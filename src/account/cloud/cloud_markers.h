@@ -13,6 +13,16 @@ inline constexpr const char* PrefPendingUploadUserId = "cv.cloud.pendingUploadUs
 inline constexpr const char* PrefPendingRestore = "cv.cloud.pendingRestore";
 inline constexpr const char* PrefPendingRestoreUserId = "cv.cloud.pendingRestoreUserId";
 inline constexpr const char* PrefRestoreNeedsConfirmation = "cv.cloud.restoreNeedsConfirmation";
+inline constexpr const char* PrefLostSaveNotice = "cv.cloud.lostSaveNotice";
+
+/// What became of a save that could not be read at a start.
+enum class LostSaveOutcome
+{
+    /// The server's copy replaces it at the next start.
+    Restored,
+    /// There was no copy to bring back.
+    StartedAfresh,
+};
 
 /// Of the copy that this device last knew the server to hold for that user; empty for none.
 std::string SyncedFingerprintOf(const std::string& userId);
@@ -34,4 +44,9 @@ void ClearPendingRestore();
 /// It failed, and the player must choose again.
 bool RestoreNeedsConfirmation();
 void MarkRestoreNeedsConfirmation();
+
+// The player is to be told, once, that the device's save could not be read.
+void NoteLostSave(LostSaveOutcome outcome);
+/// Nothing when there is nothing to tell, or while a restore still waits to be applied; else forgets it.
+std::optional<LostSaveOutcome> TakeLostSaveNotice();
 } // namespace Pourwell::Account::CloudMarkers

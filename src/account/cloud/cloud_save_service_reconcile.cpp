@@ -3,6 +3,7 @@
 #include "app/player/player_data.h"
 #include "app/player/player_data_save.h"
 #include "app/save/save_controller.h"
+#include "app/save/save_health.h"
 #include "base/log.h"
 #include "engine/system/application.h"
 #include "engine/system/engine_state.h"
@@ -24,6 +25,12 @@ struct RestoreNotice
     std::string text;
 };
 
+/// A lost save is dealt with at the first login that compares copies, and not again in that run.
+struct LostSaveHandling
+{
+    bool isDone = false;
+};
+
 /// All or nothing, and saved.
 void ReplaceLocalData(const CloudSaveSnapshot& snapshot, const std::string& userId)
 {
@@ -35,6 +42,27 @@ void ReplaceLocalData(const CloudSaveSnapshot& snapshot, const std::string& user
     };
     MailboxRuntime::ReplacementRepository().ReplaceEconomy(MailboxRuntime::AccountKey(userId), replace,
                                                            [&] { record = before; });
+}
+
+/// A save that could not be read must not be replaced on the server by the new player that stands in for it: the
+/// server's copy comes back at the next start, as a restore that the player chose would. Answers whether the game
+/// restarts for it.
+bool TryRestoreLostSave()
+{
+    if (!SaveHealth::WasLostAtLoad() || std::exchange(EngineState<LostSaveHandling>().isDone, true) ||
+        CloudMarkers::HasPendingRestore())
+        return false;
+    const CloudSaveSnapshot server = CloudSaveService::ReadServerSnapshot();
+    if (!server.HasAnyPayload())
+    {
+        CloudMarkers::NoteLostSave(CloudMarkers::LostSaveOutcome::StartedAfresh);
+        return false;
+    }
+    Log::Warning("[Cloud] The device's save could not be read; the server's copy replaces it.");
+    CloudMarkers::SetPendingRestore(server, GameServer::UserId());
+    CloudMarkers::NoteLostSave(CloudMarkers::LostSaveOutcome::Restored);
+    Application::Restart();
+    return true;
 }
 } // namespace
 
@@ -83,6 +111,8 @@ Task<> CloudSaveService::ReconcileAfterLoginAsync(std::stop_token cancel)
     }
     if (CloudMarkers::RestoreNeedsConfirmation())
         OfferServerCopy(ReadServerSnapshot());
+    else if (TryRestoreLostSave())
+        co_return;
     else
         co_await FollowPlanAsync(*local, cancel);
 

@@ -16,7 +16,8 @@ namespace Pourwell::Account
 void RegisterAccountScreens()
 {
     OnlinePlayBlockerView::RegisterTemplate();
-    RegisterScreens<SessionBusyPopup, SessionExpiredPopup, UpdatePopup, SettingPopup, ReviewPromptPopup>();
+    RegisterScreens<SessionBusyPopup, SessionExpiredPopup, SaveProblemPopup, UpdatePopup, SettingPopup,
+                    ReviewPromptPopup>();
     RegisterScreens<CloudAccountConflictPopup, CloudDataChoicePopup, AccountDeletePopup>();
     RegisterScreens<Profile::ProfilePanel, Profile::ProfileEditPopup, Profile::ProfileItemPurchasePopup>();
 }

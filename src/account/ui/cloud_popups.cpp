@@ -1,7 +1,9 @@
 #include "account/ui/cloud_popups.h"
 
 #include "account/cloud/account_flows.h"
+#include "account/cloud/cloud_markers.h"
 #include "account/ui/message_layout.h"
+#include "account/ui/session_popups.h"
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/log.h"
@@ -147,6 +149,11 @@ Task<> CloudDataChoicePopup::KeepLocalAndCloseAsync()
 
 void CloudSyncLobbyGate::OnStart()
 {
+    if (const std::optional<CloudMarkers::LostSaveOutcome> lost = CloudMarkers::TakeLostSaveNotice())
+    {
+        SaveProblemPopup::Open(*lost == CloudMarkers::LostSaveOutcome::Restored ? SaveProblem::LostAndRestored
+                                                                                : SaveProblem::LostAndStartedAfresh);
+    }
     CloudSaveService& cloud = CloudSaveService::Instance();
     cloud.StateChanged.Add(this, &CloudSyncLobbyGate::OnStateChanged);
     if (!cloud.PendingConflict)

@@ -69,6 +69,45 @@ void SessionExpiredPopup::OnConfirm()
     Server::SessionExpiryRuntime::RestartToTitle();
 }
 
+void SaveProblemPopup::Open(SaveProblem problem)
+{
+    if (const Ref<SaveProblemPopup> popup = GameServices::UI().OpenPopup<SaveProblemPopup>())
+        popup->Set(problem);
+}
+
+void SaveProblemPopup::BuildLayout()
+{
+    const MessageParts parts = BuildMessage(
+        RootRect(), {Kit::Key(LocKey::Save_FailingTitle), "common/warning", Kit::Key(LocKey::Save_FailingDesc)});
+    _titleLabel = parts.frame.title;
+    _infoLabel = parts.info;
+    Kit::TextButton(parts.frame.footer, "Button_Ok", Kit::Key(LocKey::Common_OK), OnlyButtonBox)
+        .button.SetEvent(this, &SaveProblemPopup::Close);
+}
+
+void SaveProblemPopup::Set(SaveProblem problem)
+{
+    struct Texts
+    {
+        const char* title;
+        const char* text;
+    };
+    const Texts texts = [problem]() -> Texts {
+        switch (problem)
+        {
+        case SaveProblem::LostAndRestored:
+            return {LocKey::Save_RestoredTitle, LocKey::Save_RestoredDesc};
+        case SaveProblem::LostAndStartedAfresh:
+            return {LocKey::Save_LostTitle, LocKey::Save_LostDesc};
+        case SaveProblem::CannotSave:
+            break;
+        }
+        return {LocKey::Save_FailingTitle, LocKey::Save_FailingDesc};
+    }();
+    _titleLabel->SetText(Loc::Get(texts.title));
+    _infoLabel->SetText(Loc::Get(texts.text));
+}
+
 Task<> UpdatePopup::HoldUntilGameMayStartAsync(std::stop_token cancel)
 {
     if (VersionUpdateRuntime::CanEnterGame())

@@ -41,6 +41,24 @@ private:
     void OnConfirm();
 };
 
+/// What the player is told of the save on this device.
+POURWELL_ENUM(SaveProblem, LostAndRestored, LostAndStartedAfresh, CannotSave);
+
+/// The save could not be read at the start, or cannot be written now. It only informs.
+class SaveProblemPopup final : public UI_Popup
+{
+public:
+    static void Open(SaveProblem problem);
+
+    void BuildLayout();
+    void Set(SaveProblem problem);
+    bool AllowDuplicate() const override { return false; }
+
+private:
+    Ref<Label> _titleLabel;
+    Ref<Label> _infoLabel;
+};
+
 /// A newer app exists. For a required update there is no way past it.
 class UpdatePopup final : public UI_Popup
 {

@@ -5,6 +5,7 @@
 #include "account/ui/session_popups.h"
 #include "app/boot/boot_login.h"
 #include "app/root/game_services.h"
+#include "app/save/save_health.h"
 #include "server/server_hooks.h"
 #include "ui/ui_manager.h"
 
@@ -31,6 +32,7 @@ void BindSession()
     hooks.openSessionExpiredPopup = [] {
         return static_cast<bool>(GameServices::UI().OpenPopup<Account::SessionExpiredPopup>());
     };
+    SaveHealth::KeepsFailing.Add(+[] { Account::SaveProblemPopup::Open(Account::SaveProblem::CannotSave); });
 }
 
 void BindLogin()

@@ -1,5 +1,6 @@
 #include "app/save/save_controller.h"
 
+#include "app/save/save_health.h"
 #include "app/save/serializer.h"
 #include "base/log.h"
 #include "engine/scene/component.h"
@@ -16,6 +17,7 @@ struct SaveState
     std::optional<GlobalSave> root;
     Serializer file{Application::DataFolder() / SaveController::SAVE_FILE_NAME};
     bool isSaveRequired = false;
+    int failuresInARow = 0;
 };
 
 SaveState& State()
@@ -42,6 +44,15 @@ protected:
             SaveController::Save(false);
     }
 };
+
+/// Counts a write, and tells once when they keep failing.
+void CountWrite(bool succeeded)
+{
+    SaveState& state = State();
+    state.failuresInARow = succeeded ? 0 : state.failuresInARow + 1;
+    if (state.failuresInARow == SaveHealth::FailuresBeforeWarning)
+        SaveHealth::KeepsFailing.RaiseGuardedAs("[Save Controller] KeepsFailing listener failed");
+}
 
 /// From its text; else from the backup's text; else from its defaults.
 void RestoreRecord(SavedDataContainer& container, std::string_view name, const SaveObjectType& type)
@@ -105,6 +116,7 @@ void SaveController::Save(bool forceSave)
 
     state.root->Flush(true);
     state.isSaveRequired = !state.file.Serialize(*state.root);
+    CountWrite(!state.isSaveRequired);
     if (state.isSaveRequired)
         return;
     Log::Info("[Save Controller]: Game is saved!");
@@ -119,7 +131,16 @@ void SaveController::SaveDurably()
         throw InvalidOperationError("Save controller has not been initialized.");
 
     state.root->Flush(true);
-    state.file.SerializeOrThrow(*state.root);
+    try
+    {
+        state.file.SerializeOrThrow(*state.root);
+    }
+    catch (const std::exception&)
+    {
+        CountWrite(false);
+        throw;
+    }
+    CountWrite(true);
     Log::Info("[Save Controller]: Game is durably saved!");
     state.isSaveRequired = false;
     SaveCompleted.RaiseGuardedAs("[Save Controller] SaveCompleted listener failed");
@@ -146,6 +167,16 @@ std::recursive_mutex& SaveController::SaveGate()
 {
     static std::recursive_mutex gate;
     return gate;
+}
+
+bool SaveHealth::WasLostAtLoad()
+{
+    return State().file.WasLost();
+}
+
+int SaveHealth::FailuresInARow()
+{
+    return State().failuresInARow;
 }
 
 ISaveObject* SaveController::Fetch(std::string_view uniqueName, const SaveObjectType& type)

@@ -11,6 +11,7 @@ namespace
 constexpr std::string_view TempSuffix = ".tmp";
 constexpr std::string_view BackupSuffix = ".bak";
 constexpr std::string_view DamagedSuffix = ".bad";
+constexpr std::string_view DamagedBackupSuffix = ".bak.bad";
 } // namespace
 
 Serializer::Serializer(std::filesystem::path path) : _path(std::move(path)) {}
@@ -33,16 +34,39 @@ GlobalSave Serializer::Deserialize()
     }
 }
 
-GlobalSave Serializer::DeserializeBackup() const
+GlobalSave Serializer::DeserializeBackup()
 {
     const std::filesystem::path backup = Companion(BackupSuffix);
     GlobalSave root;
     if (Files::Exists(backup))
     {
         Log::Warning("[Serializer] .bak에서 복구: {0}", backup.string());
-        Guarded("[Serializer] .bak 복구도 실패", [&] { root = SaveFileFormat::Read(Files::Read(backup)); });
+        if (Guarded("[Serializer] .bak 복구도 실패", [&] { root = SaveFileFormat::Read(Files::Read(backup)); }))
+            return root;
     }
+    if (_isFileDamaged || Files::Exists(backup))
+        SetUnreadableAside();
     return root;
+}
+
+/// Neither file can be read: both go where no later save replaces them, for support to look at.
+void Serializer::SetUnreadableAside()
+{
+    _wasLost = true;
+    Log::Warning("[Serializer] Neither the save nor its backup can be read; both are set aside, and the game starts "
+                 "afresh.");
+    const auto setAside = [this](std::string_view from, std::string_view to) {
+        if (Files::Exists(Companion(from)))
+            Files::Rename(Companion(from), Companion(to));
+    };
+    if (_isFileDamaged)
+        Guarded("[Serializer] The damaged file stays", [&] { setAside("", DamagedSuffix); }, LogLevel::Warning);
+    Guarded(
+        "[Serializer] The damaged backup stays", [&] { setAside(BackupSuffix, DamagedBackupSuffix); },
+        LogLevel::Warning);
+    _isFileDamaged = Files::Exists(_path);
+    _loadedBytes.reset();
+    _backupBytes.reset();
 }
 
 void Serializer::SerializeOrThrow(const GlobalSave& root)

@@ -7,15 +7,19 @@
 
 namespace Pourwell
 {
-/// Reads and writes one save file with its companions: ".tmp" (a write in progress), ".bak" (the save before) and
-/// ".bad" (the last file found damaged). Whenever a write stops, the file or its backup holds a whole save.
+/// Reads and writes one save file with its companions: ".tmp" (a write in progress), ".bak" (the save before),
+/// ".bad" (the last file found damaged) and ".bak.bad" (a backup that was found damaged as well). Whenever a write
+/// stops, the file or its backup holds a whole save.
 class Serializer
 {
 public:
     explicit Serializer(std::filesystem::path path);
 
-    /// The file; else its backup; else an empty root.
+    /// The file; else its backup; else an empty root. When neither of the two that are there can be read, both are
+    /// set aside, and WasLost tells it.
     GlobalSave Deserialize();
+    /// A save was there at the last Deserialize, and nothing of it could be read.
+    bool WasLost() const { return _wasLost; }
     /// Throws what went wrong, after removing the unfinished file.
     void SerializeOrThrow(const GlobalSave& root);
     /// Logs what went wrong and answers false.
@@ -28,7 +32,8 @@ public:
     std::optional<std::string> RecoverRecord(int hash) const;
 
 private:
-    GlobalSave DeserializeBackup() const;
+    GlobalSave DeserializeBackup();
+    void SetUnreadableAside();
     std::filesystem::path Companion(std::string_view suffix) const;
 
     std::filesystem::path _path;
@@ -36,5 +41,6 @@ private:
     std::optional<std::string> _loadedBytes;
     std::optional<std::string> _backupBytes;
     bool _isFileDamaged = false;
+    bool _wasLost = false;
 };
 } // namespace Pourwell
