@@ -1,6 +1,7 @@
 #include "analytics/analytics_events.h"
 #include "app/application_event_system.h"
 #include "app/save/save_controller.h"
+#include "base/files.h"
 #include "engine/system/application.h"
 #include "store/play_rewards/play_reward_runtime.h"
 #include "store/rewards/runtime_gateways.h"
@@ -101,6 +102,34 @@ TEST_F(Purchases, AFailingSaveRollsBackAndTheOrderArrivesOnReturn)
     EXPECT_THAT(outcomes, ElementsAre("failed", "completed"));
     EXPECT_TRUE(PlayerData::AdsRemove());
     EXPECT_EQ(PlayerData::Gold(), StartGold + 3000);
+}
+
+TEST_F(Purchases, OnAFullDiskAPaymentIsEitherRefusedOrKeptUntilItsGrantIsSaved)
+{
+    struct DiskFault
+    {
+        std::string_view step;
+        /// Else every file fails, the billing's ledger too.
+        bool onlyTheSave;
+    };
+    AllowErrors();
+    for (const DiskFault fault : {DiskFault{"write", false}, DiskFault{"sync", false}, DiskFault{"rename", false},
+                                  DiskFault{"write", true}, DiskFault{"rename", true}})
+    {
+        const int before = PlayerData::Gold();
+        Files::SetFaultHook([fault](std::string_view step, const Files::Path& path) {
+            if (step == fault.step && (!fault.onlyTheSave || path.stem() == SaveController::SAVE_FILE_NAME))
+                throw IoError("The disk is full.");
+        });
+        Pay(ktl_1000_coins);
+        const bool isCharged = billing->UnconfirmedCount() > 0;
+        EXPECT_EQ(isCharged, fault.onlyTheSave) << fault.step;
+        EXPECT_EQ(PlayerData::Gold(), before) << fault.step;
+
+        Reboot();
+        EXPECT_EQ(PlayerData::Gold(), before + (isCharged ? 1000 : 0)) << fault.step;
+        EXPECT_EQ(billing->UnconfirmedCount(), 0) << fault.step;
+    }
 }
 
 TEST_F(Purchases, AWipedSaveGetsBackOwnershipButNoGoods)

@@ -161,12 +161,22 @@ void LocalBilling::Answer(BillingAnswer answer)
     const LedgerOrder order{NewTransactionId(), product->Id};
     if (answer == BillingAnswer::Pay)
     {
-        Book(order);
+        // Like a store that cannot reach its ledger, it takes no money for an order that it could not keep.
+        if (!Book(order))
+        {
+            PurchaseFailed.Raise({.Cart = {*product}}, PurchaseFailureReason::PurchasingUnavailable);
+            return;
+        }
         DeliverAsync(order);
         return;
     }
     _ledger.deferred.push_back(order);
-    SaveLedger();
+    if (!SaveLedger())
+    {
+        _ledger.deferred.pop_back();
+        PurchaseFailed.Raise({.Cart = {*product}}, PurchaseFailureReason::PurchasingUnavailable);
+        return;
+    }
     PurchaseDeferred.Raise({.Cart = {*product}});
     ApproveLaterAsync();
 }
@@ -179,7 +189,8 @@ void LocalBilling::Reject(PurchaseFailureReason reason)
 
 void LocalBilling::AddOutsideOrder(const std::string& productId)
 {
-    Book({NewTransactionId(), productId});
+    if (!Book({NewTransactionId(), productId}))
+        Log::Warning("[LocalBilling] The outside order for {0} was not placed.", productId);
 }
 
 void LocalBilling::Disconnect(const std::string& message)
@@ -245,18 +256,27 @@ std::optional<Product> LocalBilling::CloseSheet()
     return product;
 }
 
-void LocalBilling::Book(const LedgerOrder& order)
+bool LocalBilling::Book(const LedgerOrder& order)
 {
     _ledger.unconfirmed.push_back(order);
-    SaveLedger();
+    if (SaveLedger())
+        return true;
+    _ledger.unconfirmed.pop_back();
+    return false;
 }
 
 std::vector<LocalBilling::LedgerOrder> LocalBilling::ApproveDeferred()
 {
+    if (_ledger.deferred.empty())
+        return {};
+    // Approved all at once, or not yet: a deferred order stays in the ledger until it is booked.
+    const Ledger before = _ledger;
     std::vector<LedgerOrder> approved = std::exchange(_ledger.deferred, {});
-    for (const LedgerOrder& order : approved)
-        Book(order);
-    return approved;
+    std::ranges::copy(approved, std::back_inserter(_ledger.unconfirmed));
+    if (SaveLedger())
+        return approved;
+    _ledger = before;
+    return {};
 }
 
 Order LocalBilling::ToOrder(const LedgerOrder& order) const
@@ -268,9 +288,9 @@ Order LocalBilling::ToOrder(const LedgerOrder& order) const
     return result;
 }
 
-void LocalBilling::SaveLedger() const
+bool LocalBilling::SaveLedger() const
 {
-    Guarded("[LocalBilling] The ledger could not be written",
-            [this] { Files::Replace(_ledgerFile, ToJsonText(_ledger)); });
+    return Guarded("[LocalBilling] The ledger could not be written",
+                   [this] { Files::Replace(_ledgerFile, ToJsonText(_ledger)); });
 }
 } // namespace Pourwell::Store

@@ -76,10 +76,11 @@ private:
     Task<> ApproveLaterAsync();
     Task<> ReconnectLaterAsync();
     std::optional<Product> CloseSheet();
-    void Book(const LedgerOrder& order);
+    /// Answers false, with the ledger as it was, when the order could not be written down.
+    bool Book(const LedgerOrder& order);
     std::vector<LedgerOrder> ApproveDeferred();
     Order ToOrder(const LedgerOrder& order) const;
-    void SaveLedger() const;
+    bool SaveLedger() const;
 
     std::filesystem::path _ledgerFile;
     Ledger _ledger;
