@@ -115,6 +115,30 @@ TEST_F(EconomyTest, AClearRefundsTheHeartAndNeverLowersTheClearLevel)
     EXPECT_EQ(Preferences::GetInt("Pourwell.Level"), 13);
 }
 
+TEST_F(EconomyTest, AClearsGoldIsPaidOnceWhetherClaimedOrKilledBeforeTheClaim)
+{
+    const int start = PlayerData::Gold();
+    const auto restart = [this] {
+        Restart();
+        LevelEconomy::PayOwedClearGold();
+    };
+    LevelEconomy::OnLevelFinished(3, true, 4, false, true);
+    restart();
+    EXPECT_EQ(PlayerData::Gold(), start + LevelEconomy::GoldPerClear) << "Killed before the claim.";
+    restart();
+    EXPECT_EQ(PlayerData::Gold(), start + LevelEconomy::GoldPerClear);
+
+    LevelEconomy::OnLevelFinished(4, true, 5, false, true);
+    LevelEconomy::GrantClearGold(true);
+    restart();
+    EXPECT_EQ(PlayerData::Gold(), start + LevelEconomy::GoldPerClear + LevelEconomy::GoldPerClearRewarded);
+
+    LevelEconomy::GrantClearGold(false);
+    restart();
+    EXPECT_EQ(PlayerData::Gold(), start + 2 * LevelEconomy::GoldPerClear + LevelEconomy::GoldPerClearRewarded)
+        << "A claim without a clear, as a test stage's, pays only itself.";
+}
+
 TEST_F(EconomyTest, ProfileWritesAndTheLedgerActOnlyOnRealChanges)
 {
     int changes = 0;

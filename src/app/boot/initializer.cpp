@@ -3,6 +3,7 @@
 #include "account/cloud/cloud_save_service.h"
 #include "app/boot/boot_login.h"
 #include "app/boot/bootstrap.h"
+#include "app/economy/level_economy.h"
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/log.h"
@@ -56,6 +57,7 @@ void Initializer::Initialized()
 {
     PlayerData::Initialized();
     Account::CloudSaveService::ApplyPendingRestoreIfAny();
+    LevelEconomy::PayOwedClearGold();
     SceneLoader::LoadSceneWithLoading(EntryScene(), {}, std::bind_front(&Initializer::OnGameStartLoading, this),
                                       OnSceneLoadedComplete);
 }

@@ -2,6 +2,7 @@
 
 #include "app/economy/gold_wallet.h"
 #include "app/economy/heart_system.h"
+#include "app/economy/level_economy_save.h"
 #include "app/player/player_data.h"
 #include "app/save/save_controller.h"
 #include "app/stage_progression_policy.h"
@@ -11,6 +12,14 @@
 
 namespace Pourwell
 {
+namespace
+{
+LevelEconomySave* Owed()
+{
+    return SaveController::GetSaveObject<LevelEconomySave>(LevelEconomySave::Name);
+}
+} // namespace
+
 bool LevelEconomy::RaiseClearLevel(int levelIndex)
 {
     if (!PlayerData::IsInitialized() || PlayerData::ClearLevel() >= levelIndex)
@@ -29,6 +38,8 @@ void LevelEconomy::OnLevelFinished(int levelIndex, bool cleared, int nextLevel, 
         RaiseClearLevel(levelIndex);
     if (refundHeart)
         HeartSystem::AddHeart();
+    if (LevelEconomySave* owed = Owed())
+        owed->owedClearGold = GoldPerClear;
     // Whatever the clear has earned so far is written now, also when no heart was spent: a kill must not lose it.
     SaveController::Save(true);
     if (persistsProgress)
@@ -40,7 +51,21 @@ void LevelEconomy::OnLevelFinished(int levelIndex, bool cleared, int nextLevel, 
 
 void LevelEconomy::GrantClearGold(bool rewarded)
 {
-    if (PlayerData::IsInitialized())
-        GoldWallet::Earn(rewarded ? GoldPerClearRewarded : GoldPerClear);
+    if (!PlayerData::IsInitialized())
+        return;
+    GoldWallet::Earn(rewarded ? GoldPerClearRewarded : GoldPerClear);
+    if (LevelEconomySave* owed = Owed())
+        owed->owedClearGold = 0;
+    // What the claim shows is kept, and the next start pays nothing more.
+    SaveController::Save(true);
+}
+
+void LevelEconomy::PayOwedClearGold()
+{
+    LevelEconomySave* owed = PlayerData::IsInitialized() ? Owed() : nullptr;
+    if (!owed || owed->owedClearGold <= 0)
+        return;
+    GoldWallet::Earn(std::exchange(owed->owedClearGold, 0));
+    SaveController::Save(true);
 }
 } // namespace Pourwell

@@ -17,8 +17,12 @@ public:
 
     /// Raises the clear level to this one, and says whether it was below. It does not save.
     static bool RaiseClearLevel(int levelIndex);
-    /// refundHeart: a heart was spent at the start. persistsProgress: the run is not an arena run.
+    /// refundHeart: a heart was spent at the start. persistsProgress: the run is not an arena run. A clear is saved at
+    /// once, together with the gold that it owes until its result is claimed.
     static void OnLevelFinished(int levelIndex, bool cleared, int nextLevel, bool refundHeart, bool persistsProgress);
+    /// The claim of a clear's result, which settles what the clear owes, and saves.
     static void GrantClearGold(bool rewarded);
+    /// At the start: pays, and saves, what a clear owes whose result was never claimed (the game was killed first).
+    static void PayOwedClearGold();
 };
 } // namespace Pourwell
