@@ -9,6 +9,7 @@
 #include "server/game_server.h"
 #include "server/server_hooks.h"
 #include "server/session/game_server_session.h"
+#include "server/session/session_expiry_runtime.h"
 
 namespace Pourwell
 {
@@ -123,12 +124,22 @@ bool NeedsLogin()
 {
     return GameServer::IsInitialized() && !GameServer::IsLoggedIn();
 }
+
+/// The launch login. Once the server has refused the session, the restart logs in afresh: the refused token is not
+/// offered again.
+Task<bool> LaunchLoginAsync(std::stop_token cancel)
+{
+    if (!Server::SessionExpiryRuntime::IsExpired() || !NeedsLogin())
+        co_return co_await GameServer::Initialized(cancel);
+    co_await GameServer::LoginAsync(true, false, cancel);
+    co_return GameServer::IsLoggedIn();
+}
 } // namespace
 
 Task<BootLoginOutcome> BootLogin::EnsureLoggedInAsync(std::stop_token cancel)
 {
     co_await WaitForNetworkAsync(cancel);
-    std::optional<LoginFailure> failure = co_await AttemptAsync(GameServer::Initialized(cancel), cancel);
+    std::optional<LoginFailure> failure = co_await AttemptAsync(LaunchLoginAsync(cancel), cancel);
     if (failure)
         Log::Warning("[Initializer] 게임 서버 로그인 실패: {0}", failure->text);
     if (!NeedsLogin())

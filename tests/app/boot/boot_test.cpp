@@ -4,9 +4,11 @@
 #include "app/boot/local_data_reset.h"
 #include "app/boot/registration.h"
 #include "app/player/setting_data.h"
+#include "base/strings.h"
 #include "engine/system/device.h"
 #include "engine/system/preferences.h"
 #include "server/server_hooks.h"
+#include "server/session/session_expiry_runtime.h"
 #include "support/programs/local_server_test.h"
 
 namespace Pourwell
@@ -125,6 +127,21 @@ TEST_F(BootLoginTest, AnyOtherFailureOfARetryGoesOnWithoutTheServer)
     EXPECT_EQ(outcome.failures, 2);
     EXPECT_FALSE(popupOpen);
     EXPECT_TRUE(Logged("서버 없이 진행한다(다음: Retry)"));
+}
+
+TEST_F(BootLoginTest, TheRestartAfterAnExpiredSessionLogsInAfreshWithoutTheRefusedToken)
+{
+    AllowErrors();
+    Server::SessionExpiryRuntime::Hook();
+    LogIn();
+    Refuse("GET /player/data", 401, "INVALID_TOKEN");
+    RefusalOf(GameServer::RefreshDataAsync());
+    ASSERT_TRUE(Server::SessionExpiryRuntime::IsExpired());
+
+    Await(BootLogin::EnsureLoggedInAsync({}));
+    EXPECT_TRUE(GameServer::IsLoggedIn());
+    ASSERT_EQ(Sent(Login).size(), 2u);
+    EXPECT_FALSE(Contains(Sent(Login).back().body, "secret-token"));
 }
 
 TEST_F(BootLoginTest, ASlowStagePackIsWaitedForFiveSeconds)
