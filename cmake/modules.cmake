@@ -120,7 +120,7 @@ function(pourwell_add_fuzz_targets)
         add_executable(fuzz_${name} "${source}")
         target_include_directories(fuzz_${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
         target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
-        target_link_libraries(fuzz_${name} PRIVATE layer_services support_services gmock gtest)
+        target_link_libraries(fuzz_${name} PRIVATE layer_services local_server support_services gmock gtest)
 
         # New inputs go to the first folder, so the committed seeds stay as they are.
         set(corpus "${PROJECT_BINARY_DIR}/corpus/${name}")
@@ -128,7 +128,7 @@ function(pourwell_add_fuzz_targets)
         if(EXISTS "${PROJECT_SOURCE_DIR}/fuzz/seeds/${name}")
             list(APPEND corpus "${PROJECT_SOURCE_DIR}/fuzz/seeds/${name}")
         endif()
-        add_test(NAME fuzz_${name} COMMAND fuzz_${name} -seed=1 -max_total_time=15 ${corpus})
+        add_test(NAME fuzz_${name} COMMAND fuzz_${name} -seed=1 -max_total_time=20 ${corpus})
     endforeach()
 endfunction()
 
