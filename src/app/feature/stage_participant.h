@@ -95,6 +95,13 @@ struct RetryBoard
     std::function<void(UiRect& slot, int atStake)> show;
 };
 
+/// A live event's animation of the player's place on its board, which plays before the stage-cleared popup opens.
+struct ClearRankingShow
+{
+    /// Opens it and returns whether it opened; closed runs once it has been closed.
+    std::function<bool(std::function<void()> closed)> open;
+};
+
 /// What the live events of the stage that is being played offer its popups. The stage fills it when it is built and
 /// empties it when it goes; outside a stage both give nothing.
 struct StageBoards
@@ -132,5 +139,8 @@ public:
     virtual std::optional<ClearSlotBoard> ClearBoard(StageContext& /*stage*/) { return std::nullopt; }
     /// Its board on the failed popup's retry panel, if it has one.
     virtual std::optional<RetryBoard> RetryBoardFor(StageContext& /*stage*/) { return std::nullopt; }
+    /// The animation of the player's place that the clear has earned, if any. Asked once, when the stage finishes with
+    /// a clear; the first participant that has one plays it.
+    virtual std::optional<ClearRankingShow> ClearRankingFor(StageContext& /*stage*/) { return std::nullopt; }
 };
 } // namespace Pourwell::Game

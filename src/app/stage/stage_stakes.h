@@ -28,7 +28,6 @@ struct StageStakes
     /// Leaving the stage has been counted as a failed stage of the fishing round.
     bool dedOzavaGiveUpRecorded = false;
     int dedOzavaClearedFish = 0;
-    int arenaMedalsGained = 0;
 
     bool IsStreakCompetitionAttempt() const { return streakCompetitionWinCount.has_value(); }
     bool IsCoralGardenRun() const { return coralGardenLevel.has_value(); }

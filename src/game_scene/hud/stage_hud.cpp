@@ -1,7 +1,9 @@
 #include "game_scene/hud/stage_hud.h"
 
 #include "app/root/game_services.h"
+#include "events/arena/ui/arena_stage_participant.h"
 #include "game_scene/board_build/transfer_flights.h"
+#include "game_scene/results/stage_participants.h"
 #include "game_scene/root/board_camera.h"
 #include "game_scene/root/board_scope.h"
 #include "game_scene/root/capture_mode.h"
@@ -76,12 +78,24 @@ void StageHud::ShowTime()
 
 void StageHud::OpenClearedPopup(const StageClearOutcome& outcome) const
 {
+    const StageStakes& stakes = _stage.Stakes();
+    const std::optional<int> arenaRound = stakes.isArenaRun ? std::optional(stakes.arenaRound) : std::nullopt;
+    // The clear's sound has just played: the popup plays its own only when the ranking came before it.
+    const std::optional<ClearRankingShow> ranking = _stage.Get<StageParticipants>().ClearRanking();
+    const auto openAfterRanking = [outcome, arenaRound] { ShowClearedPopup(outcome, arenaRound, true); };
+    if (ranking && ranking->open && ranking->open(openAfterRanking))
+        return;
+    ShowClearedPopup(outcome, arenaRound, false);
+}
+
+void StageHud::ShowClearedPopup(const StageClearOutcome& outcome, std::optional<int> arenaRound, bool playOpenSfx)
+{
     const Ref<StageClearedPopup> popup = GameServices::UI().OpenPopup<StageClearedPopup>();
     if (!popup)
         return;
-    popup->SetResult(outcome.clearedLevel, outcome.nextLevel, outcome.returnsToLobby, false);
-    if (const StageStakes& stakes = _stage.Stakes(); stakes.isArenaRun)
-        popup->SetArena(stakes.arenaRound, stakes.arenaMedalsGained);
+    popup->SetResult(outcome.clearedLevel, outcome.nextLevel, outcome.returnsToLobby, playOpenSfx);
+    if (arenaRound)
+        popup->SetArena(*arenaRound, Arena::ArenaStageParticipant::MedalsGained());
 }
 
 void StageHud::OpenFailedPopup() const

@@ -22,6 +22,8 @@ private:
     void ShowBoard(BoardScope& board);
     void ShowTime();
     void OpenClearedPopup(const StageClearOutcome& outcome) const;
+    /// On an arena run, with the round cleared.
+    static void ShowClearedPopup(const StageClearOutcome& outcome, std::optional<int> arenaRound, bool playOpenSfx);
     void OpenFailedPopup() const;
 
     Ref<UI_GameHUD> _hud;

@@ -105,4 +105,14 @@ std::vector<RetryBoard> StageParticipants::RetryBoards()
     });
     return boards;
 }
+
+std::optional<ClearRankingShow> StageParticipants::ClearRanking()
+{
+    std::optional<ClearRankingShow> show;
+    Each("clear ranking", [&](StageParticipant& participant) {
+        if (!show)
+            show = participant.ClearRankingFor(*this);
+    });
+    return show;
+}
 } // namespace Pourwell::Game

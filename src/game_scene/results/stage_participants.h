@@ -21,6 +21,8 @@ public:
     void RecordAbandonment();
     std::vector<ClearSlotBoard> ClearBoards();
     std::vector<RetryBoard> RetryBoards();
+    /// The first participant's that has one.
+    std::optional<ClearRankingShow> ClearRanking();
 
     int LevelIndex() const override { return _stage.LevelIndex(); }
     Core::StageDifficulty Difficulty() const override { return _stage.Difficulty(); }

@@ -7,9 +7,6 @@
 #include "base/log.h"
 #include "events/achievements/achievement_runtime.h"
 #include "events/achievements/game_stats_runtime.h"
-#include "events/arena/arena_run.h"
-#include "events/arena/arena_runtime.h"
-#include "events/leaderboard/leaderboard_runtime.h"
 #include "events/season_pass/season_pass_runtime.h"
 #include "game_scene/results/coral_garden_stage.h"
 #include "game_scene/results/otter_race_stage.h"
@@ -55,12 +52,8 @@ bool StageRecorder::RecordClear()
         _stage.Get<OtterRaceStage>().RecordClear();
         _stage.Get<StageDedOzava>().RecordClear();
         participants.RecordClear(ClearPhase::LiveEvents, record);
-        Guarded("[PourwellCompositionRoot] Leaderboard clear record failed",
-                [] { Leaderboard::LeaderboardRuntime::Service().RecordStageClear(); });
         _stage.Get<StageDedOzava>().RecordPace();
     }
-    if (_stage.Stakes().isArenaRun)
-        Guarded("[PourwellCompositionRoot] Arena clear record failed", [&] { RecordArenaClear(); });
     participants.RecordClear(ClearPhase::AfterLiveEvents, record);
     return record.acceptedCompetitionClear;
 }
@@ -92,15 +85,6 @@ void StageRecorder::RecordSeasonPassClear() const
         SeasonPassRuntime::RecordArenaClear(_stage.Difficulty(), _stage.LevelIndex());
     else
         SeasonPassRuntime::RecordClear(_stage.LevelIndex(), PlayerData::ClearLevel(), _stage.Difficulty());
-}
-
-void StageRecorder::RecordArenaClear() const
-{
-    const Arena::ArenaCommandResult result = Arena::ArenaRuntime::Service().RecordClear(_stage.LevelIndex());
-    if (!result.Succeeded)
-        return Log::Error("[PourwellCompositionRoot] Arena clear rejected: {0}", result.Reason);
-    _stage.Stakes().arenaMedalsGained = _stage.Level.ArenaStage().Cups;
-    Arena::ArenaLobbyEntry::SetPendingMedalFly(_stage.Stakes().arenaMedalsGained);
 }
 
 void StageRecorder::RecordClearLevel() const

@@ -27,7 +27,6 @@ private:
     void RecordProfileLoss() const;
     void RecordSeasonPassClear() const;
     void RecordClearLevel() const;
-    void RecordArenaClear() const;
     void RecordClearAchievements() const;
     void RecordClearStats(int firstTryWinsBefore, int clearLevelBefore) const;
 };

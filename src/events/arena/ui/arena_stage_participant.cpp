@@ -1,0 +1,58 @@
+#include "events/arena/ui/arena_stage_participant.h"
+
+#include "app/stage/stage_stakes.h"
+#include "base/log.h"
+#include "engine/system/engine_state.h"
+#include "events/arena/arena_run.h"
+#include "events/arena/arena_runtime.h"
+
+namespace Pourwell::Arena
+{
+namespace
+{
+/// Of the stage that is being played: a new stage starts it again.
+struct ClearMedalState
+{
+    int arenaMedalsGained = 0;
+};
+
+int& StoredMedalsGained()
+{
+    return EngineState<ClearMedalState>().arenaMedalsGained;
+}
+} // namespace
+
+int ArenaStageParticipant::MedalsGained()
+{
+    return StoredMedalsGained();
+}
+
+void ArenaStageParticipant::OnStageBuilt(Game::StageContext& stage)
+{
+    StoredMedalsGained() = 0;
+    if (!stage.Stakes().isArenaRun)
+        return;
+    // The stage that the level was loaded for: the assignment moves on only with a clear or a skip.
+    Guarded("[PourwellCompositionRoot] Arena stage capture failed",
+            [this] { _arenaStage = ArenaRuntime::Service().AssignStage(); });
+}
+
+void ArenaStageParticipant::RecordClear(Game::ClearPhase phase, Game::StageContext& stage, Game::StageClearRecord&)
+{
+    if (phase != Game::ClearPhase::AfterLiveEvents || !stage.Stakes().isArenaRun || stage.IsFinished())
+        return;
+    Guarded("[PourwellCompositionRoot] Arena clear record failed", [&] { RecordArenaClear(stage.LevelIndex()); });
+}
+
+void ArenaStageParticipant::RecordArenaClear(int levelIndex)
+{
+    const ArenaService& arena = ArenaRuntime::Service();
+    _arenaStateBeforeClear = arena.Snapshot().State;
+    const ArenaCommandResult result = arena.RecordClear(levelIndex);
+    _arenaRecordedThisClear = result.Succeeded;
+    if (!result.Succeeded)
+        return Log::Error("[PourwellCompositionRoot] Arena clear rejected: {0}", result.Reason);
+    StoredMedalsGained() = _arenaStage.Succeeded ? _arenaStage.Cups : 0;
+    ArenaLobbyEntry::SetPendingMedalFly(StoredMedalsGained());
+}
+} // namespace Pourwell::Arena
