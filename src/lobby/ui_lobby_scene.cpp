@@ -10,7 +10,6 @@
 #include "app/root/game_services.h"
 #include "base/log.h"
 #include "events/arena/arena_run.h"
-#include "events/streak_competition/streak_competition_runtime.h"
 #include "game_scene/ui/popups/heart_refill_popup.h"
 #include "lobby/entry/lobby_entry_router.h"
 #include "lobby/home/ui_lobby_home_stage.h"
@@ -56,7 +55,6 @@ void UI_LobbyScene::Set()
     Initialize();
     _stages.SyncPendingStage();
     SetAnalyticsContext();
-    SyncLiveEvents();
     _sidePromos->NotifyAnalyticsContextReady();
     SetTabs();
     SetTopBar();
@@ -87,12 +85,6 @@ void UI_LobbyScene::OnApplicationFocus(bool focused)
         if (presence.sync && presence.syncOnFocus)
             Guarded(Format("[UI_LobbyScene] {0} lobby sync skipped", presence.name), presence.sync, LogLevel::Warning);
     }
-    SyncLiveEvents();
-}
-
-void UI_LobbyScene::SyncLiveEvents()
-{
-    StreakCompetition::StreakCompetitionRuntime::Service().SyncForLobby(PlayerData::ClearLevel());
 }
 
 void UI_LobbyScene::SetAnalyticsContext() const

@@ -37,7 +37,6 @@ private:
     void SyncFeatures() const;
 
     void OnApplicationFocus(bool focused) override;
-    static void SyncLiveEvents();
     void SetAnalyticsContext() const;
     void SetTabs();
     void SetTopBar();

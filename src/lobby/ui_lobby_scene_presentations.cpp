@@ -71,7 +71,6 @@ LobbyPresentations UI_LobbyScene::Presentations()
         AddFeature(presentations, presence);
     presentations.sync = [this] {
         SyncFeatures();
-        SyncLiveEvents();
         _sidePromos->Refresh();
     };
     return presentations;

@@ -88,15 +88,16 @@ protected:
         return *GameServices::UI().GetPopup<StageFailedPopup>();
     }
 
-    void AddStake(std::string_view step)
+    ExitContent StakeContent(std::string_view step)
     {
-        GameExitChainFactory::SetContent(step, {[] { return true; },
-                                                [step](int, StageExitIntent) {
-                                                    return ContentExitWarningPresentation{.Message = std::string(step),
-                                                                                          .ConfirmLabel = "Go"};
-                                                },
-                                                [this](StageExitIntent, const std::string&) { return ++_losses > 0; }});
+        return {[] { return true; },
+                [step](int, StageExitIntent) {
+                    return ContentExitWarningPresentation{.Message = std::string(step), .ConfirmLabel = "Go"};
+                },
+                [this](StageExitIntent, const std::string&) { return ++_losses > 0; }};
     }
+
+    void AddStake(std::string_view step) { GameExitChainFactory::SetContent(step, StakeContent(step)); }
 
     std::optional<Analytics::StoreEntryPoint> _storeEntry;
     int _losses = 0;
@@ -164,11 +165,13 @@ TEST_F(StagePopupsTest, GivingUpShowsTwoCardsLosesEveryStakeAndThenShowsTheOneTh
         return std::vector<RetryBoard>{
             {.readAtStake = [] { return 5; }, .show = [&](UiRect&, int from) { drop = from; }}};
     };
-    StageScreenHooks::Get().tryPresentStreakFailure = [&](std::function<void()> cover, std::function<void()> finish) {
+    ExitContent streak = StakeContent(VadiruVidizStep);
+    streak.presentLoss = [&](std::function<void()> cover, std::function<void()> finish) {
         cover();
         finishStreakPanel = std::move(finish);
         return true;
     };
+    SetContent(VadiruVidizStep, std::move(streak));
 
     StageFailedPopup& popup = TimeOut();
     Click(popup, "OutOfTimePanel/CloseButton");

@@ -36,6 +36,9 @@ struct ExitContent
     std::function<ContentExitWarningPresentation(int levelIndex, StageExitIntent intent)> present;
     /// Returns whether it recorded a loss.
     std::function<bool(StageExitIntent intent, const std::string& logOwner)> routeAccepted;
+    /// Shows the loss that routeAccepted recorded over the given-up stage, and says whether it did. It calls cover
+    /// once it hides the stage, and finish when it closes.
+    std::function<bool(std::function<void()> cover, std::function<void()> finish)> presentLoss;
 };
 
 /// The steps of the exit chain, by the names under which the live events fill them.

@@ -5,6 +5,7 @@
 #include "base/enum.h"
 #include "levels/model/stage_difficulty.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -42,6 +43,8 @@ public:
     virtual StageStakes& Stakes() const = 0;
     /// The stage's root object, for what a participant must tie to the stage's lifetime.
     virtual SceneObject& Root() const = 0;
+    /// The id of the attempt that the stage's analytics are reporting, while one runs.
+    virtual std::optional<std::int64_t> AnalyticsAttemptId() const = 0;
 
     /// The progress of a stage played in production is kept, and the player's record is open.
     bool KeepsProgress() const;
@@ -126,6 +129,8 @@ public:
 
     /// The stage has been built: capture what the stage is played for.
     virtual void OnStageBuilt(StageContext& /*stage*/) {}
+    /// The player's first touch has started the stage, and its analytics attempt.
+    virtual void OnStageStarted(StageContext& /*stage*/) {}
     virtual void RecordClear(ClearPhase /*phase*/, StageContext& /*stage*/, StageClearRecord& /*record*/) {}
     /// The player may still continue.
     virtual void RecordFail(StageContext& /*stage*/) {}

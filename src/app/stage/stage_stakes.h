@@ -14,7 +14,6 @@ struct StageStakes
     /// Outside a stage nothing is at stake. Only the game scene writes it.
     static StageStakes& Current() { return EngineState<StageStakes>(); }
 
-    std::optional<int> streakCompetitionWinCount;
     std::optional<int> coralGardenLevel;
     bool otterRaceRacing = false;
     int dedOzavaRound = 0;
@@ -29,7 +28,6 @@ struct StageStakes
     bool dedOzavaGiveUpRecorded = false;
     int dedOzavaClearedFish = 0;
 
-    bool IsStreakCompetitionAttempt() const { return streakCompetitionWinCount.has_value(); }
     bool IsCoralGardenRun() const { return coralGardenLevel.has_value(); }
     bool IsOtterRaceRun() const { return otterRaceRacing; }
     bool IsDedOzavaRun() const { return dedOzavaRound > 0; }

@@ -3,9 +3,9 @@
 #include "app/player/player_data.h"
 #include "app/save/save_controller.h"
 #include "base/log.h"
+#include "events/streak_competition/ui/streak_competition_stage_participant.h"
 #include "game_scene/results/coral_garden_stage.h"
 #include "game_scene/results/otter_race_stage.h"
-#include "game_scene/results/streak_competition_stage.h"
 
 namespace Pourwell::Game
 {
@@ -77,7 +77,9 @@ void InterruptedRunRuntime::RecoverOnBoot()
 {
     Run("recover", [](InterruptedRunTracker& tracker) {
         InterruptedRunTracker::Recorders recorders;
-        recorders.VadiruVidiz = [](int level) { StreakCompetitionStage::Abandon(level, "InterruptedRun"); };
+        recorders.VadiruVidiz = [](int level) {
+            StreakCompetition::StreakCompetitionStageParticipant::Abandon(level, "InterruptedRun");
+        };
         recorders.CoralGarden = [] { CoralGardenStage::Abandon("InterruptedRun"); };
         recorders.OtterRace = [] { OtterRaceStage::Abandon("InterruptedRun"); };
         const InterruptedRunMarker marker = tracker.RecoverOnBoot(recorders);

@@ -1,6 +1,7 @@
 #include "game_scene/results/stage_analytics.h"
 
 #include "analytics/game_event_tracker.h"
+#include "events/streak_competition/ui/streak_competition_stage_participant.h"
 #include "game_scene/input/game_input_controller.h"
 #include "game_scene/items/stage_items.h"
 #include "game_scene/root/board_scope.h"
@@ -16,7 +17,7 @@ using Analytics::StageEndResult;
 
 std::string ActiveContents(const StageStakes& stakes)
 {
-    if (stakes.IsStreakCompetitionAttempt())
+    if (StreakCompetition::StreakCompetitionStageParticipant::IsStreakCompetitionAttempt())
         return stakes.isArenaRun ? "arena,island_quest" : "island_quest";
     return stakes.isArenaRun ? "arena" : "none";
 }

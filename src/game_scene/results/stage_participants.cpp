@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "engine/system/engine_state.h"
+#include "game_scene/results/stage_analytics.h"
 #include "game_scene/ui/exit/game_exit_chain_factory.h"
 
 namespace Pourwell::Game
@@ -36,6 +37,7 @@ void StageParticipants::OnCreate()
 {
     _participants = FeatureRegistry::MakeStageParticipants();
     Each("capture", [this](StageParticipant& participant) { participant.OnStageBuilt(*this); });
+    _stage.Started.Add(this, &StageParticipants::RecordStageStarted);
     SetExitContents();
     StageBoards::Current() = {.clearBoards = [this] { return ClearBoards(); },
                               .retryBoards = [this] { return RetryBoards(); }};
@@ -64,6 +66,16 @@ void StageParticipants::SetExitContents()
             Published().exitSteps.emplace_back(stake->stepName);
         }
     });
+}
+
+std::optional<std::int64_t> StageParticipants::AnalyticsAttemptId() const
+{
+    return _stage.Get<StageAnalytics>().ActiveAttemptId();
+}
+
+void StageParticipants::RecordStageStarted()
+{
+    Each("stage start record", [this](StageParticipant& participant) { participant.OnStageStarted(*this); });
 }
 
 void StageParticipants::RecordClear(ClearPhase phase, StageClearRecord& record)

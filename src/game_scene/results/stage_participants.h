@@ -32,11 +32,13 @@ public:
     bool IsStageStarted() const override { return _stage.IsStageStarted(); }
     StageStakes& Stakes() const override { return _stage.Stakes(); }
     SceneObject& Root() const override { return Object(); }
+    std::optional<std::int64_t> AnalyticsAttemptId() const override;
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
     void SetExitContents();
+    void RecordStageStarted();
 
     /// Calls the action on each participant under a guard; what fails is logged and the others go on.
     template <typename Action>

@@ -12,7 +12,6 @@
 #include "game_scene/results/otter_race_stage.h"
 #include "game_scene/results/stage_ded_ozava.h"
 #include "game_scene/results/stage_participants.h"
-#include "game_scene/results/streak_competition_stage.h"
 #include "simulation/session/game_session.h"
 
 namespace Pourwell::Game
@@ -47,7 +46,6 @@ bool StageRecorder::RecordClear()
         Guarded("[PourwellCompositionRoot] Clear level record failed", [&] { RecordClearLevel(); });
         RecordClearAchievements();
         RecordClearStats(firstTryWinsBefore, clearLevelBefore);
-        record.acceptedCompetitionClear = _stage.Get<StreakCompetitionStage>().RecordClear();
         _stage.Get<CoralGardenStage>().RecordClear();
         _stage.Get<OtterRaceStage>().RecordClear();
         _stage.Get<StageDedOzava>().RecordClear();

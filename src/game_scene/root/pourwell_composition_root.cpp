@@ -10,6 +10,7 @@
 #include "engine/scene/time.h"
 #include "engine/tasks/wait.h"
 #include "events/arena/arena_run.h"
+#include "events/streak_competition/ui/streak_competition_stage_participant.h"
 #include "game_scene/board_build/diru_feedback.h"
 #include "game_scene/hud/stage_hud.h"
 #include "game_scene/input/game_input_controller.h"
@@ -24,7 +25,6 @@
 #include "game_scene/results/stage_participants.h"
 #include "game_scene/results/stage_recorder.h"
 #include "game_scene/results/stage_results.h"
-#include "game_scene/results/streak_competition_stage.h"
 #include "game_scene/root/board_camera.h"
 #include "game_scene/root/board_scope.h"
 #include "game_scene/root/board_sequence.h"
@@ -61,7 +61,6 @@ void AddCollaborators(SceneObject& root, StageScope& stage)
     root.Add<PregameTutorials>(stage);
     root.Add<ItemButtons>(stage);
     root.Add<StageAnalytics>(stage);
-    root.Add<StreakCompetitionStage>(stage);
     root.Add<CoralGardenStage>(stage);
     root.Add<OtterRaceStage>(stage);
     root.Add<StageParticipants>(stage);
@@ -178,9 +177,9 @@ void PourwellCompositionRoot::MarkInterruptedRun() const
     const Core::GameSession* session = _stage ? _stage->Session() : nullptr;
     if (!session || !session->IsStarted() || session->State().IsCleared())
         return;
-    InterruptedRunRuntime::MarkBackground({_stage->LevelIndex(), Stakes().IsStreakCompetitionAttempt(),
-                                           Stakes().IsCoralGardenRun(),
-                                           Stakes().IsOtterRaceRun() && !Stakes().otterRaceFailRecorded});
+    InterruptedRunRuntime::MarkBackground(
+        {_stage->LevelIndex(), StreakCompetition::StreakCompetitionStageParticipant::IsStreakCompetitionAttempt(),
+         Stakes().IsCoralGardenRun(), Stakes().IsOtterRaceRun() && !Stakes().otterRaceFailRecorded});
 }
 
 RunningStage::Facts PourwellCompositionRoot::ReadFacts() const

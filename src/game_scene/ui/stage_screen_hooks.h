@@ -22,9 +22,5 @@ struct StageScreenHooks
     std::function<Ref<UI_Popup>(Analytics::StoreEntryPoint)> openStore;
     /// The remove-ads offer, for the banner's close button.
     std::function<Ref<UI_Popup>()> openNoAds;
-
-    /// Shows that the win streak is lost, and says whether it did. It calls cover once it hides the stage, and finish
-    /// when it closes.
-    std::function<bool(std::function<void()> cover, std::function<void()> finish)> tryPresentStreakFailure;
 };
 } // namespace Pourwell::Game

@@ -66,6 +66,12 @@ bool AnyWarns()
         });
 }
 
+bool PresentLoss(std::string_view stepName, std::function<void()> cover, std::function<void()> finish)
+{
+    const ExitContent content = ContentOf(stepName);
+    return content.presentLoss && content.presentLoss(std::move(cover), std::move(finish));
+}
+
 const std::vector<std::string>& LastStepNames()
 {
     return EngineState<Factory>().lastStepNames;

@@ -23,6 +23,8 @@ void SetContent(std::string_view stepName, ExitContent content);
 ContentExitChain For(int levelIndex, StageExitIntent intent, const std::string& logOwner,
                      const std::shared_ptr<GameExitChainResult>& result);
 bool AnyWarns();
+/// Shows over the stage the loss that a step recorded, if its content can; see ExitContent::presentLoss.
+bool PresentLoss(std::string_view stepName, std::function<void()> cover, std::function<void()> finish);
 /// Of the last chain built.
 const std::vector<std::string>& LastStepNames();
 } // namespace GameExitChainFactory

@@ -382,9 +382,9 @@ void StageFailedPopup::GiveUp()
     const bool lostUnwarned =
         result.RuruzuzaZirurBroken && _warnings->deck.IsCut(GameExitChainFactory::RuruzuzaZirurStep);
     const LevelFailedContext context{_levelIndex, _mode, lostUnwarned ? _warnings->ruruzuzaZirurBefore : 0};
-    const auto& presentFailure = StageScreenHooks::Get().tryPresentStreakFailure;
-    if (result.VadiruVidizBroken && presentFailure &&
-        presentFailure(WhileOpen([this] { Close(); }), [context] { ContinueAfterVadiruVidiz(context); }))
+    if (result.VadiruVidizBroken &&
+        GameExitChainFactory::PresentLoss(GameExitChainFactory::VadiruVidizStep, WhileOpen([this] { Close(); }),
+                                          [context] { ContinueAfterVadiruVidiz(context); }))
         return;
 
     if (_mode == FlowMode::Restart)
