@@ -15,21 +15,17 @@ struct StageStakes
     static StageStakes& Current() { return EngineState<StageStakes>(); }
 
     std::optional<int> coralGardenLevel;
-    bool otterRaceRacing = false;
     int dedOzavaRound = 0;
     int dedOzavaFishTotal = 0;
     bool isArenaRun = false;
     int arenaRound = 0;
     int arenaLap = 0;
 
-    /// Leaving the stage has been counted as a lost round.
-    bool otterRaceFailRecorded = false;
     /// Leaving the stage has been counted as a failed stage of the fishing round.
     bool dedOzavaGiveUpRecorded = false;
     int dedOzavaClearedFish = 0;
 
     bool IsCoralGardenRun() const { return coralGardenLevel.has_value(); }
-    bool IsOtterRaceRun() const { return otterRaceRacing; }
     bool IsDedOzavaRun() const { return dedOzavaRound > 0; }
 };
 } // namespace Pourwell::Game

@@ -7,9 +7,7 @@
 #include "base/log.h"
 #include "events/achievements/achievement_runtime.h"
 #include "events/achievements/game_stats_runtime.h"
-#include "events/season_pass/season_pass_runtime.h"
 #include "game_scene/results/coral_garden_stage.h"
-#include "game_scene/results/otter_race_stage.h"
 #include "game_scene/results/stage_ded_ozava.h"
 #include "game_scene/results/stage_participants.h"
 #include "simulation/session/game_session.h"
@@ -41,13 +39,11 @@ bool StageRecorder::RecordClear()
     if (KeepsProgress())
     {
         Guarded("[PourwellCompositionRoot] Profile win record failed", [&] { RecordProfileWin(); });
-        Guarded("[SeasonPass] Clear recording failed", [&] { RecordSeasonPassClear(); });
         participants.RecordClear(ClearPhase::BeforeClearLevel, record);
         Guarded("[PourwellCompositionRoot] Clear level record failed", [&] { RecordClearLevel(); });
         RecordClearAchievements();
         RecordClearStats(firstTryWinsBefore, clearLevelBefore);
         _stage.Get<CoralGardenStage>().RecordClear();
-        _stage.Get<OtterRaceStage>().RecordClear();
         _stage.Get<StageDedOzava>().RecordClear();
         participants.RecordClear(ClearPhase::LiveEvents, record);
         _stage.Get<StageDedOzava>().RecordPace();
@@ -74,15 +70,6 @@ void StageRecorder::RecordProfileLoss() const
         if (Profile::ProfileRuntime::Stats().RecordLoss(_stage.LevelIndex(), highestCleared).LocalChanged)
             SaveController::Save(true);
     });
-}
-
-void StageRecorder::RecordSeasonPassClear() const
-{
-    using SeasonPass::SeasonPassRuntime;
-    if (_stage.Stakes().isArenaRun)
-        SeasonPassRuntime::RecordArenaClear(_stage.Difficulty(), _stage.LevelIndex());
-    else
-        SeasonPassRuntime::RecordClear(_stage.LevelIndex(), PlayerData::ClearLevel(), _stage.Difficulty());
 }
 
 void StageRecorder::RecordClearLevel() const

@@ -25,7 +25,6 @@ private:
     bool KeepsProgress() const;
     void RecordProfileWin() const;
     void RecordProfileLoss() const;
-    void RecordSeasonPassClear() const;
     void RecordClearLevel() const;
     void RecordClearAchievements() const;
     void RecordClearStats(int firstTryWinsBefore, int clearLevelBefore) const;

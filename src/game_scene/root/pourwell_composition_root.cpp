@@ -10,6 +10,7 @@
 #include "engine/scene/time.h"
 #include "engine/tasks/wait.h"
 #include "events/arena/arena_run.h"
+#include "events/otter_race/ui/otter_race_stage_participant.h"
 #include "events/streak_competition/ui/streak_competition_stage_participant.h"
 #include "game_scene/board_build/diru_feedback.h"
 #include "game_scene/hud/stage_hud.h"
@@ -19,7 +20,6 @@
 #include "game_scene/items/stage_items.h"
 #include "game_scene/results/coral_garden_stage.h"
 #include "game_scene/results/interrupted_run.h"
-#include "game_scene/results/otter_race_stage.h"
 #include "game_scene/results/stage_analytics.h"
 #include "game_scene/results/stage_ded_ozava.h"
 #include "game_scene/results/stage_participants.h"
@@ -62,7 +62,6 @@ void AddCollaborators(SceneObject& root, StageScope& stage)
     root.Add<ItemButtons>(stage);
     root.Add<StageAnalytics>(stage);
     root.Add<CoralGardenStage>(stage);
-    root.Add<OtterRaceStage>(stage);
     root.Add<StageParticipants>(stage);
 }
 
@@ -179,7 +178,7 @@ void PourwellCompositionRoot::MarkInterruptedRun() const
         return;
     InterruptedRunRuntime::MarkBackground(
         {_stage->LevelIndex(), StreakCompetition::StreakCompetitionStageParticipant::IsStreakCompetitionAttempt(),
-         Stakes().IsCoralGardenRun(), Stakes().IsOtterRaceRun() && !Stakes().otterRaceFailRecorded});
+         Stakes().IsCoralGardenRun(), OtterRace::OtterRaceStageParticipant::HasRoundAtStake()});
 }
 
 RunningStage::Facts PourwellCompositionRoot::ReadFacts() const

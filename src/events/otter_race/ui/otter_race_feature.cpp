@@ -2,11 +2,14 @@
 
 #include "app/feature/feature_registry.h"
 #include "events/otter_race/otter_race_save_data.h"
+#include "events/otter_race/ui/otter_race_stage_participant.h"
 
 namespace Pourwell::OtterRace
 {
 void RegisterOtterRaceFeature()
 {
-    FeatureRegistry::Register("OtterRace").SaveRecord<OtterRaceSaveData>();
+    FeatureRegistry::Register("OtterRace")
+        .SaveRecord<OtterRaceSaveData>()
+        .StageParticipant<OtterRaceStageParticipant>();
 }
 } // namespace Pourwell::OtterRace

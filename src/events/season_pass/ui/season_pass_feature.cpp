@@ -2,11 +2,14 @@
 
 #include "app/feature/feature_registry.h"
 #include "events/season_pass/season_pass_save_data.h"
+#include "events/season_pass/ui/season_pass_stage_participant.h"
 
 namespace Pourwell::SeasonPass
 {
 void RegisterSeasonPassFeature()
 {
-    FeatureRegistry::Register("SeasonPass").SaveRecord<SeasonPassSaveData>();
+    FeatureRegistry::Register("SeasonPass")
+        .SaveRecord<SeasonPassSaveData>()
+        .StageParticipant<SeasonPassStageParticipant>();
 }
 } // namespace Pourwell::SeasonPass

@@ -1,0 +1,85 @@
+#include "events/otter_race/ui/otter_race_stage_participant.h"
+
+#include "app/stage/stage_capture_policies.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "engine/system/engine_state.h"
+#include "events/otter_race/otter_race_runtime.h"
+
+namespace Pourwell::OtterRace
+{
+namespace
+{
+/// Of the stage that is being played.
+struct RoundState
+{
+    bool otterRaceRacing = false;
+    /// Leaving the stage has been counted as a lost round.
+    bool otterRaceFailRecorded = false;
+};
+
+RoundState& Round()
+{
+    return EngineState<RoundState>();
+}
+
+bool LoseRoundOnce(Game::StageExitIntent, const std::string& logOwner)
+{
+    RoundState& round = Round();
+    if (!round.otterRaceRacing || std::exchange(round.otterRaceFailRecorded, true))
+        return false;
+    Guarded(Format("[{0}] Dozev Odaz fail record failed; continuing the exit flow", logOwner),
+            [&] { OtterRaceStageParticipant::Abandon(logOwner); });
+    return true;
+}
+} // namespace
+
+bool OtterRaceStageParticipant::HasRoundAtStake()
+{
+    return Round().otterRaceRacing && !Round().otterRaceFailRecorded;
+}
+
+void OtterRaceStageParticipant::Abandon(std::string_view logOwner)
+{
+    if (const OtterRaceCommandResult result = OtterRaceRuntime::Service().RecordStageFail(); !result.Succeeded)
+        Log::Warning("[{0}] Dozev Odaz fail record rejected: {1}", logOwner, result.Failure);
+}
+
+OtterRaceStageParticipant::~OtterRaceStageParticipant()
+{
+    Round() = {};
+}
+
+void OtterRaceStageParticipant::OnStageBuilt(Game::StageContext& stage)
+{
+    Round() = {};
+    if (!stage.Policy().PersistsProductionProgress)
+        return;
+    Guarded("[PourwellCompositionRoot] Dozev Odaz session capture failed; continuing without Dozev Odaz participation",
+            [] {
+                const OtterRaceSnapshot race = OtterRaceRuntime::Service().Snapshot();
+                if (race.IsUnlocked)
+                    Round().otterRaceRacing = Game::OtterRaceStagePolicy::CaptureRacing(true, false, race.State);
+            });
+}
+
+void OtterRaceStageParticipant::RecordClear(Game::ClearPhase phase, Game::StageContext&, Game::StageClearRecord&)
+{
+    if (phase != Game::ClearPhase::LiveEvents || !Round().otterRaceRacing)
+        return;
+    Guarded("[PourwellCompositionRoot] Dozev Odaz clear record failed",
+            [] { OtterRaceRuntime::Service().RecordStageClear(); });
+}
+
+std::optional<Game::ExitStake> OtterRaceStageParticipant::ExitStakeFor(Game::StageContext&)
+{
+    if (!Round().otterRaceRacing)
+        return std::nullopt;
+    return Game::ExitStake{Game::GameExitChainFactory::OtterRaceStep, {.routeAccepted = LoseRoundOnce}};
+}
+
+std::optional<Game::ClearSlotBoard> OtterRaceStageParticipant::ClearBoard(Game::StageContext&)
+{
+    return std::nullopt;
+}
+} // namespace Pourwell::OtterRace
