@@ -14,6 +14,7 @@
 #include "engine/system/resources.h"
 #include "events/achievements/achievement_save_data.h"
 #include "events/achievements/game_stats_save_data.h"
+#include "events/coral_garden/ui/coral_garden_stage_participant.h"
 #include "game_scene/input/game_input_controller.h"
 #include "game_scene/results/interrupted_run.h"
 #include "game_scene/results/stage_recorder.h"
@@ -303,7 +304,7 @@ TEST_F(StageFlowTest, ABrokenLevelFallsBackToTheFirstAndABrokenFirstToTheLobby)
 TEST_F(StageFlowTest, AStakeIsMarkedOnlyWhileTheAppIsAwayFromAStartedStage)
 {
     Play(OneMove());
-    Stage().Stakes().coralGardenLevel = 3;
+    CoralGarden::CoralGardenStageParticipant::CaptureForTests(3);
     ApplicationEventSystem::OnAppStateBackground.Raise();
     EXPECT_TRUE(PlayerData::GetInterruptedRun().IsEmpty());
 

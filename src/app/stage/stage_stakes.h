@@ -14,7 +14,6 @@ struct StageStakes
     /// Outside a stage nothing is at stake. Only the game scene writes it.
     static StageStakes& Current() { return EngineState<StageStakes>(); }
 
-    std::optional<int> coralGardenLevel;
     int dedOzavaRound = 0;
     int dedOzavaFishTotal = 0;
     bool isArenaRun = false;
@@ -25,7 +24,6 @@ struct StageStakes
     bool dedOzavaGiveUpRecorded = false;
     int dedOzavaClearedFish = 0;
 
-    bool IsCoralGardenRun() const { return coralGardenLevel.has_value(); }
     bool IsDedOzavaRun() const { return dedOzavaRound > 0; }
 };
 } // namespace Pourwell::Game

@@ -3,9 +3,9 @@
 #include "app/player/player_data.h"
 #include "app/save/save_controller.h"
 #include "base/log.h"
+#include "events/coral_garden/ui/coral_garden_stage_participant.h"
 #include "events/otter_race/ui/otter_race_stage_participant.h"
 #include "events/streak_competition/ui/streak_competition_stage_participant.h"
-#include "game_scene/results/coral_garden_stage.h"
 
 namespace Pourwell::Game
 {
@@ -80,7 +80,7 @@ void InterruptedRunRuntime::RecoverOnBoot()
         recorders.VadiruVidiz = [](int level) {
             StreakCompetition::StreakCompetitionStageParticipant::Abandon(level, "InterruptedRun");
         };
-        recorders.CoralGarden = [] { CoralGardenStage::Abandon("InterruptedRun"); };
+        recorders.CoralGarden = [] { CoralGarden::CoralGardenStageParticipant::Abandon("InterruptedRun"); };
         recorders.OtterRace = [] { OtterRace::OtterRaceStageParticipant::Abandon("InterruptedRun"); };
         const InterruptedRunMarker marker = tracker.RecoverOnBoot(recorders);
         if (!marker.IsEmpty())

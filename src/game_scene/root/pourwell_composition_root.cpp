@@ -10,6 +10,7 @@
 #include "engine/scene/time.h"
 #include "engine/tasks/wait.h"
 #include "events/arena/arena_run.h"
+#include "events/coral_garden/ui/coral_garden_stage_participant.h"
 #include "events/otter_race/ui/otter_race_stage_participant.h"
 #include "events/streak_competition/ui/streak_competition_stage_participant.h"
 #include "game_scene/board_build/diru_feedback.h"
@@ -18,7 +19,6 @@
 #include "game_scene/items/item_buttons.h"
 #include "game_scene/items/item_targeting.h"
 #include "game_scene/items/stage_items.h"
-#include "game_scene/results/coral_garden_stage.h"
 #include "game_scene/results/interrupted_run.h"
 #include "game_scene/results/stage_analytics.h"
 #include "game_scene/results/stage_ded_ozava.h"
@@ -61,7 +61,6 @@ void AddCollaborators(SceneObject& root, StageScope& stage)
     root.Add<PregameTutorials>(stage);
     root.Add<ItemButtons>(stage);
     root.Add<StageAnalytics>(stage);
-    root.Add<CoralGardenStage>(stage);
     root.Add<StageParticipants>(stage);
 }
 
@@ -178,7 +177,8 @@ void PourwellCompositionRoot::MarkInterruptedRun() const
         return;
     InterruptedRunRuntime::MarkBackground(
         {_stage->LevelIndex(), StreakCompetition::StreakCompetitionStageParticipant::IsStreakCompetitionAttempt(),
-         Stakes().IsCoralGardenRun(), OtterRace::OtterRaceStageParticipant::HasRoundAtStake()});
+         CoralGarden::CoralGardenStageParticipant::IsCoralGardenRun(),
+         OtterRace::OtterRaceStageParticipant::HasRoundAtStake()});
 }
 
 RunningStage::Facts PourwellCompositionRoot::ReadFacts() const
