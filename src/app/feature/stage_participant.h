@@ -3,6 +3,8 @@
 #include "app/feature/stage_exit_stake.h"
 #include "app/stage/stage_policies.h"
 #include "base/enum.h"
+#include "base/event.h"
+#include "engine/scene/ref.h"
 #include "levels/model/stage_difficulty.h"
 
 #include <cstdint>
@@ -19,6 +21,17 @@ class SceneObject;
 class UiRect;
 
 } // namespace Pourwell
+
+namespace Pourwell::Core
+{
+struct LevelData;
+class ShapeCatalog;
+} // namespace Pourwell::Core
+
+namespace Pourwell::View
+{
+class ContainerView;
+}
 
 namespace Pourwell::Game
 {
@@ -62,6 +75,19 @@ POURWELL_ENUM(ClearPhase,
               LiveEvents,
               /// Last, whatever the stage keeps: a participant decides for itself.
               AfterLiveEvents);
+
+/// A board of the stage whose views have just been built, as a participant may see it.
+struct StageBoard
+{
+    /// From 0, in the order in which the stage plays its boards.
+    int index = 0;
+    const Core::LevelData& level;
+    const Core::ShapeCatalog& shapes;
+    /// The view of a container, while it has one.
+    std::function<Ref<View::ContainerView>(int containerId)> viewOf;
+    /// The view of a container that has just been filled, before it leaves.
+    Event<View::ContainerView&>& viewFilled;
+};
 
 /// What the steps of a clear tell the stage's finish.
 struct StageClearRecord
@@ -131,6 +157,9 @@ public:
     virtual void OnStageBuilt(StageContext& /*stage*/) {}
     /// The player's first touch has started the stage, and its analytics attempt.
     virtual void OnStageStarted(StageContext& /*stage*/) {}
+    /// Each board, once its views exist. The board lives on after the call: a participant may hear its events for as
+    /// long as it lives itself.
+    virtual void OnBoardBuilt(StageContext& /*stage*/, StageBoard& /*board*/) {}
     virtual void RecordClear(ClearPhase /*phase*/, StageContext& /*stage*/, StageClearRecord& /*record*/) {}
     /// The player may still continue.
     virtual void RecordFail(StageContext& /*stage*/) {}

@@ -14,16 +14,10 @@ struct StageStakes
     /// Outside a stage nothing is at stake. Only the game scene writes it.
     static StageStakes& Current() { return EngineState<StageStakes>(); }
 
+    /// The fishing round that the stage is played in, which its analytics name; 0 for none.
     int dedOzavaRound = 0;
-    int dedOzavaFishTotal = 0;
     bool isArenaRun = false;
     int arenaRound = 0;
     int arenaLap = 0;
-
-    /// Leaving the stage has been counted as a failed stage of the fishing round.
-    bool dedOzavaGiveUpRecorded = false;
-    int dedOzavaClearedFish = 0;
-
-    bool IsDedOzavaRun() const { return dedOzavaRound > 0; }
 };
 } // namespace Pourwell::Game

@@ -23,9 +23,15 @@ std::vector<int>& ListOfTier(std::array<std::vector<int>, TierCount>& lists, int
     return lists[tier - 1];
 }
 
+/// The containers of the level's list that are there: an absent entry takes no id.
+int PresentContainerCount(const Core::LevelData& level)
+{
+    return static_cast<int>(std::ranges::count(level.Containers, false, &Core::ContainerSpec::IsNull));
+}
+
 void AddLiftContents(const Core::LevelData& level, std::vector<int>& enclosed)
 {
-    int nextId = CountOf(level.Containers) + QueuedBlockCount(level);
+    int nextId = PresentContainerCount(level) + QueuedBlockCount(level);
     for (const Core::LiftSpec& lift : level.Lifts)
     {
         if (lift.IsNull)
@@ -86,15 +92,19 @@ int QueuedBlockCount(const Core::LevelData& level)
 std::array<std::vector<int>, TierCount> Candidates(const Core::LevelData& level, const Core::ShapeCatalog* shapes)
 {
     std::array<std::vector<int>, TierCount> lists;
-    for (int index = 0; index < CountOf(level.Containers); ++index)
+    // Numbered as the session numbers them: each container that is there takes the next id.
+    int nextId = 0;
+    for (const Core::ContainerSpec& container : level.Containers)
     {
-        const Core::ContainerSpec& container = level.Containers[index];
-        if (container.IsNull || container.IsStone())
+        if (container.IsNull)
+            continue;
+        const int id = nextId++;
+        if (container.IsStone())
             continue;
         const int tier = Tier(container.Gimmicks);
         if (tier == 0)
             continue;
-        ListOfTier(lists, IsInGarage(level, container, shapes) ? EnclosedTier : tier).push_back(index);
+        ListOfTier(lists, IsInGarage(level, container, shapes) ? EnclosedTier : tier).push_back(id);
     }
     AddLiftContents(level, ListOfTier(lists, EnclosedTier));
     return lists;

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "engine/system/engine_state.h"
 #include "game_scene/results/stage_analytics.h"
+#include "game_scene/root/board_scope.h"
 #include "game_scene/ui/exit/game_exit_chain_factory.h"
 
 namespace Pourwell::Game
@@ -38,6 +39,7 @@ void StageParticipants::OnCreate()
     _participants = FeatureRegistry::MakeStageParticipants();
     Each("capture", [this](StageParticipant& participant) { participant.OnStageBuilt(*this); });
     _stage.Started.Add(this, &StageParticipants::RecordStageStarted);
+    _stage.BoardBuilt.Add(this, &StageParticipants::OnBoardBuilt);
     SetExitContents();
     StageBoards::Current() = {.clearBoards = [this] { return ClearBoards(); },
                               .retryBoards = [this] { return RetryBoards(); }};
@@ -52,6 +54,18 @@ void StageParticipants::OnDestroy()
         GameExitChainFactory::SetContent(step, {});
     StageBoards::Current() = {};
     Published().owner = nullptr;
+}
+
+void StageParticipants::OnBoardBuilt(BoardScope& board)
+{
+    StageBoard seen{.index = _stage.DeepRun.BoardIndex(),
+                    .level = *board.Level,
+                    .shapes = _stage.Level.Shapes(),
+                    .viewOf = [live = Ref<BoardScope>(board)](int containerId) {
+                        return live ? live->ViewOf(containerId) : nullptr;
+                    },
+                    .viewFilled = board.ViewFilled};
+    Each("board capture", [&](StageParticipant& participant) { participant.OnBoardBuilt(*this, seen); });
 }
 
 void StageParticipants::SetExitContents()

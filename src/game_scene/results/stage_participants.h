@@ -37,6 +37,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnBoardBuilt(BoardScope& board);
     void SetExitContents();
     void RecordStageStarted();
 

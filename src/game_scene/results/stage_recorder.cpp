@@ -7,7 +7,6 @@
 #include "base/log.h"
 #include "events/achievements/achievement_runtime.h"
 #include "events/achievements/game_stats_runtime.h"
-#include "game_scene/results/stage_ded_ozava.h"
 #include "game_scene/results/stage_participants.h"
 #include "simulation/session/game_session.h"
 
@@ -42,9 +41,7 @@ bool StageRecorder::RecordClear()
         Guarded("[PourwellCompositionRoot] Clear level record failed", [&] { RecordClearLevel(); });
         RecordClearAchievements();
         RecordClearStats(firstTryWinsBefore, clearLevelBefore);
-        _stage.Get<StageDedOzava>().RecordClear();
         participants.RecordClear(ClearPhase::LiveEvents, record);
-        _stage.Get<StageDedOzava>().RecordPace();
     }
     participants.RecordClear(ClearPhase::AfterLiveEvents, record);
     return record.acceptedCompetitionClear;

@@ -21,7 +21,6 @@
 #include "game_scene/items/stage_items.h"
 #include "game_scene/results/interrupted_run.h"
 #include "game_scene/results/stage_analytics.h"
-#include "game_scene/results/stage_ded_ozava.h"
 #include "game_scene/results/stage_participants.h"
 #include "game_scene/results/stage_recorder.h"
 #include "game_scene/results/stage_results.h"
@@ -46,7 +45,6 @@ constexpr double AbortExitTimeoutSeconds = 15.0;
 void AddCollaborators(SceneObject& root, StageScope& stage)
 {
     root.Add<StageRecorder>(stage);
-    root.Add<StageDedOzava>(stage);
     root.Add<StageResults>(stage);
     root.Add<StageStarter>(stage);
     root.Add<BoardCamera>(stage);

@@ -65,6 +65,19 @@ TEST(DedOzavaFish, LiftContentsAreNumberedAfterTheGeneratorQueues)
     EXPECT_EQ(FishOf(board), std::vector{12});
 }
 
+TEST(DedOzavaFish, AnAbsentEntryTakesNoIdAsInTheSession)
+{
+    LevelBuilder board(12, 12);
+    board.Block(ColorType::Stone, "O1", {0, 0}).Block(ColorType::Red, "O1", {2, 0});
+    ContainerSpec carried{.Color = ColorType::Blue, .Shape = "O1", .Position = {10, 10}};
+    board.Lift({.Id = "lift", .X = 10, .Y = 10, .Width = 1, .Height = 1, .Contents = {{.IsNull = true}, carried}});
+    LevelData level = board.Build();
+    level.Containers.insert(level.Containers.begin(), ContainerSpec{.IsNull = true});
+    // The red container is the session's second (id 1), and the carried one its third.
+    const std::vector<int> fish = DedOzavaStageFish::Select(1, level, &TestShapes(), Seed).ContainerIds();
+    EXPECT_EQ(fish, (std::vector{1, 2}));
+}
+
 TEST(DedOzavaFish, ABoardWithoutCandidatesStillPlaysTheRound)
 {
     LevelBuilder keysOnly(8, 8);

@@ -1,6 +1,6 @@
 #include "events/ded_ozava/ded_ozava_runtime.h"
 #include "events/ded_ozava/ded_ozava_save_data.h"
-#include "game_scene/results/stage_ded_ozava.h"
+#include "events/ded_ozava/ui/ded_ozava_stage_participant.h"
 #include "game_scene/ui/exit/game_exit_chain_factory.h"
 #include "support/scenes/stage_test.h"
 
@@ -11,7 +11,7 @@ namespace
 using namespace Core;
 using namespace DedOzava;
 
-class StageDedOzavaTest : public StageTest
+class DedOzavaStageTest : public StageTest
 {
 protected:
     static DedOzavaDevActions StartRound()
@@ -34,7 +34,7 @@ protected:
     static int FailedStages() { return PlayerData::Feature<DedOzava::DedOzavaSaveData>().userStagesFailed; }
 };
 
-TEST_F(StageDedOzavaTest, AStageThatFollowsAnotherKeepsThePlayerInTheRace)
+TEST_F(DedOzavaStageTest, AStageThatFollowsAnotherKeepsThePlayerInTheRace)
 {
     const DedOzavaDevActions race = StartRound();
     Play(2);
@@ -47,33 +47,33 @@ TEST_F(StageDedOzavaTest, AStageThatFollowsAnotherKeepsThePlayerInTheRace)
     EXPECT_EQ(race.Snapshot().PendingResult, DedOzavaRoundResult::Lose);
 }
 
-TEST_F(StageDedOzavaTest, AClearCountsTheFishOfTheStageForTheRound)
+TEST_F(DedOzavaStageTest, AClearCountsTheFishOfTheStageForTheRound)
 {
     const DedOzavaDevActions race = StartRound();
     LevelBuilder board(6, 8);
     board.SolidArt({2, 6}, 2, ColorType::Red).Block(ColorType::Red, "O2", {2, 0}).Block(ColorType::Stone, "O1", {0, 0});
     Play(board);
-    ASSERT_EQ(Stage().Get<StageDedOzava>().Fish().ContainerIds(), std::vector{0});
+    ASSERT_EQ(DedOzavaStageParticipant::Fish().ContainerIds(), std::vector{0});
 
     Drag({2, 0}, {2, 4});
     ASSERT_TRUE(RunUntil([] { return Stage().IsFinished(); }));
     EXPECT_EQ(race.Snapshot().UserFish, 1);
-    EXPECT_EQ(Stage().Stakes().dedOzavaClearedFish, 1);
+    EXPECT_EQ(DedOzavaStageParticipant::ClearedFish(), 1);
     EXPECT_EQ(PlayerData::Feature<DedOzava::DedOzavaSaveData>().userStagesCleared, 1);
 }
 
-TEST_F(StageDedOzavaTest, LeavingAStageOfTheRoundFailsItOnceAndLosesItsFish)
+TEST_F(DedOzavaStageTest, LeavingAStageOfTheRoundFailsItOnceAndLosesItsFish)
 {
     const DedOzavaDevActions race = StartRound();
     Play(2);
-    const int fish = Stage().Get<StageDedOzava>().Fish().Total();
+    const int fish = DedOzavaStageParticipant::Fish().Total();
     ASSERT_GT(fish, 0);
-    EXPECT_EQ(StageDedOzava::FishAtStake(), fish);
-    EXPECT_TRUE(StageDedOzava::ShouldShowWarning());
+    EXPECT_EQ(DedOzavaStageParticipant::FishAtStake(), fish);
+    EXPECT_TRUE(DedOzavaStageParticipant::ShouldShowWarning());
 
     EXPECT_TRUE(Leave(StageExitIntent::Retry));
     EXPECT_EQ(FailedStages(), 1);
-    EXPECT_FALSE(StageDedOzava::ShouldShowWarning());
+    EXPECT_FALSE(DedOzavaStageParticipant::ShouldShowWarning());
     EXPECT_FALSE(Leave());
     EXPECT_EQ(FailedStages(), 1);
     EXPECT_EQ(race.Snapshot().State, DedOzavaState::Playing);
@@ -84,26 +84,26 @@ TEST_F(StageDedOzavaTest, LeavingAStageOfTheRoundFailsItOnceAndLosesItsFish)
     EXPECT_EQ(FailedStages(), 2);
 }
 
-TEST_F(StageDedOzavaTest, LeavingCountsNothingOutsideARoundOrAfterItHasEnded)
+TEST_F(DedOzavaStageTest, LeavingCountsNothingOutsideARoundOrAfterItHasEnded)
 {
     Play(2);
-    EXPECT_EQ(StageDedOzava::FishAtStake(), 0);
+    EXPECT_EQ(DedOzavaStageParticipant::FishAtStake(), 0);
     EXPECT_FALSE(Leave());
 
     const DedOzavaDevActions race = StartRound();
     Play(2);
     PlayerData::Feature<DedOzava::DedOzavaSaveData>().state = DedOzavaState::Finished;
-    EXPECT_EQ(StageDedOzava::FishAtStake(), 0);
+    EXPECT_EQ(DedOzavaStageParticipant::FishAtStake(), 0);
     EXPECT_TRUE(Leave());
     EXPECT_EQ(FailedStages(), 0);
     EXPECT_FALSE(Logged("give-up record rejected"));
 }
 
-TEST_F(StageDedOzavaTest, OutsideARoundAStageHasNoFish)
+TEST_F(DedOzavaStageTest, OutsideARoundAStageHasNoFish)
 {
     Play(2);
-    EXPECT_FALSE(Stage().Get<StageDedOzava>().Fish().IsActive());
-    EXPECT_EQ(Stage().Stakes().dedOzavaFishTotal, 0);
+    EXPECT_FALSE(DedOzavaStageParticipant::Fish().IsActive());
+    EXPECT_EQ(DedOzavaStageParticipant::FishAtStake(), 0);
 }
 } // namespace
 } // namespace Pourwell::Game

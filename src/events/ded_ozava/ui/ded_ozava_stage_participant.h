@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/feature/stage_participant.h"
+#include "base/tracked.h"
+#include "events/ded_ozava/ded_ozava_fish.h"
+
+#include <string>
+
+namespace Pourwell::DedOzava
+{
+/// Plays the stage for the fishing race: tells it when the player is in a stage, puts the round's fish on the first
+/// board, counts them and the pace of the stages when the stage is cleared, and counts a stage that is left as failed.
+class DedOzavaStageParticipant final : public Game::StageParticipant, public Tracked
+{
+public:
+    ~DedOzavaStageParticipant() override;
+
+    /// Of the stage that is being played; none outside a round.
+    static const DedOzavaStageFish& Fish();
+    /// The fish that the clear of the stage that is being played counted for the round.
+    static int ClearedFish();
+
+    /// What leaving the stage would lose: all its fish, caught or not, while the round is played. 0 when that cannot
+    /// be read.
+    static int FishAtStake();
+    /// Whether leaving should warn of them: they are at stake, and leaving was not counted yet.
+    static bool ShouldShowWarning();
+    /// Counts a confirmed exit from a stage of the round as a failed stage, once a stage. Says whether the exit was
+    /// counted; a refusal of the race is logged, and counts.
+    static bool RecordGiveUp(const std::string& logOwner);
+
+    void OnStageBuilt(Game::StageContext& stage) override;
+    void OnBoardBuilt(Game::StageContext& stage, Game::StageBoard& board) override;
+    void RecordClear(Game::ClearPhase phase, Game::StageContext& stage, Game::StageClearRecord& record) override;
+    std::optional<Game::ExitStake> ExitStakeFor(Game::StageContext& stage) override;
+
+private:
+    void Enter(const Game::StageContext& stage) const;
+    void SelectFish(const Game::StageBoard& board) const;
+    void RecordRoundClear() const;
+    static void RecordPace(const Game::StageContext& stage);
+
+    bool _keepsProgress = false;
+};
+} // namespace Pourwell::DedOzava
