@@ -44,6 +44,11 @@ bool EndlessTreasureRuntime::ApplyPurchase(Store::IAPProductID productId)
            Service().ApplyPurchase(PlayerData::Feature<EndlessTreasure::EndlessTreasureSaveData>(), productId);
 }
 
+PurchaseHandler EndlessTreasureRuntime::PurchaseHandler()
+{
+    return {.owns = EndlessTreasureOffer::IsProduct, .record = [](Store::IAPProductID id) { ApplyPurchase(id); }};
+}
+
 EndlessTreasureDevActions EndlessTreasureRuntime::CreateDevActions()
 {
     return EndlessTreasureDevActions(LazyRuntime<Parts>::Get().service);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/feature/purchase_handler.h"
 #include "events/endless_treasure/endless_treasure_dev_actions.h"
 
 namespace Pourwell::EndlessTreasure
@@ -15,6 +16,8 @@ public:
     static const EndlessTreasureConfig& Config() { return Service().Config(); }
     /// For the store, inside its purchase transaction.
     static bool ApplyPurchase(Store::IAPProductID productId);
+    /// The ladder's part in the purchase of its products, which the store runs inside its purchase transaction.
+    static Pourwell::PurchaseHandler PurchaseHandler();
     static EndlessTreasureDevActions CreateDevActions();
     static void ResetForDataReset();
 };

@@ -61,9 +61,8 @@ void StageParticipants::OnBoardBuilt(BoardScope& board)
     StageBoard seen{.index = _stage.DeepRun.BoardIndex(),
                     .level = *board.Level,
                     .shapes = _stage.Level.Shapes(),
-                    .viewOf = [live = Ref<BoardScope>(board)](int containerId) {
-                        return live ? live->ViewOf(containerId) : nullptr;
-                    },
+                    .viewOf = [live = Ref<BoardScope>(board)](
+                                  int containerId) { return live ? live->ViewOf(containerId) : nullptr; },
                     .viewFilled = board.ViewFilled};
     Each("board capture", [&](StageParticipant& participant) { participant.OnBoardBuilt(*this, seen); });
 }

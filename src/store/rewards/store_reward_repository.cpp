@@ -6,7 +6,6 @@
 #include "app/player/player_data_save.h"
 #include "app/save/save_controller.h"
 #include "events/common/save_transaction.h"
-#include "events/endless_treasure/endless_treasure_runtime.h"
 #include "server/time/server_time.h"
 #include "store/offers/permanent_offers.h"
 #include "store/offers/season_gift_runtime.h"
@@ -100,11 +99,6 @@ void StoreRewardRepository::MarkMessageBottlePurchased()
 void StoreRewardRepository::MarkSupplyDropPurchased()
 {
     PlayerData::SetSupplyDropPurchasedAt(Server::ServerTime::NowUnix());
-}
-
-void StoreRewardRepository::MarkEndlessTreasurePurchased(IAPProductID id)
-{
-    EndlessTreasure::EndlessTreasureRuntime::ApplyPurchase(id);
 }
 
 void StoreRewardRepository::MarkBlackFridayPurchased(int tier)

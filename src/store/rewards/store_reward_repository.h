@@ -24,7 +24,6 @@ public:
 
     virtual void MarkMessageBottlePurchased() = 0;
     virtual void MarkSupplyDropPurchased() = 0;
-    virtual void MarkEndlessTreasurePurchased(IAPProductID id) = 0;
     virtual void MarkBlackFridayPurchased(int tier) = 0;
     virtual bool IsBlackFridayFreeClaimed() const = 0;
     virtual void MarkBlackFridayFreeClaimed() = 0;
@@ -55,7 +54,6 @@ public:
     void MarkOwned(IAPProductID id) override;
     void MarkMessageBottlePurchased() override;
     void MarkSupplyDropPurchased() override;
-    void MarkEndlessTreasurePurchased(IAPProductID id) override;
     void MarkBlackFridayPurchased(int tier) override;
     bool IsBlackFridayFreeClaimed() const override;
     void MarkBlackFridayFreeClaimed() override;

@@ -4,7 +4,6 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/strings.h"
-#include "events/endless_treasure/endless_treasure_offer.h"
 #include "store/offers/black_friday_offer.h"
 #include "store/offers/message_bottle.h"
 #include "store/offers/permanent_offers.h"
@@ -176,8 +175,6 @@ std::vector<PurchaseHandler> StoreRewardRouter::OfferHandlers()
     return {
         offer(MessageBottleOffer::IsProduct, [this](IAPProductID) { _rewards.MarkMessageBottlePurchased(); }),
         offer(SupplyDropOffer::IsProduct, [this](IAPProductID) { _rewards.MarkSupplyDropPurchased(); }),
-        offer(EndlessTreasure::EndlessTreasureOffer::IsProduct,
-              [this](IAPProductID id) { _rewards.MarkEndlessTreasurePurchased(id); }),
         offer(BlackFridayOffer::IsProduct,
               [this](IAPProductID id) { _rewards.MarkBlackFridayPurchased(BlackFridayOffer::TierOf(id)); }),
         offer(SeasonGiftOffer::IsProduct,

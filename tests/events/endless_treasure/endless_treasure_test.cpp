@@ -1,3 +1,4 @@
+#include "app/feature/feature_registry.h"
 #include "events/endless_treasure/endless_treasure_offer.h"
 #include "events/endless_treasure/endless_treasure_runtime.h"
 #include "support/services/analytics_recorder.h"
@@ -18,10 +19,16 @@ class EndlessTreasureTest : public StoreTest
 protected:
     EndlessTreasureTest()
     {
+        // The store hands the ladder's products to it as the game's registration does.
+        FeatureRegistry::Register(std::string(FeatureName)).PurchaseHandler(EndlessTreasureRuntime::PurchaseHandler());
         Dev().Unlock();
         Service().Sync();
         Dev().ResetWeek(Kind::Basic);
     }
+
+    ~EndlessTreasureTest() override { FeatureRegistry::Unregister(FeatureName); }
+
+    static constexpr std::string_view FeatureName = "EndlessTreasureUnderTest";
 
     static EndlessTreasureService& Service() { return EndlessTreasureRuntime::Service(); }
     static EndlessTreasureDevActions Dev() { return EndlessTreasureRuntime::CreateDevActions(); }

@@ -8,8 +8,6 @@ namespace Pourwell::DedOzava
 {
 void RegisterDedOzavaFeature()
 {
-    FeatureRegistry::Register("DedOzava")
-        .SaveRecord<DedOzavaSaveData>()
-        .StageParticipant<DedOzavaStageParticipant>();
+    FeatureRegistry::Register("DedOzava").SaveRecord<DedOzavaSaveData>().StageParticipant<DedOzavaStageParticipant>();
 }
 } // namespace Pourwell::DedOzava

@@ -1,12 +1,15 @@
 #include "events/endless_treasure/ui/endless_treasure_feature.h"
 
 #include "app/feature/feature_registry.h"
+#include "events/endless_treasure/endless_treasure_runtime.h"
 #include "events/endless_treasure/endless_treasure_save_data.h"
 
 namespace Pourwell::EndlessTreasure
 {
 void RegisterEndlessTreasureFeature()
 {
-    FeatureRegistry::Register("EndlessTreasure").SaveRecord<EndlessTreasureSaveData>();
+    FeatureRegistry::Register("EndlessTreasure")
+        .SaveRecord<EndlessTreasureSaveData>()
+        .PurchaseHandler(EndlessTreasureRuntime::PurchaseHandler());
 }
 } // namespace Pourwell::EndlessTreasure
