@@ -55,9 +55,8 @@ struct StoreParts
     RuntimeProfileGrants profiles;
     StoreRewardRouter rewards{catalog, repository, &profiles, BlackFridayRuntime::BonusGold,
                               SeasonGiftRuntime::ResolveEntry};
-    RuntimeSeasonPassPurchaseGateway seasonPass;
     RuntimePlayRewardGateway playRewards;
-    StorePurchaseDispatcher dispatcher{catalog, rewards, seasonPass, ScheduleCloudSave, &playRewards};
+    StorePurchaseDispatcher dispatcher{rewards, ScheduleCloudSave, &playRewards};
     StoreAnalyticsPropertySynchronizer analyticsProperties{rewards, PlayerData::IsPayingUser, RefreshPayingProperties,
                                                            &dispatcher};
     UnavailableIapService unavailable;
@@ -115,7 +114,7 @@ void StoreRuntime::BindIap(IAPManager& manager)
                               .isTransactionProcessed = ViaDispatcher(&StorePurchaseDispatcher::IsTransactionProcessed),
                               .isPayingUser = PlayerData::IsPayingUser,
                               .isRewardProduct = ViaDispatcher(&StorePurchaseDispatcher::IsRewardProduct)});
-    parts.iap = std::make_unique<CorvaneIapService>(manager, &parts.seasonPass);
+    parts.iap = std::make_unique<CorvaneIapService>(manager);
 }
 
 void StoreRuntime::DisposeIap()

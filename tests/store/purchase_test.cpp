@@ -1,5 +1,6 @@
 #include "analytics/analytics_events.h"
 #include "app/application_event_system.h"
+#include "app/feature/feature_registry.h"
 #include "app/save/save_controller.h"
 #include "base/files.h"
 #include "engine/system/application.h"
@@ -316,9 +317,7 @@ TEST_F(Purchases, EveryGrantedOrderAsksForACloudSaveAndOnlySuch)
     int grants = 0;
     int cloudRequests = 0;
     StoreRuntime::Rewards().Granted.Add([&](IAPProductID) { ++grants; });
-    RuntimeSeasonPassPurchaseGateway seasonPass;
-    StorePurchaseDispatcher dispatcher(StoreRuntime::Catalog(), StoreRuntime::Rewards(), seasonPass,
-                                       [&] { ++cloudRequests; });
+    StorePurchaseDispatcher dispatcher(StoreRuntime::Rewards(), [&] { ++cloudRequests; });
 
     EXPECT_TRUE(dispatcher.Purchase(ktl_1000_coins, "order-1"));
     EXPECT_TRUE(dispatcher.Purchase(ktl_1000_coins, "order-1"));
@@ -330,16 +329,68 @@ TEST_F(Purchases, EveryGrantedOrderAsksForACloudSaveAndOnlySuch)
     EXPECT_FALSE(dispatcher.Purchase(ktl_1000_coins, "order-2"));
     TakeErrors();
     FailSaves(false);
+    EXPECT_EQ(cloudRequests, 2);
+}
 
-    // The pass is paid by the pass alone: an entry that lists goods of its own is refused.
+/// A feature that sells a product of its own, as the season pass does.
+class FeatureProducts : public Purchases
+{
+protected:
+    FeatureProducts()
+    {
+        FeatureRegistry::Register("PassForTest")
+            .PurchaseHandler({.owns = [](IAPProductID id) { return id == ktl_diru_pass; },
+                              .record =
+                                  [this](IAPProductID) {
+                                      ++records;
+                                      PlayerData::SetGold(PlayerData::Gold() + 7);
+                                  },
+                              .canRecord = [this](IAPProductID) { return canRecord; },
+                              .granted = [this](IAPProductID) { ++grantsSaved; },
+                              .hasProcessed = [](const std::string& id) { return id == "order-from-old-save"; }});
+    }
+
+    ~FeatureProducts() override { FeatureRegistry::Unregister("PassForTest"); }
+
+    int records = 0;
+    int grantsSaved = 0;
+    bool canRecord = true;
+};
+
+TEST_F(FeatureProducts, AreRecordedOnceInTheOneLedgerWithWhatTheFeatureWrites)
+{
+    int specialGrants = 0;
+    int cloudRequests = 0;
+    StorePurchaseDispatcher dispatcher(StoreRuntime::Rewards(), [&] { ++cloudRequests; });
+    dispatcher.SpecialGranted.Add([&](IAPProductID) { ++specialGrants; });
+
+    canRecord = false;
+    EXPECT_FALSE(dispatcher.Purchase(ktl_diru_pass, "order-1")) << "a refusal waits for the order to come again";
+    canRecord = true;
+    FailSaves();
+    EXPECT_FALSE(dispatcher.Purchase(ktl_diru_pass, "order-1"));
+    TakeErrors();
+    FailSaves(false);
+    EXPECT_EQ(PlayerData::Gold(), StartGold) << "what the feature wrote went with the failed save";
+    EXPECT_FALSE(dispatcher.IsTransactionProcessed("order-1"));
+
+    EXPECT_TRUE(dispatcher.Purchase(ktl_diru_pass, "order-1"));
+    EXPECT_TRUE(dispatcher.Purchase(ktl_diru_pass, "order-1"));
+    EXPECT_EQ(PlayerData::Gold(), StartGold + 7);
+    EXPECT_TRUE(PlayerData::IsStoreTransactionProcessed("order-1"));
+    EXPECT_EQ(std::tie(records, grantsSaved, specialGrants, cloudRequests), std::tuple(2, 1, 1, 2));
+    EXPECT_TRUE(dispatcher.IsTransactionProcessed("order-from-old-save"));
+    EXPECT_TRUE(dispatcher.Purchase(ktl_diru_pass, "order-from-old-save"));
+    EXPECT_EQ(records, 2);
+
+    // The feature pays for its product alone: an entry that lists goods of its own is refused.
     std::vector<StoreProductEntry> products = StoreRuntime::Catalog().Products();
     std::ranges::find(products, ktl_diru_pass, &StoreProductEntry::ProductId)->Gold = 100;
     const StoreCatalogSO giving(products);
-    StorePurchaseDispatcher strict(giving, StoreRuntime::Rewards(), seasonPass, [&] { ++cloudRequests; });
-    EXPECT_FALSE(strict.Purchase(ktl_diru_pass, "order-3"));
-    EXPECT_FALSE(seasonPass.IsTransactionProcessed("order-3"));
-    EXPECT_EQ(PlayerData::Gold(), StartGold + 1000);
-    EXPECT_EQ(cloudRequests, 2);
+    StoreRewardRepository repository(PlayerDataDiruItemInventoryRepository::Shared());
+    StoreRewardRouter router(giving, repository);
+    EXPECT_EQ(router.PurchaseFeatureProduct(ktl_diru_pass, "order-3"), StoreRewardRouter::FeatureGrant::Refused);
+    EXPECT_FALSE(dispatcher.IsTransactionProcessed("order-3"));
 }
 
 TEST(Receipts, GiveTheirOrderId)

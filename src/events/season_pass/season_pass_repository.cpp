@@ -45,15 +45,19 @@ bool PlayerDataSeasonPassRepository::TryCommit(const Mutation& mutation)
         std::optional<SeasonPassReward> reward;
         if (!Guarded(FailureText, [&] { reward = mutation(working); }) || !reward)
             return false;
-        const auto apply = [&] {
-            PlayerData::SetFeature<SeasonPass::SeasonPassSaveData>(working);
-            RewardSink::Grant(reward->ToReward());
-            if (BecomesPremium(before, working))
-                AddPremiumHearts();
-        };
+        const auto apply = [&] { Apply(before, working, *reward); };
         return SaveTransaction::TryCommit(FailureText, apply,
                                           [&] { PlayerData::SetFeature<SeasonPass::SeasonPassSaveData>(before); });
     });
+}
+
+void PlayerDataSeasonPassRepository::Apply(const SeasonPassSaveData& before, const SeasonPassSaveData& after,
+                                           const SeasonPassReward& reward)
+{
+    PlayerData::SetFeature<SeasonPass::SeasonPassSaveData>(after);
+    RewardSink::Grant(reward.ToReward());
+    if (BecomesPremium(before, after))
+        AddPremiumHearts();
 }
 
 bool PlayerDataSeasonPassRepository::TryChange(const std::function<bool(SeasonPassSaveData&)>& change)

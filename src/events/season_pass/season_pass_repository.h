@@ -21,5 +21,9 @@ public:
     static bool TryCommit(const Mutation& mutation);
     /// For a change that pays nothing.
     static bool TryChange(const std::function<bool(SeasonPassSaveData&)>& change);
+    /// Stores the changed record and pays, without saving: for a change inside another's transaction, which restores
+    /// both when it fails.
+    static void Apply(const SeasonPassSaveData& before, const SeasonPassSaveData& after,
+                      const SeasonPassReward& reward);
 };
 } // namespace Pourwell::SeasonPass

@@ -63,6 +63,7 @@ struct SeasonPassSaveData
     std::string pendingPurchaseSeasonId;
     /// The season being paid for, when it ended during the purchase.
     std::optional<SeasonPassSeasonData> pendingPurchaseArchive;
+    /// The pass's own journal from before the store's one ledger: read, never written.
     std::vector<std::string> processedTransactionIds;
     int highestRecordedClear = 0;
     std::vector<SeasonPassPendingClear> pendingClears;

@@ -102,22 +102,44 @@ bool SeasonPassService::IsTransactionProcessed(const std::string& transactionId)
     return !transactionId.empty() && std::ranges::count(Repository::Read().processedTransactionIds, transactionId) > 0;
 }
 
-bool SeasonPassService::TryGrantPurchase(const std::string& transactionId)
+std::optional<SeasonPassService::PurchaseRecord> SeasonPassService::BuildPurchaseRecord() const
 {
-    if (IsBlank(transactionId))
-        return false;
-    if (IsTransactionProcessed(transactionId))
-        return true;
     if (!IsTimeValidated())
-        return false;
-    Sync(_highestClearLevel);
-    return Repository::TryCommit([&](SeasonPassSaveData& data) {
-        const std::optional<SeasonPassReward> payout = GrantPremium(data);
-        data.pendingPurchaseSeasonId.clear();
-        data.pendingPurchaseArchive.reset();
-        data.processedTransactionIds.push_back(transactionId);
-        return payout;
-    });
+        return std::nullopt;
+    PurchaseRecord purchase{.before = Repository::Read()};
+    purchase.after = purchase.before;
+    // The season may have ended since the payment began: the record is first brought up to now.
+    SeasonPassSynchronizer synchronizer(_nextSeasonConfig, _builtInConfig, _highestClearLevel, _clock.NowUnix());
+    if (synchronizer.IsNeeded(purchase.after))
+        purchase.payout = synchronizer.Run(purchase.after);
+    const std::optional<SeasonPassReward> premium = GrantPremium(purchase.after);
+    if (!premium)
+        return std::nullopt;
+    purchase.after.pendingPurchaseSeasonId.clear();
+    purchase.after.pendingPurchaseArchive.reset();
+    purchase.payout = purchase.payout.Add(*premium);
+    purchase.settlements = synchronizer.Settlements();
+    return purchase;
+}
+
+bool SeasonPassService::CanRecordPurchase() const
+{
+    return BuildPurchaseRecord().has_value();
+}
+
+void SeasonPassService::RecordPurchase()
+{
+    const std::optional<PurchaseRecord> purchase = BuildPurchaseRecord();
+    if (!purchase)
+        throw InvalidOperationError("No season pass purchase can be given now.");
+    Repository::Apply(purchase->before, purchase->after, purchase->payout);
+    _purchaseSettlements = purchase->settlements;
+}
+
+void SeasonPassService::OnPurchaseSaved()
+{
+    for (const SeasonPassSettlement& settlement : std::exchange(_purchaseSettlements, {}))
+        Guarded("[SeasonPass] Settlement listener failed", [&] { SeasonSettled.Raise(settlement); }, LogLevel::Warning);
 }
 
 void SeasonPassService::CancelPurchase()

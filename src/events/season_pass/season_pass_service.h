@@ -53,8 +53,15 @@ public:
     bool CanPreparePurchase() const;
     /// Records the season that is being paid for, which gets the pass even if it ends meanwhile.
     bool TryPreparePurchase();
+    /// A transaction that the pass journaled itself, in a save from before the store's ledger.
     bool IsTransactionProcessed(const std::string& transactionId) const;
-    bool TryGrantPurchase(const std::string& transactionId);
+    /// Gives the pass to the season that is being paid for, inside the store's ledger transaction: it pays what comes
+    /// with it and saves nothing. Throws InvalidOperationError when no purchase is pending or the clock is not trusted.
+    void RecordPurchase();
+    /// Whether RecordPurchase would give the pass now.
+    bool CanRecordPurchase() const;
+    /// After the purchase has been saved: reports the seasons that the purchase settled.
+    void OnPurchaseSaved();
     void CancelPurchase();
 
     void MarkKeysPresented();
@@ -69,7 +76,17 @@ private:
     {
         return IsTimeValidated() && data.HasActiveSeason(_clock.NowUnix());
     }
+    struct PurchaseRecord
+    {
+        SeasonPassSaveData before;
+        SeasonPassSaveData after;
+        SeasonPassReward payout;
+        std::vector<SeasonPassSettlement> settlements;
+    };
+
     std::optional<SeasonPassReward> GrantPremium(SeasonPassSaveData& data) const;
+    /// What giving the pass to the season that is being paid for would change; nothing when it cannot be given.
+    std::optional<PurchaseRecord> BuildPurchaseRecord() const;
     SeasonPassSnapshot SnapshotOf(const SeasonPassSaveData& data) const;
 
     SeasonPassConfig _nextSeasonConfig;
@@ -77,5 +94,6 @@ private:
     EventClock _clock;
     std::function<bool()> _isTimeValidated;
     int _highestClearLevel = 0;
+    std::vector<SeasonPassSettlement> _purchaseSettlements;
 };
 } // namespace Pourwell::SeasonPass

@@ -7,12 +7,9 @@
 
 namespace Pourwell::Store
 {
-CorvaneIapService::CorvaneIapService(IAPManager& manager, ISeasonPassPurchaseGateway* seasonPass,
-                                     IapAnalyticsCoordinator analytics)
+CorvaneIapService::CorvaneIapService(IAPManager& manager, IapAnalyticsCoordinator analytics)
     : _manager(manager), _analytics(std::move(analytics))
 {
-    if (seasonPass)
-        _seasonPassIntent.emplace(*seasonPass);
     manager.OnCompleteEvent.Add(this, &CorvaneIapService::OnComplete);
     manager.OnFailedEvent.Add(this, &CorvaneIapService::OnFailed);
     manager.OnDeferredEvent.Add(this, &CorvaneIapService::OnDeferred);
@@ -41,12 +38,12 @@ bool CorvaneIapService::CanPurchase(IAPProductID id) const
     const Product* product = !IsBusy() && IsReady() ? _manager->GetProduct(id) : nullptr;
     if (!product || !product->Metadata || !product->AvailableToPurchase || _manager->IsFetchInFlight())
         return false;
-    return _seasonPassIntent ? _seasonPassIntent->CanPrepare(id) : id != IAPProductID::ktl_diru_pass;
+    return _intent.CanPrepare(id);
 }
 
 bool CorvaneIapService::Buy(IAPProductID id, ShopLocation location)
 {
-    if (!CanPurchase(id) || (_seasonPassIntent && !_seasonPassIntent->TryPrepare(id)))
+    if (!CanPurchase(id) || !_intent.TryPrepare(id))
         return false;
     _activeProduct = id;
     _activeLocation = location;
@@ -110,8 +107,7 @@ void CorvaneIapService::OnDeferred()
 
 void CorvaneIapService::OnDefinitiveFailure(IAPProductID id)
 {
-    if (_seasonPassIntent)
-        _seasonPassIntent->HandleDefinitiveFailure(id);
+    _intent.HandleDefinitiveFailure(id);
 }
 
 void CorvaneIapService::OnAnalyticsCompleted(const IapPurchaseInfo& info)
@@ -127,9 +123,13 @@ void CorvaneIapService::OnAnalyticsFailed(const IapPurchaseFailureInfo& info)
 
 void CorvaneIapService::OnFetchSettled()
 {
-    // A kill between preparing and paying would otherwise leave the pass pending, and unbuyable, for good.
-    if (!IsBusy() && _manager->IsKnownToHaveNoOrder(IAPProductID::ktl_diru_pass))
-        OnDefinitiveFailure(IAPProductID::ktl_diru_pass);
+    // A kill between preparing and paying would otherwise leave a product such as the pass pending, and unbuyable,
+    // for good.
+    for (const IAPProductID id : PurchaseIntentCoordinator::ProductsWithIntent())
+    {
+        if (!IsBusy() && _manager->IsKnownToHaveNoOrder(id))
+            OnDefinitiveFailure(id);
+    }
     AvailabilityChanged.RaiseGuarded();
 }
 

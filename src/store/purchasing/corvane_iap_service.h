@@ -10,9 +10,7 @@ namespace Pourwell::Store
 class CorvaneIapService final : public IIapService, public Tracked
 {
 public:
-    /// Without a gateway the season pass cannot be bought.
-    explicit CorvaneIapService(IAPManager& manager, ISeasonPassPurchaseGateway* seasonPass = nullptr,
-                               IapAnalyticsCoordinator analytics = {});
+    explicit CorvaneIapService(IAPManager& manager, IapAnalyticsCoordinator analytics = {});
 
     bool IsReady() const override;
     bool IsBusy() const override { return _activeProduct.has_value(); }
@@ -39,7 +37,7 @@ private:
     /// Empty once disposed.
     Ref<IAPManager> _manager;
     IapAnalyticsCoordinator _analytics;
-    std::optional<SeasonPassPurchaseIntentCoordinator> _seasonPassIntent;
+    PurchaseIntentCoordinator _intent;
     std::optional<IAPProductID> _activeProduct;
     ShopLocation _activeLocation = ShopLocation::Unknown;
 };

@@ -1,5 +1,7 @@
 #include "store/purchasing/iap_coordinators.h"
 
+#include "app/feature/feature_registry.h"
+
 #include "analytics/analytics_events.h"
 #include "store/offers/black_friday_runtime.h"
 #include "store/store_runtime.h"
@@ -41,19 +43,51 @@ void IapAnalyticsCoordinator::Fail(const IapPurchaseFailureInfo& info) const
     _failed({.ProductId = info.ProductId, .FailReason = info.FailReason});
 }
 
-bool SeasonPassPurchaseIntentCoordinator::CanPrepare(IAPProductID id) const
+namespace
 {
-    return id != IAPProductID::ktl_diru_pass || _gateway.CanPreparePurchase();
+bool Owns(const PurchaseHandler& handler, IAPProductID id)
+{
+    return handler.owns && handler.owns(id);
+}
+} // namespace
+
+bool PurchaseIntentCoordinator::CanPrepare(IAPProductID id) const
+{
+    return std::ranges::all_of(FeatureRegistry::PurchaseHandlers(), [id](const PurchaseHandler& handler) {
+        return !handler.canPrepare || !Owns(handler, id) || handler.canPrepare(id);
+    });
 }
 
-bool SeasonPassPurchaseIntentCoordinator::TryPrepare(IAPProductID id)
+bool PurchaseIntentCoordinator::TryPrepare(IAPProductID id)
 {
-    return id != IAPProductID::ktl_diru_pass || _gateway.TryPreparePurchase();
+    for (const PurchaseHandler& handler : FeatureRegistry::PurchaseHandlers())
+    {
+        if (handler.prepare && Owns(handler, id) && !handler.prepare(id))
+            return false;
+    }
+    return true;
 }
 
-void SeasonPassPurchaseIntentCoordinator::HandleDefinitiveFailure(IAPProductID id)
+void PurchaseIntentCoordinator::HandleDefinitiveFailure(IAPProductID id)
 {
-    if (id == IAPProductID::ktl_diru_pass)
-        _gateway.CancelPurchase();
+    for (const PurchaseHandler& handler : FeatureRegistry::PurchaseHandlers())
+    {
+        if (handler.cancel && Owns(handler, id))
+            handler.cancel(id);
+    }
+}
+
+std::vector<IAPProductID> PurchaseIntentCoordinator::ProductsWithIntent()
+{
+    std::vector<IAPProductID> products;
+    for (const PurchaseHandler& handler : FeatureRegistry::PurchaseHandlers())
+    {
+        for (const IAPProductID id : EnumValues<IAPProductID>())
+        {
+            if (handler.cancel && Owns(handler, id) && std::ranges::count(products, id) == 0)
+                products.push_back(id);
+        }
+    }
+    return products;
 }
 } // namespace Pourwell::Store

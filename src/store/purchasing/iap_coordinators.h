@@ -29,18 +29,16 @@ private:
     BonusCoin _bonusCoin;
 };
 
-/// Keeps the season pass from being paid for twice. Its purchase stays pending through a deferral or a failed grant,
-/// since that order is still to come; only a definitive failure clears it. Other products always pass.
-class SeasonPassPurchaseIntentCoordinator
+/// Keeps a feature's product, such as the season pass, from being paid for twice: the feature notes what a payment is
+/// for before the sheet opens. That stays pending through a deferral or a failed grant, since that order is still to
+/// come; only a definitive failure clears it. Products that no feature prepares always pass.
+class PurchaseIntentCoordinator
 {
 public:
-    explicit SeasonPassPurchaseIntentCoordinator(ISeasonPassPurchaseGateway& gateway) : _gateway(gateway) {}
-
     bool CanPrepare(IAPProductID id) const;
     bool TryPrepare(IAPProductID id);
     void HandleDefinitiveFailure(IAPProductID id);
-
-private:
-    ISeasonPassPurchaseGateway& _gateway;
+    /// The products whose pending payment a definitive failure clears.
+    static std::vector<IAPProductID> ProductsWithIntent();
 };
 } // namespace Pourwell::Store

@@ -3,13 +3,10 @@
 #include "account/profile/profile_runtime.h"
 #include "app/player/player_data.h"
 #include "base/log.h"
-#include "events/season_pass/season_pass_runtime.h"
 #include "store/play_rewards/play_reward_runtime.h"
 
 namespace Pourwell::Store
 {
-using SeasonPass::SeasonPassRuntime;
-
 bool RuntimeProfileGrants::IsGranted(const std::string& id) const
 {
     return PlayerData::IsProfileItemGranted(id);
@@ -23,36 +20,6 @@ bool RuntimeProfileGrants::Grant(const std::string& id)
 void RuntimeProfileGrants::Revoke(const std::string& id)
 {
     PlayerData::RevokeProfileItem(id);
-}
-
-bool RuntimeSeasonPassPurchaseGateway::CanPreparePurchase() const
-{
-    return SeasonPassRuntime::Service().CanPreparePurchase();
-}
-
-bool RuntimeSeasonPassPurchaseGateway::TryPreparePurchase()
-{
-    return SeasonPassRuntime::Service().TryPreparePurchase();
-}
-
-bool RuntimeSeasonPassPurchaseGateway::TryGrantPurchase(const std::string& transactionId)
-{
-    return SeasonPassRuntime::Service().TryGrantPurchase(transactionId);
-}
-
-void RuntimeSeasonPassPurchaseGateway::CancelPurchase()
-{
-    SeasonPassRuntime::Service().CancelPurchase();
-}
-
-bool RuntimeSeasonPassPurchaseGateway::IsTransactionProcessed(const std::string& transactionId) const
-{
-    return SeasonPassRuntime::Service().IsTransactionProcessed(transactionId);
-}
-
-void RuntimeSeasonPassPurchaseGateway::SyncProfileRewards()
-{
-    Profile::SeasonPassProfileRewards::Sync();
 }
 
 bool RuntimePlayRewardGateway::IsRewardProduct(IAPProductID id) const

@@ -14,17 +14,6 @@ public:
     void Revoke(const std::string& id) override;
 };
 
-class RuntimeSeasonPassPurchaseGateway final : public ISeasonPassPurchaseGateway
-{
-public:
-    bool CanPreparePurchase() const override;
-    bool TryPreparePurchase() override;
-    bool TryGrantPurchase(const std::string& transactionId) override;
-    void CancelPurchase() override;
-    bool IsTransactionProcessed(const std::string& transactionId) const override;
-    void SyncProfileRewards() override;
-};
-
 /// A failing check is logged and answers false, so that it cannot hold up other orders.
 class RuntimePlayRewardGateway final : public IPlayRewardGateway
 {

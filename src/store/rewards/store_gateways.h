@@ -17,22 +17,6 @@ public:
     virtual void Revoke(const std::string& id) = 0;
 };
 
-class ISeasonPassPurchaseGateway
-{
-public:
-    virtual ~ISeasonPassPurchaseGateway() = default;
-
-    virtual bool CanPreparePurchase() const = 0;
-    /// Records which season the coming payment is for.
-    virtual bool TryPreparePurchase() = 0;
-    /// True also for a transaction that was granted before.
-    virtual bool TryGrantPurchase(const std::string& transactionId) = 0;
-    virtual void CancelPurchase() = 0;
-    virtual bool IsTransactionProcessed(const std::string& transactionId) const = 0;
-    /// Hands out the profile items that come with an active pass.
-    virtual void SyncProfileRewards() = 0;
-};
-
 class IPlayRewardGateway
 {
 public:

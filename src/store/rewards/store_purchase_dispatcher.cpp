@@ -4,20 +4,10 @@
 
 namespace Pourwell::Store
 {
-namespace
-{
-bool CarriesGenericReward(const StoreProductEntry& entry)
-{
-    return entry.RewardEnabled || entry.GrantsAdsRemove || !entry.ToReward().IsEmpty();
-}
-} // namespace
-
-StorePurchaseDispatcher::StorePurchaseDispatcher(const StoreCatalogSO& catalog, StoreRewardRouter& genericRewards,
-                                                 ISeasonPassPurchaseGateway& seasonPass,
+StorePurchaseDispatcher::StorePurchaseDispatcher(StoreRewardRouter& genericRewards,
                                                  std::function<void()> scheduleCloudSave,
                                                  IPlayRewardGateway* playRewards)
-    : _catalog(catalog), _genericRewards(genericRewards), _seasonPass(seasonPass),
-      _scheduleCloudSave(std::move(scheduleCloudSave)), _playRewards(playRewards)
+    : _genericRewards(genericRewards), _scheduleCloudSave(std::move(scheduleCloudSave)), _playRewards(playRewards)
 {
 }
 
@@ -31,13 +21,13 @@ bool StorePurchaseDispatcher::Purchase(IAPProductID id, const std::string& trans
 
 void StorePurchaseDispatcher::Restore(IAPProductID id)
 {
-    if (id != IAPProductID::ktl_diru_pass)
+    if (!_genericRewards.IsFeatureProduct(id))
         _genericRewards.Restore(id);
 }
 
 bool StorePurchaseDispatcher::IsTransactionProcessed(const std::string& transactionId)
 {
-    return _seasonPass.IsTransactionProcessed(transactionId) || _genericRewards.IsTransactionProcessed(transactionId) ||
+    return _genericRewards.IsTransactionProcessed(transactionId) ||
            (_playRewards && _playRewards->IsTransactionProcessed(transactionId));
 }
 
@@ -50,26 +40,19 @@ bool StorePurchaseDispatcher::Grant(IAPProductID id, const std::string& transact
 {
     if (IsRewardProduct(id))
         return _playRewards->Grant(id, transactionId);
-    if (id == IAPProductID::ktl_diru_pass)
-        return GrantSeasonPass(transactionId);
+    if (_genericRewards.IsFeatureProduct(id))
+        return GrantFeatureProduct(id, transactionId);
     return _genericRewards.Purchase(id, transactionId);
 }
 
-bool StorePurchaseDispatcher::GrantSeasonPass(const std::string& transactionId)
+bool StorePurchaseDispatcher::GrantFeatureProduct(IAPProductID id, const std::string& transactionId)
 {
-    const StoreProductEntry* entry = _catalog.Find(IAPProductID::ktl_diru_pass);
-    if (!entry || CarriesGenericReward(*entry))
-        return false;
-    const bool wasProcessed = _seasonPass.IsTransactionProcessed(transactionId);
-    if (!_seasonPass.TryGrantPurchase(transactionId))
-        return false;
-
-    _seasonPass.SyncProfileRewards();
-    if (!wasProcessed)
+    const StoreRewardRouter::FeatureGrant grant = _genericRewards.PurchaseFeatureProduct(id, transactionId);
+    if (grant == StoreRewardRouter::FeatureGrant::Granted)
     {
-        const auto notify = [this] { SpecialGranted.Raise(IAPProductID::ktl_diru_pass); };
+        const auto notify = [&] { SpecialGranted.Raise(id); };
         Guarded("[Analytics] Season Pass state refresh failed after durable grant", notify, LogLevel::Warning);
     }
-    return true;
+    return grant != StoreRewardRouter::FeatureGrant::Refused;
 }
 } // namespace Pourwell::Store

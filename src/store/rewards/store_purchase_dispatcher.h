@@ -8,26 +8,23 @@ namespace Pourwell::Store
 class StorePurchaseDispatcher
 {
 public:
-    StorePurchaseDispatcher(const StoreCatalogSO& catalog, StoreRewardRouter& genericRewards,
-                            ISeasonPassPurchaseGateway& seasonPass, std::function<void()> scheduleCloudSave = {},
+    StorePurchaseDispatcher(StoreRewardRouter& genericRewards, std::function<void()> scheduleCloudSave = {},
                             IPlayRewardGateway* playRewards = nullptr);
 
     bool Purchase(IAPProductID id, const std::string& transactionId);
     void Restore(IAPProductID id);
-    /// In any of the three journals.
+    /// In the ledger, in a feature's journal from before it, or in the play rewards'.
     bool IsTransactionProcessed(const std::string& transactionId);
     bool IsRewardProduct(IAPProductID id);
 
-    /// After a new grant of the season pass.
+    /// After a new grant of a product that a feature pays alone, such as the season pass.
     Event<IAPProductID> SpecialGranted;
 
 private:
     bool Grant(IAPProductID id, const std::string& transactionId);
-    bool GrantSeasonPass(const std::string& transactionId);
+    bool GrantFeatureProduct(IAPProductID id, const std::string& transactionId);
 
-    const StoreCatalogSO& _catalog;
     StoreRewardRouter& _genericRewards;
-    ISeasonPassPurchaseGateway& _seasonPass;
     std::function<void()> _scheduleCloudSave;
     IPlayRewardGateway* _playRewards;
 };

@@ -1,6 +1,6 @@
 #include "store/rewards/store_reward_router.h"
-#include "app/feature/feature_registry.h"
 
+#include "app/feature/feature_registry.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/strings.h"
@@ -12,6 +12,21 @@
 
 namespace Pourwell::Store
 {
+namespace
+{
+bool CarriesGenericReward(const StoreProductEntry& entry)
+{
+    return entry.RewardEnabled || entry.GrantsAdsRemove || !entry.ToReward().IsEmpty();
+}
+
+std::vector<PurchaseHandler> FeatureHandlersOf(IAPProductID id)
+{
+    std::vector<PurchaseHandler> handlers = FeatureRegistry::PurchaseHandlers();
+    std::erase_if(handlers, [id](const PurchaseHandler& handler) { return !handler.owns || !handler.owns(id); });
+    return handlers;
+}
+} // namespace
+
 StoreRewardRouter::StoreRewardRouter(const StoreCatalogSO& catalog, IStoreRewardRepository& rewards,
                                      IStoreProfileGrants* profiles, BonusGold bonusGold, EntryResolver resolveEntry)
     : _catalog(catalog), _rewards(rewards), _profiles(profiles), _bonusGold(std::move(bonusGold)),
@@ -52,6 +67,41 @@ bool StoreRewardRouter::Purchase(IAPProductID id, const std::string& transaction
     _lastGrantedBonusGold = bonus;
     Granted.RaiseGuardedAs("[StoreRewardRouter] A listener failed after durable grant", id);
     return true;
+}
+
+bool StoreRewardRouter::IsFeatureProduct(IAPProductID id) const
+{
+    const StoreProductEntry* entry = _catalog.Find(id);
+    return entry && !entry->RewardEnabled && !FeatureHandlersOf(id).empty();
+}
+
+StoreRewardRouter::FeatureGrant StoreRewardRouter::PurchaseFeatureProduct(IAPProductID id,
+                                                                          const std::string& transactionId)
+{
+    if (IsBlank(transactionId))
+    {
+        Log::Error("[StoreRewardRouter] Transaction id is missing for {0}.", id);
+        return FeatureGrant::Refused;
+    }
+    if (IsTransactionProcessed(transactionId))
+        return FeatureGrant::AlreadyGranted;
+    // The feature pays for its product alone: an entry that lists goods of its own is refused.
+    const StoreProductEntry* entry = _catalog.Find(id);
+    if (!entry || CarriesGenericReward(*entry))
+        return FeatureGrant::Refused;
+    const std::vector<PurchaseHandler> handlers = FeatureHandlersOf(id);
+    const bool canRecord = std::ranges::all_of(
+        handlers, [id](const PurchaseHandler& handler) { return !handler.canRecord || handler.canRecord(id); });
+    if (!canRecord || !Commit(transactionId, Format("Store product {0}", id), {}, [&] { MarkOffers(id); }))
+        return FeatureGrant::Refused;
+    for (const PurchaseHandler& handler : handlers)
+    {
+        if (handler.granted)
+            Guarded(
+                "[StoreRewardRouter] A feature failed after durable grant", [&] { handler.granted(id); },
+                LogLevel::Warning);
+    }
+    return FeatureGrant::Granted;
 }
 
 bool StoreRewardRouter::GrantBlackFridayFree(const BlackFridayTier& tier)
@@ -95,7 +145,11 @@ bool StoreRewardRouter::Restore(IAPProductID id)
 
 bool StoreRewardRouter::IsTransactionProcessed(const std::string& transactionId) const
 {
-    return _rewards.IsTransactionProcessed(transactionId);
+    if (_rewards.IsTransactionProcessed(transactionId))
+        return true;
+    return std::ranges::any_of(FeatureRegistry::PurchaseHandlers(), [&](const PurchaseHandler& handler) {
+        return handler.hasProcessed && handler.hasProcessed(transactionId);
+    });
 }
 
 const StoreProductEntry* StoreRewardRouter::FindEnabled(IAPProductID id) const

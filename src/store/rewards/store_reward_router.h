@@ -21,12 +21,25 @@ public:
                       IStoreProfileGrants* profiles = nullptr, BonusGold bonusGold = {},
                       EntryResolver resolveEntry = {});
 
+    /// How the purchase of a product that a feature pays alone went.
+    enum class FeatureGrant
+    {
+        Refused,
+        Granted,
+        /// The transaction had been granted before.
+        AlreadyGranted,
+    };
+
     static bool IsPermanentProduct(IAPProductID id);
     /// The plain no-ads products have none: the removal of ads is their ownership.
     static bool HasSeparateOwnership(IAPProductID id);
 
     /// True when the goods are saved, now or earlier.
     bool Purchase(IAPProductID id, const std::string& transactionId);
+    /// A product that the catalog lists without rewards of its own, and that a feature's purchase handler pays.
+    bool IsFeatureProduct(IAPProductID id) const;
+    /// Records it in the ledger with what the feature writes, exactly once for each transaction.
+    FeatureGrant PurchaseFeatureProduct(IAPProductID id, const std::string& transactionId);
     // These two are true only when they paid now.
     bool GrantBlackFridayFree(const BlackFridayTier& tier);
     bool GrantSeasonGiftFree(const std::string& grantId, int window, const Reward& reward,
@@ -35,6 +48,7 @@ public:
     bool Restore(IAPProductID id);
 
     bool IsOwned(IAPProductID id) const { return _rewards.IsOwned(id); }
+    /// In the ledger, or in a feature's journal from before it.
     bool IsTransactionProcessed(const std::string& transactionId) const;
     IAPProductID LastGrantedProduct() const { return _lastGrantedProduct; }
     int LastGrantedBonusGold() const { return _lastGrantedBonusGold; }

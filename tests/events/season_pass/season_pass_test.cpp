@@ -1,4 +1,6 @@
+#include "app/feature/feature_registry.h"
 #include "events/season_pass/season_pass_dev_actions.h"
+#include "events/season_pass/season_pass_purchase.h"
 #include "events/season_pass/season_pass_remote_config_adapter.h"
 #include "server/session/online_play_runtime.h"
 #include "server/time/server_time.h"
@@ -19,9 +21,13 @@ class Pass : public StoreTest
 protected:
     Pass()
     {
+        // The game registers the pass's handler with its screens.
+        FeatureRegistry::Register("SeasonPassPurchase").PurchaseHandler(SeasonPassPurchaseHandler());
         PlayerData::SetClearLevel(35);
         GoOnline();
     }
+
+    ~Pass() override { FeatureRegistry::Unregister("SeasonPassPurchase"); }
 
     void GoOnline()
     {
@@ -102,6 +108,20 @@ TEST_F(Pass, APaymentThatOutlastsItsSeasonGoesToThatSeason)
     EXPECT_EQ(PlayerData::Gold(), 400 + 200 + 500);
     EXPECT_FALSE(Runtime::Refresh().IsPremium);
     EXPECT_EQ(billing->UnconfirmedCount(), 0);
+}
+
+TEST_F(Pass, AnOrderInTheJournalOfAnOlderSaveIsNotPaidAgain)
+{
+    PlayerData::Feature<SeasonPass::SeasonPassSaveData>().processedTransactionIds = {"GPA.3312-8841"};
+    ASSERT_TRUE(Runtime::Service().TryPreparePurchase());
+    EXPECT_TRUE(StoreRuntime::Rewards().IsTransactionProcessed("GPA.3312-8841"));
+    EXPECT_EQ(StoreRuntime::Rewards().PurchaseFeatureProduct(PassProduct, "GPA.3312-8841"),
+              Store::StoreRewardRouter::FeatureGrant::AlreadyGranted);
+    EXPECT_FALSE(Runtime::Refresh().IsPremium);
+    EXPECT_EQ(StoreRuntime::Rewards().PurchaseFeatureProduct(PassProduct, "GPA.3312-9000"),
+              Store::StoreRewardRouter::FeatureGrant::Granted);
+    EXPECT_TRUE(Runtime::Refresh().IsPremium);
+    EXPECT_TRUE(PlayerData::IsStoreTransactionProcessed("GPA.3312-9000"));
 }
 
 TEST_F(Pass, AKillBeforePayingDoesNotBlockIt)

@@ -1,6 +1,7 @@
 #include "events/season_pass/ui/season_pass_feature.h"
 
 #include "app/feature/feature_registry.h"
+#include "events/season_pass/season_pass_purchase.h"
 #include "events/season_pass/season_pass_save_data.h"
 #include "events/season_pass/ui/season_pass_stage_participant.h"
 
@@ -10,6 +11,7 @@ void RegisterSeasonPassFeature()
 {
     FeatureRegistry::Register("SeasonPass")
         .SaveRecord<SeasonPassSaveData>()
-        .StageParticipant<SeasonPassStageParticipant>();
+        .StageParticipant<SeasonPassStageParticipant>()
+        .PurchaseHandler(SeasonPassPurchaseHandler());
 }
 } // namespace Pourwell::SeasonPass
