@@ -6,6 +6,8 @@
 #include "simulation/diru/outward_scan.h"
 #include "simulation/diru/xorshift.h"
 
+#include <bit>
+
 namespace Pourwell::Core
 {
 namespace
@@ -38,6 +40,21 @@ DiruGrid::DiruGrid(int width, int height, const std::optional<GrainMask>& openMa
       _columnOnlyFlow(columnOnlyFlow), _randomState(Xorshift::StateFromSeed(seed))
 {
     _colorOrder.reserve(ReservedColors);
+    CountRows();
+}
+
+void DiruGrid::CountRows()
+{
+    _emptyInRow.assign(static_cast<size_t>(Height()), 0);
+    _grainsInRow.assign(static_cast<size_t>(Height()), 0);
+    for (int y = 0; y < Height(); ++y)
+    {
+        for (size_t word = 0; word < _open.Row(y).size(); ++word)
+        {
+            _emptyInRow[y] += std::popcount(_open.Row(y)[word] & ~_filled.Row(y)[word]);
+            _grainsInRow[y] += std::popcount(_filled.Row(y)[word]);
+        }
+    }
 }
 
 bool DiruGrid::HasRoom() const
@@ -55,6 +72,8 @@ void DiruGrid::SetBlocked(int x, int y)
 {
     if (!InBounds(x, y) || IsBlocked(x, y))
         return;
+    if (IsOpen(x, y) && !_filled.Get(x, y))
+        --_emptyInRow[y];
     _blocked.Set(x, y);
     _open.Set(x, y, false);
     ++_blockedCount;
@@ -72,6 +91,9 @@ void DiruGrid::ClearBlocked(std::span<const CellPos> cells)
             continue;
         _blocked.Set(x, y, false);
         _open.Set(x, y, IsStaticOpen(x, y));
+        if (IsOpen(x, y) && !_filled.Get(x, y))
+            ++_emptyInRow[y];
+        Freed(x, y);
         --_blockedCount;
         _routesAreStale = true;
     }
@@ -88,11 +110,46 @@ bool DiruGrid::TrySpawn(int x, int y, ColorType color, int8_t shade)
 
     _grains[IndexOf(x, y)] = {code, shade};
     _filled.Set(x, y);
+    --_emptyInRow[y];
+    ++_grainsInRow[y];
     ++_count;
     if (_countByCode[code]++ == 0 && std::ranges::find(_colorOrder, color) == _colorOrder.end())
         _colorOrder.push_back(color);
     MarkChanged();
     return true;
+}
+
+bool DiruGrid::TrySpawnInColumn(int x, bool fromTop, ColorType color, int8_t shade)
+{
+    if (x < 0 || x >= Width())
+        return false;
+    if (_freeBoundsAreStale)
+    {
+        _freeFromBelow.assign(static_cast<size_t>(Width()), 0);
+        _freeFromAbove.assign(static_cast<size_t>(Width()), Height() - 1);
+        _freeBoundsAreStale = false;
+    }
+    const auto word = static_cast<size_t>(x / GrainMask::WordBits);
+    const uint64_t bit = uint64_t{1} << (x % GrainMask::WordBits);
+    const auto isFree = [&](int y) { return (_open.Row(y)[word] & ~_filled.Row(y)[word] & bit) != 0; };
+    int& below = _freeFromBelow[x];
+    int& above = _freeFromAbove[x];
+    while (below <= above && !isFree(fromTop ? above : below))
+    {
+        if (fromTop)
+            --above;
+        else
+            ++below;
+    }
+    return below <= above && TrySpawn(x, fromTop ? above : below, color, shade);
+}
+
+void DiruGrid::Freed(int x, int y)
+{
+    if (_freeBoundsAreStale)
+        return;
+    _freeFromBelow[x] = std::min(_freeFromBelow[x], y);
+    _freeFromAbove[x] = std::max(_freeFromAbove[x], y);
 }
 
 bool DiruGrid::TrySpawnNear(int column, ColorType color, int8_t shade)
@@ -117,6 +174,10 @@ bool DiruGrid::TryRemove(int x, int y)
     --_count;
     grain = {};
     _filled.Set(x, y, false);
+    --_grainsInRow[y];
+    if (IsOpen(x, y))
+        ++_emptyInRow[y];
+    Freed(x, y);
     MarkChanged();
     return true;
 }
@@ -129,6 +190,8 @@ void DiruGrid::Clear()
     _colorOrder.clear();
     _count = 0;
     _lastStepMoveCount = 0;
+    _freeBoundsAreStale = true;
+    CountRows();
     MarkChanged();
 }
 

@@ -65,6 +65,8 @@ public:
     void ClearBlocked(std::span<const CellPos> cells);
 
     bool TrySpawn(int x, int y, ColorType color, int8_t shade);
+    /// Spawns in the lowest free cell of the column, or the highest.
+    bool TrySpawnInColumn(int x, bool fromTop, ColorType color, int8_t shade);
     /// Spawns in the lowest free cell of the nearest column that has one, the left before the right.
     bool TrySpawnNear(int column, ColorType color, int8_t shade);
     bool TryRemove(int x, int y);
@@ -110,6 +112,14 @@ private:
     size_t IndexOf(int x, int y) const { return static_cast<size_t>(1 + x + y * Width()); }
     bool IsRowEmpty(int y) const;
     void MarkChanged();
+    void CountRows();
+    /// A cell may have become free.
+    void Freed(int x, int y);
+    /// A cheap test that passes every row with a cell that can pull.
+    bool CanRowPull(int y) const;
+    void CountRowMoves(int y, int moves);
+    /// The draws of a granular step in which nothing moves.
+    uint32_t StillStepDraws() const;
     int StepGranular();
     int StepOrdered();
     void RebuildRoutes();
@@ -123,6 +133,15 @@ private:
     /// Per cell, from which of the three cells above it the open cells let a grain come.
     std::vector<uint8_t> _routes;
     bool _routesAreStale = true;
+    /// Per row, the open cells without a grain, and the grains.
+    std::vector<int> _emptyInRow;
+    std::vector<int> _grainsInRow;
+    /// While the grid is settled: the draws of each step.
+    uint32_t _settledStepDraws = 0;
+    /// Per column, rows below the first and above the second hold no free cell, while nothing has moved.
+    std::vector<int> _freeFromBelow;
+    std::vector<int> _freeFromAbove;
+    bool _freeBoundsAreStale = true;
 
     std::array<int, Grain::CodeCount> _countByCode{};
     std::vector<ColorType> _colorOrder;

@@ -4,10 +4,14 @@
 // A grain lands in a row whose own pull is over, so it cannot move twice. What makes this fast is that only empty
 // cells with a grain above or diagonally above can pull at all. Bit rows find them, and the random draws that every
 // other empty cell would have made are jumped over, so a board replays exactly as if each cell had been visited.
+//
+// Every empty cell draws twice, so a cell's draws follow from the row's first state and the cell's place among the
+// row's empty cells: a pulling cell reads its draws from a table instead of waiting for the cells before it.
 #include "simulation/diru/diru_grid.h"
 #include "simulation/diru/xorshift.h"
 
 #include <bit>
+#include <cmath>
 
 namespace Pourwell::Core
 {
@@ -87,19 +91,6 @@ public:
 
     void Skip(int draws) { _owed += static_cast<uint32_t>(draws); }
 
-    uint32_t Draw()
-    {
-        Skip(1);
-        return State();
-    }
-
-    /// The draw right after a Draw.
-    uint32_t DrawAgain()
-    {
-        _state = Xorshift::Next(_state);
-        return _state;
-    }
-
     uint32_t State()
     {
         _state = _jumper->Advance(_state, _owed);
@@ -111,6 +102,72 @@ private:
     const XorshiftJumper* _jumper;
     uint32_t _state;
     uint32_t _owed = 0;
+};
+
+/// Compares a draw's upper 24 bits with this instead of comparing Xorshift::AsFloat of it with the chance, which is
+/// the same test: both sides of that comparison are exact.
+uint32_t FloatDrawsBelow(float chance)
+{
+    constexpr double FloatScale = 16777216.0;
+    const double scaled = static_cast<double>(chance) * FloatScale;
+    if (!(scaled > 0.0))
+        return 0;
+    return static_cast<uint32_t>(std::min(std::ceil(scaled), FloatScale));
+}
+
+/// The two draws of each empty cell of one row, taken in scan order. Kept by value, so that it lives in registers.
+class CellDraws
+{
+public:
+    struct Pair
+    {
+        bool rightFirst;
+        bool diagonalsFirst;
+    };
+
+    /// The first anchor is the first draw of the first empty cell.
+    CellDraws(uint32_t firstAnchor, uint32_t diagonalsFirstBelow)
+        : _table(&XorshiftPairTable::Shared()), _anchor(firstAnchor), _diagonalsFirstBelow(diagonalsFirstBelow)
+    {
+    }
+
+    /// Passes over empty cells that do not read their draws.
+    void Skip(int cells) { _place += static_cast<unsigned>(cells); }
+
+    /// The draws of the next empty cell.
+    Pair Next()
+    {
+        const unsigned place = _place++;
+        if (const unsigned group = place / XorshiftPairTable::CellsPerAnchor; group != _group)
+        {
+            _anchor = AnchorAfter(*_table, _anchor, group - _group);
+            _group = group;
+        }
+        const uint64_t draws = _table->Pair(_anchor, static_cast<int>(place % XorshiftPairTable::CellsPerAnchor));
+        return {Xorshift::AsBool(static_cast<uint32_t>(draws)), (draws >> FloatBitsShift) < _diagonalsFirstBelow};
+    }
+
+private:
+    static constexpr uint32_t DrawsPerGroup = 2 * XorshiftPairTable::CellsPerAnchor;
+    /// Beyond this many groups a jump is cheaper than a walk from anchor to anchor.
+    static constexpr unsigned FarGroups = 3;
+    /// The upper 24 bits of the second draw.
+    static constexpr int FloatBitsShift = 32 + 8;
+
+    [[gnu::noinline]] static uint32_t AnchorAfter(const XorshiftPairTable& table, uint32_t anchor, unsigned groups)
+    {
+        if (groups > FarGroups)
+            return XorshiftJumper::Shared().Advance(anchor, DrawsPerGroup * groups);
+        for (unsigned group = 0; group < groups; ++group)
+            anchor = table.NextAnchor(anchor);
+        return anchor;
+    }
+
+    const XorshiftPairTable* _table;
+    uint32_t _anchor;
+    unsigned _group = 0;
+    unsigned _place = 0;
+    uint32_t _diagonalsFirstBelow;
 };
 
 } // namespace
@@ -129,23 +186,21 @@ public:
 
     int Moves() const { return _moves; }
 
-    void PullGranular(LazyRandom& random, float sideStealChance)
+    /// The row first draws its scan direction, and then every empty cell draws twice, whether or not it can pull.
+    /// The caller skips those draws.
+    void PullGranular(uint32_t rowState, uint32_t diagonalsFirstBelow)
     {
-        if (!CanAnyCellPull())
-        {
-            random.Skip(1);
-            for (int word = 0; word < _words; ++word)
-                random.Skip(DrawsPerCell * std::popcount(EmptyCells(word)));
-        }
-        else if (Xorshift::AsBool(random.Draw()))
+        const uint32_t direction = Xorshift::Next(rowState);
+        CellDraws draws(Xorshift::Next(direction), diagonalsFirstBelow);
+        if (Xorshift::AsBool(direction))
         {
             for (int word = 0; word < _words; ++word)
-                PullGranularWord<true>(word, random, sideStealChance);
+                PullGranularWord<true>(word, draws);
         }
         else
         {
             for (int word = _words - 1; word >= 0; --word)
-                PullGranularWord<false>(word, random, sideStealChance);
+                PullGranularWord<false>(word, draws);
         }
     }
 
@@ -171,8 +226,44 @@ public:
         }
     }
 
-private:
     static constexpr int DrawsPerCell = 2;
+
+private:
+    /// The pointers and words that a row's pull reads and writes, copied out of the row so that the compiler keeps them
+    /// in registers: a grain is stored as bytes, and a byte store could alias any member. The grains of the row above
+    /// over one word's columns and the column on each side of them, bit 0 being the column left of the word. The caller
+    /// holds it while the word pulls, and then stores it back.
+    class AboveWindow
+    {
+    public:
+        AboveWindow(const uint64_t* filledAbove, int word, int words) : _bits(static_cast<Bits>(filledAbove[word]) << 1)
+        {
+            if (word > 0)
+                _bits |= filledAbove[word - 1] >> (WordBits - 1);
+            if (word + 1 < words)
+                _bits |= static_cast<Bits>(filledAbove[word + 1] & 1) << (WordBits + 1);
+        }
+
+        /// The grains left of, above and right of the cell, as a source set.
+        unsigned Around(int bit) const
+        {
+            return static_cast<unsigned>(_bits >> bit) & (FromLeft | FromAbove | FromRight);
+        }
+        void Take(int bit, int offset) { _bits &= ~(Bits{1} << (bit + 1 + offset)); }
+
+        void Store(uint64_t* filledAbove, int word, int words) const
+        {
+            filledAbove[word] = static_cast<uint64_t>(_bits >> 1);
+            if (word > 0 && (_bits & 1) == 0)
+                filledAbove[word - 1] &= ~(uint64_t{1} << (WordBits - 1));
+            if (word + 1 < words && (_bits >> (WordBits + 1) & 1) == 0)
+                filledAbove[word + 1] &= ~uint64_t{1};
+        }
+
+    private:
+        using Bits = unsigned __int128;
+        Bits _bits;
+    };
 
     uint64_t EmptyCells(int word) const { return _open[word] & ~_filled[word]; }
 
@@ -219,27 +310,60 @@ private:
         ++_moves;
     }
 
+    /// A cell with one source takes it whatever it draws, so only a choice between sources reads the draws.
     template <bool Rightward>
-    void PullGranularWord(int word, LazyRandom& random, float sideStealChance)
+    void PullGranularWord(int word, CellDraws& rowDraws)
     {
         const uint64_t empty = EmptyCells(word);
         uint64_t pullers = empty & CellsUnderGrains(word);
-        uint64_t idle = empty & ~pullers;
+        if (pullers == 0)
+        {
+            rowDraws.Skip(std::popcount(empty));
+            return;
+        }
+
+        CellDraws draws = rowDraws;
+        Grain* const grains = _grains + word * WordBits;
+        Grain* const grainsAbove = _grainsAbove + word * WordBits;
+        const uint8_t* const routes = _routes + word * WordBits;
+        AboveWindow above(_filledAbove, word, _words);
+        uint64_t filled = _filled[word];
+        uint64_t unpassed = empty;
+        int moves = 0;
         while (pullers != 0)
         {
             const int bit = TakeNextBit<Rightward>(pullers);
-            if (const uint64_t passed = idle & ~BitsAfter<Rightward>(bit); passed != 0)
+            const unsigned sources = above.Around(bit) & routes[bit];
+            if (sources == 0)
+                continue;
+            if (const uint64_t passed = unpassed & BitsAfter<!Rightward>(bit); passed != 0)
             {
-                random.Skip(DrawsPerCell * std::popcount(passed));
-                idle ^= passed;
+                draws.Skip(std::popcount(passed));
+                unpassed ^= passed;
             }
-            const bool rightFirst = Xorshift::AsBool(random.Draw());
-            const bool diagonalsFirst = Xorshift::AsFloat(random.DrawAgain()) < sideStealChance;
-            const int x = word * WordBits + bit;
-            if (const unsigned sources = SourcesOf(x); sources != 0)
-                Move(x + SourceChoices[rightFirst][diagonalsFirst][sources], x);
+            unpassed ^= uint64_t{1} << bit;
+            int offset = SourceChoices[0][0][sources];
+            if ((sources & (sources - 1)) != 0)
+            {
+                const CellDraws::Pair pair = draws.Next();
+                offset = SourceChoices[pair.rightFirst][pair.diagonalsFirst][sources];
+            }
+            else
+            {
+                draws.Skip(1);
+            }
+            grains[bit] = grainsAbove[bit + offset];
+            grainsAbove[bit + offset] = {};
+            above.Take(bit, offset);
+            filled |= uint64_t{1} << bit;
+            ++moves;
         }
-        random.Skip(DrawsPerCell * std::popcount(idle));
+        if (unpassed != 0)
+            draws.Skip(std::popcount(unpassed));
+        rowDraws = draws;
+        above.Store(_filledAbove, word, _words);
+        _filled[word] = filled;
+        _moves += moves;
     }
 
     template <bool Rightward>
@@ -271,29 +395,66 @@ private:
 bool DiruGrid::Step()
 {
     _lastStepMoveCount = 0;
-    if (!_granularFlow && (_count == 0 || _isSettled))
+    if (_routesAreStale)
+        RebuildRoutes();
+    if (_isSettled || _count == 0)
     {
+        // Nothing can move, so a granular step is only its draws, the same for every step until something changes.
+        if (!_isSettled)
+            _settledStepDraws = StillStepDraws();
+        if (_granularFlow)
+            _randomState = XorshiftJumper::Shared().Advance(_randomState, _settledStepDraws);
         _isSettled = true;
         return false;
     }
 
-    if (_routesAreStale)
-        RebuildRoutes();
     _lastStepMoveCount = _granularFlow ? StepGranular() : StepOrdered();
 
     const bool moved = _lastStepMoveCount > 0;
     _needRedraw = _needRedraw || moved;
+    _freeBoundsAreStale = _freeBoundsAreStale || moved;
     _isSettled = !moved;
+    if (_isSettled)
+        _settledStepDraws = StillStepDraws();
     return moved;
+}
+
+uint32_t DiruGrid::StillStepDraws() const
+{
+    const auto rows = static_cast<uint32_t>(std::max(Height() - 1, 0));
+    if (_columnOnlyFlow)
+        return rows;
+    uint32_t draws = rows;
+    for (int y = 0; y + 1 < Height(); ++y)
+        draws += static_cast<uint32_t>(RowPull::DrawsPerCell * _emptyInRow[y]);
+    return draws;
+}
+
+bool DiruGrid::CanRowPull(int y) const
+{
+    return _emptyInRow[y] > 0 && _grainsInRow[y + 1] > 0;
+}
+
+void DiruGrid::CountRowMoves(int y, int moves)
+{
+    _emptyInRow[y] -= moves;
+    _grainsInRow[y] += moves;
+    _emptyInRow[y + 1] += moves;
+    _grainsInRow[y + 1] -= moves;
 }
 
 int DiruGrid::StepGranular()
 {
     LazyRandom random(_randomState);
-    const float sideStealChance = _sideStealChance;
+    const uint32_t diagonalsFirstBelow = FloatDrawsBelow(_sideStealChance);
     int moves = 0;
     for (int y = 0; y + 1 < Height(); ++y)
     {
+        if (!CanRowPull(y))
+        {
+            random.Skip(_columnOnlyFlow ? 1 : 1 + RowPull::DrawsPerCell * _emptyInRow[y]);
+            continue;
+        }
         RowPull row(*this, y);
         if (_columnOnlyFlow)
         {
@@ -302,8 +463,10 @@ int DiruGrid::StepGranular()
         }
         else
         {
-            row.PullGranular(random, sideStealChance);
+            row.PullGranular(random.State(), diagonalsFirstBelow);
+            random.Skip(1 + RowPull::DrawsPerCell * _emptyInRow[y]);
         }
+        CountRowMoves(y, row.Moves());
         moves += row.Moves();
     }
     _randomState = random.State();
@@ -315,11 +478,14 @@ int DiruGrid::StepOrdered()
     int moves = 0;
     for (int y = 0; y + 1 < Height(); ++y)
     {
+        if (!CanRowPull(y))
+            continue;
         RowPull row(*this, y);
         if (_columnOnlyFlow)
             row.PullStraight();
         else
             row.PullSettled(Width() / 2);
+        CountRowMoves(y, row.Moves());
         moves += row.Moves();
     }
     return moves;

@@ -77,4 +77,37 @@ private:
     std::array<Digit, DigitCount> _digits;
 };
 
+/// Reads the draws of a run of cells that each draw twice, from the run's start and without walking the generator
+/// through the cells between: every fourth cell's first draw is an anchor, one table moves an anchor to the next, and
+/// another gives both draws of each of the four cells from their anchor.
+class XorshiftPairTable
+{
+public:
+    static constexpr int CellsPerAnchor = 4;
+
+    static const XorshiftPairTable& Shared();
+
+    /// The anchor of the next four cells.
+    uint32_t NextAnchor(uint32_t anchor) const { return Apply(_nextAnchor, anchor); }
+
+    /// The two draws of a cell, first in the low half and second in the high half.
+    uint64_t Pair(uint32_t anchor, int cell) const { return Apply(_pairs[cell], anchor); }
+
+private:
+    template <typename Entry>
+    using Table = std::array<std::array<Entry, 256>, 4>;
+
+    XorshiftPairTable();
+
+    template <typename Entry>
+    static Entry Apply(const Table<Entry>& table, uint32_t state)
+    {
+        return table[0][state & 0xFF] ^ table[1][(state >> 8) & 0xFF] ^ table[2][(state >> 16) & 0xFF] ^
+               table[3][state >> 24];
+    }
+
+    Table<uint32_t> _nextAnchor;
+    std::array<Table<uint64_t>, CellsPerAnchor> _pairs;
+};
+
 } // namespace Pourwell::Core

@@ -80,6 +80,18 @@ TEST(DiruGrid, StepsExactlyLikeThePlainFormInEveryFlowMode)
     }
 }
 
+TEST(DiruGrid, StepsLikeThePlainFormAtEverySideStealChance)
+{
+    SeededRandom random(11);
+    for (const float chance : {0.0f, 1.0f, 0.333333f, 1.5f, -0.5f})
+    {
+        SCOPED_TRACE(chance);
+        DiruGrid grid(130, 12, RandomMask(130, 12, 10, random), true, random.Next(), false);
+        grid.SetSideStealChance(chance);
+        ExpectSameRun(std::move(grid), random);
+    }
+}
+
 TEST(DiruGrid, AnEmptyGranularGridStillDrawsForEveryCell)
 {
     DiruGrid grid = OpenGrid(256, 256, true);
@@ -151,6 +163,41 @@ TEST(DiruGrid, SpawnsNearAColumnLeftBeforeRightUntilFull)
         EXPECT_TRUE(grid.Get(x, 0).IsDiru);
     }
     EXPECT_FALSE(grid.TrySpawnNear(1, Red, 0));
+}
+
+TEST(DiruGrid, SpawnsInTheLowestOrHighestFreeCellOfAColumn)
+{
+    // Column 0 is closed at row 2; column 1 is open.
+    GrainMask open(2, 5);
+    open.SetRect(0, 0, 2, 5);
+    open.Set(0, 2, false);
+    DiruGrid grid(2, 5, open, false, 0, false);
+    const auto column = [&grid] {
+        std::string cells;
+        for (int y = 0; y < grid.Height(); ++y)
+            cells += grid.Get(0, y).IsDiru ? '#' : '.';
+        return cells;
+    };
+
+    ASSERT_TRUE(grid.TrySpawnInColumn(0, false, Red, 0));
+    ASSERT_TRUE(grid.TrySpawnInColumn(0, false, Red, 0));
+    ASSERT_TRUE(grid.TrySpawnInColumn(0, true, Red, 0));
+    EXPECT_EQ(column(), "##..#");
+    ASSERT_TRUE(grid.TryRemove(0, 0));
+    ASSERT_TRUE(grid.TrySpawnInColumn(0, false, Blue, 0));
+    EXPECT_EQ(grid.Get(0, 0).Color, Blue);
+    ASSERT_TRUE(grid.TrySpawnInColumn(0, true, Red, 0));
+    EXPECT_EQ(column(), "##.##");
+    EXPECT_FALSE(grid.TrySpawnInColumn(0, false, Red, 0));
+    EXPECT_FALSE(grid.TrySpawnInColumn(0, true, Red, 0));
+
+    // Grains slide down into the empty column beside, which frees their cells.
+    ASSERT_TRUE(grid.Step());
+    EXPECT_EQ(column(), "#..#.");
+    EXPECT_TRUE(grid.TrySpawnInColumn(0, true, Blue, 0));
+    EXPECT_EQ(grid.Get(0, 4).Color, Blue);
+    EXPECT_TRUE(grid.TrySpawnInColumn(0, false, Blue, 0));
+    EXPECT_EQ(grid.Get(0, 1).Color, Blue);
 }
 } // namespace
 } // namespace Pourwell::Core
