@@ -201,13 +201,7 @@ void ContainerModel::ShowGrain(FrameFacing facing, int lane, int8_t shade)
 bool ContainerModel::TryShowInLane(FrameFacing facing, int lane, int8_t shade)
 {
     const int column = facing == FrameFacing::Left ? _interior.Width() - 1 - lane : lane;
-    for (int depth = 0; depth < _interior.Height(); ++depth)
-    {
-        const int row = facing == FrameFacing::Down ? _interior.Height() - 1 - depth : depth;
-        if (_interior.TrySpawn(column, row, CurrentColor(), shade))
-            return true;
-    }
-    return false;
+    return _interior.TrySpawnInColumn(column, facing == FrameFacing::Down, CurrentColor(), shade);
 }
 
 void ContainerModel::TopUpInterior(int8_t shade)

@@ -2,7 +2,7 @@
 
 #include "simulation/containers/container_model.h"
 
-#include <unordered_map>
+#include <vector>
 
 namespace Pourwell::Core
 {
@@ -14,16 +14,28 @@ public:
 
     const ContainerList& All() const { return _containers; }
     /// Null for an unknown id.
-    ContainerModel* Find(int id) const;
+    ContainerModel* Find(int id) const
+    {
+        const Entry* entry = EntryOf(id);
+        return entry ? entry->container : nullptr;
+    }
     int ComponentOf(int id) const;
     /// The id of the next container to be made.
     int NextId() const { return _nextId; }
 
     void Add(std::shared_ptr<ContainerModel> container, int component);
     void Remove(int id);
-    void SetComponent(int id, int component) { _entries.at(id).component = component; }
+    void SetComponent(int id, int component);
 
 private:
+    struct Entry;
+    const Entry* EntryOf(int id) const
+    {
+        if (id < 0 || id >= static_cast<int>(_entries.size()) || !_entries[static_cast<size_t>(id)].container)
+            return nullptr;
+        return &_entries[static_cast<size_t>(id)];
+    }
+
     struct Entry
     {
         ContainerModel* container = nullptr;
@@ -31,7 +43,9 @@ private:
     };
 
     ContainerList _containers;
-    std::unordered_map<int, Entry> _entries;
+    /// By id: ids are given out in order from 0, so that a lookup, made for every pellet in flight on every step, is
+    /// an index.
+    std::vector<Entry> _entries;
     int _nextId = 0;
 };
 } // namespace Pourwell::Core

@@ -24,6 +24,8 @@ public:
     int NeedOf(const ContainerModel& container) const;
 
     void Spawn(Pellet pellet);
+    /// Makes room for that many more pellets, so that a large launch copies the list once.
+    void ReserveMore(int count) { _pellets.reserve(_pellets.size() + static_cast<size_t>(std::max(count, 0))); }
     /// Arrivals of one step come in reverse launch order. What cannot be delivered is returned.
     void Step(float dt);
 

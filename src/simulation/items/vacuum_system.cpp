@@ -103,8 +103,10 @@ int VacuumSystem::ServeGroup(ColorType color, int group, float seconds)
 
     const int stolen = std::min(CountOf(stealable), demand);
     std::vector<FrameSourceSample> samples;
+    samples.reserve(static_cast<size_t>(std::min(demand - stolen, _source.CountOf(color, InGroup(group)))));
     _source.Collect(color, demand - stolen, samples, InGroup(group));
     _lastFrameLaunchCount += CountOf(samples);
+    _pellets.ReserveMore(CountOf(samples));
 
     int sent = 0;
     for (const VacuumAllocation allocation : VacuumPlanner::Distribute(targets, stolen + CountOf(samples)))
