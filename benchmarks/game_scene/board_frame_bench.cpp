@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace Pourwell::Game
 {
 namespace
@@ -48,14 +50,18 @@ public:
     void Measure(benchmark::State& state, const std::function<void(Window&)>& draw)
     {
         size_t pellets = 0;
+        std::chrono::steady_clock::duration worstUpdate{};
         for ([[maybe_unused]] auto iteration : state)
         {
+            const auto start = std::chrono::steady_clock::now();
             FrameLoop::Step(FrameSeconds);
+            worstUpdate = std::max(worstUpdate, std::chrono::steady_clock::now() - start);
             draw(_window);
             pellets += Session().Pellets().Pellets().size();
         }
         _window.Capture();
         state.counters["level"] = _level;
+        state.counters["worst_update_ms"] = std::chrono::duration<double, std::milli>(worstUpdate).count();
         state.counters["pellets"] = {static_cast<double>(pellets), benchmark::Counter::kAvgIterations};
         state.counters["drawCalls"] = _window.Stats().drawCalls;
     }

@@ -60,6 +60,26 @@ void DrainFrameAgainstPlainForm(benchmark::State& state)
     state.counters["speedup"] = plainSeconds / fastSeconds;
 }
 
+/// A grid in which nothing can move, full or drained, of a given side. Each iteration is one step.
+void StepOfAStillGrid(benchmark::State& state)
+{
+    const auto side = static_cast<int>(state.range(0));
+    const bool drained = state.range(1) != 0;
+    DiruGrid grid(side, side, std::nullopt, true, 7, false);
+    for (int y = 0; y < side && !drained; ++y)
+    {
+        for (int x = 0; x < side; ++x)
+            grid.TrySpawn(x, y, ColorType::Red, 0);
+    }
+    grid.Step();
+    for ([[maybe_unused]] auto iteration : state)
+        benchmark::DoNotOptimize(grid.Step());
+}
+
 BENCHMARK(DrainFrameAgainstPlainForm)->ArgName("outlet_speed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepOfAStillGrid)
+    ->ArgNames({"side", "drained"})
+    ->ArgsProduct({{64, 256, 1024}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace Pourwell::Core

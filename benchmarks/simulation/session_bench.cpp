@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 
 namespace
@@ -32,6 +33,13 @@ namespace
 constexpr int FrameCount = 4;
 constexpr int BlocksPerFrame = 2;
 constexpr int WarmUpSteps = 120;
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
 
 /// 32 x 32, with four square frames of that side and blocks that can hold all their diru.
 LevelBuilder LargeBoard(int side)
@@ -68,17 +76,34 @@ void SessionStep(benchmark::State& state)
     state.counters["allocations"] = static_cast<double>(allocations);
 }
 
+/// The vacuum of every red grain of the board, to the board's end. The dearest step is the one in which the vacuum
+/// starts, counted with the start, or the one in which its pellets land.
 void VacuumOfAWholeColour(benchmark::State& state)
 {
+    constexpr float VacuumSeconds = 2.2f;
+    constexpr float MaxSeconds = 100.0f;
+    Clock::duration worst{};
+    double grains = 0.0;
     for ([[maybe_unused]] const auto iteration : state)
     {
         state.PauseTiming();
         PlayedBoard board(LargeBoard(static_cast<int>(state.range(0))));
         state.ResumeTiming();
-        board.session.TryStartVacuum(0, 2.2f);
+        Clock::time_point start = Clock::now();
+        board.session.TryStartVacuum(0, VacuumSeconds);
         state.SetComplexityN(board.session.Pellets().Count());
-        board.RunToEnd();
+        grains += board.session.Pellets().Count();
+        for (int left = RoundToInt(MaxSeconds / GameSession::FixedTick); left > 0; --left)
+        {
+            board.Step();
+            worst = std::max(worst, Clock::now() - start);
+            if (board.session.State().HasEnded())
+                break;
+            start = Clock::now();
+        }
     }
+    state.counters["worst_step_ms"] = Milliseconds(worst);
+    state.counters["grains"] = {grains, benchmark::Counter::kAvgIterations};
 }
 
 BENCHMARK(SessionStep)->ArgsProduct({{4, 13}, {0, 50, 100}})->Unit(benchmark::kMillisecond);
