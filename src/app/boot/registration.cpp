@@ -33,6 +33,7 @@ void RegisterAllScreens()
     Game::RegisterStageScreens();
     Lobby::RegisterLobbyScreens();
     Store::RegisterStoreScreens();
+    Daily::RegisterDailyScreens();
 }
 
 void RegisterAllFeatures()

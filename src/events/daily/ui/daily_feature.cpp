@@ -1,16 +1,73 @@
 #include "events/daily/ui/daily_feature.h"
 
 #include "app/feature/feature_registry.h"
+#include "app/player/player_data.h"
+#include "app/root/game_services.h"
+#include "base/log.h"
 #include "events/daily/daily_cloud_record.h"
+#include "events/daily/daily_delivery_runtime.h"
 #include "events/daily/daily_delivery_save_data.h"
 #include "events/daily/daily_reward_save_data.h"
+#include "events/daily/ui/daily_delivery_popup.h"
+#include "events/daily/ui/daily_reward_lobby_icon.h"
+#include "events/daily/ui/daily_reward_popup.h"
+#include "ui/screen_templates.h"
+#include "ui/ui_manager.h"
 
 namespace Pourwell::Daily
 {
+namespace
+{
+/// What one lobby keeps of the daily features between its refreshes.
+struct DailyLobbyState
+{
+    Ref<DailyRewardLobbyIcon> rewardIcon;
+    std::optional<DailyDeliverySnapshot> deliverySnapshot;
+    bool deliveryShownThisAppOpen = false;
+};
+
+void SyncForLobby(DailyLobbyState& state)
+{
+    const int clearLevel = PlayerData::IsInitialized() ? PlayerData::ClearLevel() : 0;
+    state.deliverySnapshot = DailyDeliveryRuntime::Service().Sync(clearLevel);
+    if (state.rewardIcon)
+        state.rewardIcon->Refresh();
+}
+
+bool TryAutoOpenDelivery(DailyLobbyState& state)
+{
+    if (!DailyDeliveryLobbyRouting::ShouldAutoOpen(state.deliverySnapshot, state.deliveryShownThisAppOpen))
+        return false;
+    const Ref<DailyDeliveryPopup> popup = GameServices::UI().OpenPopup<DailyDeliveryPopup>();
+    if (!popup)
+        return false;
+    state.deliveryShownThisAppOpen = true;
+    popup->Set();
+    return true;
+}
+
+Lobby::LobbyPresence MakeLobbyPresence()
+{
+    using Lobby::LobbyEntryPopup;
+    const auto state = std::make_shared<DailyLobbyState>();
+    return {.name = "Daily",
+            .buildSideIcon = [state](UiRect& column) { state->rewardIcon = DailyRewardLobbyIcon::Create(column); },
+            .popups = {{LobbyEntryPopup::DailyDelivery, [state] { return TryAutoOpenDelivery(*state); }},
+                       {LobbyEntryPopup::DailyReward, DailyRewardPopup::TryAutoOpenForLobbyEntry}},
+            .sync = [state] { SyncForLobby(*state); }};
+}
+} // namespace
+
+void RegisterDailyScreens()
+{
+    RegisterScreens<DailyRewardPopup, DailyDeliveryPopup>();
+}
+
 void RegisterDailyFeature()
 {
     FeatureRegistry::Register("Daily")
         .SaveRecord<DailyDeliverySaveData>({DailyDeliveryCloudPart()})
-        .SaveRecord<DailyRewardSaveData>({DailyRewardCloudPart()});
+        .SaveRecord<DailyRewardSaveData>({DailyRewardCloudPart()})
+        .LobbyPresence(MakeLobbyPresence);
 }
 } // namespace Pourwell::Daily
