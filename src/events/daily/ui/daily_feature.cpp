@@ -9,6 +9,7 @@
 #include "events/daily/daily_delivery_save_data.h"
 #include "events/daily/daily_reward_save_data.h"
 #include "events/daily/ui/daily_delivery_popup.h"
+#include "events/daily/ui/daily_lobby_auto_open.h"
 #include "events/daily/ui/daily_reward_lobby_icon.h"
 #include "events/daily/ui/daily_reward_popup.h"
 #include "ui/screen_templates.h"
@@ -36,7 +37,8 @@ void SyncForLobby(DailyLobbyState& state)
 
 bool TryAutoOpenDelivery(DailyLobbyState& state)
 {
-    if (!DailyDeliveryLobbyRouting::ShouldAutoOpen(state.deliverySnapshot, state.deliveryShownThisAppOpen))
+    if (DailyLobbyAutoOpen::IsSkipped() ||
+        !DailyDeliveryLobbyRouting::ShouldAutoOpen(state.deliverySnapshot, state.deliveryShownThisAppOpen))
         return false;
     const Ref<DailyDeliveryPopup> popup = GameServices::UI().OpenPopup<DailyDeliveryPopup>();
     if (!popup)

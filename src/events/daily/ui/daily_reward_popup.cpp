@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "events/daily/daily_reward_runtime.h"
 #include "events/daily/ui/daily_countdown.h"
+#include "events/daily/ui/daily_lobby_auto_open.h"
 #include "localization/loc.h"
 #include "platform/ads/ads_manager.h"
 #include "server/time/server_time.h"
@@ -46,7 +47,7 @@ private:
 
 bool DailyRewardPopup::TryAutoOpenForLobbyEntry()
 {
-    if (GameServices::UI().UIOpened())
+    if (DailyLobbyAutoOpen::IsSkipped() || GameServices::UI().UIOpened())
         return false;
     const DailyRewardSnapshot snapshot = DailyRewardRuntime::Service().Sync(CurrentClearLevel());
     if (!snapshot.IsUnlocked)

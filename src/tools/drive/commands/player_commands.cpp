@@ -10,6 +10,7 @@
 #include "base/format.h"
 #include "engine/scene/time.h"
 #include "engine/system/preferences.h"
+#include "events/daily/ui/daily_lobby_auto_open.h"
 #include "lobby/side_icons/ui_lobby_side_promo_icons.h"
 #include "localization/localize_provider.h"
 #include "server/time/server_time.h"
@@ -151,8 +152,12 @@ void AddPlayerCommands(CommandRegistry& registry)
 {
     registry.Add("player", CommandKind::SetUp, SetPlayer);
     registry.Add("skip-tutorials", CommandKind::SetUp, SkipTutorials);
-    registry.Add("skip-offers", CommandKind::SetUp,
-                 [](Driver&, const JourneyLine&) { Lobby::UI_LobbySidePromoIcons::MarkOffersShown(); });
+    registry.Add("skip-offers", CommandKind::SetUp, [](Driver&, const JourneyLine&) {
+        Lobby::UI_LobbySidePromoIcons::MarkOffersShown();
+        Daily::DailyLobbyAutoOpen::Skip();
+    });
+    registry.Add("skip-daily-gifts", CommandKind::SetUp,
+                 [](Driver&, const JourneyLine&) { Daily::DailyLobbyAutoOpen::Skip(); });
     registry.Add("locale", CommandKind::SetUp, SetLocale);
     registry.Add("reset-data", ResetData);
     registry.Add("expect-player", ExpectPlayer);
