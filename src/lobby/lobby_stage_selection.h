@@ -19,6 +19,8 @@ public:
     int CurrentBoardCount() { return Probe().ReadBoardCount(CurrentLevel()); }
     /// Whether no level follows the one that was just cleared.
     bool IsLastStage(int clearedLevel);
+    /// The level or its stand-in; throws InvalidLevelException when neither loads.
+    void LoadLevel(int level) { Availability().Load(level); }
 
 private:
     const Core::StageAvailabilityService& Availability();

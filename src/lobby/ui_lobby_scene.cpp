@@ -1,4 +1,5 @@
 #include "lobby/ui_lobby_scene.h"
+#include "dev_menu/lobby_dev_menu.h"
 
 #include "account/shell/version_update.h"
 #include "account/ui/cloud_popups.h"
@@ -155,8 +156,14 @@ void UI_LobbyScene::OpenStore()
 
 void UI_LobbyScene::OpenSettingsPopup()
 {
+    if (!_devMenu)
+        _devMenu = std::make_shared<LobbyDevMenu>([this] { return _stages.CurrentLevel(); },
+                                                  [this](int level) { _stages.LoadLevel(level); }, DestroyToken());
     if (const Ref<LobbySettingsPopup> popup = GameServices::UI().OpenPopup<LobbySettingsPopup>())
-        popup->Set();
+        popup->Set([menu = std::weak_ptr(_devMenu)] {
+            if (const auto alive = menu.lock())
+                alive->RegisterAccess();
+        });
 }
 
 void UI_LobbyScene::OnUserTabSelected(int index)

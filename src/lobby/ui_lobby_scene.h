@@ -5,6 +5,11 @@
 #include "lobby/lobby_stage_selection.h"
 #include "ui/ui.h"
 
+namespace Pourwell
+{
+class LobbyDevMenu;
+}
+
 namespace Pourwell::Lobby
 {
 class LobbyEntryRouter;
@@ -62,5 +67,6 @@ private:
     LobbyStageSelection _stages;
     /// What the features show here, in the order of their registration.
     std::vector<LobbyPresence> _presences;
+    std::shared_ptr<LobbyDevMenu> _devMenu;
 };
 } // namespace Pourwell::Lobby

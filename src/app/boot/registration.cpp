@@ -4,6 +4,7 @@
 #include "app/boot/loading_scene.h"
 #include "app/boot/play_scenes.h"
 #include "app/feature/feature_registry.h"
+#include "dev_menu/dev_menu_screens.h"
 #include "events/achievements/achievements_feature.h"
 #include "events/arena/ui/arena_feature.h"
 #include "events/coral_garden/ui/coral_garden_feature.h"
@@ -30,6 +31,7 @@ void RegisterAllScreens()
 {
     RegisterScreens<UI_DiruTransition>();
     Account::RegisterAccountScreens();
+    RegisterDevMenuScreens();
     Game::RegisterStageScreens();
     Lobby::RegisterLobbyScreens();
     Store::RegisterStoreScreens();

@@ -8,6 +8,7 @@
 #include "game_scene/root/board_scope.h"
 #include "game_scene/root/capture_mode.h"
 #include "game_scene/root/stage_dev_actions.h"
+#include "game_scene/root/stage_dev_menu.h"
 #include "game_scene/root/stage_starter.h"
 #include "game_scene/ui/exit/stage_exit.h"
 #include "game_scene/ui/fail/stage_failed_popup.h"
@@ -37,6 +38,7 @@ void StageHud::BindHud()
     _hud->SetBoardProgress(_stage.DeepRun.BoardIndex(), _stage.DeepRun.BoardCount());
     _hud->SetUiHidden(CaptureMode::Current().uiHidden);
     _hud->PauseChanged.Add(this, [this](bool paused) { _stage.SetBlocked(InputBlock::Paused, paused); });
+    _hud->DevAccessClicked.Add(this, [this] { _stage.Get<StageDevMenu>().RegisterAccess(); });
 
     _stage.Get<StageDevActions>().UiHiddenChanged.Add(_hud.Get(), &UI_GameHUD::SetUiHidden);
     _stage.Get<BoardCamera>().MeasureHud = [hud = _hud]() -> std::optional<ReservedPixels> {

@@ -28,6 +28,7 @@
 #include "game_scene/root/board_scope.h"
 #include "game_scene/root/board_sequence.h"
 #include "game_scene/root/stage_dev_actions.h"
+#include "game_scene/root/stage_dev_menu.h"
 #include "game_scene/root/stage_starter.h"
 #include "game_scene/tutorials/gimmick_tutorial.h"
 #include "game_scene/tutorials/item_tutorial.h"
@@ -51,6 +52,7 @@ void AddCollaborators(SceneObject& root, StageScope& stage)
     root.Add<BoardSequence>(stage);
     root.Add<DiruFeedback>(stage);
     root.Add<StageDevActions>(stage);
+    root.Add<StageDevMenu>(stage);
     root.Add<StageHud>(stage);
     root.Add<StageItems>(stage);
     root.Add<ItemTargeting>(stage);

@@ -130,6 +130,8 @@ void SetLinkStatus(Driver&, const JourneyLine& line)
 void AddPlatformCommands(CommandRegistry& registry)
 {
     registry.Add("stand-in", CommandKind::SetUp, ScriptStandIn);
+    // A tester's device, as --test-device makes it: the ads mediation runs in test mode.
+    registry.Add("test-device", CommandKind::Lasting, [](Driver&, const JourneyLine&) { InstallAdsStandIns(true); });
     registry.Add("remote-config", CommandKind::SetUp, SetRemoteValue);
     registry.Add("ads-policy", CommandKind::Lasting, SetAdsPolicy);
     registry.Add("campaign", CommandKind::SetUp,

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Pourwell
+{
+void RegisterDevMenuScreens();
+} // namespace Pourwell

@@ -1,0 +1,46 @@
+#include "base/format.h"
+#include "dev_menu/ui_dev_popup.h"
+#include "engine/canvas/layout_groups.h"
+#include "engine/canvas/scroll_view.h"
+#include "ui/kit/kit.h"
+
+namespace Pourwell
+{
+namespace
+{
+constexpr Vec2 PanelSize{1040.0f, 1800.0f};
+constexpr float TabBarTop = 150.0f;
+constexpr float TabHeight = 104.0f;
+constexpr float PageTop = TabBarTop + TabHeight + 24.0f;
+constexpr float StatusHeight = 110.0f;
+} // namespace
+
+Ref<UI_Button> UI_DevPopup::BuildTabButton(UiRect& bar, int index, const std::string& label)
+{
+    const Kit::ButtonParts parts =
+        Kit::TextButton(bar, Format("Tab_{0}_{1}", index, label), label, {{}, {160, TabHeight}}, Tone::Grey);
+    parts.label->SetAutoSize(20, 34);
+    return parts.button;
+}
+
+void UI_DevPopup::BuildLayout()
+{
+    UiRect& body = Kit::Panel(RootRect(), "Popup", {{}, PanelSize}, Tone::Blue);
+    _menuPanel = Kit::Fill(body, "MenuPanel");
+    Kit::Text(*_menuPanel, "Title", "개발자 메뉴", {{0, -44}, {700, 80}, Anchor::Top}, 60, Tone::Blue);
+    _closeButton = Kit::CloseButton(body, {26, 34});
+
+    UiRect& bar = Kit::Node(*_menuPanel, "TabBar", {{0, -TabBarTop}, {PanelSize.x - 40, TabHeight}, Anchor::Top});
+    bar.Add<RowLayout>(StackOptions{.spacing = 8, .alignment = Anchor::Center});
+    _tabBar = bar;
+
+    UiRect& page = Kit::Well(*_menuPanel, "Page", {{0, -PageTop}, {PanelSize.x - 40, 0}, Anchor::Top}, Tone::Blue);
+    page.SetAnchors({0, 0}, {1, 1}).SetOffsets({20, StatusHeight}, {-20, -PageTop});
+    UiRect& viewport = Kit::Fill(page, "Scroll", {12, 12, 12, 12});
+    _scrollRect = Kit::ScrollList(viewport, 12, {0, 12, 0, 24});
+    _content = _scrollRect->Content();
+
+    _statusText = Kit::Text(*_menuPanel, "Status", {}, {{0, 30}, {PanelSize.x - 80, 60}, Anchor::Bottom}, 34);
+    _statusText->SetMarkup(false);
+}
+} // namespace Pourwell

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/dev/dev_level_navigator.h"
+#include "app/dev/dev_menu_access.h"
+#include "app/dev/dev_menu_actions.h"
+#include "app/dev/dev_player_data_actions.h"
+#include "game_scene/root/stage_scope.h"
+
+#include <memory>
+
+namespace Pourwell
+{
+class StageSourceDevActions;
+}
+
+namespace Pourwell::Game
+{
+/// The developer menu in the game scene: the HUD's hidden control opens it, the board takes no input while it shows,
+/// and it acts on the running stage through this class's answers.
+class StageDevMenu final : public StageCollaborator
+{
+public:
+    using StageCollaborator::StageCollaborator;
+
+    /// What a tap on the HUD's hidden control does.
+    void RegisterAccess();
+    void ToggleDevMenu();
+
+private:
+    class Actions;
+
+    void OnCreate() override;
+    void OnDevPopupClosed();
+
+    std::shared_ptr<Actions> _actions;
+    std::unique_ptr<DevMenuAccessController> _devMenuAccess;
+};
+} // namespace Pourwell::Game

@@ -1,0 +1,365 @@
+#include "ui/dev/dev_rows.h"
+
+#include "base/format.h"
+#include "base/numbers.h"
+#include "base/strings.h"
+#include "engine/canvas/layout_groups.h"
+#include "engine/canvas/text_field.h"
+#include "engine/canvas/ui_layout.h"
+#include "ui/kit/kit.h"
+
+namespace Pourwell
+{
+namespace
+{
+constexpr float NameWidth = 340.0f;
+constexpr float RowPadding = 24.0f;
+constexpr float TextSize = 36.0f;
+constexpr float SubtitleSize = 28.0f;
+constexpr Color SubtitleColor{0.78f, 0.84f, 0.95f, 1.0f};
+
+/// A row's slab, which the page's column lays out at its preferred height.
+UiRect& RowSlab(UiRect& parent, std::string name, float height, Tone tone = Tone::Blue)
+{
+    UiRect& row = Kit::Panel(parent, std::move(name), {{}, {DevRowWidth, height}}, tone);
+    row.Add<LayoutElement>(Vec2{DevRowWidth, height});
+    return row;
+}
+
+Label& LeftText(UiRect& parent, std::string name, const Kit::Box& box, float size)
+{
+    Label& label = Kit::Text(parent, std::move(name), {}, box, size);
+    label.SetAlign(TextAlign::Left).SetMarkup(false);
+    return label;
+}
+
+void ShowSubtitle(Label* subtitle, const std::string& text)
+{
+    if (!subtitle)
+        return;
+    subtitle->SetText(text);
+    subtitle->Object().SetActive(!text.empty());
+}
+} // namespace
+
+DevRowSection& DevRowSection::Build(UiRect& parent)
+{
+    UiRect& row = Kit::Node(parent, "Section", {{}, {DevRowWidth, 88}});
+    row.Add<LayoutElement>(Vec2{DevRowWidth, 88});
+    auto& section = row.Add<DevRowSection>();
+    section._titleText = Kit::Text(
+        row, "Title", {}, {{RowPadding, -8}, {DevRowWidth - 2 * RowPadding, 64}, Anchor::Left}, 44, Tone::Gold);
+    section._titleText->SetAlign(TextAlign::Left).SetMarkup(false);
+    return section;
+}
+
+void DevRowSection::Set(const std::string& title)
+{
+    if (_titleText)
+        _titleText->SetText(title);
+}
+
+DevRowLabel& DevRowLabel::Build(UiRect& parent)
+{
+    UiRect& row = RowSlab(parent, "Label", 96);
+    auto& label = row.Add<DevRowLabel>();
+    label._layout = row.Object().Get<LayoutElement>();
+    label._nameText = LeftText(row, "Name", {{RowPadding, 0}, {NameWidth, 72}, Anchor::Left}, TextSize);
+    UiRect& value = Kit::Node(row, "Value", {});
+    value.SetAnchors({0, 0}, {1, 1}).SetOffsets({NameWidth + 2 * RowPadding, 12}, {-RowPadding, -12});
+    label._valueText = value.Add<Pourwell::Label>(
+        std::string(), TextFormat{.fontSize = TextSize, .wrap = true, .align = TextAlign::Left, .markup = false});
+    return label;
+}
+
+void DevRowLabel::Set(const std::string& name, const std::string& value, std::function<std::string()> read)
+{
+    if (_layout && _minimumHeight <= 0.0f)
+        _minimumHeight = _layout->PreferredHeight().value_or(GetRect().Size().y);
+    if (_nameText)
+        _nameText->SetText(name);
+    _value = value;
+    _read = std::move(read);
+    Refresh();
+}
+
+void DevRowLabel::Refresh()
+{
+    if (_read)
+    {
+        if (std::string read = _read(); !read.empty() || _value.empty())
+            _value = std::move(read);
+    }
+    if (_valueText)
+        _valueText->SetText(_value);
+    RefreshHeight();
+}
+
+void DevRowLabel::RefreshHeight()
+{
+    if (!_valueText || !_layout)
+        return;
+    // Before its first layout the value has the width that the row's fixed width leaves it.
+    const float laidOut = _valueText->GetRect().Size().x;
+    _laidOutWidth = laidOut;
+    const float width = laidOut > 0.0f ? laidOut : DevRowWidth - NameWidth - 3 * RowPadding;
+    const float needed = _valueText->Measure(_value, width).y + HeightMargin;
+    const float target = std::max(needed, _minimumHeight);
+    if (std::abs(target - _layout->PreferredHeight().value_or(0.0f)) <= 0.01f)
+        return;
+    _layout->SetPreferredHeight(target);
+    // The page's column keeps each row's own size.
+    GetRect().SetSizeDelta({GetRect().Size().x, target});
+}
+
+void DevRowLabel::OnLateUpdate()
+{
+    if (_valueText && _valueText->GetRect().Size().x != _laidOutWidth)
+        RefreshHeight();
+}
+
+namespace
+{
+constexpr float ButtonGap = 12.0f;
+constexpr float ButtonRowRoom = DevRowWidth - 2 * RowPadding;
+/// Fewer buttons take more room each, up to this.
+constexpr float WidestButton = 440.0f;
+} // namespace
+
+DevRowButton& DevRowButton::Build(UiRect& parent)
+{
+    constexpr float Height = 190.0f;
+    UiRect& row = RowSlab(parent, "Buttons", Height);
+    auto& buttons = row.Add<DevRowButton>();
+    buttons._subtitleText =
+        LeftText(row, "Subtitle", {{RowPadding, -12}, {ButtonRowRoom, 44}, Anchor::TopLeft}, SubtitleSize);
+    buttons._subtitleText->SetColor(SubtitleColor);
+    return buttons;
+}
+
+void DevRowButton::BuildButtons(int count)
+{
+    for (const Ref<UI_Button>& button : std::exchange(_buttons, {}))
+        button->Object().Destroy();
+    _buttonTexts.clear();
+    if (count <= 0)
+        return;
+    // The buttons share the row's width.
+    const float width = std::min(WidestButton, (ButtonRowRoom - (count - 1) * ButtonGap) / count);
+    for (int slot = 0; slot < count; ++slot)
+    {
+        const Kit::Box box{{RowPadding + slot * (width + ButtonGap), 20}, {width, 110}, Anchor::BottomLeft};
+        const Kit::ButtonParts parts = Kit::TextButton(GetRect(), Format("Button{0}", slot), {}, box, Tone::Green);
+        parts.label->SetAutoSize(18, 32).SetMarkup(false);
+        _buttons.emplace_back(parts.button);
+        _buttonTexts.push_back(parts.label);
+    }
+}
+
+void DevRowButton::Set(const std::string& subtitle, const std::vector<DevButtonItem>& items, bool interactable)
+{
+    ShowSubtitle(_subtitleText.Get(), subtitle);
+    BuildButtons(static_cast<int>(std::min<std::size_t>(items.size(), Slots)));
+    for (std::size_t slot = 0; slot < _buttons.size(); ++slot)
+    {
+        UI_Button& button = *_buttons[slot];
+        button.ClearEvents().SetInteractable(interactable);
+        if (_buttonTexts[slot])
+            _buttonTexts[slot]->SetText(items[slot].first);
+        if (items[slot].second)
+            button.AddEvent(items[slot].second);
+    }
+}
+
+DevRowToggle& DevRowToggle::Build(UiRect& parent)
+{
+    UiRect& row = RowSlab(parent, "Toggle", 120);
+    auto& toggle = row.Add<DevRowToggle>();
+    toggle._nameText = LeftText(row, "Name", {{RowPadding, 16}, {560, 56}, Anchor::Left}, TextSize);
+    toggle._subtitleText = LeftText(row, "Subtitle", {{RowPadding, -30}, {560, 40}, Anchor::Left}, SubtitleSize);
+    toggle._subtitleText->SetColor(SubtitleColor);
+    UiRect& switchRect = Kit::Node(row, "Switch", {{-RowPadding, 0}, {220, 90}, Anchor::Right});
+    toggle._stateGraphic = Kit::Capsule(switchRect, "State", Kit::ToneSprite("button", Tone::Grey), {{}, {220, 90}});
+    toggle._stateText = Kit::Text(switchRect, "StateText", {}, {{}, {200, 70}}, 40);
+    toggle._toggleButton = Kit::MakeButton(switchRect);
+    return toggle;
+}
+
+void DevRowToggle::Set(const std::string& name, const std::string& subtitle, std::function<bool()> read,
+                       std::function<void(bool)> write, bool interactable)
+{
+    if (_nameText)
+        _nameText->SetText(name);
+    ShowSubtitle(_subtitleText.Get(), subtitle);
+    _read = std::move(read);
+    _write = std::move(write);
+    if (_toggleButton)
+    {
+        _toggleButton->ClearEvents().SetInteractable(interactable);
+        if (interactable)
+            _toggleButton->SetEvent(this, &DevRowToggle::Toggle);
+    }
+    Refresh();
+}
+
+bool DevRowToggle::IsOn() const
+{
+    return _read && _read();
+}
+
+void DevRowToggle::Refresh()
+{
+    const bool on = IsOn();
+    if (_stateText)
+        _stateText->SetText(on ? "ON" : "OFF");
+    if (_stateGraphic)
+        _stateGraphic->SetColor(on ? OnColor : OffColor);
+}
+
+void DevRowToggle::Toggle()
+{
+    const bool next = _read ? !_read() : true;
+    if (_write)
+        _write(next);
+    Refresh();
+}
+
+DevRowIntField& DevRowIntField::Build(UiRect& parent)
+{
+    UiRect& row = RowSlab(parent, "IntField", 200);
+    auto& field = row.Add<DevRowIntField>();
+    field._nameText = LeftText(row, "Name", {{RowPadding, -14}, {NameWidth + 200, 54}, Anchor::TopLeft}, TextSize);
+    field._subtitleText = LeftText(row, "Subtitle", {{NameWidth + 240, -20}, {360, 44}, Anchor::TopLeft}, SubtitleSize);
+    field._subtitleText->SetColor(SubtitleColor);
+
+    constexpr float ControlsY = 20.0f;
+    UiRect& well = Kit::Well(row, "FieldWell", {{RowPadding, ControlsY}, {430, 100}, Anchor::BottomLeft}, Tone::Cream);
+    // The field takes its taps on the well.
+    well.Object().Get<Image>()->SetHitTarget(true);
+    field._dirtyGraphic =
+        Kit::Capsule(well, "Dirty", Sprites::Find("common/rounded"), {{8, 0}, {16, 76}, Anchor::Left});
+    field._field =
+        TextField::Build(well, {.fontSize = 44, .wrap = false, .align = TextAlign::Left, .color = Kit::Cocoa});
+    field._decreaseButton =
+        Kit::TextButton(row, "DecreaseButton", "-", {{480, ControlsY}, {120, 100}, Anchor::BottomLeft}, Tone::Blue);
+    field._increaseButton =
+        Kit::TextButton(row, "IncreaseButton", "+", {{616, ControlsY}, {120, 100}, Anchor::BottomLeft}, Tone::Blue);
+    field._applyButton =
+        Kit::TextButton(row, "ApplyButton", "적용", {{-RowPadding, ControlsY}, {180, 100}, Anchor::BottomRight});
+    field._field->Changed.Add(&field, [&field](const std::string&) { field.MarkDirty(); });
+    return field;
+}
+
+void DevRowIntField::ShowName(const std::string& name, const std::string& subtitle)
+{
+    if (_nameText)
+        _nameText->SetText(name);
+    ShowSubtitle(_subtitleText.Get(), subtitle);
+}
+
+void DevRowIntField::Set(const std::string& name, const std::string& subtitle, int value, int min, int max, int step,
+                         std::function<void(int)> onApply, DevStatus status)
+{
+    _textMode = false;
+    ShowName(name, subtitle);
+    _min = std::min(min, max);
+    _max = std::max(min, max);
+    _step = step >= 2 ? step : 1;
+    _committed = Clamp(value, _min, _max);
+    _onApply = std::move(onApply);
+    _status = std::move(status);
+    if (_field)
+        _field->SetTextWithoutNotify(Format("{0}", _committed));
+    for (const auto& [button, delta] : {std::pair{_decreaseButton, -_step}, std::pair{_increaseButton, _step}})
+    {
+        if (!button)
+            continue;
+        button->Object().SetActive(true);
+        button->Rebind([this, delta = delta] { Adjust(delta); });
+    }
+    if (_applyButton)
+        _applyButton->SetEvent(this, &DevRowIntField::Apply);
+    MarkDirty();
+}
+
+void DevRowIntField::SetText(const std::string& name, const std::string& subtitle, const std::string& value,
+                             std::function<void(const std::string&)> onApply)
+{
+    _textMode = true;
+    ShowName(name, subtitle);
+    _committedText = value;
+    _onApplyText = std::move(onApply);
+    if (_field)
+        _field->SetTextWithoutNotify(value);
+    for (const Ref<UI_Button>& button : {_decreaseButton, _increaseButton})
+    {
+        if (button)
+            button->Object().SetActive(false);
+    }
+    if (_applyButton)
+        _applyButton->SetEvent(this, &DevRowIntField::ApplyText);
+    MarkDirty();
+}
+
+std::optional<int> DevRowIntField::ParsedText() const
+{
+    return _field ? ParseInt(_field->Text()) : std::nullopt;
+}
+
+void DevRowIntField::Adjust(int delta)
+{
+    const std::optional<int> current = ParsedText();
+    if (current && *current >= _min && *current <= _max)
+    {
+        const std::int64_t moved = std::int64_t{*current} + delta;
+        _field->SetTextWithoutNotify(Format("{0}", Clamp<std::int64_t>(moved, _min, _max)));
+    }
+    MarkDirty();
+}
+
+void DevRowIntField::Apply()
+{
+    const std::optional<int> number = ParsedText();
+    if (!number)
+    {
+        MarkDirty();
+        return Warn("숫자를 입력해 주세요");
+    }
+    if (*number < _min || *number > _max)
+    {
+        MarkDirty();
+        return Warn(Format("{0}~{1} 범위로 입력해 주세요", _min, _max));
+    }
+    _committed = *number;
+    MarkDirty();
+    if (_onApply)
+        _onApply(*number);
+}
+
+void DevRowIntField::ApplyText()
+{
+    _committedText = _field ? Trim(_field->Text()) : std::string();
+    MarkDirty();
+    if (_onApplyText)
+        _onApplyText(_committedText);
+}
+
+void DevRowIntField::MarkDirty()
+{
+    if (_textMode)
+        _dirty = !_field || Trim(_field->Text()) != _committedText;
+    else
+    {
+        const std::optional<int> number = ParsedText();
+        _dirty = !_field || !number || *number != _committed;
+    }
+    if (_dirtyGraphic)
+        _dirtyGraphic->SetColor(_dirty ? DirtyColor : CleanColor);
+}
+
+void DevRowIntField::Warn(const std::string& message) const
+{
+    if (_status)
+        _status(DevStatusKind::Warn, message);
+}
+} // namespace Pourwell
