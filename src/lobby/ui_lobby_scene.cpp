@@ -102,6 +102,10 @@ void UI_LobbyScene::SetTabs()
     _tabs->UserSelected.Add(this, &UI_LobbyScene::OnUserTabSelected);
     _tabs->Selected.Add(this, &UI_LobbyScene::OnTabSelectedForAnalytics);
     _tabs->Select(UI_LobbyTabs::HomeTabIndex, false);
+    LobbyTabSelection::Current().select = [tabs = _tabs](int index) {
+        if (tabs)
+            tabs->Select(index, false);
+    };
 }
 
 void UI_LobbyScene::SetTopBar()

@@ -36,6 +36,7 @@ void RegisterAllScreens()
     Lobby::RegisterLobbyScreens();
     Store::RegisterStoreScreens();
     Daily::RegisterDailyScreens();
+    Leaderboard::RegisterLeaderboardScreens();
 }
 
 void RegisterAllFeatures()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/enum.h"
+#include "engine/system/engine_state.h"
 #include "engine/tasks/task.h"
 
 #include <functional>
@@ -39,6 +40,15 @@ struct LobbyTabPage
     int index = 0;
     /// Fills the page, which covers the whole screen.
     std::function<void(UiRect& panel)> build;
+};
+
+/// Shows the page behind one of the lobby's tabs without animation, as the lobby does by itself. The lobby sets it
+/// when it is built; without a lobby it does nothing.
+struct LobbyTabSelection
+{
+    std::function<void(int index)> select;
+
+    static LobbyTabSelection& Current() { return EngineState<LobbyTabSelection>(); }
 };
 
 /// What a feature shows in the lobby. The lobby builds and asks these in the order of registration; the entry

@@ -12,6 +12,7 @@ CommandRegistry CommandRegistry::Standard()
     AddAccountCommands(registry);
     AddBillingCommands(registry);
     AddArenaCommands(registry);
+    AddLeaderboardCommands(registry);
     AddCheckCommands(registry);
     AddDeviceCommands(registry);
     AddInputCommands(registry);

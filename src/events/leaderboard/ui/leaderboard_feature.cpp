@@ -2,7 +2,10 @@
 
 #include "app/feature/feature_registry.h"
 #include "events/leaderboard/leaderboard_save_data.h"
+#include "events/leaderboard/ui/leaderboard_lobby_presence.h"
+#include "events/leaderboard/ui/leaderboard_popups.h"
 #include "events/leaderboard/ui/leaderboard_stage_participant.h"
+#include "ui/screen_templates.h"
 
 namespace Pourwell::Leaderboard
 {
@@ -10,6 +13,12 @@ void RegisterLeaderboardFeature()
 {
     FeatureRegistry::Register("Leaderboard")
         .SaveRecord<LeaderboardSaveData>()
-        .StageParticipant<LeaderboardStageParticipant>();
+        .StageParticipant<LeaderboardStageParticipant>()
+        .LobbyPresence(MakeLeaderboardLobbyPresence);
+}
+
+void RegisterLeaderboardScreens()
+{
+    RegisterScreens<LeaderboardInfoPopup, LeaderboardRewardPopup, LeaderboardWeekEndPopup>();
 }
 } // namespace Pourwell::Leaderboard

@@ -10,6 +10,7 @@ void AddAbuseCommands(CommandRegistry& registry);
 void AddAccountCommands(CommandRegistry& registry);
 void AddBillingCommands(CommandRegistry& registry);
 void AddArenaCommands(CommandRegistry& registry);
+void AddLeaderboardCommands(CommandRegistry& registry);
 void AddCheckCommands(CommandRegistry& registry);
 void AddDeviceCommands(CommandRegistry& registry);
 void AddInputCommands(CommandRegistry& registry);

@@ -1,0 +1,161 @@
+#include "events/leaderboard/ui/ui_lobby_leaderboard_panel.h"
+
+#include "account/profile/profile_runtime.h"
+#include "app/root/game_services.h"
+#include "base/log.h"
+#include "engine/system/engine_state.h"
+#include "events/leaderboard/leaderboard_runtime.h"
+#include "events/leaderboard/ui/leaderboard_board_tabs.h"
+#include "events/leaderboard/ui/leaderboard_panel_presenter.h"
+#include "events/leaderboard/ui/leaderboard_podium_view.h"
+#include "events/leaderboard/ui/leaderboard_popups.h"
+#include "events/leaderboard/ui/leaderboard_result_view.h"
+#include "events/leaderboard/ui/leaderboard_row_list.h"
+#include "ui/ui_manager.h"
+
+namespace Pourwell::Leaderboard
+{
+namespace
+{
+struct ShownPanel
+{
+    UI_LobbyLeaderboardPanel* panel = nullptr;
+};
+
+bool IsLevelBoard(LeaderboardBoard board)
+{
+    return board == LeaderboardBoard::World || board == LeaderboardBoard::Country;
+}
+
+const Profile::ProfileService* ProfileOrNone()
+{
+    const Profile::ProfileService* profile = nullptr;
+    Guarded(
+        "[UI_LobbyLeaderboardPanel] profile skipped", [&] { profile = &Profile::ProfileRuntime::Profile(); },
+        LogLevel::Warning);
+    return profile;
+}
+
+void ShowIf(const auto& view, bool active)
+{
+    if (view)
+        view->Object().SetActive(active);
+}
+} // namespace
+
+UI_LobbyLeaderboardPanel* UI_LobbyLeaderboardPanel::Shown()
+{
+    return EngineState<ShownPanel>().panel;
+}
+
+void UI_LobbyLeaderboardPanel::OnCreate()
+{
+    if (_tabs)
+        _tabs->Selected.Add(this, &UI_LobbyLeaderboardPanel::OnTabSelected);
+    if (_result)
+        _result->Completed.Add(this, [this] { Refresh(); });
+}
+
+void UI_LobbyLeaderboardPanel::OnDestroy()
+{
+    if (_tabs)
+        _tabs->Selected.Remove(this);
+    if (_result)
+        _result->Completed.Remove(this);
+}
+
+void UI_LobbyLeaderboardPanel::OnEnable()
+{
+    EngineState<ShownPanel>().panel = this;
+    _board = LeaderboardBoard::Weekly;
+    _guideOffered = false;
+    if (_tabs)
+        _tabs->Select(_board, false);
+    Refresh(true);
+}
+
+void UI_LobbyLeaderboardPanel::OnDisable()
+{
+    if (EngineState<ShownPanel>().panel == this)
+        EngineState<ShownPanel>().panel = nullptr;
+}
+
+void UI_LobbyLeaderboardPanel::OnTabSelected(LeaderboardBoard board)
+{
+    _board = board;
+    Refresh(true);
+}
+
+void UI_LobbyLeaderboardPanel::SelectBoard(LeaderboardBoard board)
+{
+    if (_tabs)
+        return _tabs->Select(board, true);
+    OnTabSelected(board);
+}
+
+void UI_LobbyLeaderboardPanel::Refresh(bool resetScroll)
+{
+    LeaderboardService& service = LeaderboardRuntime::Service();
+    const LeaderboardSnapshot snapshot = service.Snapshot();
+    const LeaderboardPanelPresentation p = LeaderboardPanelPresenter::Present(snapshot, _board);
+    const Profile::ProfileService* profile = ProfileOrNone();
+
+    ShowIf(_locked, p.ShowLocked);
+    if (_locked)
+        _locked->Bind(p.LockedText);
+    ShowIf(_boardRoot, p.ShowBoard);
+    if (!p.ShowBoard)
+        return;
+    if (_badge)
+        _badge->Bind(p.RemainTimeText);
+    ShowIf(_scrollButtons, p.ShowScrollButtons);
+    ShowIf(_result, p.ShowResult);
+    if (_result && p.ShowResult)
+        _result->Bind(p);
+    ApplyListInsets(p.ShowResult);
+
+    const std::vector<LeaderboardRowSnapshot> rows = service.GetBoard(_board);
+    const int displayCount = LeaderboardRuntime::Config().DisplayCount;
+    ShowIf(_podium, p.ShowPodium);
+    if (_podium && p.ShowPodium)
+        _podium->Bind(rows, profile);
+
+    std::optional<LeaderboardRowSnapshot> meBeyondList;
+    if (IsLevelBoard(_board) && !rows.empty() && rows.back().IsMe && rows.back().Rank > displayCount)
+        meBeyondList = rows.back();
+    if (_list)
+        _list->Bind(rows, _board, displayCount, profile, resetScroll);
+    if (_sticky)
+        _sticky->Bind(meBeyondList, _board, displayCount, profile);
+    // Once for each visit: a guide whose join failed stays unseen for the next one, and does not hold the player here.
+    if (p.ShowInfoPopup && !_infoPopupOpen && !_guideOffered)
+        OpenInfoPopup();
+}
+
+void UI_LobbyLeaderboardPanel::ApplyListInsets(bool showResult)
+{
+    if (!_listRootRect)
+        return;
+    const float top = showResult ? ListResultTopInset : ListActiveTopInset;
+    const float bottom = showResult ? ListResultBottomInset : ListActiveBottomInset;
+    _listRootRect->SetAnchors({0, 0}, {1, 1}).SetPivot({0.5f, 0.5f});
+    _listRootRect->SetOffsets({0, bottom}, {0, -top});
+    const UiRect* parent = _listRootRect->Parent();
+    if (_listRoot)
+        _listRoot->Object().SetActive(!parent || parent->Height() - top - bottom >= MinListHeight);
+}
+
+void UI_LobbyLeaderboardPanel::OpenInfoPopup()
+{
+    const Ref<LeaderboardInfoPopup> popup = GameServices::UI().OpenPopup<LeaderboardInfoPopup>();
+    if (!popup || !popup->Set())
+        return;
+    _infoPopupOpen = true;
+    _guideOffered = true;
+    popup->Completed.Add(this, [this] {
+        _infoPopupOpen = false;
+        if (IsActiveAndEnabled())
+            Refresh(true);
+    });
+}
+} // namespace Pourwell::Leaderboard

@@ -1,0 +1,115 @@
+#include "events/leaderboard/leaderboard_dev_actions.h"
+#include "events/leaderboard/leaderboard_runtime.h"
+#include "events/leaderboard/ui/leaderboard_panel_presenter.h"
+#include "events/leaderboard/ui/leaderboard_popups.h"
+#include "support/services/services_test.h"
+
+namespace Pourwell::Leaderboard
+{
+namespace
+{
+using namespace LeaderboardPanelPresenter;
+
+class LeaderboardScreens : public ServicesTest
+{
+protected:
+    static LeaderboardSnapshot Unlocked(LeaderboardState state)
+    {
+        return {.IsUnlocked = true, .UnlockClearLevel = 39, .State = state, .RemainingSeconds = 90061};
+    }
+};
+
+TEST_F(LeaderboardScreens, RemainingTimeAndRanksRead)
+{
+    const std::vector<std::pair<std::int64_t, std::string>> times{
+        {0, "0m"},          {59, "0m"},       {3599, "59m"},    {3600, "1h 0m"},
+        {86399, "23h 59m"}, {86400, "1d 0h"}, {90061, "1d 1h"}, {-5, "0m"}};
+    for (const auto& [seconds, text] : times)
+        EXPECT_EQ(FormatRemain(seconds), text) << seconds;
+    EXPECT_EQ(FormatRank(1000, 1000), "1000");
+    EXPECT_EQ(FormatRank(1001, 1000), "1000+");
+}
+
+TEST_F(LeaderboardScreens, RowsShowMedalsRewardsAndScoreIconOnlyWhereTheyBelong)
+{
+    const LeaderboardRowSnapshot weekly{.Rank = 2, .Score = 7, .RewardGold = 500};
+    const LeaderboardRowPresentation second = PresentRow(weekly, LeaderboardBoard::Weekly, 1000);
+    EXPECT_EQ(second.MedalIndex, 1);
+    EXPECT_TRUE(second.ShowReward);
+    EXPECT_EQ(second.RewardText, "500");
+    EXPECT_TRUE(second.ShowScoreIcon);
+    EXPECT_EQ(second.ScoreLabel, "Score");
+
+    const LeaderboardRowPresentation fourth = PresentRow({.Rank = 4}, LeaderboardBoard::Weekly, 1000);
+    EXPECT_EQ(fourth.MedalIndex, -1);
+    EXPECT_FALSE(fourth.ShowReward);
+
+    const LeaderboardRowPresentation world = PresentRow(weekly, LeaderboardBoard::World, 1000);
+    EXPECT_FALSE(world.ShowReward);
+    EXPECT_FALSE(world.ShowScoreIcon);
+    EXPECT_EQ(world.ScoreLabel, "Level");
+}
+
+TEST_F(LeaderboardScreens, ThePageFollowsTheWeek)
+{
+    const LeaderboardPanelPresentation none = Present(std::nullopt, LeaderboardBoard::Weekly);
+    EXPECT_TRUE(none.ShowLocked);
+    EXPECT_EQ(none.LockedText, "Unlocks at Level 40");
+    EXPECT_FALSE(none.ShowBoard);
+
+    const LeaderboardSnapshot notJoined = Unlocked(LeaderboardState::NotJoined);
+    EXPECT_FALSE(Present(notJoined, LeaderboardBoard::Weekly).ShowPodium);
+    EXPECT_TRUE(Present(notJoined, LeaderboardBoard::World).ShowPodium);
+    EXPECT_TRUE(Present(notJoined, LeaderboardBoard::Weekly).ShowInfoPopup);
+    EXPECT_EQ(Present(notJoined, LeaderboardBoard::Weekly).RemainTimeText, "1d 1h");
+
+    LeaderboardSnapshot pending = Unlocked(LeaderboardState::ResultPending);
+    pending.LastRank = 2;
+    pending.PendingGold = 500;
+    const LeaderboardPanelPresentation rewarded = Present(pending, LeaderboardBoard::Weekly);
+    EXPECT_TRUE(rewarded.ShowResult);
+    EXPECT_EQ(rewarded.RankText, "#2");
+    EXPECT_EQ(rewarded.RewardText, "500");
+    EXPECT_EQ(rewarded.ActionLabel, "Claim");
+    EXPECT_EQ(rewarded.RemainTimeText, "Finished");
+    EXPECT_FALSE(Present(pending, LeaderboardBoard::World).ShowResult);
+    EXPECT_EQ(LobbyEntryRoute(pending), LeaderboardLobbyEntryRoute::RewardPopup);
+
+    pending.LastRank = 6;
+    pending.PendingGold = 0;
+    EXPECT_EQ(Present(pending, LeaderboardBoard::Weekly).ActionLabel, "Continue");
+    EXPECT_EQ(Present(pending, LeaderboardBoard::Weekly).RewardText, "-");
+    EXPECT_EQ(LobbyEntryRoute(pending), LeaderboardLobbyEntryRoute::WeekEndPopup);
+    EXPECT_EQ(LobbyEntryRoute(Unlocked(LeaderboardState::Active)), LeaderboardLobbyEntryRoute::None);
+}
+
+TEST_F(LeaderboardScreens, TheStickyRowTakesTheSideWhereThePlayerIsHidden)
+{
+    EXPECT_EQ(StickyPlacement(-1, 0, 5), StickySide::Bottom);
+    EXPECT_EQ(StickyPlacement(2, 3, 8), StickySide::Top);
+    EXPECT_EQ(StickyPlacement(9, 3, 8), StickySide::Bottom);
+    EXPECT_EQ(StickyPlacement(4, 3, 8), StickySide::None);
+    EXPECT_EQ(StickyPlacementByBounds(100, 250, 136, 700), StickySide::Top);
+    EXPECT_EQ(StickyPlacementByBounds(600, 750, 136, 700), StickySide::Bottom);
+    EXPECT_EQ(StickyPlacementByBounds(300, 450, 136, 700), StickySide::None);
+}
+
+TEST_F(LeaderboardScreens, TheGuideStaysUnseenUntilThePlayerIsInTheRoom)
+{
+    // Still locked: the join fails, and the guide must open again once it can succeed.
+    JoinAndMarkGuideSeen();
+    EXPECT_FALSE(LeaderboardDevActions::Snapshot().GuideSeen);
+    EXPECT_EQ(LeaderboardDevActions::Snapshot().State, LeaderboardState::NotJoined);
+
+    ASSERT_TRUE(LeaderboardDevActions::Unlock());
+    JoinAndMarkGuideSeen();
+    EXPECT_TRUE(LeaderboardDevActions::Snapshot().GuideSeen);
+    EXPECT_EQ(LeaderboardDevActions::Snapshot().State, LeaderboardState::Active);
+
+    // Joined already: the guide is marked seen without a word.
+    ASSERT_TRUE(LeaderboardDevActions::ResetGuide());
+    JoinAndMarkGuideSeen();
+    EXPECT_TRUE(LeaderboardDevActions::Snapshot().GuideSeen);
+}
+} // namespace
+} // namespace Pourwell::Leaderboard
