@@ -137,6 +137,12 @@ TEST_F(EconomyTest, AClearsGoldIsPaidOnceWhetherClaimedOrKilledBeforeTheClaim)
     restart();
     EXPECT_EQ(PlayerData::Gold(), start + 2 * LevelEconomy::GoldPerClear + LevelEconomy::GoldPerClearRewarded)
         << "A claim without a clear, as a test stage's, pays only itself.";
+
+    // The stage's recorder saves a new clear level before the economy hears of the clear.
+    LevelEconomy::RaiseClearLevel(6);
+    SaveController::Save(true);
+    restart();
+    EXPECT_EQ(PlayerData::Gold(), start + 3 * LevelEconomy::GoldPerClear + LevelEconomy::GoldPerClearRewarded);
 }
 
 TEST_F(EconomyTest, ProfileWritesAndTheLedgerActOnlyOnRealChanges)

@@ -18,12 +18,20 @@ LevelEconomySave* Owed()
 {
     return SaveController::GetSaveObject<LevelEconomySave>(LevelEconomySave::Name);
 }
+
+void OweClearGold()
+{
+    if (LevelEconomySave* owed = Owed())
+        owed->owedClearGold = LevelEconomy::GoldPerClear;
+}
 } // namespace
 
 bool LevelEconomy::RaiseClearLevel(int levelIndex)
 {
     if (!PlayerData::IsInitialized() || PlayerData::ClearLevel() >= levelIndex)
         return false;
+    // The stage's recorder saves the new clear level at once: the clear's gold must already be owed in that save.
+    OweClearGold();
     PlayerData::SetClearLevel(levelIndex);
     ClearLevelAdvanced.RaiseGuarded(levelIndex);
     return true;
@@ -34,12 +42,12 @@ void LevelEconomy::OnLevelFinished(int levelIndex, bool cleared, int nextLevel, 
     if (!PlayerData::IsInitialized() || !cleared)
         return;
 
+    // Owed before anything that may save the clear: a save that holds the clear holds its gold too.
+    OweClearGold();
     if (persistsProgress)
         RaiseClearLevel(levelIndex);
     if (refundHeart)
         HeartSystem::AddHeart();
-    if (LevelEconomySave* owed = Owed())
-        owed->owedClearGold = GoldPerClear;
     // Whatever the clear has earned so far is written now, also when no heart was spent: a kill must not lose it.
     SaveController::Save(true);
     if (persistsProgress)

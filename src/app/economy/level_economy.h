@@ -15,7 +15,8 @@ public:
     /// A first clear, with the new clear level, for the rewards service's stage postback.
     static inline StaticEvent<int> ClearLevelAdvanced;
 
-    /// Raises the clear level to this one, and says whether it was below. It does not save.
+    /// Raises the clear level to this one, and says whether it was below; the clear's gold is then owed until it is
+    /// claimed. It does not save.
     static bool RaiseClearLevel(int levelIndex);
     /// refundHeart: a heart was spent at the start. persistsProgress: the run is not an arena run. A clear is saved at
     /// once, together with the gold that it owes until its result is claimed.
