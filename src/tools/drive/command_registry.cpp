@@ -21,6 +21,7 @@ CommandRegistry CommandRegistry::Standard()
     AddPlatformCommands(registry);
     AddServerCommands(registry);
     AddStageCommands(registry);
+    AddSweepCommands(registry);
     return registry;
 }
 

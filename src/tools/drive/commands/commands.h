@@ -19,4 +19,5 @@ void AddPlayerCommands(CommandRegistry& registry);
 void AddPlatformCommands(CommandRegistry& registry);
 void AddServerCommands(CommandRegistry& registry);
 void AddStageCommands(CommandRegistry& registry);
+void AddSweepCommands(CommandRegistry& registry);
 } // namespace Pourwell::Drive
