@@ -249,6 +249,26 @@ TEST_F(CloudSaveTest, ASaveThatCannotBeReadComesBackFromTheServerAndTheNewPlayer
     EXPECT_TRUE(Files::Exists(DataFolder() / "save.bak.bad"));
 }
 
+TEST_F(CloudSaveTest, ASaveThatHasGoneComesBackOnlyOnADeviceThatKnewTheServersCopy)
+{
+    Start();
+    SaveGold(777);
+    ASSERT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Saved);
+    Files::Remove(DataFolder() / "save");
+    Files::Remove(DataFolder() / "save.bak");
+    EXPECT_FALSE(StartAgain());
+    EXPECT_TRUE(Application::IsRestartRequested());
+    EXPECT_TRUE(StartAgain());
+    EXPECT_EQ(PlayerData::Gold(), 777);
+
+    CloudMarkers::ForgetSyncedFingerprint();
+    Files::Remove(DataFolder() / "save");
+    Files::Remove(DataFolder() / "save.bak");
+    StartAgain();
+    EXPECT_FALSE(Application::IsRestartRequested()) << "The lobby asks, as for any copy that the device does not know.";
+    EXPECT_EQ(Cloud().State(), CloudSyncState::RecoveryAvailable);
+}
+
 TEST_F(CloudSaveTest, ALostSaveWithNoCopyOnTheServerStartsAfreshAndSaysSo)
 {
     Start();

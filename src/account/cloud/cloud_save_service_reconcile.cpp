@@ -44,12 +44,15 @@ void ReplaceLocalData(const CloudSaveSnapshot& snapshot, const std::string& user
                                                            [&] { record = before; });
 }
 
-/// A save that could not be read must not be replaced on the server by the new player that stands in for it: the
-/// server's copy comes back at the next start, as a restore that the player chose would. Answers whether the game
-/// restarts for it.
+/// A save that could not be read, or that has gone, must not be replaced on the server by the new player that stands
+/// in for it: the server's copy comes back at the next start, as a restore that the player chose would. Answers
+/// whether the game restarts for it.
 bool TryRestoreLostSave()
 {
-    if (!SaveHealth::WasLostAtLoad() || std::exchange(EngineState<LostSaveHandling>().isDone, true) ||
+    // A save that has gone from a device that knows the server's copy of this account is as lost as a damaged one.
+    const bool isGone =
+        SaveHealth::StartedWithoutSave() && !CloudMarkers::SyncedFingerprintOf(GameServer::UserId()).empty();
+    if ((!SaveHealth::WasLostAtLoad() && !isGone) || std::exchange(EngineState<LostSaveHandling>().isDone, true) ||
         CloudMarkers::HasPendingRestore())
         return false;
     const CloudSaveSnapshot server = CloudSaveService::ReadServerSnapshot();
@@ -283,7 +286,9 @@ bool CloudSaveService::ApplyPendingRestoreIfAny()
         return false;
     }
 
-    // The restore is on the disk, and nothing that fails from here on undoes it.
+    // The restore is on the disk, and nothing that fails from here on undoes it. It also stands in for a save that
+    // was lost or gone at this start.
+    EngineState<LostSaveHandling>().isDone = true;
     CloudMarkers::ClearPendingRestore();
     if (!userId.empty())
         CloudMarkers::SetSynced(userId, snapshot.Fingerprint);

@@ -174,6 +174,11 @@ bool SaveHealth::WasLostAtLoad()
     return State().file.WasLost();
 }
 
+bool SaveHealth::StartedWithoutSave()
+{
+    return State().file.WasMissing();
+}
+
 int SaveHealth::FailuresInARow()
 {
     return State().failuresInARow;

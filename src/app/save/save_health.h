@@ -14,6 +14,8 @@ inline StaticEvent<> KeepsFailing;
 
 /// A save was there at this start, but neither it nor its backup could be read: the player began afresh.
 bool WasLostAtLoad();
+/// Neither the save nor its backup was there at this start: a first start, or files that have gone.
+bool StartedWithoutSave();
 /// Failed writes since the last one that succeeded.
 int FailuresInARow();
 } // namespace Pourwell::SaveHealth

@@ -46,6 +46,8 @@ GlobalSave Serializer::DeserializeBackup()
     }
     if (_isFileDamaged || Files::Exists(backup))
         SetUnreadableAside();
+    else
+        _wasMissing = true;
     return root;
 }
 

@@ -20,6 +20,8 @@ public:
     GlobalSave Deserialize();
     /// A save was there at the last Deserialize, and nothing of it could be read.
     bool WasLost() const { return _wasLost; }
+    /// Neither the file nor its backup was there at the last Deserialize.
+    bool WasMissing() const { return _wasMissing; }
     /// Throws what went wrong, after removing the unfinished file.
     void SerializeOrThrow(const GlobalSave& root);
     /// Logs what went wrong and answers false.
@@ -42,5 +44,6 @@ private:
     std::optional<std::string> _backupBytes;
     bool _isFileDamaged = false;
     bool _wasLost = false;
+    bool _wasMissing = false;
 };
 } // namespace Pourwell
