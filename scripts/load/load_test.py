@@ -83,6 +83,7 @@ def set_up(clients, hostile, hostile_fields):
 def play(client, until, results, lock, hostile_fields):
     latencies = {"login": [], "other": []}
     errors = 0
+    roster_bytes = []
     fields = hostile_fields or {name: "B" * REAL_FIELD_LENGTH for name in SAVE_FIELDS}
     step = 0
     while time.monotonic() < until:
@@ -92,10 +93,11 @@ def play(client, until, results, lock, hostile_fields):
                 status = client.login()
             elif step % 4 == 1:
                 kind = "other"
-                status, _ = client.call("PUT", "/player/data", {"data": dict(fields, clearlevel=step)})
+                status, _ = client.call("PUT", "/player/data", {"data": fields})
             elif step % 4 == 2:
                 kind = "other"
-                status, _ = client.call("GET", "/guild")
+                status, data = client.call("GET", "/guild")
+                roster_bytes.append(len(data))
             else:
                 kind = "other"
                 status, _ = client.call("GET", "/lb/stage?mode=Top")
@@ -107,7 +109,8 @@ def play(client, until, results, lock, hostile_fields):
             errors += 1
         step += 1
     with lock:
-        results.append((latencies, errors))
+        results.append({"latencies": latencies, "errors": errors, "roster": roster_bytes,
+                        "hostile": hostile_fields is not None})
 
 
 def percentile(values, share):
@@ -138,15 +141,20 @@ def main():
     for thread in threads:
         thread.join()
 
-    logins = [value for latencies, _ in results for value in latencies["login"]]
-    others = [value for latencies, _ in results for value in latencies["other"]]
-    errors = sum(count for _, count in results)
+    players = [result for result in results if not result["hostile"]]
+    logins = [value for result in results for value in result["latencies"]["login"]]
+    others = [value for result in results for value in result["latencies"]["other"]]
+    errors = sum(result["errors"] for result in players)
+    hostile_errors = sum(result["errors"] for result in results if result["hostile"])
+    rosters = [size for result in players for size in result["roster"]]
     requests = len(logins) + len(others)
     largest = max((len(value) for value in (hostile_fields or {}).values()), default=0)
     print(f"clients {arguments.clients}{' + 1 hostile' if hostile else ''}, {arguments.seconds:.0f} s"
           f"{f', hostile fields of {largest} characters' if hostile else ''}")
     print(f"requests/s {requests / arguments.seconds:.0f}, p99 {percentile(logins + others, 0.99) * 1000:.0f} ms, "
-          f"login p99 {percentile(logins, 0.99) * 1000:.0f} ms, errors {errors}")
+          f"login p99 {percentile(logins, 0.99) * 1000:.0f} ms, errors {errors}"
+          f"{f' (and {hostile_errors} refusals of the hostile client)' if hostile else ''}, "
+          f"largest roster {max(rosters, default=0) // 1024} KB")
 
 
 if __name__ == "__main__":
