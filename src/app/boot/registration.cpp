@@ -37,6 +37,7 @@ void RegisterAllScreens()
     Store::RegisterStoreScreens();
     Daily::RegisterDailyScreens();
     Leaderboard::RegisterLeaderboardScreens();
+    CoralGarden::RegisterCoralGardenScreens();
 }
 
 void RegisterAllFeatures()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/feature/stage_participant.h"
+#include "ui/live_event/clear_banner_timing.h"
 
 #include <vector>
 
@@ -11,18 +12,4 @@ namespace ClearBannerPriority
 {
 ClearBannerKind Pick(bool otterRace, bool coralGarden, bool ruruzuzaZirur, bool isArenaRun);
 }
-
-namespace ClearBannerTiming
-{
-inline constexpr float StartDelay = 0.35f;
-inline constexpr float CoralMove = 1.25f;
-inline constexpr float CoralHesitatePortion = 0.25f;
-inline constexpr float CoralHesitateProgress = 0.08f;
-inline constexpr float FireworkMarkerTravel = 0.6f;
-
-/// Creeps at first, then leaps and settles.
-float CoralHesitateEase(float t);
-/// Every index on the way, both ends included.
-std::vector<int> MarkerPath(int fromIndex, int toIndex);
-} // namespace ClearBannerTiming
 } // namespace Pourwell::Game

@@ -2,14 +2,44 @@
 
 #include "app/feature/feature_registry.h"
 #include "events/coral_garden/coral_garden_save_data.h"
+#include "events/coral_garden/ui/coral_garden_info_popup.h"
+#include "events/coral_garden/ui/coral_garden_lobby_icon.h"
+#include "events/coral_garden/ui/coral_garden_lobby_progress.h"
+#include "events/coral_garden/ui/coral_garden_panel.h"
 #include "events/coral_garden/ui/coral_garden_stage_participant.h"
+#include "events/coral_garden/ui/coral_garden_start_popup.h"
+#include "ui/screen_templates.h"
 
 namespace Pourwell::CoralGarden
 {
+namespace
+{
+Lobby::LobbyPresence MakeLobbyPresence()
+{
+    using Lobby::LobbyEntryPopup;
+    using Lobby::LobbyIconItem;
+    return {.name = "Ruvez Uvuvad",
+            .buildSideIcon = CoralGardenLobbyIcon::Build,
+            .popups = {{LobbyEntryPopup::CoralGarden, CoralGardenLobbyIcon::TryAutoOpenForLobbyEntry}},
+            .gains = {{LobbyIconItem::CoralProgress,
+                       {.isPending = CoralGardenLobbyProgress::HasPending,
+                        .play = CoralGardenLobbyIcon::PlayProgressForLobbyEntryAsync}}},
+            .sync = CoralGardenLobbyIcon::RefreshActive,
+            .syncOnFocus = true};
+}
+} // namespace
+
 void RegisterCoralGardenFeature()
 {
     FeatureRegistry::Register("CoralGarden")
         .SaveRecord<CoralGardenSaveData>()
-        .StageParticipant<CoralGardenStageParticipant>();
+        .StageParticipant<CoralGardenStageParticipant>()
+        .LobbyPresence(MakeLobbyPresence)
+        .DataReset(CoralGardenLobbyProgress::Clear);
+}
+
+void RegisterCoralGardenScreens()
+{
+    RegisterScreens<CoralGardenPanel, CoralGardenStartPopup, CoralGardenInfoPopup>();
 }
 } // namespace Pourwell::CoralGarden

@@ -4,7 +4,9 @@
 #include "base/log.h"
 #include "engine/system/engine_state.h"
 #include "events/coral_garden/coral_garden_runtime.h"
+#include "events/coral_garden/ui/coral_garden_clear_banner.h"
 #include "events/coral_garden/ui/coral_garden_exit_runtime.h"
+#include "events/coral_garden/ui/coral_garden_lobby_progress.h"
 
 namespace Pourwell::CoralGarden
 {
@@ -83,8 +85,29 @@ void CoralGardenStageParticipant::RecordClear(Game::ClearPhase phase, Game::Stag
 {
     if (phase != Game::ClearPhase::LiveEvents || !_coralGardenLevel)
         return;
-    Guarded("[PourwellCompositionRoot] Ruvez Uvuvad clear record failed; continuing standard clear flow",
-            [&] { CoralGardenRuntime::Service().RecordStageClear(*_coralGardenLevel); });
+    Guarded("[PourwellCompositionRoot] Ruvez Uvuvad clear record failed; continuing standard clear flow", [&] {
+        const CoralGardenCommandResult result = CoralGardenRuntime::Service().RecordStageClear(*_coralGardenLevel);
+        if (result.Succeeded)
+            CoralGardenLobbyProgress::Queue(*_coralGardenLevel, result.Snapshot.Level);
+    });
+}
+
+std::optional<Game::ClearSlotBoard> CoralGardenStageParticipant::ClearBoard(Game::StageContext&)
+{
+    if (!_coralGardenLevel)
+        return std::nullopt;
+    const auto isVisible = [] {
+        return CoralGardenBannerPresenter::Present(CoralGardenRuntime::Service().Snapshot(), true).IsVisible;
+    };
+    const auto show = [](UiRect& slot, float startDelay,
+                         std::span<IClearSlotPresenter* const>) -> IClearSlotPresenter* {
+        CoralGardenLobbyProgress::ClearIfShownInBanner(Game::ClearBannerKind::CoralGarden);
+        const CoralGardenSnapshot snapshot = CoralGardenRuntime::Service().Snapshot();
+        CoralGardenClearBanner& banner = CoralGardenClearBanner::Create(slot);
+        banner.Bind(snapshot, true, snapshot.LastPresentedLevel, startDelay);
+        return &banner;
+    };
+    return Game::ClearSlotBoard{.kind = Game::ClearBannerKind::CoralGarden, .isVisible = isVisible, .show = show};
 }
 
 std::optional<Game::ExitStake> CoralGardenStageParticipant::ExitStakeFor(Game::StageContext&)

@@ -24,6 +24,8 @@ public:
     void OnStageBuilt(Game::StageContext& stage) override;
     void RecordClear(Game::ClearPhase phase, Game::StageContext& stage, Game::StageClearRecord& record) override;
     std::optional<Game::ExitStake> ExitStakeFor(Game::StageContext& stage) override;
+    /// The strip of the climb on the stage-cleared popup.
+    std::optional<Game::ClearSlotBoard> ClearBoard(Game::StageContext& stage) override;
 
 private:
     std::optional<int> _coralGardenLevel;

@@ -1,0 +1,154 @@
+#include "events/coral_garden/ui/coral_garden_choreography_player.h"
+
+#include "app/settings/setting.h"
+#include "engine/scene/time.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Pourwell::CoralGarden
+{
+void CoralGardenSfx::Play(CoralGardenSfxKind kind)
+{
+    std::optional<AudioLibrarySounds> sound;
+    if (kind == CoralGardenSfxKind::Rise)
+        sound = AudioLibrarySounds::CoralGarden_Rise;
+    else if (kind == CoralGardenSfxKind::Sink)
+        sound = AudioLibrarySounds::CoralGarden_Sink;
+    else if (kind == CoralGardenSfxKind::ChestOpen)
+        sound = AudioLibrarySounds::CoralGarden_ChestOpen;
+    if (!sound)
+        return;
+    const int frame = Time::FrameCount();
+    if (kind == _lastKind && frame == _lastFrame)
+        return;
+    _lastKind = kind;
+    _lastFrame = frame;
+    Setting::PlaySFX(*sound);
+}
+
+void CoralGardenChoreographyPlayer::Configure(Parts parts)
+{
+    _parts = std::move(parts);
+    _configured = true;
+}
+
+void CoralGardenChoreographyPlayer::Play(const CoralGardenChoreography& choreography, std::function<void()> onComplete)
+{
+    _sequence.Kill();
+    _sequence = {};
+    if (choreography.IsEmpty())
+    {
+        if (onComplete)
+            onComplete();
+        return;
+    }
+    Sequence sequence(*this);
+    float end = 0.0f;
+    for (const CoralGardenStep& step : choreography.Steps)
+    {
+        Insert(sequence, step);
+        end = std::max(end, step.At + step.Duration);
+    }
+    if (choreography.TotalDuration - end > 0.0f)
+        sequence.Insert(end, Tween::DelayedCall(*this, choreography.TotalDuration - end, [] {}));
+    sequence.AppendCallback([this, onComplete = std::move(onComplete)] {
+        _sequence = {};
+        if (onComplete)
+            onComplete();
+    });
+    _sequence = sequence.Unscaled();
+}
+
+void CoralGardenChoreographyPlayer::Insert(Sequence& sequence, const CoralGardenStep& step)
+{
+
+    switch (step.Kind)
+    {
+    case CoralGardenStepKind::PlaySubmarine:
+        // The submarine's idle and success swims are its bob, which runs by itself.
+        return;
+    case CoralGardenStepKind::MoveDisplayLevel:
+    {
+        if (!_parts.applySubmarineLevel)
+            return;
+        sequence.Insert(step.At,
+                        Tween::Value(*this, step.FromLevel, step.ToLevel, step.Duration, _parts.applySubmarineLevel)
+                            .Ease(Ease::InOutSine));
+        if (_parts.applyCameraLevel)
+        {
+            const float delay = step.ToLevel > step.FromLevel ? CoralGardenPresentationTiming::CameraFollowDelay : 0.0f;
+            sequence.Insert(step.At + delay,
+                            Tween::Value(*this, step.FromLevel, step.ToLevel, step.Duration, _parts.applyCameraLevel)
+                                .Ease(Ease::InOutSine));
+        }
+        return;
+    }
+    case CoralGardenStepKind::TiltSubmarine:
+        if (_parts.submarine)
+            sequence.Insert(step.At, Tween::Rotate(_parts.submarine->Object(), step.Degrees, step.Duration));
+        return;
+    case CoralGardenStepKind::StartSubmarineWobble:
+        sequence.InsertCallback(step.At, [this, degrees = step.Degrees] { StartSubmarineWobble(degrees); });
+        return;
+    case CoralGardenStepKind::OpenChest:
+        if (!_parts.showChest)
+            return;
+        sequence.InsertCallback(step.At, [this, index = step.RewardIndex] { _parts.showChest(index, false); });
+        sequence.InsertCallback(step.At + step.Duration,
+                                [this, index = step.RewardIndex] { _parts.showChest(index, true); });
+        return;
+    case CoralGardenStepKind::FlyReward:
+        if (_parts.flyReward)
+            sequence.InsertCallback(step.At, [this, index = step.RewardIndex] { _parts.flyReward(index); });
+        return;
+    case CoralGardenStepKind::Sfx:
+        sequence.InsertCallback(step.At, [this, at = step.At, kind = step.Sfx] {
+            // A sound whose moment was skipped past stays silent.
+            if (_sequence.Elapsed() - at <= SfxLateness)
+                _sfx.Play(kind);
+        });
+        return;
+    }
+}
+
+void CoralGardenChoreographyPlayer::Skip()
+{
+    if (_sequence.IsActive())
+        _sequence.Complete(true);
+}
+
+void CoralGardenChoreographyPlayer::ResetPose()
+{
+    _sequence.Kill();
+    _sequence = {};
+    _wobble.Kill();
+    if (_parts.submarine)
+        _parts.submarine->Object().SetLocalRotation(0.0f);
+}
+
+void CoralGardenChoreographyPlayer::StartSubmarineWobble(float centerDegrees)
+{
+    using namespace CoralGardenPresentationTiming;
+    _wobble.Kill();
+    if (!_parts.submarine)
+        return;
+    SceneObject& submarine = _parts.submarine->Object();
+    _wobble =
+        Tween::Value(submarine, 0.0f, 2.0f * std::numbers::pi_v<float>, LandedWobblePeriod,
+                     [&submarine, centerDegrees](float phase) {
+                         submarine.SetLocalRotation(centerDegrees + LandedWobbleAmplitudeDegrees * std::sin(phase));
+                     })
+            .Ease(Ease::Linear)
+            .Loops(Tween::Forever)
+            .Unscaled()
+            .Link(*this);
+}
+
+void CoralGardenChoreographyPlayer::OnDisable()
+{
+    _sequence.Kill();
+    _sequence = {};
+    _wobble.Kill();
+}
+} // namespace Pourwell::CoralGarden

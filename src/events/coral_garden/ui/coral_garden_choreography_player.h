@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/canvas/ui_rect.h"
+#include "engine/tween/tween.h"
+#include "events/coral_garden/ui/coral_garden_presenters.h"
+
+#include <functional>
+
+namespace Pourwell::CoralGarden
+{
+/// Plays the tower's sounds; the same sound asked twice in one frame plays once.
+class CoralGardenSfx
+{
+public:
+    void Play(CoralGardenSfxKind kind);
+
+private:
+    CoralGardenSfxKind _lastKind = CoralGardenSfxKind::None;
+    int _lastFrame = -1;
+};
+
+/// Plays a choreography of the tower as one sequence, against what the panel gives it to move.
+class CoralGardenChoreographyPlayer final : public Component
+{
+public:
+    static constexpr float SfxLateness = 0.15f;
+
+    struct Parts
+    {
+        std::function<void(float level)> applySubmarineLevel;
+        Ref<UiRect> submarine;
+        /// The chest of a row, none outside the rows.
+        std::function<void(int rewardIndex, bool open)> showChest;
+        std::function<void(int rewardIndex)> flyReward;
+        std::function<void(float level)> applyCameraLevel;
+    };
+
+    void Configure(Parts parts);
+    bool IsConfigured() const { return _configured; }
+    /// Discards a running one without its completion. An empty one completes at once.
+    void Play(const CoralGardenChoreography& choreography, std::function<void()> onComplete);
+    bool IsPlaying() const { return _sequence.IsActive(); }
+    /// Jumps to the end with every callback, the completion too.
+    void Skip();
+    void ResetPose();
+    void StartSubmarineWobble(float centerDegrees);
+
+private:
+    void OnDisable() override;
+    void Insert(Sequence& sequence, const CoralGardenStep& step);
+
+    Parts _parts;
+    bool _configured = false;
+    CoralGardenSfx _sfx;
+    Tween _sequence;
+    Tween _wobble;
+};
+} // namespace Pourwell::CoralGarden

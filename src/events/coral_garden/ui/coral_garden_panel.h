@@ -1,0 +1,149 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/tween/tween.h"
+#include "events/common/command_result.h"
+#include "events/coral_garden/coral_garden_service.h"
+#include "events/coral_garden/ui/coral_garden_presenters.h"
+#include "ui/live_event/panel_open_rig.h"
+#include "ui/ui_panel.h"
+
+#include <functional>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace Pourwell
+{
+class Image;
+class Label;
+class ScrollView;
+} // namespace Pourwell
+
+namespace Pourwell::CoralGarden
+{
+class CoralGardenChestDescBox;
+class CoralGardenChoreographyPlayer;
+
+/// The tower: a tall undersea column with one chest on each platform, a gauge with a marker for each chest, and the
+/// submarine at the player's level. Each bind replays what changed since the player last saw it, and then claims
+/// every chest that was reached, which flies its reward into the submarine.
+class CoralGardenPanel final : public UI_Panel
+{
+public:
+    static constexpr int SlotCount = 16;
+    static constexpr float FocusFromBottom = 460.0f;
+    static constexpr float MidHeight = 3960.0f;
+    static constexpr float DefaultViewportHeight = 1920.0f;
+    static constexpr Vec2 CheckpointShellOffsetWithoutBar{-220.0f, 15.0f};
+    static constexpr Vec2 RewardFlyTargetOffset{23.74f, 196.39f};
+
+    /// Opens, binds and reports the opening from the lobby; false when it did not open.
+    static bool OpenFromLobby(const std::optional<CoralGardenSnapshot>& fallback);
+
+    void BuildLayout();
+    void Bind(const CoralGardenSnapshot& snapshot);
+    void NotifyOpenedFromLobby();
+    void ApplyDisplayLevel(float level) { ApplyDisplayLevel(level, true, true); }
+    const std::vector<int>& LastAutoClaimedIndexes() const { return _lastAutoClaimed; }
+    void OnChestInfoClicked(int index);
+    void HideInfoBubble();
+
+    std::function<Reward(int rewardIndex)> RewardLookup;
+    std::function<void(int level)> MarkPresentedHook;
+    std::function<CoralGardenCommandResult(int rewardIndex)> ClaimHook;
+
+    void OnRelease() override;
+    void PlayOpenAnimation() override;
+    void PlayCloseAnimation(std::function<void()> onComplete) override;
+
+protected:
+    bool UsesTransition() const override { return true; }
+    void OnOpenComplete() override;
+
+private:
+    struct ChestSlot
+    {
+        Ref<UiRect> root;
+        Ref<Image> chest;
+        Ref<SceneObject> checkpointShell;
+        Ref<UI_Button> infoButton;
+        Ref<CoralGardenChestDescBox> descBox;
+        Ref<SceneObject> safetyBar;
+        Ref<Label> levelLabel;
+        std::optional<Vec2> checkpointShellHome;
+    };
+
+    struct GaugeMarker
+    {
+        Ref<Image> image;
+        Ref<Label> label;
+    };
+
+    void OnUpdate() override;
+    void SetHeaderInteractable(bool interactable);
+    float ViewportHeight() const;
+    void BindLayout();
+    void BindChests(const CoralGardenSnapshot& snapshot);
+    void ShowChest(int rewardIndex, bool open);
+    void BindGauge();
+    void ApplyDisplayLevel(float level, bool updateSubmarine, bool updateCamera);
+    void ApplyMidground(float foregroundOffset);
+    void ConfigurePlayer();
+    void PlayPresentation(int version);
+    void StartChoreography(const CoralGardenChoreography& plan, int to, int version);
+    void ReportPresented(int level);
+    void RunAutoClaim(int version);
+    void PlayClaimPresentation(int version);
+    void CompleteRewardPresentation(int version);
+    void TryFly(int rewardIndex);
+    void TryOpenFirstInfoGuide();
+    bool IsTopVisible() const;
+    void OnTapCatcher();
+    void OpenInfo();
+    std::vector<PanelRigStep> OpenSteps() const;
+    SpritePtr TooltipSprite(const CoralGardenTooltipEntry& entry) const;
+
+    Ref<ScrollView> _scrollRect;
+    Ref<UiRect> _tower;
+    Ref<UiRect> _midground;
+    std::vector<ChestSlot> _chestSlots;
+    Ref<UiRect> _gaugeTrack;
+    Ref<Image> _gaugeFill;
+    Ref<UiRect> _gaugeTab;
+    Ref<Label> _gaugeTabLabel;
+    Ref<UiRect> _submarine;
+    float _submarineOffsetY = 40.0f;
+    std::vector<GaugeMarker> _gaugeMarkers;
+    GaugeMarker _gaugeStartMarker;
+    float _gaugeTravelBottomY = 380.0f;
+    float _gaugeTravelTopY = 2000.0f;
+    Ref<Label> _remainingLabel;
+    Ref<UI_Button> _closeButton;
+    Ref<UI_Button> _headerInfoButton;
+    Ref<CoralGardenChoreographyPlayer> _player;
+    Ref<UI_Button> _tapCatcher;
+    Ref<UiRect> _openBackground;
+    Ref<UiRect> _openHeader;
+    Ref<UiRect> _openForeground;
+    Ref<UiRect> _openGauge;
+    PanelOpenRig _openRig;
+    int _openDescBoxIndex = -1;
+    std::optional<CoralGardenTowerLayout> _layout;
+    std::optional<CoralGardenSnapshot> _snapshot;
+    bool _openedFromLobby = false;
+    bool _openComplete = false;
+    bool _infoGuideOpened = false;
+    int _rewardPresentationVersion = 0;
+    int _rewardFlyVersion = 0;
+    int _pendingRewardFlyCount = 0;
+    bool _claimChoreographyCompleted = false;
+    float _displayLevel = 0.0f;
+    std::vector<int> _rewardLevels;
+    std::vector<float> _markerYs;
+    float _gaugeBottomY = 0.0f;
+    int _confirmedPresentedLevel = std::numeric_limits<int>::min();
+    std::vector<int> _lastAutoClaimed;
+    std::function<void()> _pendingChoreography;
+};
+} // namespace Pourwell::CoralGarden
