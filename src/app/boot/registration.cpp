@@ -19,6 +19,7 @@
 #include "freecash/ui/free_cash_feature.h"
 #include "game_scene/ui/stage_screens.h"
 #include "lobby/lobby_screens.h"
+#include "mailbox/ui/mailbox_feature.h"
 #include "store/play_rewards/play_reward_feature.h"
 #include "store/ui/store_screens.h"
 #include "ui/scenes/scene_loader.h"
@@ -38,6 +39,7 @@ void RegisterAllScreens()
     Daily::RegisterDailyScreens();
     Leaderboard::RegisterLeaderboardScreens();
     CoralGarden::RegisterCoralGardenScreens();
+    Mailbox::RegisterMailboxScreens();
 }
 
 void RegisterAllFeatures()
@@ -56,6 +58,7 @@ void RegisterAllFeatures()
     Arena::RegisterArenaFeature();
     Daily::RegisterDailyFeature();
     FreeCash::RegisterFreeCashFeature();
+    Mailbox::RegisterMailboxFeature();
     SeasonPass::RegisterSeasonPassFeature();
     Store::RegisterPlayRewardFeature();
     Achievements::RegisterAchievementsFeature();

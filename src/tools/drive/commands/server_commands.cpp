@@ -1,3 +1,5 @@
+#include "base/date_time.h"
+#include "base/format.h"
 #include "base/strings.h"
 #include "engine/scene/time.h"
 #include "local_server/embedded_server.h"
@@ -37,13 +39,22 @@ void SetFault(Driver& driver, const JourneyLine& line)
 }
 
 /// The rewards come first, and the words after them are the title.
+/// "mail [days=N] [ITEM=AMOUNT...] TITLE": without days, the mail never expires.
 void SendMail(Driver& driver, const JourneyLine& line)
 {
+    constexpr std::string_view DaysWord = "days=";
     LocalServer::MailDraft mail;
     std::vector<std::string> title;
     for (int index = 0; index < line.Count(); ++index)
     {
-        if (title.empty() && Contains(line.Word(index), "="))
+        if (title.empty() && line.Word(index).starts_with(DaysWord))
+        {
+            const std::optional<int> days = ParseInt(line.Word(index).substr(DaysWord.size()));
+            if (!days || *days < 1)
+                throw JourneyError(Format("'{0}' is no number of days.", line.Word(index)));
+            mail.expiresInSeconds = *days * SecondsPerDay;
+        }
+        else if (title.empty() && Contains(line.Word(index), "="))
             mail.rewards.push_back(LocalServer::MailReward::Parse(line.Word(index)));
         else
             title.push_back(line.Word(index));

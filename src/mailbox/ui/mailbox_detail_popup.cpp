@@ -1,0 +1,244 @@
+#include "mailbox/ui/mailbox_detail_popup.h"
+
+#include "account/shell/support.h"
+#include "base/log.h"
+#include "localization/loc.h"
+#include "mailbox/mailbox_runtime.h"
+#include "mailbox/ui/mailbox_expiry_refresh.h"
+#include "mailbox/ui/mailbox_reward_fly.h"
+#include "mailbox/ui/mailbox_row.h"
+#include "mailbox/ui/mailbox_time_label.h"
+#include "server/time/server_time.h"
+#include "ui/reward_fly/reward_fly.h"
+
+#include <map>
+
+namespace Pourwell::Mailbox
+{
+namespace
+{
+constexpr float BodyBottomWithoutError = 180.0f;
+constexpr float BodyBottomWithError = 270.0f;
+constexpr float RewardTileSide = 130.0f;
+
+void Show(const Ref<UI_Button>& button, bool shown)
+{
+    if (!button)
+        return;
+    button->SetActive(shown);
+    button->SetInteractable(shown);
+}
+
+bool Expired(const MailboxEntry& mail)
+{
+    return mail.ExpiresAtMs >= 1 && Server::ServerTime::NowUnix() * 1000 >= mail.ExpiresAtMs;
+}
+
+bool Writable(const MailboxSnapshot& snapshot)
+{
+    return snapshot.CanWrite && snapshot.NoticeCode != MailboxNotice::InvalidReward &&
+           snapshot.ListState == MailboxListState::Ready;
+}
+} // namespace
+
+std::string MailboxDetailPopup::NoticeText(std::string_view code)
+{
+    static const std::map<std::string_view, const char*> Keys{
+        {MailboxNotice::RefreshFailed, LocKey::Mail_RefreshFailed},
+        {MailboxNotice::RateLimited, LocKey::Mail_RateLimited},
+        {MailboxNotice::InvalidReward, LocKey::Mail_InvalidReward},
+        {MailboxNotice::NeedsAttention, LocKey::Mail_NeedsAttention},
+        {MailboxNotice::UploadPending, LocKey::Mail_UploadPending},
+        {MailboxNotice::DeleteUnconfirmed, LocKey::Mail_DeleteUnconfirmed},
+        {MailboxNotice::SaveFailed, LocKey::Mail_SaveFailed},
+    };
+    const auto found = Keys.find(code);
+    return found != Keys.end() ? Loc::Get(found->second) : std::string();
+}
+
+void MailboxDetailPopup::SetEnabled(const Ref<UI_Button>& button, const Ref<UiRect>& disabled, bool enabled)
+{
+    if (button)
+    {
+        button->SetInteractable(enabled);
+        if (disabled)
+            button->SetActive(enabled);
+    }
+    if (disabled)
+        disabled->SetActive(!enabled);
+}
+
+void MailboxDetailPopup::Bind(MailboxService* service, MailboxRewardCatalogSO catalog, std::string mailId)
+{
+    Unbind();
+    _service = service;
+    _catalog = std::move(catalog);
+    _mailId = std::move(mailId);
+    if (_service)
+    {
+        _service->Changed.Add(this, &MailboxDetailPopup::Render);
+        _service->Granted.Add(this, &MailboxDetailPopup::OnGranted);
+    }
+    _closeButton->Rebind([this] { Close(); });
+    _claim->Rebind([this] { ClaimAsync(); });
+    _delete->Rebind([this] { DeleteAsync(); });
+    _retry->Rebind([this] { RetryAsync(); });
+    _recover->Rebind([this] { RecoverAsync(); });
+    _support->Rebind([this] { Support(); });
+    Render();
+}
+
+void MailboxDetailPopup::Unbind()
+{
+    if (_service)
+    {
+        _service->Changed.Remove(this, &MailboxDetailPopup::Render);
+        _service->Granted.Remove(this, &MailboxDetailPopup::OnGranted);
+    }
+    _service = nullptr;
+    _mailId.clear();
+}
+
+void MailboxDetailPopup::OnDisable()
+{
+    Unbind();
+    UI_Popup::OnDisable();
+}
+
+void MailboxDetailPopup::OnRelease()
+{
+    Unbind();
+    UI_Popup::OnRelease();
+}
+
+const MailboxEntry* MailboxDetailPopup::CurrentMail(const MailboxSnapshot& snapshot) const
+{
+    const auto found = std::ranges::find(snapshot.Entries, _mailId, &MailboxEntry::Id);
+    return found != snapshot.Entries.end() ? &*found : nullptr;
+}
+
+void MailboxDetailPopup::Render()
+{
+    const std::optional<MailboxSnapshot> snapshot = _service ? std::optional(_service->Snapshot()) : std::nullopt;
+    const MailboxEntry* mail = snapshot ? CurrentMail(*snapshot) : nullptr;
+    const std::int64_t now = Server::ServerTime::NowUnix();
+
+    _title->SetMarkup(false).SetText(mail ? mail->Title : std::string());
+    _body->SetMarkup(false).SetText(mail ? mail->Body : std::string());
+    const std::string expiry = mail ? MailboxTimeLabel::FormatRemaining(mail->ExpiresAtMs, now) : std::string();
+    _expiry->SetText(expiry);
+    const bool received = mail && mail->Received;
+    _received->SetActive(received);
+    // A mail that never expires has no time to show.
+    _expiryGroup->SetActive(!received && !expiry.empty());
+
+    RefreshButtons(snapshot.value_or(MailboxSnapshot()), snapshot ? mail : nullptr);
+    const std::string notice = snapshot ? snapshot->NoticeCode : std::string();
+    const bool busy = snapshot && snapshot->Busy;
+    Show(_retry,
+         snapshot &&
+             (snapshot->ListState == MailboxListState::RefreshFailed || notice == MailboxNotice::InvalidReward) &&
+             notice != MailboxNotice::NeedsAttention && !busy);
+    Show(_recover, notice == MailboxNotice::SaveFailed || notice == MailboxNotice::UploadPending);
+    Show(_support, notice == MailboxNotice::NeedsAttention);
+
+    const std::string error = NoticeText(notice);
+    _error->SetText(error);
+    _error->SetActive(!error.empty());
+
+    BuildMailRewardTiles(*_rewards, mail, &_catalog, std::nullopt, RewardTileSide);
+    _bodyScroll->SetOffsetMin(
+        {_bodyScroll->OffsetMin().x, error.empty() ? BodyBottomWithoutError : BodyBottomWithError});
+}
+
+void MailboxDetailPopup::RefreshButtons(const MailboxSnapshot& snapshot, const MailboxEntry* mail)
+{
+    const bool open = mail && Writable(snapshot) && !Expired(*mail);
+    SetEnabled(_claim, _claimDisabled, open && !mail->Received);
+    SetEnabled(_delete, _deleteDisabled, open && mail->Received);
+}
+
+void MailboxDetailPopup::OnUpdate()
+{
+    const std::int64_t now = Server::ServerTime::NowUnix();
+    if (!_service || now == _lastSecond)
+        return;
+    _lastSecond = now;
+    const MailboxSnapshot snapshot = _service->Snapshot();
+    const MailboxEntry* mail = CurrentMail(snapshot);
+    _expiry->SetText(mail ? MailboxTimeLabel::FormatRemaining(mail->ExpiresAtMs, now) : std::string());
+    RefreshButtons(snapshot, mail);
+    MailboxExpiryRefresh::Tick(_service, now);
+}
+
+void MailboxDetailPopup::OnGranted(const MailboxReceipt& receipt)
+{
+    if (IsActiveAndEnabled())
+        RewardFly::Play(RootRect(), MailboxRewardFly::Build(&receipt, &_catalog));
+}
+
+Task<> MailboxDetailPopup::ClaimAsync()
+{
+    if (!_service || _mailId.empty())
+        co_return;
+    try
+    {
+        co_await _service->ClaimAsync(_mailId);
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("[Mailbox] Claim handler failed: {0}", error.what());
+    }
+}
+
+Task<> MailboxDetailPopup::DeleteAsync()
+{
+    MailboxService* const service = _service;
+    const std::string mailId = _mailId;
+    if (!service || mailId.empty())
+        co_return;
+    try
+    {
+        const MailboxCommandResult result = co_await service->DeleteAsync(mailId);
+        if (result == MailboxCommandResult::Success && _service == service && _mailId == mailId)
+            Close();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("[Mailbox] Delete handler failed: {0}", error.what());
+    }
+}
+
+Task<> MailboxDetailPopup::RetryAsync()
+{
+    if (!_service)
+        co_return;
+    try
+    {
+        co_await _service->RefreshAsync(true);
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("[Mailbox] Refresh handler failed: {0}", error.what());
+    }
+}
+
+Task<> MailboxDetailPopup::RecoverAsync()
+{
+    if (!_service)
+        co_return;
+    try
+    {
+        co_await _service->RecoverAsync();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("[Mailbox] Recover handler failed: {0}", error.what());
+    }
+}
+
+void MailboxDetailPopup::Support()
+{
+    Account::SupportMail::Contact(MailboxRuntime::BuildSupportContext());
+}
+} // namespace Pourwell::Mailbox
