@@ -32,4 +32,16 @@ struct DevSectionEntry
     /// Made once for each opening of the menu. closePopup closes the menu.
     std::function<std::unique_ptr<IDevSection>(DevStatus status, std::function<void()> closePopup)> make;
 };
+
+/// The entry of a section that is made from the status line and the popup's close, or from the status line alone.
+template <std::derived_from<IDevSection> Section>
+DevSectionEntry DevSectionOf(std::string name)
+{
+    return {std::move(name), [](DevStatus status, std::function<void()> closePopup) -> std::unique_ptr<IDevSection> {
+                if constexpr (std::constructible_from<Section, DevStatus, std::function<void()>>)
+                    return std::make_unique<Section>(std::move(status), std::move(closePopup));
+                else
+                    return std::make_unique<Section>(std::move(status));
+            }};
+}
 } // namespace Pourwell

@@ -3,6 +3,7 @@
 #include "app/feature/feature_registry.h"
 #include "events/arena/arena_cloud_record.h"
 #include "events/arena/arena_save_data.h"
+#include "events/arena/ui/arena_dev_section.h"
 #include "events/arena/ui/arena_stage_participant.h"
 
 namespace Pourwell::Arena
@@ -11,6 +12,7 @@ void RegisterArenaFeature()
 {
     FeatureRegistry::Register("Arena")
         .SaveRecord<ArenaSaveData>(ArenaCloudParts())
-        .StageParticipant<ArenaStageParticipant>();
+        .StageParticipant<ArenaStageParticipant>()
+        .DevSection(DevSectionOf<ArenaDevSection>("아레나"));
 }
 } // namespace Pourwell::Arena

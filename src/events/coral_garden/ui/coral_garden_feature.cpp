@@ -2,6 +2,7 @@
 
 #include "app/feature/feature_registry.h"
 #include "events/coral_garden/coral_garden_save_data.h"
+#include "events/coral_garden/ui/coral_garden_dev_section.h"
 #include "events/coral_garden/ui/coral_garden_info_popup.h"
 #include "events/coral_garden/ui/coral_garden_lobby_icon.h"
 #include "events/coral_garden/ui/coral_garden_lobby_progress.h"
@@ -35,7 +36,8 @@ void RegisterCoralGardenFeature()
         .SaveRecord<CoralGardenSaveData>()
         .StageParticipant<CoralGardenStageParticipant>()
         .LobbyPresence(MakeLobbyPresence)
-        .DataReset(CoralGardenLobbyProgress::Clear);
+        .DataReset(CoralGardenLobbyProgress::Clear)
+        .DevSection(DevSectionOf<CoralGardenDevSection>("산호 정원"));
 }
 
 void RegisterCoralGardenScreens()

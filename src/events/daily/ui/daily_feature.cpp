@@ -8,6 +8,7 @@
 #include "events/daily/daily_delivery_runtime.h"
 #include "events/daily/daily_delivery_save_data.h"
 #include "events/daily/daily_reward_save_data.h"
+#include "events/daily/ui/daily_delivery_dev_section.h"
 #include "events/daily/ui/daily_delivery_popup.h"
 #include "events/daily/ui/daily_lobby_auto_open.h"
 #include "events/daily/ui/daily_reward_lobby_icon.h"
@@ -70,6 +71,7 @@ void RegisterDailyFeature()
     FeatureRegistry::Register("Daily")
         .SaveRecord<DailyDeliverySaveData>({DailyDeliveryCloudPart()})
         .SaveRecord<DailyRewardSaveData>({DailyRewardCloudPart()})
-        .LobbyPresence(MakeLobbyPresence);
+        .LobbyPresence(MakeLobbyPresence)
+        .DevSection(DevSectionOf<DailyDeliveryDevSection>("데일리 배송"));
 }
 } // namespace Pourwell::Daily

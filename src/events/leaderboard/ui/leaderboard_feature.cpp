@@ -2,6 +2,7 @@
 
 #include "app/feature/feature_registry.h"
 #include "events/leaderboard/leaderboard_save_data.h"
+#include "events/leaderboard/ui/leaderboard_dev_section.h"
 #include "events/leaderboard/ui/leaderboard_lobby_presence.h"
 #include "events/leaderboard/ui/leaderboard_popups.h"
 #include "events/leaderboard/ui/leaderboard_stage_participant.h"
@@ -14,7 +15,8 @@ void RegisterLeaderboardFeature()
     FeatureRegistry::Register("Leaderboard")
         .SaveRecord<LeaderboardSaveData>()
         .StageParticipant<LeaderboardStageParticipant>()
-        .LobbyPresence(MakeLeaderboardLobbyPresence);
+        .LobbyPresence(MakeLeaderboardLobbyPresence)
+        .DevSection(DevSectionOf<LeaderboardDevSection>("리더보드"));
 }
 
 void RegisterLeaderboardScreens()

@@ -2,6 +2,7 @@
 
 #include "app/feature/feature_registry.h"
 #include "events/otter_race/otter_race_save_data.h"
+#include "events/otter_race/ui/otter_race_dev_section.h"
 #include "events/otter_race/ui/otter_race_stage_participant.h"
 
 namespace Pourwell::OtterRace
@@ -10,6 +11,7 @@ void RegisterOtterRaceFeature()
 {
     FeatureRegistry::Register("OtterRace")
         .SaveRecord<OtterRaceSaveData>()
-        .StageParticipant<OtterRaceStageParticipant>();
+        .StageParticipant<OtterRaceStageParticipant>()
+        .DevSection(DevSectionOf<OtterRaceDevSection>("수달 레이스"));
 }
 } // namespace Pourwell::OtterRace

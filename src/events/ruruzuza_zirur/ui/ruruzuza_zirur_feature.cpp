@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "events/ruruzuza_zirur/ruruzuza_zirur_runtime.h"
 #include "events/ruruzuza_zirur/ruruzuza_zirur_save_data.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_dev_section.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_stage_participant.h"
 
 namespace Pourwell::RuruzuzaZirur
@@ -24,6 +25,7 @@ void RegisterRuruzuzaZirurFeature()
     FeatureRegistry::Register("RuruzuzaZirur")
         .SaveRecord<RuruzuzaZirurSaveData>()
         .StageParticipant<RuruzuzaZirurStageParticipant>()
-        .LobbyPresence(MakeLobbyPresence);
+        .LobbyPresence(MakeLobbyPresence)
+        .DevSection(DevSectionOf<RuruzuzaZirurDevSection>("Ruruzuza Zirur"));
 }
 } // namespace Pourwell::RuruzuzaZirur

@@ -5,6 +5,7 @@
 #include "events/streak_competition/streak_competition_cloud_record.h"
 #include "events/streak_competition/streak_competition_runtime.h"
 #include "events/streak_competition/streak_competition_save_data.h"
+#include "events/streak_competition/ui/streak_competition_dev_section.h"
 #include "events/streak_competition/ui/streak_competition_stage_participant.h"
 
 namespace Pourwell::StreakCompetition
@@ -24,6 +25,7 @@ void RegisterStreakCompetitionFeature()
     FeatureRegistry::Register("StreakCompetition")
         .SaveRecord<StreakCompetitionSaveData>(StreakCompetitionCloudParts())
         .StageParticipant<StreakCompetitionStageParticipant>()
-        .LobbyPresence(MakeLobbyPresence);
+        .LobbyPresence(MakeLobbyPresence)
+        .DevSection(DevSectionOf<StreakCompetitionDevSection>("Revizu Dorur"));
 }
 } // namespace Pourwell::StreakCompetition
