@@ -12,6 +12,17 @@ namespace Pourwell::Game
 {
 POURWELL_ENUM(StageExitIntent, Retry, Home);
 
+/// An animated picture of a warning, on or below the root of its template.
+class IContentExitWarningView
+{
+public:
+    virtual void Play() = 0;
+    virtual void Stop() = 0;
+
+protected:
+    ~IContentExitWarningView() = default;
+};
+
 /// What the warning of one live event shows when a stage is left.
 struct ContentExitWarningPresentation
 {

@@ -4,6 +4,8 @@
 #include "base/log.h"
 #include "engine/system/engine_state.h"
 #include "events/ruruzuza_zirur/ruruzuza_zirur_runtime.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_clear_board.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_exit_runtime.h"
 
 namespace Pourwell::RuruzuzaZirur
 {
@@ -13,7 +15,14 @@ namespace
 struct ClearMultiplierState
 {
     std::optional<std::pair<int, int>> ruruzuzaZirurClearMultipliers;
+    std::int64_t ruruzuzaZirurRunToken = 0;
+    const RuruzuzaZirurStageParticipant* owner = nullptr;
 };
+
+ClearMultiplierState& State()
+{
+    return EngineState<ClearMultiplierState>();
+}
 
 std::optional<std::pair<int, int>>& StoredClearMultipliers()
 {
@@ -24,7 +33,32 @@ int CurrentMultiplier()
 {
     return RuruzuzaZirurRuntime::Service().Snapshot().Multiplier;
 }
+
+Game::ContentExitWarningPresentation PresentWarning(int, Game::StageExitIntent intent)
+{
+    return RuruzuzaZirurExitWarningPresenter::Present(intent, RuruzuzaZirurExitWarningView::Make(),
+                                                      CurrentMultiplier());
+}
+
+void ShowDrop(UiRect& slot, int atStake)
+{
+    RuruzuzaZirurClearBoard::Create(slot).ShowDropAfterGiveUp(atStake);
+}
 } // namespace
+
+RuruzuzaZirurStageParticipant::~RuruzuzaZirurStageParticipant()
+{
+    if (State().owner == this)
+    {
+        State().ruruzuzaZirurRunToken = 0;
+        State().owner = nullptr;
+    }
+}
+
+std::int64_t RuruzuzaZirurStageParticipant::RunToken()
+{
+    return State().ruruzuzaZirurRunToken;
+}
 
 const std::optional<std::pair<int, int>>& RuruzuzaZirurStageParticipant::ClearMultipliers()
 {
@@ -34,11 +68,14 @@ const std::optional<std::pair<int, int>>& RuruzuzaZirurStageParticipant::ClearMu
 void RuruzuzaZirurStageParticipant::OnStageBuilt(Game::StageContext& stage)
 {
     StoredClearMultipliers().reset();
+    State().ruruzuzaZirurRunToken = 0;
+    State().owner = this;
     if (!stage.Policy().PersistsProductionProgress)
         return;
     Guarded("[PourwellCompositionRoot] Ruruzuza Zirur session capture failed; continuing without Ruruzuza Zirur "
             "participation",
             [this] { _ruruzuzaZirurRunToken = RuruzuzaZirurRuntime::Service().BeginRun(); });
+    State().ruruzuzaZirurRunToken = _ruruzuzaZirurRunToken;
 }
 
 void RuruzuzaZirurStageParticipant::RecordClear(Game::ClearPhase phase, Game::StageContext&, Game::StageClearRecord&)
@@ -68,17 +105,31 @@ std::optional<Game::ExitStake> RuruzuzaZirurStageParticipant::ExitStakeFor(Game:
 {
     if (!IsRun())
         return std::nullopt;
-    const auto breakStreak = [runToken = _ruruzuzaZirurRunToken](Game::StageExitIntent, const std::string&) {
-        return RuruzuzaZirurRuntime::Service().BreakStreak(runToken).Succeeded;
-    };
-    return Game::ExitStake{Game::GameExitChainFactory::RuruzuzaZirurStep, {.routeAccepted = breakStreak}};
+    return Game::ExitStake{Game::GameExitChainFactory::RuruzuzaZirurStep,
+                           {.shouldWarn = RuruzuzaZirurExitRuntime::ShouldShowWarning,
+                            .present = PresentWarning,
+                            .routeAccepted = RuruzuzaZirurExitRuntime::RouteAccepted}};
 }
 
 std::optional<Game::RetryBoard> RuruzuzaZirurStageParticipant::RetryBoardFor(Game::StageContext&)
 {
     if (!IsRun())
         return std::nullopt;
-    return Game::RetryBoard{.readAtStake = CurrentMultiplier};
+    return Game::RetryBoard{.readAtStake = CurrentMultiplier, .show = ShowDrop};
+}
+
+std::optional<Game::ClearSlotBoard> RuruzuzaZirurStageParticipant::ClearBoard(Game::StageContext&)
+{
+    if (!IsRun())
+        return std::nullopt;
+    const auto isVisible = [] { return ClearMultipliers().has_value(); };
+    const auto show = [](UiRect& slot, float startDelay,
+                         std::span<IClearSlotPresenter* const> earlier) -> IClearSlotPresenter* {
+        RuruzuzaZirurClearBoard& board = RuruzuzaZirurClearBoard::Create(slot);
+        board.Bind(ClearMultipliers(), earlier, startDelay);
+        return &board;
+    };
+    return Game::ClearSlotBoard{.kind = Game::ClearBannerKind::RuruzuzaZirur, .isVisible = isVisible, .show = show};
 }
 
 void RuruzuzaZirurStageParticipant::Record(std::string_view failure,

@@ -14,6 +14,11 @@ class RuruzuzaZirurStageParticipant final : public Game::StageParticipant
 public:
     /// The multiplier before and after the clear of the stage that is being played, when the clear raised it.
     static const std::optional<std::pair<int, int>>& ClearMultipliers();
+    /// The token that the stage being played took from the ladder; 0 when none runs.
+    static std::int64_t RunToken();
+    static bool IsRuruzuzaZirurRun() { return RunToken() != 0; }
+
+    ~RuruzuzaZirurStageParticipant() override;
 
     void OnStageBuilt(Game::StageContext& stage) override;
     void RecordClear(Game::ClearPhase phase, Game::StageContext& stage, Game::StageClearRecord& record) override;
@@ -23,6 +28,8 @@ public:
     std::optional<Game::ExitStake> ExitStakeFor(Game::StageContext& stage) override;
     /// The multiplier that giving up would cost.
     std::optional<Game::RetryBoard> RetryBoardFor(Game::StageContext& stage) override;
+    /// The multiplier's rise on the stage-cleared popup.
+    std::optional<Game::ClearSlotBoard> ClearBoard(Game::StageContext& stage) override;
 
 private:
     bool IsRun() const { return _ruruzuzaZirurRunToken != 0; }

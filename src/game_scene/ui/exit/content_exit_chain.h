@@ -8,17 +8,6 @@
 
 namespace Pourwell::Game
 {
-/// An animated picture of a warning, on or below the root of its template.
-class IContentExitWarningView
-{
-public:
-    virtual void Play() = 0;
-    virtual void Stop() = 0;
-
-protected:
-    ~IContentExitWarningView() = default;
-};
-
 struct ContentExitWarning
 {
     std::string StepName;

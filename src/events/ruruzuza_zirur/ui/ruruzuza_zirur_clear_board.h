@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/canvas/ui_rect.h"
+#include "engine/tween/tween.h"
+#include "events/ruruzuza_zirur/ruruzuza_zirur_snapshot.h"
+#include "ui/clear_slot_presenter.h"
+
+#include <optional>
+#include <span>
+#include <utility>
+
+namespace Pourwell
+{
+class ClearSlotWaiter;
+class GroupAlpha;
+class Label;
+} // namespace Pourwell
+
+namespace Pourwell::RuruzuzaZirur
+{
+class RuruzuzaZirurMultiplierGauge;
+
+/// The multiplier on the stage popups: rising after a clear, or dropping to x1 after a stage given up.
+class RuruzuzaZirurClearBoard final : public UiComponent, public IClearSlotPresenter
+{
+public:
+    static constexpr float FadeDuration = 0.25f;
+
+    /// Builds the board over the whole slot, hidden.
+    static RuruzuzaZirurClearBoard& Create(UiRect& slot);
+    static bool ShouldShowOnRetry(const std::optional<RuruzuzaZirurSnapshot>& snapshot, bool isRuruzuzaZirurRun);
+
+    /// No pair hides the board.
+    void Bind(std::optional<std::pair<int, int>> multipliers, std::span<IClearSlotPresenter* const> waitFor,
+              float startDelay);
+    void ShowCurrent(int multiplier) { Bind(std::pair{multiplier, multiplier}, {}, 0.0f); }
+    void Hide() { Bind(std::nullopt, {}, 0.0f); }
+    void ShowDropAfterGiveUp(int from);
+    void Skip();
+
+    bool IsPresenting() const override { return _tween.IsActive() || IsWaiting(); }
+    bool IsVisible() const override;
+    void YieldSlot(float duration) override;
+    bool IsWaiting() const;
+
+private:
+    void OnDisable() override { Cancel(); }
+    void Cancel();
+    void ShowRemaining();
+    void Play();
+
+    Ref<UiRect> _root;
+    Ref<GroupAlpha> _group;
+    Ref<Label> _remaining;
+    Ref<RuruzuzaZirurMultiplierGauge> _gauge;
+    Ref<ClearSlotWaiter> _waiter;
+    std::pair<int, int> _multipliers{0, 0};
+    bool _bound = false;
+    Tween _tween;
+    float _startDelay = 0.0f;
+};
+} // namespace Pourwell::RuruzuzaZirur
