@@ -1,7 +1,6 @@
 #include "account/ui/cloud_popups.h"
 
 #include "account/cloud/account_flows.h"
-#include "account/cloud/cloud_markers.h"
 #include "account/ui/message_layout.h"
 #include "account/ui/session_popups.h"
 #include "app/player/player_data.h"
@@ -149,11 +148,7 @@ Task<> CloudDataChoicePopup::KeepLocalAndCloseAsync()
 
 void CloudSyncLobbyGate::OnStart()
 {
-    if (const std::optional<CloudMarkers::LostSaveOutcome> lost = CloudMarkers::TakeLostSaveNotice())
-    {
-        SaveProblemPopup::Open(*lost == CloudMarkers::LostSaveOutcome::Restored ? SaveProblem::LostAndRestored
-                                                                                : SaveProblem::LostAndStartedAfresh);
-    }
+    SaveProblemPopup::OpenForLostSave();
     CloudSaveService& cloud = CloudSaveService::Instance();
     cloud.StateChanged.Add(this, &CloudSyncLobbyGate::OnStateChanged);
     if (!cloud.PendingConflict)

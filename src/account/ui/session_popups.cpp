@@ -1,5 +1,6 @@
 #include "account/ui/session_popups.h"
 
+#include "account/cloud/cloud_markers.h"
 #include "account/ui/message_layout.h"
 #include "app/root/game_services.h"
 #include "base/log.h"
@@ -73,6 +74,15 @@ void SaveProblemPopup::Open(SaveProblem problem)
 {
     if (const Ref<SaveProblemPopup> popup = GameServices::UI().OpenPopup<SaveProblemPopup>())
         popup->Set(problem);
+}
+
+void SaveProblemPopup::OpenForLostSave()
+{
+    if (const std::optional<CloudMarkers::LostSaveOutcome> lost = CloudMarkers::TakeLostSaveNotice())
+    {
+        Open(*lost == CloudMarkers::LostSaveOutcome::Restored ? SaveProblem::LostAndRestored
+                                                              : SaveProblem::LostAndStartedAfresh);
+    }
 }
 
 void SaveProblemPopup::BuildLayout()

@@ -49,6 +49,8 @@ class SaveProblemPopup final : public UI_Popup
 {
 public:
     static void Open(SaveProblem problem);
+    /// Opens it once when the save could not be read at a start, over whichever scene is shown.
+    static void OpenForLostSave();
 
     void BuildLayout();
     void Set(SaveProblem problem);

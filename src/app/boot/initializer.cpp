@@ -1,6 +1,7 @@
 #include "app/boot/initializer.h"
 
 #include "account/cloud/cloud_save_service.h"
+#include "account/ui/session_popups.h"
 #include "app/boot/boot_login.h"
 #include "app/boot/bootstrap.h"
 #include "app/economy/level_economy.h"
@@ -76,6 +77,8 @@ void Initializer::RestartWithLocalReset(std::function<void()> resetLocal)
 void Initializer::OnSceneLoadedComplete()
 {
     Log::Info("GameScene 왔다능");
+    // A new player starts in a stage, and would not see the lobby's notice for a long while.
+    Account::SaveProblemPopup::OpenForLostSave();
     Server::AccountDeletionRuntime::NotifyLoadingFinished();
 }
 
