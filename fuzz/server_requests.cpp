@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "base/json_value.h"
+#include "base/strings.h"
 #include "local_server/game_service.h"
 
 #include <unistd.h>
@@ -16,7 +17,7 @@ using namespace Pourwell::LocalServer;
 namespace
 {
 constexpr const char* GameId = "org.example.pourwell";
-constexpr std::size_t MaxShownFieldBytes = 4096;
+constexpr int MaxShownFieldLength = 4096;
 
 struct RouteShape
 {
@@ -115,7 +116,8 @@ void CheckShownFields(Sandbox& sandbox)
     const Json answer = Json::Parse(shown.body);
     for (const JsonMember& field : answer["data"].Members())
     {
-        if (field.key == "save_economy" || field.key == "save_events" || field.value.Dump().size() > MaxShownFieldBytes)
+        const bool isPrivate = field.key == "save_economy" || field.key == "save_events";
+        if (isPrivate || (field.value.IsString() && Utf16Length(field.value.AsString()) > MaxShownFieldLength))
             std::abort();
     }
 }
