@@ -5,6 +5,7 @@
 #include "engine/system/engine_state.h"
 #include "events/arena/arena_run.h"
 #include "events/arena/arena_runtime.h"
+#include "ui/clear_ranking/clear_ranking_show.h"
 
 namespace Pourwell::Arena
 {
@@ -19,6 +20,17 @@ struct ClearMedalState
 int& StoredMedalsGained()
 {
     return EngineState<ClearMedalState>().arenaMedalsGained;
+}
+
+std::optional<ClearRanking::ClearRankingPlan> BuildArenaPlan(int medalsGained)
+{
+    using namespace ClearRanking;
+    const ArenaService& arena = ArenaRuntime::Service();
+    std::vector<ClearRankingRow> rows;
+    for (const ArenaRowSnapshot& row : arena.GetBoard())
+        rows.push_back(ClearRankingPlanner::FromArena(row));
+    return ClearRankingPlanner::Build(ClearRankingBoardKind::Arena, rows, medalsGained,
+                                      arena.Snapshot().RemainingSeconds);
 }
 } // namespace
 
@@ -42,6 +54,18 @@ void ArenaStageParticipant::RecordClear(Game::ClearPhase phase, Game::StageConte
     if (phase != Game::ClearPhase::AfterLiveEvents || !stage.Stakes().isArenaRun || stage.IsFinished())
         return;
     Guarded("[PourwellCompositionRoot] Arena clear record failed", [&] { RecordArenaClear(stage.LevelIndex()); });
+    const ClearRanking::ClearRankingFacts facts{.persistsProductionProgress = stage.Policy().PersistsProductionProgress,
+                                                .isArenaRun = true,
+                                                .arenaStateBefore = _arenaStateBeforeClear,
+                                                .arenaRecorded = _arenaRecordedThisClear,
+                                                .arenaMedalsGained = MedalsGained()};
+    if (ClearRanking::ClearRankingEligibility::Decide(facts) == ClearRanking::ClearRankingBoardKind::Arena)
+        _clearRankingPlan = ClearRanking::BuildPlanGuarded([] { return BuildArenaPlan(MedalsGained()); });
+}
+
+std::optional<Game::ClearRankingShow> ArenaStageParticipant::ClearRankingFor(Game::StageContext&)
+{
+    return ClearRanking::ShowFor(_clearRankingPlan);
 }
 
 void ArenaStageParticipant::RecordArenaClear(int levelIndex)

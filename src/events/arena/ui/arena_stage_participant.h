@@ -2,6 +2,7 @@
 
 #include "app/feature/stage_participant.h"
 #include "events/arena/arena_results.h"
+#include "ui/clear_ranking/clear_ranking_plan.h"
 
 #include <optional>
 
@@ -16,6 +17,8 @@ public:
 
     void OnStageBuilt(Game::StageContext& stage) override;
     void RecordClear(Game::ClearPhase phase, Game::StageContext& stage, Game::StageClearRecord& record) override;
+    /// The player's rise in the league, when the clear won medals there.
+    std::optional<Game::ClearRankingShow> ClearRankingFor(Game::StageContext& stage) override;
 
     /// The arena's state just before the clear was counted; none when it could not be read.
     const std::optional<ArenaState>& ArenaStateBeforeClear() const { return _arenaStateBeforeClear; }
@@ -28,5 +31,6 @@ private:
     ArenaStageResult _arenaStage = ArenaStageResult::Fail(ArenaFailureReason::Unavailable);
     std::optional<ArenaState> _arenaStateBeforeClear;
     bool _arenaRecordedThisClear = false;
+    std::optional<ClearRanking::ClearRankingPlan> _clearRankingPlan;
 };
 } // namespace Pourwell::Arena

@@ -6,6 +6,7 @@
 #include "events/leaderboard/ui/leaderboard_lobby_presence.h"
 #include "events/leaderboard/ui/leaderboard_popups.h"
 #include "events/leaderboard/ui/leaderboard_stage_participant.h"
+#include "ui/clear_ranking/ui_clear_ranking_popup.h"
 #include "ui/screen_templates.h"
 
 namespace Pourwell::Leaderboard
@@ -22,5 +23,7 @@ void RegisterLeaderboardFeature()
 void RegisterLeaderboardScreens()
 {
     RegisterScreens<LeaderboardInfoPopup, LeaderboardRewardPopup, LeaderboardWeekEndPopup>();
+    // The animation of a clear on the weekly room or the arena league.
+    RegisterScreens<ClearRanking::UI_ClearRankingPopup>();
 }
 } // namespace Pourwell::Leaderboard

@@ -72,6 +72,12 @@ SpritePtr MedalSprite(int medalIndex)
     return Sprites::Find(MedalKeys[medalIndex]);
 }
 
+void LeaderboardRowView::SetScoreIcon(SpritePtr icon)
+{
+    if (_scoreIcon)
+        _scoreIcon->SetSprite(std::move(icon));
+}
+
 void LeaderboardRowView::CaptureAuthoredColors()
 {
     if (_authoredCaptured)

@@ -21,6 +21,10 @@ public:
     void Bind(const LeaderboardRowSnapshot& row, const LeaderboardRowPresentation& p,
               const Profile::ProfileService* profile);
     const std::string& BoundUserId() const { return _boundUserId; }
+    /// The picture beside the score: the weekly star unless told otherwise.
+    void SetScoreIcon(SpritePtr icon);
+    Ref<Image> ScoreIcon() const { return _scoreIcon; }
+    Ref<Label> ScoreText() const { return _scoreText; }
 
     /// Whether the player's row is drawn in the player's colours.
     bool TintMeRow = true;

@@ -2,6 +2,9 @@
 
 #include "app/feature/stage_participant.h"
 #include "events/leaderboard/leaderboard_save_data.h"
+#include "ui/clear_ranking/clear_ranking_plan.h"
+
+#include <optional>
 
 namespace Pourwell::Leaderboard
 {
@@ -10,6 +13,8 @@ class LeaderboardStageParticipant final : public Game::StageParticipant
 {
 public:
     void RecordClear(Game::ClearPhase phase, Game::StageContext& stage, Game::StageClearRecord& record) override;
+    /// The player's rise in the room, when the clear counted there.
+    std::optional<Game::ClearRankingShow> ClearRankingFor(Game::StageContext& stage) override;
 
     /// The room's state just before this clear was counted.
     LeaderboardState WeeklyStateBeforeClear() const { return _weeklyStateBeforeClear; }
@@ -18,5 +23,6 @@ public:
 private:
     LeaderboardState _weeklyStateBeforeClear = LeaderboardState::NotJoined;
     bool _weeklyRecordedThisClear = false;
+    std::optional<ClearRanking::ClearRankingPlan> _clearRankingPlan;
 };
 } // namespace Pourwell::Leaderboard

@@ -1,0 +1,527 @@
+#include "ui/clear_ranking/ui_clear_ranking_popup.h"
+
+#include "account/profile/profile_runtime.h"
+#include "app/settings/setting.h"
+#include "base/log.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/ui_tween.h"
+#include "events/leaderboard/ui/leaderboard_panel_presenter.h"
+#include "events/leaderboard/ui/leaderboard_podium_view.h"
+#include "events/leaderboard/ui/leaderboard_profile_icons.h"
+#include "events/leaderboard/ui/leaderboard_row_view.h"
+#include "localization/loc.h"
+#include "ui/effects/ui_bursts.h"
+#include "ui/reward_fly/reward_fly.h"
+#include "ui/widgets/ui_button.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
+namespace Pourwell::ClearRanking
+{
+namespace
+{
+using Leaderboard::LeaderboardRowPresentation;
+using Leaderboard::LeaderboardRowSnapshot;
+using Leaderboard::LeaderboardRowView;
+
+constexpr float RowDropOvershoot = 1.1f;
+constexpr float TopUnitPop = 0.15f;
+constexpr float IconFlyArcHeight = 400.0f;
+constexpr float RowLandScaleUp = 1.08f;
+constexpr float RowLandScaleDown = 0.95f;
+constexpr float RowLandStep = 0.111f;
+
+LeaderboardRowSnapshot Snapshot(const ClearRankingRow& row, int rank)
+{
+    return {.Rank = rank,
+            .UserId = row.UserId,
+            .Nickname = row.Nickname,
+            .AvatarId = row.AvatarId,
+            .FrameId = row.FrameId,
+            .Score = row.Score,
+            .IsMe = row.IsMe,
+            .Country = row.Country};
+}
+
+LeaderboardRowPresentation Present(ClearRankingBoardKind kind, const LeaderboardRowSnapshot& row)
+{
+    LeaderboardRowPresentation p =
+        Leaderboard::LeaderboardPanelPresenter::PresentRow(row, Leaderboard::LeaderboardBoard::Weekly, 1000);
+    p.ShowReward = false;
+    if (kind == ClearRankingBoardKind::Arena)
+        p.ScoreLabel = Loc::Get("Arena_Medals");
+    return p;
+}
+
+SpritePtr IconSprite(ClearRankingBoardKind kind)
+{
+    return Sprites::Find(kind == ClearRankingBoardKind::Arena ? "common/trophy" : "common/star");
+}
+
+/// A point of one rectangle in the space of another.
+Vec2 CentreIn(const UiRect& rect, const UiRect& space)
+{
+    return space.Object().WorldMatrix().Inverse().MapPoint(
+        rect.Object().WorldMatrix().MapRect(rect.LocalRect()).Center());
+}
+} // namespace
+
+bool ClearRankingTapGate::TryClose()
+{
+    if (!_continueShown || _closed)
+        return false;
+    _closed = true;
+    return true;
+}
+
+float ClearRankingListSnap::ViewportHeight(float available, float pitch)
+{
+    if (pitch <= 0.0f)
+        return available;
+    const int rows = static_cast<int>(std::floor((available + 0.01f) / pitch));
+    return rows > 0 ? static_cast<float>(rows) * pitch : available;
+}
+
+float ClearRankingListSnap::Scroll(int index, float view, float content, float pitch)
+{
+    if (index < 0 || pitch <= 0.0f)
+        return 0.0f;
+    const int fit = static_cast<int>(std::floor((view + 0.01f) / pitch));
+    const int first = index - (std::max(fit, 1) - 1) / 2;
+    const int last = std::max(0, static_cast<int>(std::ceil((content - view - 0.01f) / pitch)));
+    return static_cast<float>(first < 0 ? 0 : std::min(first, last)) * pitch;
+}
+
+void UI_ClearRankingPopup::Play(std::optional<ClearRankingPlan> plan)
+{
+    if (_dimButton)
+        _dimButton->Rebind([this] { OnTap(); });
+    KillAll();
+    _plan = std::move(plan);
+    _gate.Begin();
+    if (_dimButton)
+        _dimButton->SetInteractable(false);
+    if (!_plan)
+    {
+        _gate.MarkContinueShown();
+        if (_dimButton)
+            _dimButton->SetInteractable(true);
+        return;
+    }
+    _profile = nullptr;
+    Guarded(
+        "[ClearRankingPopup] profile unavailable", [this] { _profile = &Profile::ProfileRuntime::Profile(); },
+        LogLevel::Warning);
+
+    const bool arena = _plan->Kind == ClearRankingBoardKind::Arena;
+    _weeklyRoot->Object().SetActive(!arena);
+    _arenaRoot->Object().SetActive(arena);
+    const std::string remain = Leaderboard::LeaderboardPanelPresenter::FormatRemain(_plan->RemainingSeconds);
+    _weeklyRemain->SetText(remain);
+    _arenaRemain->SetText(remain);
+    _continueLabel->SetAlpha(0.0f);
+    for (const Ref<LeaderboardRowView>& row : _rows)
+        row->SetScoreIcon(IconSprite(_plan->Kind));
+    _podium->GetRect().Object().SetActive(!arena);
+
+    Bind(_plan->Before);
+    SnapViewport();
+    ScrollToRank(_plan->MyRankBefore, 0.0f);
+    PrepareIntro();
+
+    const std::vector<ClearRankingStep> steps =
+        ClearRankingChoreographer::Plan(_plan, static_cast<int>(_introRows.size()));
+    Sequence sequence(*this);
+    for (const ClearRankingStep& step : steps)
+        sequence.InsertCallback(step.Start, [this, step] { Run(step); });
+    Keep(sequence.Unscaled());
+}
+
+void UI_ClearRankingPopup::Bind(const std::vector<ClearRankingRow>& rows)
+{
+    _pendingSettle = {};
+    _myRankShown = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        if (rows[i].IsMe)
+            _myRankShown = static_cast<int>(i) + 1;
+    }
+    if (_plan->Kind == ClearRankingBoardKind::Weekly)
+        BindPodium(rows);
+    for (int k = 0; k < RowCount; ++k)
+    {
+        LeaderboardRowView& view = *_rows[k];
+        Tween::KillAll(view.Object());
+        const bool shown = k < static_cast<int>(rows.size());
+        view.Object().SetActive(shown);
+        view.GetRect().SetAnchoredPosition({0.0f, SlotY(k + 1)});
+        view.Object().SetLocalScale(1.0f);
+        if (const Ref<GroupAlpha> fade = view.Object().Get<GroupAlpha>())
+            fade->SetAlpha(1.0f);
+        if (!shown)
+            continue;
+        const LeaderboardRowSnapshot snapshot = Snapshot(rows[k], k + 1);
+        view.Bind(snapshot, Present(_plan->Kind, snapshot), _profile);
+    }
+    const int listed = std::min(RowCount, static_cast<int>(rows.size()));
+    _content->SetHeight(static_cast<float>(listed) * RowPitch + ListTopPadding);
+}
+
+void UI_ClearRankingPopup::BindPodium(const std::vector<ClearRankingRow>& rows)
+{
+    std::vector<LeaderboardRowSnapshot> top;
+    for (int k = 0; k < std::min<int>(ClearRankingPlanner::PodiumSize, static_cast<int>(rows.size())); ++k)
+        top.push_back(Snapshot(rows[k], k + 1));
+    _podium->Bind(top, _profile);
+    const auto& slots = _podium->Slots();
+    if (_podiumHome.empty())
+    {
+        for (const auto& slot : slots)
+            _podiumHome.push_back(slot.root ? slot.root->AnchoredPosition() : Vec2{});
+    }
+    for (std::size_t j = 0; j < slots.size(); ++j)
+    {
+        if (!slots[j].root)
+            continue;
+        Tween::KillAll(slots[j].root->Object());
+        slots[j].root->SetAnchoredPosition(_podiumHome[j]);
+        slots[j].root->Object().SetLocalScale(1.0f);
+        if (slots[j].avatar)
+            slots[j].avatar->SetColor(Color::White());
+    }
+}
+
+void UI_ClearRankingPopup::SnapViewport()
+{
+    if (!_viewportHeight)
+        _viewportHeight = _viewport->Height();
+    const float snapped = ClearRankingListSnap::ViewportHeight(*_viewportHeight, RowPitch);
+    _viewport->SetHeight(snapped);
+}
+
+void UI_ClearRankingPopup::ScrollToRank(int rank, float duration)
+{
+    const float target = rank < 1 ? 0.0f
+                                  : ClearRankingListSnap::Scroll(rank - 1, _viewport->Height(),
+                                                                 _content->Height() - ListTopPadding, RowPitch);
+    Tween::KillAll(_content->Object());
+    if (duration <= 0.0f)
+        return static_cast<void>(_content->SetAnchoredY(target));
+    Keep(UiTween::MoveY(*_content, target, duration).Ease(Ease::InOutSine).Unscaled());
+}
+
+void UI_ClearRankingPopup::PrepareIntro()
+{
+    _introRows.clear();
+    const float top = _content->AnchoredPosition().y;
+    const float bottom = top + _viewport->Height();
+    for (int k = 0; k < RowCount; ++k)
+    {
+        LeaderboardRowView& view = *_rows[k];
+        if (!view.Object().IsActiveSelf())
+            continue;
+        const float slotTop = ListTopPadding + static_cast<float>(k) * RowPitch;
+        if (slotTop + RowPitch <= top || slotTop >= bottom)
+            continue;
+        view.Object().GetOrAdd<GroupAlpha>().SetAlpha(0.0f);
+        _introRows.emplace_back(view.GetRect());
+    }
+    std::ranges::reverse(_introRows);
+    _topUnits.clear();
+    if (_plan->Kind == ClearRankingBoardKind::Arena)
+        _topUnits.push_back(_arenaTitle);
+    else
+        _topUnits.push_back(_podium->GetRect());
+    for (const Ref<UiRect>& unit : _topUnits)
+        unit->Object().SetLocalScale(0.0f);
+}
+
+void UI_ClearRankingPopup::Run(const ClearRankingStep& step)
+{
+    using enum ClearRankingStepKind;
+    switch (step.Kind)
+    {
+    case RowsIn:
+        return UI_ClearRankingPopup::RowsIn();
+    case IconGather:
+        return UI_ClearRankingPopup::IconGather();
+    case ScoreRoll:
+        if (LeaderboardRowView* mine = RowAt(_myRankShown))
+            mine->ScoreText()->SetText(std::to_string(_plan->MyScoreAfter));
+        return;
+    case Lift:
+        if (LeaderboardRowView* mine = RowAt(_myRankShown))
+            Keep(Tween::Scale(mine->Object(), ClearRankingTiming::LiftScale, step.Duration).Ease(Ease::OutQuad));
+        return;
+    case Rise:
+        return UI_ClearRankingPopup::Rise(step);
+    case PodiumLand:
+        return UI_ClearRankingPopup::PodiumLand(step);
+    case PodiumSwap:
+        return UI_ClearRankingPopup::PodiumSwap(step);
+    case Drop:
+        return UI_ClearRankingPopup::Drop();
+    case ShowContinue:
+        return UI_ClearRankingPopup::ShowContinue(step.Duration);
+    }
+}
+
+void UI_ClearRankingPopup::RowsIn()
+{
+    using namespace ClearRankingTiming;
+    for (std::size_t i = 0; i < _introRows.size(); ++i)
+    {
+        UiRect& row = *_introRows[i];
+        const float home = row.AnchoredPosition().y;
+        Keep(Tween::DelayedCall(row, static_cast<float>(i) * RowDropStagger, [this, rowRef = _introRows[i], home] {
+                 if (!rowRef)
+                     return;
+                 rowRef->SetAnchoredY(home + RowDropHeight);
+                 rowRef->Object().GetOrAdd<GroupAlpha>().SetAlpha(1.0f);
+                 Keep(UiTween::MoveY(*rowRef, home, RowDrop).Ease(Ease::OutBack, RowDropOvershoot).Unscaled());
+             }).Unscaled());
+    }
+    const float wait = _introRows.empty() ? 0.0f : static_cast<float>(_introRows.size() - 1) * RowDropStagger + RowDrop;
+    for (const Ref<UiRect>& unit : _topUnits)
+    {
+        Keep(Sequence(*this)
+                 .AppendInterval(wait)
+                 .Append(Tween::Scale(unit->Object(), PodiumScaleOver, TopUnitPop).Ease(Ease::OutQuad))
+                 .Append(Tween::Scale(unit->Object(), 1.0f, TopUnitPop).Ease(Ease::InOutQuad))
+                 .Unscaled());
+    }
+}
+
+void UI_ClearRankingPopup::IconGather()
+{
+    using namespace ClearRankingTiming;
+    LeaderboardRowView* mine = RowAt(_myRankShown);
+    if (!mine || !mine->ScoreIcon())
+        return;
+    const Ref<Image> target = mine->ScoreIcon();
+    const int count = IconFlyCount(_plan->Gained);
+    const Vec2 targetSize = target->GetRect().Size();
+    const float aspect = targetSize.x > 0.0f ? targetSize.y / targetSize.x : 1.0f;
+    const float endScale = targetSize.x / IconAppearSize;
+    const auto arrivals = std::make_shared<int>(0);
+    for (int i = 0; i < count; ++i)
+    {
+        UiRect& icon = _iconLayer->CreateChild("ScoreIconFly");
+        icon.SetSizeDelta({IconAppearSize, IconAppearSize * aspect});
+        icon.Add<Image>(IconSprite(_plan->Kind)).SetPreserveAspect().SetHitTarget(false);
+        const Vec2 start{(static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f) * IconSpread, 0.0f};
+        icon.SetAnchoredPosition(start);
+        icon.Object().SetLocalScale(0.0f);
+        _spawned.emplace_back(icon.Object());
+
+        const auto fly = [this, iconRef = Ref<UiRect>(icon), target, start](float p) {
+            if (!iconRef || !target)
+                return;
+            const Vec2 end = CentreIn(target->GetRect(), *_iconLayer);
+            iconRef->SetAnchoredPosition(start + (end - start) * p + Vec2{0.0f, IconFlyArcHeight * p * (1.0f - p)});
+        };
+        const auto arrive = [this, iconRef = Ref<UiRect>(icon), target, arrivals, count,
+                             mineRef = Ref<LeaderboardRowView>(*mine)] {
+            ++*arrivals;
+            if (mineRef)
+            {
+                const int shown =
+                    _plan->MyScoreBefore +
+                    static_cast<int>(std::nearbyint(static_cast<double>(_plan->Gained) * *arrivals / count));
+                mineRef->ScoreText()->SetText(std::to_string(shown));
+            }
+            if (target)
+            {
+                Tween::KillAll(target->Object(), true);
+                Keep(Tween::PunchScale(target->Object(), {0.15f, 0.15f}, 0.15f, 1, 0.0f).Unscaled());
+            }
+            if (iconRef)
+                iconRef->Object().SetActive(false);
+            Sound(AudioLibrarySounds::Coin);
+        };
+        Keep(Sequence(icon)
+                 .AppendInterval(static_cast<float>(i) * IconInterval)
+                 .AppendCallback([this] { Sound(AudioLibrarySounds::HiddenReveal); })
+                 .Append(Tween::Scale(icon.Object(), 1.0f, IconPop).Ease(Ease::OutBack))
+                 .AppendInterval(IconHold)
+                 .Append(Tween::Progress(icon, IconFly, fly).Ease(Ease::InOutCubic))
+                 .Join(Tween::Scale(icon.Object(), endScale, IconFly).Ease(Ease::InQuad))
+                 .AppendCallback(arrive)
+                 .Unscaled());
+    }
+}
+
+void UI_ClearRankingPopup::Rise(const ClearRankingStep& step)
+{
+    LeaderboardRowView* mine = RowAt(step.FromRank);
+    if (!mine)
+        return;
+    Sound(AudioLibrarySounds::OtterRace_Overtake);
+    mine->Object().SetAsLastSibling();
+    Keep(UiTween::MoveY(mine->GetRect(), SlotY(step.ToRank), step.Duration).Ease(Ease::InOutSine).Unscaled());
+    const int overtaken = step.FromRank - step.ToRank;
+    const float each = step.Duration / static_cast<float>(std::max(1, overtaken));
+    for (int rank = step.FromRank - 1; rank >= step.ToRank; --rank)
+    {
+        LeaderboardRowView* row = RowAt(rank);
+        if (!row)
+            continue;
+        const float delay = each * static_cast<float>(step.FromRank - 1 - rank);
+        Keep(UiTween::MoveY(row->GetRect(), SlotY(rank + 1), each).Delay(delay).Ease(Ease::InOutSine).Unscaled());
+    }
+    ScrollToRank(step.ToRank, step.Duration);
+    _pendingSettle = [this, rank = step.ToRank] { RebindKeepingLift(rank); };
+}
+
+void UI_ClearRankingPopup::PodiumSwap(const ClearRankingStep& step)
+{
+    const auto& slots = _podium->Slots();
+    const int a = step.FromRank - 1;
+    const int b = step.ToRank - 1;
+    if (a < 0 || b < 0 || a >= static_cast<int>(slots.size()) || b >= static_cast<int>(slots.size()) ||
+        !slots[a].root || !slots[b].root)
+        return;
+    const Vec2 positionA = slots[a].root->AnchoredPosition();
+    const Vec2 positionB = slots[b].root->AnchoredPosition();
+    Keep(UiTween::Move(*slots[a].root, positionB, step.Duration).Ease(Ease::InOutSine).Unscaled());
+    Keep(UiTween::Move(*slots[b].root, positionA, step.Duration).Ease(Ease::InOutSine).Unscaled());
+    _pendingSettle = [this, rank = step.ToRank] { RebindKeepingLift(rank); };
+}
+
+void UI_ClearRankingPopup::PodiumLand(const ClearRankingStep& step)
+{
+    using namespace ClearRankingTiming;
+    const auto& slots = _podium->Slots();
+    const int index = step.ToRank - 1;
+    if (index < 0 || index >= static_cast<int>(slots.size()) || !slots[index].root)
+        return;
+    const auto slot = slots[index];
+    SceneObject& root = slot.root->Object();
+    const Vec2 home = slot.root->AnchoredPosition();
+    const auto me = std::ranges::find_if(_plan->After, &ClearRankingRow::IsMe);
+    const ClearRankingRow mine = me != _plan->After.end() ? *me : ClearRankingRow{};
+    const auto showMe = [this, slot, mine, home] {
+        if (slot.avatar)
+        {
+            SpritePtr avatar =
+                Leaderboard::LeaderboardProfileIcons::Find(_profile, Profile::ProfileItemKind::Avatar, mine.AvatarId);
+            slot.avatar->SetEnabled(avatar != nullptr);
+            slot.avatar->SetSprite(std::move(avatar));
+        }
+        if (slot.nickname)
+            slot.nickname->SetText(mine.Nickname);
+        slot.root->SetAnchoredPosition(home + Vec2{0.0f, -200.0f});
+    };
+    Keep(Sequence(*this)
+             .Append(UiTween::MoveY(*slot.root, home.y - 120.0f, OwnerFall).Ease(Ease::InQuad))
+             .Join(Tween::Scale(root, 0.0f, OwnerFall))
+             .AppendCallback(showMe)
+             .Append(UiTween::MoveY(*slot.root, home.y + WinnerOvershoot, WinnerRise).Ease(Ease::OutQuad))
+             .Join(Tween::Scale(root, WinnerRiseScale, WinnerRise).Ease(Ease::OutBack))
+             .Append(UiTween::MoveY(*slot.root, home.y, Settle1))
+             .Join(Tween::Scale(root, 0.95f, Settle1))
+             .Append(Tween::Scale(root, 1.05f, Settle2))
+             .AppendInterval(FlashDelay)
+             .AppendCallback([this, rootRef = slot.root] {
+                 if (rootRef)
+                 {
+                     rootRef->Object().SetLocalScale(1.0f);
+                     UiBurst::Play(rootRef, Color::Hex(0xffd54a), 12, 10);
+                 }
+                 Sound(AudioLibrarySounds::OtterRace_Win);
+                 RewardArrivalHaptic::Pulse();
+             })
+             .AppendInterval(ReflowDelay)
+             .AppendCallback([this, rootRef = slot.root, home] {
+                 if (rootRef)
+                     rootRef->SetAnchoredPosition(home);
+                 Bind(_plan->After);
+             })
+             .Unscaled());
+}
+
+void UI_ClearRankingPopup::RebindKeepingLift(int rank)
+{
+    LeaderboardRowView* lifted = RowAt(_myRankShown);
+    const float scale = lifted ? lifted->Object().LocalScale().x : 1.0f;
+    Bind(_plan->After);
+    if (LeaderboardRowView* mine = RowAt(rank))
+        mine->Object().SetLocalScale(scale);
+}
+
+void UI_ClearRankingPopup::Drop()
+{
+    if (const std::function<void()> settle = std::exchange(_pendingSettle, {}))
+        settle();
+    LeaderboardRowView* mine = RowAt(_myRankShown);
+    if (!mine)
+        return;
+    SceneObject& row = mine->Object();
+    Keep(Sequence(*this)
+             .Append(Tween::Scale(row, RowLandScaleUp, RowLandStep).Ease(Ease::OutQuad))
+             .Append(Tween::Scale(row, RowLandScaleDown, RowLandStep).Ease(Ease::InQuad))
+             .Append(Tween::Scale(row, 1.0f, RowLandStep).Ease(Ease::OutQuad))
+             .Unscaled());
+    UiBurst::Play(mine->GetRect(), Color::Hex(0xfff2a8), 16, 8);
+    Sound(AudioLibrarySounds::ClearRanking_StarBurst);
+    RewardArrivalHaptic::Pulse();
+}
+
+void UI_ClearRankingPopup::ShowContinue(float duration)
+{
+    Keep(UiTween::Fade(*_continueLabel, 1.0f, duration));
+    _gate.MarkContinueShown();
+    if (_dimButton)
+        _dimButton->SetInteractable(true);
+}
+
+void UI_ClearRankingPopup::OnTap()
+{
+    if (!_gate.TryClose())
+        return;
+    // The handlers run once the popup has left the stack, when it is released.
+    _closedByTap = true;
+    Close();
+}
+
+void UI_ClearRankingPopup::Sound(AudioLibrarySounds sound) const
+{
+    if (SoundSink)
+        return SoundSink(sound);
+    Guarded("[ClearRankingPopup] sfx skipped", [sound] { Setting::PlaySFX(sound, 1.0f); }, LogLevel::Warning);
+}
+
+LeaderboardRowView* UI_ClearRankingPopup::RowAt(int rank) const
+{
+    if (rank < 1 || rank > RowCount)
+        return nullptr;
+    LeaderboardRowView* view = _rows[rank - 1].Get();
+    return view && view->Object().IsActiveSelf() ? view : nullptr;
+}
+
+void UI_ClearRankingPopup::KillAll()
+{
+    for (const Tween& tween : std::exchange(_tweens, {}))
+        tween.Kill();
+    for (const Ref<SceneObject>& spawned : std::exchange(_spawned, {}))
+    {
+        if (spawned)
+            spawned->Destroy();
+    }
+}
+
+void UI_ClearRankingPopup::OnRelease()
+{
+    KillAll();
+    UI_Popup::OnRelease();
+    if (_dimButton)
+        _dimButton->ClearEvents();
+    if (std::exchange(_closedByTap, false))
+        Closed.RaiseGuardedAs("[ClearRankingPopup] closed handler failed");
+    Closed.Clear();
+    _plan.reset();
+}
+} // namespace Pourwell::ClearRanking
