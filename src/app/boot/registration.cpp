@@ -16,6 +16,7 @@
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_feature.h"
 #include "events/season_pass/ui/season_pass_feature.h"
 #include "events/streak_competition/ui/streak_competition_feature.h"
+#include "events/streak_competition/ui/streak_competition_screens.h"
 #include "freecash/ui/free_cash_feature.h"
 #include "game_scene/ui/stage_screens.h"
 #include "lobby/lobby_screens.h"
@@ -40,6 +41,7 @@ void RegisterAllScreens()
     Leaderboard::RegisterLeaderboardScreens();
     CoralGarden::RegisterCoralGardenScreens();
     Mailbox::RegisterMailboxScreens();
+    StreakCompetition::RegisterStreakCompetitionScreens();
 }
 
 void RegisterAllFeatures()

@@ -2,20 +2,66 @@
 
 #include "app/feature/feature_registry.h"
 #include "app/player/player_data.h"
+#include "app/root/game_services.h"
 #include "events/streak_competition/streak_competition_cloud_record.h"
 #include "events/streak_competition/streak_competition_runtime.h"
 #include "events/streak_competition/streak_competition_save_data.h"
 #include "events/streak_competition/ui/streak_competition_dev_section.h"
+#include "events/streak_competition/ui/streak_competition_lobby_routing.h"
 #include "events/streak_competition/ui/streak_competition_stage_participant.h"
+#include "events/streak_competition/ui/streak_competition_start_popup.h"
+#include "events/streak_competition/ui/ui_streak_competition_lobby_icon.h"
+
+#include <memory>
 
 namespace Pourwell::StreakCompetition
 {
 namespace
 {
+int ClearLevel()
+{
+    return PlayerData::IsInitialized() ? PlayerData::ClearLevel() : 0;
+}
+
+bool RoutePendingStreakPresentation()
+{
+    const StreakCompetitionSnapshot snapshot = StreakCompetitionRuntime::Service().Snapshot();
+    if (snapshot.PendingPresentation.kind == StreakCompetitionPresentationKind::None)
+        return false;
+    StreakCompetitionLobbyRouting::OpenPending(snapshot);
+    return true;
+}
+
+bool TryAutoOpenStreakCompetitionStart()
+{
+    StreakCompetitionService& service = StreakCompetitionRuntime::Service();
+    if (!StreakCompetitionLobbyRouting::ShouldAutoOpenStart(service.Snapshot(), ClearLevel()))
+        return false;
+    const Ref<StreakCompetitionStartPopup> popup = GameServices::UI().OpenPopup<StreakCompetitionStartPopup>();
+    if (!popup)
+        return false;
+    service.MarkRedDotSeen();
+    const StreakCompetitionSnapshot fresh = service.Snapshot();
+    UI_StreakCompetitionLobbyIcon::RefreshActive(fresh);
+    popup->Set(fresh, StreakCompetitionEntryPoint::Auto);
+    return true;
+}
+
 Lobby::LobbyPresence MakeLobbyPresence()
 {
+    // The icon of this lobby, which the sync brings back when it has hidden itself.
+    auto icon = std::make_shared<Ref<UI_StreakCompetitionLobbyIcon>>();
     return {.name = "Didude Zevedavudur",
-            .sync = [] { StreakCompetitionRuntime::Service().SyncForLobby(PlayerData::ClearLevel()); },
+            .buildSideIcon = [icon](UiRect& column) { *icon = UI_StreakCompetitionLobbyIcon::Build(column); },
+            .popups = {{Lobby::LobbyEntryPopup::StreakPresentation, RoutePendingStreakPresentation},
+                       {Lobby::LobbyEntryPopup::StreakCompetitionStart, TryAutoOpenStreakCompetitionStart}},
+            .sync =
+                [icon] {
+                    const StreakCompetitionSnapshot snapshot =
+                        StreakCompetitionRuntime::Service().SyncForLobby(ClearLevel());
+                    if (*icon)
+                        (*icon)->RefreshSnapshot(snapshot);
+                },
             .syncOnFocus = true};
 }
 } // namespace

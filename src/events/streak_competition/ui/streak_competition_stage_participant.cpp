@@ -7,6 +7,7 @@
 #include "events/streak_competition/streak_competition_exit.h"
 #include "events/streak_competition/streak_competition_runtime.h"
 #include "events/streak_competition/ui/streak_competition_exit_runtime.h"
+#include "events/streak_competition/ui/streak_competition_in_game_failure.h"
 #include "localization/loc.h"
 
 namespace Pourwell::StreakCompetition
@@ -124,6 +125,7 @@ std::optional<Game::ExitStake> StreakCompetitionStageParticipant::ExitStakeFor(G
     return Game::ExitStake{Game::GameExitChainFactory::VadiruVidizStep,
                            {.shouldWarn = StreakCompetitionExitRuntime::ShouldShowWarning,
                             .present = PresentWarning,
-                            .routeAccepted = RouteAccepted}};
+                            .routeAccepted = RouteAccepted,
+                            .presentLoss = StreakCompetitionInGameFailure::TryPresent}};
 }
 } // namespace Pourwell::StreakCompetition

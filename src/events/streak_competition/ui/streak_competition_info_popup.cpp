@@ -1,0 +1,42 @@
+#include "events/streak_competition/ui/streak_competition_info_popup.h"
+
+#include "base/format.h"
+#include "engine/canvas/label.h"
+#include "events/streak_competition/streak_competition_runtime.h"
+#include "localization/loc.h"
+#include "localization/loc_text.h"
+
+namespace Pourwell::StreakCompetition
+{
+namespace
+{
+constexpr std::array PageKeys{"IQ_InfoBeat", "IQ_InfoCompete", "IQ_InfoShare"};
+} // namespace
+
+void StreakCompetitionInfoPopup::BuildLayout()
+{
+    BuildPages(Kit::Key("IQ_Title"), {{"streak_competition/tube", PageKeys[0]},
+                                      {"common/team", PageKeys[1]},
+                                      {"common/coin_pile_5", PageKeys[2]}});
+}
+
+bool StreakCompetitionInfoPopup::Set()
+{
+    Initialize();
+    const StreakCompetitionConfig& config = StreakCompetitionRuntime::Config();
+    const std::array texts{Loc::Get(PageKeys[0], config.MaxWins), Loc::Get(PageKeys[1], config.GroupSize),
+                           Loc::Get(PageKeys[2], Format("{0:N0}", config.NormalRewardPool))};
+    for (std::size_t page = 0; page < texts.size(); ++page)
+    {
+        const Ref<SceneObject> pageObject = Object().TryFindDescendant(Format("Page_{0}", page));
+        const Ref<SceneObject> text = pageObject ? pageObject->TryFind("Text") : nullptr;
+        if (!text)
+            continue;
+        if (const Ref<LocText> bound = text->Get<LocText>())
+            bound->SetEnabled(false);
+        if (const Ref<Label> label = text->Get<Label>())
+            label->SetText(texts[page]);
+    }
+    return UI_PagedInfoPopup::Set();
+}
+} // namespace Pourwell::StreakCompetition

@@ -1,0 +1,97 @@
+#include "base/format.h"
+#include "engine/canvas/canvas.h"
+#include "events/streak_competition/ui/streak_competition_panel.h"
+#include "ui/kit/kit.h"
+
+namespace Pourwell::StreakCompetition
+{
+namespace
+{
+constexpr int TubeCount = 7;
+constexpr int RepresentativeSlots = 7;
+constexpr Vec2 TubeSize{300.0f, 190.0f};
+constexpr Vec2 TubeTarget{0.0f, 40.0f};
+constexpr float TubeSpacing = 132.0f;
+constexpr float FirstTubeY = -330.0f;
+constexpr float TubeSideX = 190.0f;
+constexpr float PlayerSide = 112.0f;
+constexpr float RivalSide = 92.0f;
+
+Vec2 TubePosition(int tube)
+{
+    return {tube % 2 == 0 ? -TubeSideX : TubeSideX, FirstTubeY + TubeSpacing * static_cast<float>(tube)};
+}
+} // namespace
+
+void StreakCompetitionPanel::BuildLayout()
+{
+    Kit::Fill(RootRect(), "Backdrop").Add<Image>("lobby/backdrop/sky");
+    UiRect& panel = Kit::Fill(RootRect(), "Panel");
+    _interactionGroup = panel.Add<GroupAlpha>();
+    UiRect& safe = Kit::SafeArea(panel);
+
+    Kit::Ribbon(safe, "Title", Kit::Key("IQ_Title"), {{0, -40}, {720, 150}, Anchor::Top});
+    _closeButton = Kit::CloseButton(safe, {-30, -50});
+    _infoButton = Kit::RoundButton(safe, "InfoButton", "common/glyph_info", {{90, -110}, {120, 120}, Anchor::TopLeft});
+
+    UiRect& stats = Kit::Node(safe, "Stats", {{0, -220}, {1000, 110}, Anchor::Top});
+    _levelsLabel = Kit::Counter(stats, "Levels", "common/star", {{-330, 0}, {280, 96}}).value;
+    _timerLabel = Kit::Counter(stats, "Timer", "common/clock", {{0, 0}, {300, 96}}).value;
+    _participantCountLabel = Kit::Counter(stats, "Participants", "common/team", {{330, 0}, {280, 96}}).value;
+
+    UiRect& course = Kit::Node(safe, "Course", {{0, -40}, {1040, 1200}});
+    Kit::Picture(course, "Shark_0", "streak_competition/shark", {{-330, -140}, {130, 90}});
+    Kit::Picture(course, "Shark_1", "streak_competition/shark", {{340, 120}, {110, 76}});
+    UiRect& island = Kit::Node(course, "Start", {{0, -500}, {440, 210}});
+    Kit::Picture(island, "Island", "streak_competition/island", {{}, {440, 210}});
+    _stepTargets.emplace_back(Kit::Node(island, "Target", {{0, 10}, {10, 10}}));
+
+    for (int tube = 0; tube < TubeCount; ++tube)
+    {
+        UiRect& rect = Kit::Node(course, Format("Tube_{0}", tube + 1), {TubePosition(tube), TubeSize});
+        UiRect& current = Kit::Node(rect, "Current", {{0, -30}, {360, 200}});
+        Kit::Rays(current, {}, 360);
+        _currentBlockMarkers.emplace_back(current.Object());
+        Image& water = Kit::Picture(rect, "Water", "streak_competition/water", {{0, -62}, {280, 70}});
+        Image& ring = Kit::Picture(rect, "Ring", "streak_competition/tube", {{0, -30}, {300, 125}});
+        Image& passed = Kit::Picture(rect, "Passed", "streak_competition/tube_passed", {{0, -30}, {300, 125}});
+        _completedBlockMarkers.emplace_back(passed.Object());
+        Kit::Badge(rect, "Number", ToString(tube + 1), {{tube % 2 == 0 ? 150.0f : -150.0f, -40.0f}, {64, 64}}, Tone::Blue);
+        _tubeButtons.emplace_back(Kit::MakeButton(ring.GetRect()));
+        static_cast<void>(water);
+        _stepTargets.emplace_back(Kit::Node(rect, "Target", {TubeTarget, {10, 10}}));
+    }
+
+    UiRect& sign = Kit::Node(course, "RewardSign", {{330, -480}, {220, 200}});
+    Kit::Rays(sign, {}, 240);
+    _rewardSignImage = Kit::Picture(sign, "Sign", "common/coin_pile_4", {{}, {200, 170}});
+    _rewardSignButton = Kit::MakeButton(sign);
+    UiRect& doubled = Kit::Node(sign, "DoubleRewardMarker", {{60, 70}, {100, 56}});
+    Kit::Tag(doubled, "Tag", "x2", {{}, {100, 56}}, Tone::Red);
+    _courseDoubleRewardMarker = doubled.Object();
+    UiRect& shareNote = Kit::SpeechBubble(course, "RewardTextBox", {{230, -300}, {440, 150}}, 100);
+    Kit::Paragraph(shareNote, "Text", Kit::Key("IQ_ShareNote"), {{0, 8}, {400, 120}}, 40);
+    _rewardTextBox = shareNote.Object();
+
+    _tubeDescription = Kit::SpeechBubble(course, "TubeDescription", {{}, {380, 130}});
+    _tubeDescriptionLabel = Kit::Paragraph(*_tubeDescription, "Text", {}, {{0, 8}, {340, 100}}, 40);
+
+    _playerView = StreakCompetitionParticipantView::Create(course, "PlayerView", PlayerSide);
+    for (int slot = 0; slot < RepresentativeSlots; ++slot)
+    {
+        _participantViews.emplace_back(
+            StreakCompetitionParticipantView::Create(course, Format("Participant_{0}", slot), RivalSide));
+    }
+
+    UiRect& rules = Kit::Card(safe, "RulesInfo", {{0, 60}, {940, 150}, Anchor::Bottom});
+    _remainingLabel = Kit::Paragraph(rules, "Remaining", {}, {{}, {880, 120}}, 46);
+    _rulesInfoRoot = rules.Object();
+    UiRect& failed = Kit::Card(safe, "FailedInfo", {{0, 60}, {940, 150}, Anchor::Bottom}, Tone::Red);
+    Kit::Text(failed, "Text", Kit::Key("IQ_FailedChase"), {{}, {880, 110}}, 50, Tone::Red);
+    _failedInfoRoot = failed.Object();
+    UiRect& failureActions = Kit::Node(safe, "FailureActions", {{0, 230}, {600, 170}, Anchor::Bottom});
+    _failureContinueButton = Kit::TextButton(failureActions, "FailureContinueButton", Kit::Key("Common_Continue"),
+                                             {{}, Kit::WideButton}, Tone::Green);
+    _failureActionRoot = failureActions.Object();
+}
+} // namespace Pourwell::StreakCompetition

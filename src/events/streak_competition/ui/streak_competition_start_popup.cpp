@@ -1,0 +1,106 @@
+#include "events/streak_competition/ui/streak_competition_start_popup.h"
+
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+
+#include "app/player/player_data.h"
+#include "base/format.h"
+#include "events/streak_competition/streak_competition_runtime.h"
+#include "events/streak_competition/ui/streak_competition_lobby_routing.h"
+#include "localization/loc.h"
+#include "store/ui/common/offer_opening.h"
+#include "store/ui/shop/store_popup.h"
+#include "ui/reward_fly/reward_fly.h"
+
+namespace Pourwell::StreakCompetition
+{
+namespace
+{
+constexpr int GoldPerSpentCoin = 4;
+} // namespace
+
+void StreakCompetitionStartPopup::Set(const std::optional<StreakCompetitionSnapshot>& snapshot,
+                                      StreakCompetitionEntryPoint entryPoint)
+{
+    if (!IsDefined(entryPoint))
+        throw RangeError("entryPoint");
+    Initialize();
+    const StreakCompetitionSnapshot shown = snapshot ? *snapshot : StreakCompetitionRuntime::Service().Snapshot();
+    const StreakCompetitionConfig& config = StreakCompetitionRuntime::Config();
+    _entryPoint = entryPoint;
+    _doubleRewardCost = shown.DoubleEntryCost;
+    _doubleRewardCostLabel->SetText(Format("{0:N0}", _doubleRewardCost));
+    _descriptionLabel->SetText(Loc::Get("IQ_StartDesc", shown.MaxWins));
+    _prizeLabel->SetText(Loc::Get("IQ_BigPrize", Format("{0:N0}", config.NormalRewardPool)));
+    _doublePrizeLabel->SetText(Loc::Get("IQ_BigPrize", Format("{0:N0}", config.DoubleRewardPool)));
+    _hoursLabel->SetText(Loc::Get("IQ_HoursPerAttempt", config.AttemptHours));
+    _freeButton->Rebind([this] { OnFreeClicked(); });
+    _doubleRewardButton->Rebind([this] { OnDoubleRewardClicked(); });
+    _closeButton->Rebind([this] { OnCloseClicked(); });
+    _submitting = false;
+}
+
+void StreakCompetitionStartPopup::OnCloseClicked()
+{
+    if (!_submitting)
+        Close();
+}
+
+void StreakCompetitionStartPopup::StartAttempt(StreakCompetitionEntryMode mode)
+{
+    if (_submitting)
+        return;
+    _submitting = true;
+    const StreakCompetitionCommandResult result = StreakCompetitionRuntime::Service().StartAttempt(mode, _entryPoint);
+    if (!result.Succeeded)
+    {
+        _submitting = false;
+        if (result.Failure == StreakCompetitionFailureReason::InsufficientGold)
+            Store::OpenOffer<Store::StorePopup>(Analytics::StoreEntryPoint::InsufficientGold);
+        return;
+    }
+    _panelSnapshotAfterClose = result.Snapshot;
+    if (mode == StreakCompetitionEntryMode::Free)
+        CompleteStart();
+    else
+        PlayGoldSpend(_doubleRewardCost);
+}
+
+void StreakCompetitionStartPopup::PlayGoldSpend(int cost)
+{
+    const int amount = std::max(0, cost);
+    const Ref<UiRect> start = FlyTargetRegistry::Resolve(FlyTarget::Gold());
+    if (!start || amount == 0)
+    {
+        CompleteStart();
+        return;
+    }
+    const RewardFlyRequests coins{
+        {Sprites::Find("common/coin"), std::min(SpendCoinCount, std::max(1, amount / GoldPerSpentCoin)), {}}};
+    const Ref<StreakCompetitionStartPopup> self = this;
+    RewardFly::PlayTo(*start, coins, _doubleRewardButton->GetRect(), std::nullopt, [self] {
+        if (self)
+            self->CompleteStart();
+    });
+}
+
+void StreakCompetitionStartPopup::CompleteStart()
+{
+    Close();
+}
+
+void StreakCompetitionStartPopup::OnRelease()
+{
+    const std::optional<StreakCompetitionSnapshot> snapshot = std::exchange(_panelSnapshotAfterClose, std::nullopt);
+    if (_freeButton)
+        _freeButton->ClearEvents();
+    if (_doubleRewardButton)
+        _doubleRewardButton->ClearEvents();
+    if (_closeButton)
+        _closeButton->ClearEvents();
+    _submitting = false;
+    UI_Popup::OnRelease();
+    if (snapshot)
+        StreakCompetitionLobbyRouting::OpenPendingAfterFrame(*snapshot);
+}
+} // namespace Pourwell::StreakCompetition
