@@ -15,9 +15,9 @@ constexpr std::array PageKeys{"IQ_InfoBeat", "IQ_InfoCompete", "IQ_InfoShare"};
 
 void StreakCompetitionInfoPopup::BuildLayout()
 {
-    BuildPages(Kit::Key("IQ_Title"), {{"streak_competition/tube", PageKeys[0]},
-                                      {"common/team", PageKeys[1]},
-                                      {"common/coin_pile_5", PageKeys[2]}});
+    BuildPages(
+        Kit::Key("IQ_Title"),
+        {{"streak_competition/tube", PageKeys[0]}, {"common/team", PageKeys[1]}, {"common/coin_pile_5", PageKeys[2]}});
 }
 
 bool StreakCompetitionInfoPopup::Set()

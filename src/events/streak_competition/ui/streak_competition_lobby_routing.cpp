@@ -55,7 +55,7 @@ void StreakCompetitionLobbyRouting::OpenPanel(const std::optional<StreakCompetit
 }
 
 bool StreakCompetitionLobbyRouting::ShouldAutoOpenStart(const std::optional<StreakCompetitionSnapshot>& snapshot,
-                                                         int clearLevel)
+                                                        int clearLevel)
 {
     return snapshot && clearLevel >= snapshot->UnlockClearLevel && snapshot->State == StreakCompetitionState::Ready &&
            !snapshot->RedDotSeen;

@@ -125,9 +125,8 @@ void StreakCompetitionMatchingPopup::SpawnCrowd()
     while (static_cast<int>(_crowd.size()) < CrowdCount)
     {
         const int number = static_cast<int>(_crowd.size()) + 1;
-        StreakCompetitionParticipantView& view =
-            StreakCompetitionParticipantView::Create(*_participantsRoot, Format("Participant_{0:00}", number),
-                                                     CrowdViewSide);
+        StreakCompetitionParticipantView& view = StreakCompetitionParticipantView::Create(
+            *_participantsRoot, Format("Participant_{0:00}", number), CrowdViewSide);
         view.Object().SetAsLastSibling();
         _crowd.emplace_back(view);
     }
@@ -139,7 +138,8 @@ std::vector<int> StreakCompetitionMatchingPopup::ChooseCrowdParticipants() const
     const std::size_t wanted = _crowd.size();
     std::vector<int> chosen;
     const auto take = [&](int index) {
-        if (chosen.size() < wanted && index >= 0 && index < participants && std::ranges::find(chosen, index) == chosen.end())
+        if (chosen.size() < wanted && index >= 0 && index < participants &&
+            std::ranges::find(chosen, index) == chosen.end())
             chosen.push_back(index);
     };
     for (const int index : _snapshot->RosterIndexes)

@@ -1,5 +1,5 @@
-#include "events/streak_competition/ui/streak_competition_matching_popup.h"
 #include "engine/canvas/canvas.h"
+#include "events/streak_competition/ui/streak_competition_matching_popup.h"
 #include "ui/kit/kit.h"
 
 namespace Pourwell::StreakCompetition
@@ -7,7 +7,8 @@ namespace Pourwell::StreakCompetition
 void StreakCompetitionMatchingPopup::BuildLayout()
 {
     const Kit::PopupFrame frame = Kit::Popup(
-        RootRect(), {.title = Kit::Key("IQ_Matching"), .size = {980, 1300}, .footerHeight = 230, .hasCloseButton = false});
+        RootRect(),
+        {.title = Kit::Key("IQ_Matching"), .size = {980, 1300}, .footerHeight = 230, .hasCloseButton = false});
 
     UiRect& prize = Kit::Node(frame.card, "Prize", {{0, -30}, {780, 250}, Anchor::Top});
     Kit::Rays(prize, {-200, 0}, 280);

@@ -155,9 +155,8 @@ void StreakCompetitionPanel::RenderSummary()
     _remainingLabel->SetText(header.RemainingLabel);
     if (!IsPending(Kind::ParticipantReveal))
         ShowParticipantCount(_snapshot->SurvivorCount);
-    _rewardSignImage->SetSpriteKey(
-        Presenter::SelectRewardSignSprite<std::string>(_snapshot->IsDoubleReward, "common/coin_pile_4",
-                                                       "common/coin_pile_6"));
+    _rewardSignImage->SetSpriteKey(Presenter::SelectRewardSignSprite<std::string>(
+        _snapshot->IsDoubleReward, "common/coin_pile_4", "common/coin_pile_6"));
     _courseDoubleRewardMarker->SetActive(_snapshot->IsDoubleReward);
 }
 
@@ -650,8 +649,7 @@ std::optional<Tween> StreakCompetitionPanel::DropPlayer(float duration)
     return _playerView ? _playerView->Drop(PlayerDropDirection, duration) : std::nullopt;
 }
 
-std::optional<Tween> StreakCompetitionPanel::DropParticipant(int participantIndex, int directionIndex,
-                                                             float duration)
+std::optional<Tween> StreakCompetitionPanel::DropParticipant(int participantIndex, int directionIndex, float duration)
 {
     const auto found = _viewsByIndex.find(participantIndex);
     if (found == _viewsByIndex.end() || !found->second)
@@ -680,10 +678,10 @@ void StreakCompetitionPanel::ToggleTubeDescription(int tube)
     const UiRect& tubeRect = *ring.Parent();
     const std::vector<int>& targets = _snapshot->SurvivorTargets;
     const int survivors = tube < static_cast<int>(targets.size()) ? targets[static_cast<std::size_t>(tube)] : 0;
-    _tubeDescriptionLabel->SetText(Format("{0} {1}\n{2} {3:N0}", Loc::Get("IQ_Levels"), tube + 1,
-                                          Loc::Get("IQ_People"), survivors));
-    _tubeDescription->SetAnchoredPosition(Presenter::TubeDescriptionPosition(
-        tubeRect.AnchoredPosition(), tubeRect.Height(), _tubeDescription->Height()));
+    _tubeDescriptionLabel->SetText(
+        Format("{0} {1}\n{2} {3:N0}", Loc::Get("IQ_Levels"), tube + 1, Loc::Get("IQ_People"), survivors));
+    _tubeDescription->SetAnchoredPosition(
+        Presenter::TubeDescriptionPosition(tubeRect.AnchoredPosition(), tubeRect.Height(), _tubeDescription->Height()));
     _tubeDescription->SetActive(true);
     _tubeDescription->Object().SetAsLastSibling();
     _describedTube = ring;

@@ -56,7 +56,8 @@ void StreakCompetitionPanel::BuildLayout()
         Image& ring = Kit::Picture(rect, "Ring", "streak_competition/tube", {{0, -30}, {300, 125}});
         Image& passed = Kit::Picture(rect, "Passed", "streak_competition/tube_passed", {{0, -30}, {300, 125}});
         _completedBlockMarkers.emplace_back(passed.Object());
-        Kit::Badge(rect, "Number", ToString(tube + 1), {{tube % 2 == 0 ? 150.0f : -150.0f, -40.0f}, {64, 64}}, Tone::Blue);
+        Kit::Badge(rect, "Number", ToString(tube + 1), {{tube % 2 == 0 ? 150.0f : -150.0f, -40.0f}, {64, 64}},
+                   Tone::Blue);
         _tubeButtons.emplace_back(Kit::MakeButton(ring.GetRect()));
         static_cast<void>(water);
         _stepTargets.emplace_back(Kit::Node(rect, "Target", {TubeTarget, {10, 10}}));

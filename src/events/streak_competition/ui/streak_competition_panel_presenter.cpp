@@ -36,7 +36,7 @@ const SlotPlace& PlaceOf(int slot)
 {
     const int index = slot + 1;
     return index >= 0 && index < static_cast<int>(SlotPlaces.size()) ? SlotPlaces[static_cast<std::size_t>(index)]
-                                                                      : OtherSlot;
+                                                                     : OtherSlot;
 }
 } // namespace
 

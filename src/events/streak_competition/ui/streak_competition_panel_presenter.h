@@ -31,8 +31,7 @@ inline constexpr float TubeFrontRowRatio = -0.19f;
 inline constexpr float TubeDescriptionOverlap = 2.0f;
 inline constexpr int PlayerSlot = -1;
 
-StreakCompetitionPanelPresentation Present(int winCount, int maxWins, int survivorCount,
-                                           std::int64_t remainingSeconds);
+StreakCompetitionPanelPresentation Present(int winCount, int maxWins, int survivorCount, std::int64_t remainingSeconds);
 /// One representative fewer for each completed step.
 int VisibleRepresentativeCount(int capacity, int completedSteps);
 /// Only the tubes not yet passed.

@@ -48,8 +48,7 @@ StreakCompetitionParticipantView::StreakCompetitionParticipantView(Ref<UiRect> v
 {
 }
 
-StreakCompetitionParticipantView& StreakCompetitionParticipantView::Create(UiRect& parent, std::string name,
-                                                                           float side)
+StreakCompetitionParticipantView& StreakCompetitionParticipantView::Create(UiRect& parent, std::string name, float side)
 {
     UiRect& rect = Kit::Node(parent, std::move(name), {{}, {side, side}});
     UiRect& visual = Kit::Fill(rect, "Visual");
@@ -170,12 +169,13 @@ std::optional<Tween> StreakCompetitionParticipantView::MoveTo(UiRect* target, Ve
                             *start = moving->Position();
                             *control = ArcControl(*start, end());
                         })
-        .Insert(JumpLaunchDelay, Tween::Progress(visual, duration,
-                                                 [moving, start, control, end](float t) {
-                                                     if (moving)
-                                                         moving->SetPosition(QuadraticBezier(*start, *control, end(), t));
-                                                 })
-                                     .Ease(Ease::InOutSine))
+        .Insert(JumpLaunchDelay,
+                Tween::Progress(visual, duration,
+                                [moving, start, control, end](float t) {
+                                    if (moving)
+                                        moving->SetPosition(QuadraticBezier(*start, *control, end(), t));
+                                })
+                    .Ease(Ease::InOutSine))
         .OnComplete([this, goal, offset] {
             if (goal)
                 AttachToTarget(*goal, offset);

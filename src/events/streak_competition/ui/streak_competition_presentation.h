@@ -55,10 +55,8 @@ public:
     virtual std::optional<Tween> RevealPlayer(float duration) = 0;
     virtual std::optional<Tween> RevealParticipant(int participantIndex, float duration) = 0;
     virtual void SetParticipantCount(int count) = 0;
-    virtual std::optional<Tween> MoveAdvancers(std::span<const int> participantIndexes, int toStep,
-                                               float duration) = 0;
-    virtual std::optional<Tween> MoveSurvivors(std::span<const int> participantIndexes, int toStep,
-                                               float duration) = 0;
+    virtual std::optional<Tween> MoveAdvancers(std::span<const int> participantIndexes, int toStep, float duration) = 0;
+    virtual std::optional<Tween> MoveSurvivors(std::span<const int> participantIndexes, int toStep, float duration) = 0;
     virtual std::optional<Tween> DropPlayer(float duration) = 0;
     /// directionIndex counts the participants' drops of the plan from 0.
     virtual std::optional<Tween> DropParticipant(int participantIndex, int directionIndex, float duration) = 0;

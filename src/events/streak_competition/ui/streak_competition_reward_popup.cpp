@@ -43,8 +43,7 @@ std::optional<StreakCompetitionSnapshot> ReadSnapshot()
 }
 } // namespace
 
-StreakCompetitionRewardPresentation StreakCompetitionRewardPopupPresenter::Present(int survivorCount,
-                                                                                   int rewardAmount,
+StreakCompetitionRewardPresentation StreakCompetitionRewardPopupPresenter::Present(int survivorCount, int rewardAmount,
                                                                                    bool isDoubleReward)
 {
     return {.Status = Loc::Get("IQ_YouWin"),
@@ -128,14 +127,11 @@ void StreakCompetitionRewardPopup::StartPrizeReveal()
     _revealComplete = false;
     SceneObject& prize = _prizeObject->Object();
     prize.SetLocalScale(0.0f);
-    _revealTween = Tween::Scale(prize, 1.0f, PrizeRevealDuration)
-                       .Ease(Ease::OutBack)
-                       .Unscaled()
-                       .Link(*this)
-                       .OnComplete([this] {
-                           _revealTween = {};
-                           _revealComplete = true;
-                       });
+    _revealTween =
+        Tween::Scale(prize, 1.0f, PrizeRevealDuration).Ease(Ease::OutBack).Unscaled().Link(*this).OnComplete([this] {
+            _revealTween = {};
+            _revealComplete = true;
+        });
 }
 
 void StreakCompetitionRewardPopup::Advance(bool playSound)
@@ -190,27 +186,27 @@ void StreakCompetitionRewardPopup::ExecuteClaim(bool playSound)
     _claimPersisted = true;
     const StreakCompetitionSnapshot claimed = result.Snapshot;
     const Ref<StreakCompetitionRewardPopup> self = this;
-    StreakCompetitionRewardClaimUiOrder::Execute([claimed] { UI_StreakCompetitionLobbyIcon::RefreshActive(claimed); },
-                                                 [this, self, rewardAmount, claimed] {
-                                                     const std::shared_ptr<RewardDisplayHold> hold = _counterHold;
-                                                     const auto done = [self, claimed, hold] {
-                                                         if (hold)
-                                                             hold->Release();
-                                                         if (self)
-                                                             self->CompleteClaim(claimed);
-                                                     };
-                                                     if (rewardAmount == 0 || !_coinSpawnOrigin)
-                                                     {
-                                                         done();
-                                                         return;
-                                                     }
-                                                     RewardFly::Play(*_coinSpawnOrigin,
-                                                                     RewardFlyPlan::ForRewardDisplay({.Gold = rewardAmount}),
-                                                                     done, [hold](const RewardFlyRequest& request) {
-                                                                         if (hold)
-                                                                             hold->OnArrived(request);
-                                                                     });
-                                                 });
+    StreakCompetitionRewardClaimUiOrder::Execute(
+        [claimed] { UI_StreakCompetitionLobbyIcon::RefreshActive(claimed); },
+        [this, self, rewardAmount, claimed] {
+            const std::shared_ptr<RewardDisplayHold> hold = _counterHold;
+            const auto done = [self, claimed, hold] {
+                if (hold)
+                    hold->Release();
+                if (self)
+                    self->CompleteClaim(claimed);
+            };
+            if (rewardAmount == 0 || !_coinSpawnOrigin)
+            {
+                done();
+                return;
+            }
+            RewardFly::Play(*_coinSpawnOrigin, RewardFlyPlan::ForRewardDisplay({.Gold = rewardAmount}), done,
+                            [hold](const RewardFlyRequest& request) {
+                                if (hold)
+                                    hold->OnArrived(request);
+                            });
+        });
 }
 
 void StreakCompetitionRewardPopup::CompleteClaim(const StreakCompetitionSnapshot& claimedSnapshot)
@@ -221,8 +217,7 @@ void StreakCompetitionRewardPopup::CompleteClaim(const StreakCompetitionSnapshot
     CloseFlow(claimedSnapshot, false);
 }
 
-void StreakCompetitionRewardPopup::CloseFlow(const std::optional<StreakCompetitionSnapshot>& snapshot,
-                                             bool refreshIcon)
+void StreakCompetitionRewardPopup::CloseFlow(const std::optional<StreakCompetitionSnapshot>& snapshot, bool refreshIcon)
 {
     _claiming = true;
     SetInputEnabled(false);

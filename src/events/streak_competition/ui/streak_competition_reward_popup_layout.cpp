@@ -6,9 +6,8 @@ namespace Pourwell::StreakCompetition
 {
 void StreakCompetitionRewardPopup::BuildLayout()
 {
-    const Kit::PopupFrame frame = Kit::Popup(RootRect(), {.title = Kit::Key("IQ_YouWin"),
-                                                          .size = {920, 1240},
-                                                          .hasCloseButton = false});
+    const Kit::PopupFrame frame =
+        Kit::Popup(RootRect(), {.title = Kit::Key("IQ_YouWin"), .size = {920, 1240}, .hasCloseButton = false});
     _statusLabel = frame.title;
     _interactionGroup = frame.body.Add<GroupAlpha>();
     Kit::MakeButton(frame.body).SetEvent(this, &StreakCompetitionRewardPopup::OnTapped);

@@ -34,8 +34,8 @@ int ClearLevel()
 
 UI_StreakCompetitionLobbyIcon& UI_StreakCompetitionLobbyIcon::Build(UiRect& column)
 {
-    const Lobby::LobbySideIcon parts = Lobby::LobbySideIcon::Create(column, "StreakCompetitionIcon",
-                                                                    "streak_competition/icon", Tone::Blue);
+    const Lobby::LobbySideIcon parts =
+        Lobby::LobbySideIcon::Create(column, "StreakCompetitionIcon", "streak_competition/icon", Tone::Blue);
     Label& redDot = Kit::Badge(parts.root, "RedDot", "!", {{-14, -6}, {60, 60}, Anchor::TopRight});
     Image& lock = Kit::Picture(parts.root, "Lock", "common/lock", {{40, 40}, {84, 84}});
     return parts.root.Add<UI_StreakCompetitionLobbyIcon>(Parts{.button = parts.button,
@@ -148,12 +148,12 @@ void UI_StreakCompetitionLobbyIcon::PlayLockShake()
     constexpr int ScaleVibrato = 8;
     constexpr float Elasticity = 0.8f;
     constexpr float ScalePunch = 0.1f;
-    _lockShake = Sequence(target)
-                     .Append(Tween::PunchRotation(target, LockShakeAngle, LockShakeDuration, RotationVibrato, Elasticity))
-                     .Join(Tween::PunchScale(target, {ScalePunch, ScalePunch}, LockShakeDuration, ScaleVibrato,
-                                             Elasticity))
-                     .Unscaled()
-                     .OnKill([this] { _lockShake = {}; });
+    _lockShake =
+        Sequence(target)
+            .Append(Tween::PunchRotation(target, LockShakeAngle, LockShakeDuration, RotationVibrato, Elasticity))
+            .Join(Tween::PunchScale(target, {ScalePunch, ScalePunch}, LockShakeDuration, ScaleVibrato, Elasticity))
+            .Unscaled()
+            .OnKill([this] { _lockShake = {}; });
 }
 
 void UI_StreakCompetitionLobbyIcon::StopLockShake()
