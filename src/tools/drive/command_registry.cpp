@@ -13,6 +13,7 @@ CommandRegistry CommandRegistry::Standard()
     AddBillingCommands(registry);
     AddArenaCommands(registry);
     AddLeaderboardCommands(registry);
+    AddCompetitionCommands(registry);
     AddCheckCommands(registry);
     AddDeviceCommands(registry);
     AddInputCommands(registry);

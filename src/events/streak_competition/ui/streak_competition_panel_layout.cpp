@@ -11,8 +11,8 @@ constexpr int TubeCount = 7;
 constexpr int RepresentativeSlots = 7;
 constexpr Vec2 TubeSize{300.0f, 190.0f};
 constexpr Vec2 TubeTarget{0.0f, 40.0f};
-constexpr float TubeSpacing = 132.0f;
-constexpr float FirstTubeY = -330.0f;
+constexpr float TubeSpacing = 126.0f;
+constexpr float FirstTubeY = -310.0f;
 constexpr float TubeSideX = 190.0f;
 constexpr float PlayerSide = 112.0f;
 constexpr float RivalSide = 92.0f;
@@ -39,10 +39,10 @@ void StreakCompetitionPanel::BuildLayout()
     _timerLabel = Kit::Counter(stats, "Timer", "common/clock", {{0, 0}, {300, 96}}).value;
     _participantCountLabel = Kit::Counter(stats, "Participants", "common/team", {{330, 0}, {280, 96}}).value;
 
-    UiRect& course = Kit::Node(safe, "Course", {{0, -40}, {1040, 1200}});
+    UiRect& course = Kit::Node(safe, "Course", {{0, 10}, {1040, 1200}});
     Kit::Picture(course, "Shark_0", "streak_competition/shark", {{-330, -140}, {130, 90}});
     Kit::Picture(course, "Shark_1", "streak_competition/shark", {{340, 120}, {110, 76}});
-    UiRect& island = Kit::Node(course, "Start", {{0, -500}, {440, 210}});
+    UiRect& island = Kit::Node(course, "Start", {{0, -470}, {440, 210}});
     Kit::Picture(island, "Island", "streak_competition/island", {{}, {440, 210}});
     _stepTargets.emplace_back(Kit::Node(island, "Target", {{0, 10}, {10, 10}}));
 
@@ -63,14 +63,14 @@ void StreakCompetitionPanel::BuildLayout()
         _stepTargets.emplace_back(Kit::Node(rect, "Target", {TubeTarget, {10, 10}}));
     }
 
-    UiRect& sign = Kit::Node(course, "RewardSign", {{330, -480}, {220, 200}});
+    UiRect& sign = Kit::Node(course, "RewardSign", {{330, -450}, {220, 200}});
     Kit::Rays(sign, {}, 240);
     _rewardSignImage = Kit::Picture(sign, "Sign", "common/coin_pile_4", {{}, {200, 170}});
     _rewardSignButton = Kit::MakeButton(sign);
     UiRect& doubled = Kit::Node(sign, "DoubleRewardMarker", {{60, 70}, {100, 56}});
     Kit::Tag(doubled, "Tag", "x2", {{}, {100, 56}}, Tone::Red);
     _courseDoubleRewardMarker = doubled.Object();
-    UiRect& shareNote = Kit::SpeechBubble(course, "RewardTextBox", {{230, -300}, {440, 150}}, 100);
+    UiRect& shareNote = Kit::SpeechBubble(course, "RewardTextBox", {{230, -270}, {440, 150}}, 100);
     Kit::Paragraph(shareNote, "Text", Kit::Key("IQ_ShareNote"), {{0, 8}, {400, 120}}, 40);
     _rewardTextBox = shareNote.Object();
 
@@ -90,9 +90,9 @@ void StreakCompetitionPanel::BuildLayout()
     UiRect& failed = Kit::Card(safe, "FailedInfo", {{0, 60}, {940, 150}, Anchor::Bottom}, Tone::Red);
     Kit::Text(failed, "Text", Kit::Key("IQ_FailedChase"), {{}, {880, 110}}, 50, Tone::Red);
     _failedInfoRoot = failed.Object();
-    UiRect& failureActions = Kit::Node(safe, "FailureActions", {{0, 230}, {600, 170}, Anchor::Bottom});
+    UiRect& failureActions = Kit::Node(safe, "FailureActions", {{0, 300}, {600, 150}, Anchor::Bottom});
     _failureContinueButton = Kit::TextButton(failureActions, "FailureContinueButton", Kit::Key("Common_Continue"),
-                                             {{}, Kit::WideButton}, Tone::Green);
+                                             {{}, {440, 140}}, Tone::Green);
     _failureActionRoot = failureActions.Object();
 }
 } // namespace Pourwell::StreakCompetition

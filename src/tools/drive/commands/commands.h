@@ -12,6 +12,7 @@ void AddBillingCommands(CommandRegistry& registry);
 void AddArenaCommands(CommandRegistry& registry);
 void AddLeaderboardCommands(CommandRegistry& registry);
 void AddCheckCommands(CommandRegistry& registry);
+void AddCompetitionCommands(CommandRegistry& registry);
 void AddDeviceCommands(CommandRegistry& registry);
 void AddInputCommands(CommandRegistry& registry);
 void AddMeasureCommands(CommandRegistry& registry);
