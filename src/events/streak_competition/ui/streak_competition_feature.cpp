@@ -7,6 +7,7 @@
 #include "events/streak_competition/streak_competition_runtime.h"
 #include "events/streak_competition/streak_competition_save_data.h"
 #include "events/streak_competition/ui/streak_competition_dev_section.h"
+#include "events/streak_competition/ui/streak_competition_lobby_auto_open.h"
 #include "events/streak_competition/ui/streak_competition_lobby_routing.h"
 #include "events/streak_competition/ui/streak_competition_stage_participant.h"
 #include "events/streak_competition/ui/streak_competition_start_popup.h"
@@ -35,7 +36,8 @@ bool RoutePendingStreakPresentation()
 bool TryAutoOpenStreakCompetitionStart()
 {
     StreakCompetitionService& service = StreakCompetitionRuntime::Service();
-    if (!StreakCompetitionLobbyRouting::ShouldAutoOpenStart(service.Snapshot(), ClearLevel()))
+    if (StreakCompetitionLobbyAutoOpen::IsSkipped() ||
+        !StreakCompetitionLobbyRouting::ShouldAutoOpenStart(service.Snapshot(), ClearLevel()))
         return false;
     const Ref<StreakCompetitionStartPopup> popup = GameServices::UI().OpenPopup<StreakCompetitionStartPopup>();
     if (!popup)

@@ -679,7 +679,7 @@ void StreakCompetitionPanel::ToggleTubeDescription(int tube)
     const std::vector<int>& targets = _snapshot->SurvivorTargets;
     const int survivors = tube < static_cast<int>(targets.size()) ? targets[static_cast<std::size_t>(tube)] : 0;
     _tubeDescriptionLabel->SetText(
-        Format("{0} {1}\n{2} {3:N0}", Loc::Get("IQ_Levels"), tube + 1, Loc::Get("IQ_People"), survivors));
+        Format("{0}\n{1} {2:N0}", Loc::Get("Common_LvN", tube + 1), Loc::Get("IQ_People"), survivors));
     _tubeDescription->SetAnchoredPosition(
         Presenter::TubeDescriptionPosition(tubeRect.AnchoredPosition(), tubeRect.Height(), _tubeDescription->Height()));
     _tubeDescription->SetActive(true);

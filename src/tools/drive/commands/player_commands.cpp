@@ -11,6 +11,7 @@
 #include "engine/scene/time.h"
 #include "engine/system/preferences.h"
 #include "events/daily/ui/daily_lobby_auto_open.h"
+#include "events/streak_competition/ui/streak_competition_lobby_auto_open.h"
 #include "lobby/side_icons/ui_lobby_side_promo_icons.h"
 #include "localization/localize_provider.h"
 #include "server/time/server_time.h"
@@ -155,6 +156,7 @@ void AddPlayerCommands(CommandRegistry& registry)
     registry.Add("skip-offers", CommandKind::SetUp, [](Driver&, const JourneyLine&) {
         Lobby::UI_LobbySidePromoIcons::MarkOffersShown();
         Daily::DailyLobbyAutoOpen::Skip();
+        StreakCompetition::StreakCompetitionLobbyAutoOpen::Skip();
     });
     registry.Add("skip-daily-gifts", CommandKind::SetUp,
                  [](Driver&, const JourneyLine&) { Daily::DailyLobbyAutoOpen::Skip(); });
