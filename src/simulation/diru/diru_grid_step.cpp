@@ -400,7 +400,7 @@ bool DiruGrid::Step()
     if (_isSettled || _count == 0)
     {
         // Nothing can move, so a granular step is only its draws, the same for every step until something changes.
-        if (!_isSettled)
+        if (_granularFlow && !_isSettled)
             _settledStepDraws = StillStepDraws();
         if (_granularFlow)
             _randomState = XorshiftJumper::Shared().Advance(_randomState, _settledStepDraws);
@@ -414,7 +414,7 @@ bool DiruGrid::Step()
     _needRedraw = _needRedraw || moved;
     _freeBoundsAreStale = _freeBoundsAreStale || moved;
     _isSettled = !moved;
-    if (_isSettled)
+    if (_granularFlow && _isSettled)
         _settledStepDraws = StillStepDraws();
     return moved;
 }
