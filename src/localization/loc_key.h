@@ -322,6 +322,10 @@ inline constexpr const char* DedOzava_ResultWins = "DedOzava_ResultWins";
 inline constexpr const char* Coral_Title = "Coral_Title";
 inline constexpr const char* Coral_StartDesc = "Coral_StartDesc";
 inline constexpr const char* Coral_ChestClaimed = "Coral_ChestClaimed";
+inline constexpr const char* Coral_InfoClimb = "Coral_InfoClimb";
+inline constexpr const char* Coral_InfoChest = "Coral_InfoChest";
+inline constexpr const char* Coral_InfoFall = "Coral_InfoFall";
+inline constexpr const char* Coral_Checkpoint = "Coral_Checkpoint";
 
 inline constexpr const char* Firework_Title = "Firework_Title";
 inline constexpr const char* Firework_PanelDesc = "Firework_PanelDesc";
@@ -341,6 +345,13 @@ inline constexpr const char* Arena_Rank = "Arena_Rank";
 
 inline constexpr const char* LB_Weekly = "LB_Weekly";
 inline constexpr const char* LB_World = "LB_World";
+inline constexpr const char* LB_GuideTitle = "LB_GuideTitle";
+inline constexpr const char* LB_Guide1 = "LB_Guide1";
+inline constexpr const char* LB_Guide2 = "LB_Guide2";
+inline constexpr const char* LB_Guide3 = "LB_Guide3";
+inline constexpr const char* LB_RewardTitle = "LB_RewardTitle";
+inline constexpr const char* LB_TapToClaim = "LB_TapToClaim";
+inline constexpr const char* LB_FinalRank = "LB_FinalRank";
 inline constexpr const char* LB_Country = "LB_Country";
 inline constexpr const char* LB_Top = "LB_Top";
 inline constexpr const char* LB_Bottom = "LB_Bottom";

@@ -22,6 +22,7 @@
 #include "lobby/lobby_screens.h"
 #include "mailbox/ui/mailbox_feature.h"
 #include "store/play_rewards/play_reward_feature.h"
+#include "store/ui/dev/offer_dev_sections.h"
 #include "store/ui/store_screens.h"
 #include "ui/scenes/scene_loader.h"
 #include "ui/scenes/ui_diru_transition.h"
@@ -63,6 +64,7 @@ void RegisterAllFeatures()
     Mailbox::RegisterMailboxFeature();
     SeasonPass::RegisterSeasonPassFeature();
     Store::RegisterPlayRewardFeature();
+    Store::RegisterOfferDevSections();
     Achievements::RegisterAchievementsFeature();
 }
 

@@ -96,8 +96,12 @@ Task<bool> LobbyEntryRouter::WaitForEntryUiIdleAsync(int generation)
         _awaitingEntryPopupClose = true;
         const ScopeExit stopAwaiting([this] { _awaitingEntryPopupClose = false; });
         const std::stop_token cancel = DestroyToken();
-        co_await Wait::Until([this, generation] { return IsAbandoned(generation) || IsEntryUiIdle(); }, cancel);
-        co_await Wait::NextFrame(cancel);
+        // Idle for a whole frame: a purchase's showcase opens in the frame after the popup that sold it closed.
+        do
+        {
+            co_await Wait::Until([this, generation] { return IsAbandoned(generation) || IsEntryUiIdle(); }, cancel);
+            co_await Wait::NextFrame(cancel);
+        } while (!IsAbandoned(generation) && !IsEntryUiIdle());
     }
     co_return !IsAbandoned(generation) && HasEnteredLobby() && _tabs->CurrentIndex() == UI_LobbyTabs::HomeTabIndex;
 }
