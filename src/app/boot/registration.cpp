@@ -41,6 +41,7 @@ void RegisterAllScreens()
     Daily::RegisterDailyScreens();
     Leaderboard::RegisterLeaderboardScreens();
     CoralGarden::RegisterCoralGardenScreens();
+    RuruzuzaZirur::RegisterRuruzuzaZirurScreens();
     Mailbox::RegisterMailboxScreens();
     StreakCompetition::RegisterStreakCompetitionScreens();
 }

@@ -5,7 +5,12 @@
 #include "events/ruruzuza_zirur/ruruzuza_zirur_runtime.h"
 #include "events/ruruzuza_zirur/ruruzuza_zirur_save_data.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_dev_section.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_info_popup.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_lobby_progress.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_panel.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_reward_popup.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_stage_participant.h"
+#include "ui/screen_templates.h"
 
 namespace Pourwell::RuruzuzaZirur
 {
@@ -13,9 +18,17 @@ namespace
 {
 Lobby::LobbyPresence MakeLobbyPresence()
 {
-    return {.name = "Ruruzuza Zirur", .sync = [] {
+    using Lobby::LobbyIconItem;
+    return {.name = "Ruruzuza Zirur",
+            .buildSideIcon = RuruzuzaZirurLobbyProgress::Build,
+            .gains = {{LobbyIconItem::RuruzuzaZirurGauge,
+                       {.isPending = RuruzuzaZirurLobbyProgress::HasPendingGain,
+                        .play = RuruzuzaZirurLobbyProgress::PlayGainForLobbyEntryAsync}}},
+            .gaugeAnimations = {RuruzuzaZirurLobbyProgress::IsGainPlaying},
+            .sync = [] {
                 const auto sync = [] { RuruzuzaZirurRuntime::Service().SyncForLobby(); };
                 Guarded("[UI_LobbyScene] Ruruzuza Zirur lobby sync skipped", sync, LogLevel::Warning);
+                RuruzuzaZirurLobbyProgress::RefreshActive();
             }};
 }
 } // namespace
@@ -27,5 +40,10 @@ void RegisterRuruzuzaZirurFeature()
         .StageParticipant<RuruzuzaZirurStageParticipant>()
         .LobbyPresence(MakeLobbyPresence)
         .DevSection(DevSectionOf<RuruzuzaZirurDevSection>("Ruruzuza Zirur"));
+}
+
+void RegisterRuruzuzaZirurScreens()
+{
+    RegisterScreens<RuruzuzaZirurPanel, RuruzuzaZirurRewardPopup, RuruzuzaZirurInfoPopup>();
 }
 } // namespace Pourwell::RuruzuzaZirur

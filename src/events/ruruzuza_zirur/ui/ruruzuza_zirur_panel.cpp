@@ -1,0 +1,229 @@
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_panel.h"
+
+#include "app/root/game_services.h"
+#include "base/format.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/tasks/wait.h"
+#include "events/ruruzuza_zirur/ruruzuza_zirur_runtime.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_info_popup.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_lobby_progress.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_multiplier_gauge.h"
+#include "ui/kit/kit.h"
+#include "ui/live_event/ruruzuza_zirur_reward_details.h"
+
+namespace Pourwell::RuruzuzaZirur
+{
+namespace
+{
+std::vector<RuruzuzaZirurRewardDetails::Entry> DetailsOf(std::span<const RuruzuzaZirurRewardEntry> rewards,
+                                                         const RuruzuzaZirurRewardIcons& icons)
+{
+    std::vector<RuruzuzaZirurRewardDetails::Entry> entries;
+    for (const RuruzuzaZirurRewardEntry& reward : rewards)
+        entries.emplace_back(icons.For(reward), RuruzuzaZirurTimeLabel::Amount(reward));
+    return entries;
+}
+} // namespace
+
+void RuruzuzaZirurStepItem::Set(int step, const RuruzuzaZirurSnapshot& snapshot, const RuruzuzaZirurRewardIcons& icons,
+                                std::function<void(int step, UiRect& card)> onDetails)
+{
+    _onDetails = std::move(onDetails);
+    _step = step;
+    const RuruzuzaZirurConfig& config = RuruzuzaZirurRuntime::Config();
+    const bool box = config.IsBoxStep(step);
+    _level->SetText(Format("{0}", step + 1));
+    _card->SetSprite(Kit::ToneSprite("card", box ? Tone::Gold : Tone::Cream));
+
+    const float progress = RuruzuzaZirurStepPresenter::LineFill(step, snapshot);
+    _lineFill->SetFillAmount(
+        RuruzuzaZirurStepPresenter::LineFillAmount(progress, _line->GetRect().Height(), NodeRadius));
+    _line->SetActive(step > 0);
+    _lock->SetActive(step >= snapshot.CurrentStep);
+    _check->SetActive(step < snapshot.CurrentStep);
+    _cardButton->Rebind([this] { OnCard(); });
+    _cardButton->SetInteractable(box);
+
+    const std::span<const RuruzuzaZirurRewardEntry> rewards = config.GetRewards(step);
+    for (int index = 0; index < CountOf(_rewards); ++index)
+    {
+        if (box)
+        {
+            if (index == 0)
+                _rewards[index]->SetBox(icons, config.BoxOrdinal(step), BoxScale);
+            else
+                _rewards[index]->Set(nullptr, icons);
+            continue;
+        }
+        _rewards[index]->Set(index < CountOf(rewards) ? &rewards[index] : nullptr, icons);
+    }
+}
+
+void RuruzuzaZirurStepItem::OnCard()
+{
+    if (_card && _onDetails)
+        _onDetails(_step, _card->GetRect());
+}
+
+void RuruzuzaZirurPanel::Set()
+{
+    Initialize();
+    _details->Hide();
+    _scroll->Scrolled.Remove(this);
+    _scroll->Scrolled.Add(this, [this] { _details->Follow(); });
+    _close->Rebind([this] { Close(); });
+    _info->Rebind([this] { OpenInfo(); });
+    RuruzuzaZirurService& service = RuruzuzaZirurRuntime::Service();
+    service.MarkOpened();
+    const RuruzuzaZirurSnapshot snapshot = service.Snapshot();
+    Refresh(snapshot);
+    BuildItems(snapshot);
+    PlayIntro();
+    if (!snapshot.TutorialSeen)
+    {
+        service.MarkTutorialSeen();
+        OpenInfo();
+    }
+    if (_timer)
+        _timer->request_stop();
+    _timer.emplace();
+    TimerRoutine(_timer->get_token());
+    if (_centering)
+        _centering->request_stop();
+    _centering.emplace();
+    CenterOnCurrent(snapshot, _centering->get_token());
+}
+
+void RuruzuzaZirurPanel::Refresh(const RuruzuzaZirurSnapshot& snapshot)
+{
+    const int xp = snapshot.IsCompleted() ? snapshot.RequiredXP : snapshot.CurrentXP;
+    _gaugeFill->SetValue(RuruzuzaZirurIconPresenter::GaugeFill(static_cast<float>(xp), snapshot.RequiredXP));
+    _gaugeText->SetText(RuruzuzaZirurIconPresenter::GaugeText(xp, snapshot.RequiredXP));
+    RuruzuzaZirurStepPresenter::ShowNext(_nextReward.Get(), snapshot.CurrentStep, &RuruzuzaZirurRuntime::Config(),
+                                         _icons, 1.0f);
+    _multiplier->Show(snapshot.Multiplier);
+    _remaining->SetText(RuruzuzaZirurTimeLabel::Remaining(snapshot));
+}
+
+void RuruzuzaZirurPanel::BuildItems(const RuruzuzaZirurSnapshot& snapshot)
+{
+    while (CountOf(_items) < snapshot.StepCount)
+        _items.emplace_back(RuruzuzaZirurStepItem::Create(*_content, Format("Step_{0}", _items.size())));
+    for (int index = 0; index < CountOf(_items); ++index)
+    {
+        const bool shown = index < snapshot.StepCount;
+        _items[index]->SetActive(shown);
+        if (shown)
+        {
+            _items[index]->Set(snapshot.StepCount - 1 - index, snapshot, _icons,
+                               [this](int step, UiRect& card) { ShowDetails(step, card); });
+        }
+    }
+}
+
+void RuruzuzaZirurPanel::ShowDetails(int step, UiRect& card)
+{
+    _details->Show(DetailsOf(RuruzuzaZirurRuntime::Config().GetRewards(step), _icons), card);
+}
+
+void RuruzuzaZirurPanel::OpenInfo()
+{
+    if (const Ref<RuruzuzaZirurInfoPopup> popup = GameServices::UI().OpenPopup<RuruzuzaZirurInfoPopup>())
+        popup->Set();
+}
+
+Task<> RuruzuzaZirurPanel::TimerRoutine(std::stop_token token)
+{
+    while (!token.stop_requested())
+    {
+        co_await Wait::RealSeconds(1.0, token);
+        if (IsAlive())
+            _remaining->SetText(RuruzuzaZirurTimeLabel::Remaining(RuruzuzaZirurRuntime::Service().Snapshot()));
+    }
+}
+
+Task<> RuruzuzaZirurPanel::CenterOnCurrent(RuruzuzaZirurSnapshot snapshot, std::stop_token token)
+{
+    co_await Wait::Frames(2, token);
+    if (!IsAlive() || snapshot.StepCount <= 0)
+        co_return;
+    const int index = snapshot.StepCount - 1 - std::clamp(snapshot.CurrentStep, 0, snapshot.StepCount - 1);
+    if (index >= CountOf(_items))
+        co_return;
+    const float scrollable = _content->Height() - _scroll->Viewport().Height();
+    if (scrollable <= 0.0f)
+    {
+        _scroll->SetNormalizedPosition(1.0f);
+        co_return;
+    }
+    const Rect itemRect = _items[index]->GetRect().RectIn(_content->Object());
+    const float top = _content->LocalRect().Max().y;
+    const float offset = std::clamp(top - itemRect.Center().y - _scroll->Viewport().Height() / 2.0f, 0.0f, scrollable);
+    _scroll->SetNormalizedPosition(1.0f - offset / scrollable);
+}
+
+std::vector<PanelRigStep> RuruzuzaZirurPanel::IntroSteps() const
+{
+    std::vector<PanelRigStep> steps{
+        {.target = _introScene, .duration = 0.6f, .fromScale = {1.12f, 1.12f}, .scaleEase = Ease::OutCubic},
+        {.target = _introTitle, .at = 0.08f, .duration = 0.55f, .offset = {0, 280}, .slideEase = Ease::OutBack},
+        {.target = _introGauge, .at = 0.32f, .duration = 0.4f, .fromScale = {0.0f, 1.0f}, .scaleEase = Ease::OutCubic},
+    };
+    for (int index = 0; index < CountOf(_introSideDecos); ++index)
+    {
+        steps.push_back({.target = _introSideDecos[index],
+                         .at = 0.12f,
+                         .duration = 0.6f,
+                         .offset = {index % 2 == 0 ? -320.0f : 320.0f, 0},
+                         .slideEase = Ease::OutBack});
+    }
+    for (int index = 0; index < CountOf(_introPops); ++index)
+    {
+        steps.push_back({.target = _introPops[index],
+                         .at = 0.24f + 0.06f * static_cast<float>(index),
+                         .duration = 0.35f,
+                         .fromScale = {0.0f, 0.0f},
+                         .scaleEase = Ease::OutBack});
+    }
+    for (int index = 0; index < CountOf(_introRises); ++index)
+    {
+        steps.push_back({.target = _introRises[index],
+                         .at = 0.36f + 0.08f * static_cast<float>(index),
+                         .duration = 0.5f,
+                         .offset = {0, -320}});
+    }
+    return steps;
+}
+
+void RuruzuzaZirurPanel::PlayIntro()
+{
+    CompleteIntro();
+    _intro.PlayOpen(*this, Object().GetOrAdd<GroupAlpha>(), IntroSteps(), {.openFade = 0.01f, .speed = IntroSpeed}, {});
+}
+
+void RuruzuzaZirurPanel::CompleteIntro()
+{
+    _intro.Kill();
+    _intro.SnapRests(IntroSteps());
+    Object().GetOrAdd<GroupAlpha>().SetAlpha(1.0f);
+}
+
+void RuruzuzaZirurPanel::Close()
+{
+    if (IsClosing())
+        return;
+    _details->Hide();
+    CompleteIntro();
+    if (_timer)
+        _timer->request_stop();
+    if (_centering)
+        _centering->request_stop();
+    _timer.reset();
+    _centering.reset();
+    RuruzuzaZirurLobbyProgress::RefreshActive();
+    UI_Panel::Close();
+}
+} // namespace Pourwell::RuruzuzaZirur

@@ -1,0 +1,84 @@
+#include "base/format.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/scroll_view.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_multiplier_gauge.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_panel.h"
+#include "ui/kit/kit.h"
+#include "ui/live_event/ruruzuza_zirur_reward_details.h"
+
+namespace Pourwell::RuruzuzaZirur
+{
+namespace
+{
+constexpr float NodeX = -370.0f;
+constexpr float HeaderHeight = 620.0f;
+constexpr int DetailSlots = 6;
+} // namespace
+
+RuruzuzaZirurStepItem& RuruzuzaZirurStepItem::Create(UiRect& parent, std::string name)
+{
+    UiRect& root = Kit::Node(parent, std::move(name), {{}, Size});
+    auto& item = root.Add<RuruzuzaZirurStepItem>();
+    // The line runs down from this step's node to the node of the step below.
+    Image& line = Kit::Capsule(root, "Line", Kit::ToneSprite("bar", Tone::Grey), {{NodeX, 0}, {34, Size.y}});
+    line.GetRect().SetPivot({0.5f, 1.0f});
+    item._line = line;
+    Image& fill = Kit::Capsule(line.GetRect(), "Fill", Kit::ToneSprite("bar", Tone::Violet), {{}, {34, Size.y}});
+    fill.SetFill(FillMethod::FromBottom, 0.0f);
+    item._lineFill = fill;
+    item._level = Kit::Badge(root, "Node", {}, {{NodeX, 0}, {2.0f * NodeRadius, 2.0f * NodeRadius}}, Tone::Violet);
+    Image& card = *Kit::Card(root, "Card", {{70, 0}, {700, 210}}).Object().Get<Image>();
+    item._card = card;
+    item._cardButton = Kit::MakeButton(card.GetRect());
+    for (int index = 0; index < RewardSlots; ++index)
+    {
+        const float x = -200.0f + 200.0f * static_cast<float>(index);
+        item._rewards.emplace_back(
+            RuruzuzaZirurRewardIcon::Create(card.GetRect(), Format("Reward_{0}", index), {{x, 0}, {150, 170}}));
+    }
+    item._lock = Kit::Picture(root, "Lock", "common/lock", {{NodeX + 60, 50}, {64, 64}}).Object();
+    item._check = Kit::Picture(root, "Check", "common/check", {{NodeX + 60, 50}, {64, 64}}).Object();
+    return item;
+}
+
+void RuruzuzaZirurPanel::BuildLayout()
+{
+    _icons = RuruzuzaZirurRewardIcons::Standard();
+    UiRect& panel = Kit::Fill(RootRect(), "Panel");
+    UiRect& scene = Kit::Panel(panel, "Scene", {{}, {1120, 1980}}, Tone::Violet);
+    _introScene = scene;
+    UiRect& safeArea = Kit::SafeArea(panel);
+
+    UiRect& listRect = Kit::Fill(safeArea, "Ladder", {40, 40, 40, HeaderHeight});
+    UiRect& well = Kit::Well(listRect, "Back", {{}, {1000, 1300}}, Tone::Violet);
+    well.Stretch();
+    ScrollView& scroll = Kit::ScrollList(listRect, 0.0f, {0, 60, 0, 60});
+    _scroll = scroll;
+    _content = scroll.Content();
+    _introRises.emplace_back(listRect);
+
+    UiRect& header = Kit::Node(safeArea, "Header", {{0, 0}, {1080, HeaderHeight}, Anchor::Top});
+    _introTitle =
+        Kit::Ribbon(header, "Title", Kit::Key("Firework_Title"), {{0, -20}, {760, 160}, Anchor::Top}, Tone::Gold)
+            .GetRect()
+            .Parent();
+    _close = Kit::CloseButton(header, {-20, -40});
+    _info =
+        Kit::RoundButton(header, "InfoButton", "common/glyph_info", {{70, -50}, {110, 110}, Anchor::TopLeft}).button;
+    Kit::Picture(header, "Clock", "common/clock", {{-110, -200}, {70, 70}, Anchor::Top});
+    _remaining = Kit::Tag(header, "Remaining", {}, {{30, -200}, {230, 62}, Anchor::Top});
+
+    UiRect& card = Kit::Card(header, "Progress", {{0, -340}, {980, 280}, Anchor::Top}, Tone::Blue);
+    Kit::Text(card, "Desc", Kit::Key("Firework_PanelDesc"), {{-80, 92}, {720, 56}}, 38, Tone::Blue);
+    Kit::ProgressBar& bar = Kit::Progress(card, "Bar", {{-110, 10}, {600, 70}}, Tone::Green);
+    _gaugeFill = bar;
+    _gaugeText = bar.GetLabel();
+    _introGauge = UiRect::Of(bar.Object());
+    _nextReward = RuruzuzaZirurRewardIcon::Create(card, "NextReward", {{330, 20}, {170, 190}});
+    _introPops.emplace_back(_nextReward->GetRect());
+    _multiplier = RuruzuzaZirurMultiplierGauge::Create(card, "Multiplier", {{-80, -85}, {700, 96}});
+    _introPops.emplace_back(_multiplier->GetRect());
+
+    _details = RuruzuzaZirurRewardDetails::Create(panel, DetailSlots, listRect);
+}
+} // namespace Pourwell::RuruzuzaZirur

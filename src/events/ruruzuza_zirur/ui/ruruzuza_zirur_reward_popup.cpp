@@ -1,0 +1,284 @@
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_reward_popup.h"
+
+#include "app/root/game_services.h"
+#include "app/settings/setting.h"
+#include "base/log.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/ui_tween.h"
+#include "engine/scene/time.h"
+#include "events/ruruzuza_zirur/ruruzuza_zirur_runtime.h"
+#include "localization/loc.h"
+#include "ui/reward_fly/reward_fly.h"
+#include "ui/reward_fly/reward_fly_plan.h"
+#include "ui/widgets/ui_button.h"
+
+namespace Pourwell::RuruzuzaZirur
+{
+namespace
+{
+constexpr float SlotStep = 200.0f;
+
+Vec2 LocalPointOf(const UiRect& space, const UiRect& target)
+{
+    return space.ScreenToLocal(target.LocalToScreen(target.LocalRect().Center()));
+}
+
+std::optional<RewardFlyRequest> RequestFor(const RuruzuzaZirurRewardEntry& entry, SpritePtr sprite)
+{
+    if (!sprite)
+        return std::nullopt;
+    switch (entry.Kind)
+    {
+    case RuruzuzaZirurRewardKind::UnlimitedHeart:
+        return RewardFlyRequest{sprite, RewardFlyPlan::UnlimitedHeartSprites, FlyTarget::Heart()};
+    case RuruzuzaZirurRewardKind::Item:
+        return RewardFlyRequest{sprite, RewardFlyPlan::SpriteCountForItem(entry.Amount), FlyTarget::Item(entry.Item)};
+    default:
+        return RewardFlyRequest{sprite, RewardFlyPlan::SpriteCountForGold(entry.Amount), FlyTarget::Gold()};
+    }
+}
+} // namespace
+
+void RuruzuzaZirurRewardPopup::Set(int step, const UiRect* from)
+{
+    Initialize();
+    _claimed = false;
+    _isDone = false;
+    _step = step;
+    _tapArea->Rebind([this] { Advance(); });
+    const RuruzuzaZirurConfig& config = RuruzuzaZirurRuntime::Config();
+    const std::span<const RuruzuzaZirurRewardEntry> rewards = config.GetRewards(step);
+    _entries.assign(rewards.begin(), rewards.end());
+    _box = config.IsBoxStep(step);
+    const int ordinal = config.BoxOrdinal(step);
+    _multi = _box || _entries.size() > 1;
+    _title->SetText(Loc::Get("Firework_StepReached", step + 1));
+
+    for (int index = 0; index < CountOf(_rewards); ++index)
+        _rewards[index]->Set(_multi && index < CountOf(_entries) ? &_entries[index] : nullptr, _icons);
+    LayoutRow();
+
+    const SpritePtr hero = _box ? _icons.BoxFor(ordinal) : (_entries.empty() ? nullptr : _icons.For(_entries.front()));
+    _heroIcon->SetSprite(hero).SetPreserveAspect();
+    _heroIcon->SetEnabled(static_cast<bool>(hero));
+    _heroIcon->SetColor(Color::White());
+    _heroIcon->Object().SetLocalScale(_box ? RuruzuzaZirurRewardIcons::BoxScale : 1.0f);
+    _heroCount->SetActive(!_multi && !_entries.empty());
+    if (!_entries.empty())
+        _heroCount->SetText(RuruzuzaZirurTimeLabel::Amount(_entries.front()));
+    _tapToClaim->SetActive(false);
+    Reveal(from);
+}
+
+void RuruzuzaZirurRewardPopup::LayoutRow()
+{
+    _slotTargets.clear();
+    _row->SetActive(_multi);
+    if (!_multi)
+        return;
+    const int shown = std::min(CountOf(_entries), CountOf(_rewards));
+    for (int index = 0; index < shown; ++index)
+    {
+        UiRect& slot = _rewards[index]->GetRect();
+        Tween::KillAll(slot.Object());
+        slot.Object().SetLocalScale(1.0f);
+        const Vec2 rest{(static_cast<float>(index) - static_cast<float>(shown - 1) / 2.0f) * SlotStep, 0.0f};
+        slot.SetAnchoredPosition(rest);
+        _slotTargets.emplace_back(slot, rest);
+    }
+}
+
+float RuruzuzaZirurRewardPopup::SlotScale() const
+{
+    if (_slotTargets.empty())
+        return 1.0f;
+    const float iconWidth = _rewards.front()->IconRect().Width();
+    if (iconWidth <= 0.0f)
+        return 1.0f;
+    const float cell = _row->Width() / static_cast<float>(_slotTargets.size()) * SlotFill;
+    return std::clamp(cell / iconWidth, 1.0f, SlotMaxScale);
+}
+
+void RuruzuzaZirurRewardPopup::Reveal(const UiRect* from)
+{
+    StopReveal();
+    _revealed = false;
+    _countGroup->SetAlpha(0.0f);
+    _lightGroup->SetAlpha(0.0f);
+    _light->Object().SetLocalScale(0.0f);
+    for (auto& [slot, rest] : _slotTargets)
+        slot->Object().SetLocalScale(0.0f);
+
+    Sequence sequence(*this);
+    const Vec2 rest = _hero->AnchoredPosition();
+    if (from && _heroIcon->GetRect().Width() > 0.0f)
+    {
+        _hero->WriteLocalPosition(LocalPointOf(*_hero->Parent(), *from));
+        const float scale = from->ScreenRect().width / std::max(_heroIcon->GetRect().ScreenRect().width, 0.0001f);
+        _hero->Object().SetLocalScale(scale);
+    }
+    else
+    {
+        _hero->Object().SetLocalScale(0.6f);
+    }
+    sequence.Insert(0.0f, UiTween::Move(*_hero, rest, FlyDuration).Ease(Ease::InOutQuad));
+    sequence.Insert(0.0f, Tween::Scale(_hero->Object(), 1.0f, FlyDuration).Ease(Ease::InQuad));
+    sequence.InsertCallback(FlyDuration, [this] {
+        Tween::PunchScale(_hero->Object(), {0.15f, 0.15f}, ArrivePunch, 6, 0.6f).Unscaled();
+        Setting::PlaySFX(AudioLibrarySounds::Small_Reward);
+    });
+    sequence.Insert(FlyDuration * LightAt, Tween::Scale(_light->Object(), 1.0f, LightGrow).Ease(Ease::OutBack));
+    sequence.Insert(FlyDuration * LightAt, UiTween::Fade(*_lightGroup, 1.0f, LightGrow / 2.0f));
+    const float next = FlyDuration + ArrivePunch;
+    if (_box)
+    {
+        sequence.InsertCallback(next + OpenDelay, [this] { OpenBox(); });
+    }
+    else if (_multi)
+    {
+        sequence.InsertCallback(next, [this] {
+            _heroIcon->SetEnabled(false);
+            PopRewards(_hero->AnchoredPosition());
+        });
+    }
+    else
+    {
+        sequence.Insert(FlyDuration, UiTween::Fade(*_countGroup, 1.0f, StepFade));
+        sequence.InsertCallback(next, [this] { FinishReveal(); });
+    }
+    _sequence = sequence.Unscaled();
+}
+
+void RuruzuzaZirurRewardPopup::OpenBox()
+{
+    Setting::PlaySFX(AudioLibrarySounds::SupplyDrop_RewardOut);
+    Tween::PunchScale(_hero->Object(), {0.25f, 0.25f}, 0.3f, 6, 0.6f).Unscaled();
+    UiTween::Fade(*_heroIcon, 0.0f, 0.1f).Unscaled().Link(*this);
+    PopRewards(_hero->AnchoredPosition());
+}
+
+void RuruzuzaZirurRewardPopup::PopRewards(Vec2 from)
+{
+    Sequence sequence(*this);
+    const float scale = SlotScale();
+    for (int index = 0; index < CountOf(_slotTargets); ++index)
+    {
+        const auto& [slot, rest] = _slotTargets[index];
+        const Vec2 start = from - _row->AnchoredPosition();
+        slot->SetAnchoredPosition(start);
+        slot->Object().SetLocalScale(0.0f);
+        const Vec2 control{(start.x + rest.x) / 2.0f,
+                           2.0f * (ArcHeight + std::max(start.y, rest.y)) - (start.y + rest.y) / 2.0f};
+        UiRect& target = *slot;
+        const Vec2 end = rest;
+        const float at = RewardInterval * static_cast<float>(index);
+        sequence.Insert(at, Tween::Value(*this, 0.0f, 1.0f, FlightDuration, [&target, start, control, end](float t) {
+                                const float u = 1.0f - t;
+                                target.SetAnchoredPosition(start * (u * u) + control * (2.0f * u * t) + end * (t * t));
+                            }).Ease(Ease::Linear));
+        sequence.Insert(at, Tween::Scale(target.Object(), scale, FlightDuration / 2.0f).Ease(Ease::OutBack));
+    }
+    sequence.AppendCallback([this] {
+        _sequence = {};
+        FinishReveal();
+    });
+    _sequence = sequence.Unscaled();
+}
+
+void RuruzuzaZirurRewardPopup::FinishReveal()
+{
+    _revealed = true;
+    if (!_claimed)
+        _tapToClaim->SetActive(true);
+}
+
+void RuruzuzaZirurRewardPopup::CompleteReveal()
+{
+    StopReveal();
+    _hero->Object().SetLocalScale(1.0f);
+    _light->Object().SetLocalScale(1.0f);
+    _lightGroup->SetAlpha(1.0f);
+    _countGroup->SetAlpha(1.0f);
+    if (_multi)
+        _heroIcon->SetEnabled(false);
+    const float scale = SlotScale();
+    for (auto& [slot, rest] : _slotTargets)
+    {
+        slot->SetAnchoredPosition(rest);
+        slot->Object().SetLocalScale(scale);
+    }
+    FinishReveal();
+}
+
+void RuruzuzaZirurRewardPopup::StopReveal()
+{
+    _sequence.Kill();
+    _sequence = {};
+    Tween::KillAll(_hero->Object());
+    Tween::KillAll(_heroIcon->Object());
+    for (auto& [slot, rest] : _slotTargets)
+        Tween::KillAll(slot->Object());
+}
+
+void RuruzuzaZirurRewardPopup::Advance()
+{
+    if (!_revealed)
+        return CompleteReveal();
+    if (_claimed)
+        return;
+    _claimed = true;
+    _tapToClaim->SetActive(false);
+    try
+    {
+        // A step that the service refuses, as one claimed already, pays nothing and so flies nothing.
+        if (RuruzuzaZirurRuntime::Service().ClaimStep(_step).Succeeded)
+            FlyRewards();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("[RuruzuzaZirurRewardPopup] claim failed: {0}", error);
+    }
+    Close();
+}
+
+void RuruzuzaZirurRewardPopup::FlyRewards()
+{
+    if (_entries.empty())
+        return;
+    if (!_multi)
+    {
+        if (const auto request = RequestFor(_entries.front(), _icons.For(_entries.front())))
+            RewardFly::Play(Ref<UiRect>(_heroIcon->GetRect()), {*request});
+        return;
+    }
+    for (int index = 0; index < std::min(CountOf(_entries), CountOf(_rewards)); ++index)
+    {
+        if (const auto request = RequestFor(_entries[index], _icons.For(_entries[index])))
+            RewardFly::Play(Ref<UiRect>(_rewards[index]->IconRect()), {*request});
+    }
+}
+
+void RuruzuzaZirurRewardPopup::OnUpdate()
+{
+    if (_light)
+        _light->Object().SetLocalRotation(_light->Object().LocalRotation() - LightSpin * Time::UnscaledDelta());
+}
+
+void RuruzuzaZirurRewardPopup::Close()
+{
+    if (IsClosing())
+        return;
+    StopReveal();
+    _isDone = true;
+    UI_Popup::Close();
+}
+
+void RuruzuzaZirurRewardPopup::OnRelease()
+{
+    UI_Popup::OnRelease();
+    StopReveal();
+    _claimed = false;
+}
+} // namespace Pourwell::RuruzuzaZirur

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_presenters.h"
+#include "ui/ui_popup.h"
+
+#include <span>
+#include <vector>
+
+namespace Pourwell::RuruzuzaZirur
+{
+/// Presents one reached step of the ladder: its reward flies in from the badge and is revealed; a first tap skips to
+/// the end, the next claims the step through the service and flies what it paid to the counters.
+class RuruzuzaZirurRewardPopup final : public UI_Popup
+{
+public:
+    static constexpr float StepFade = 0.2f;
+    static constexpr float ArrivePunch = 0.25f;
+    static constexpr float FlyDuration = 0.55f;
+    static constexpr float LightAt = 0.5f;
+    static constexpr float LightGrow = 0.4f;
+    static constexpr float LightSpin = 20.0f;
+    static constexpr float OpenDelay = 0.3f;
+    static constexpr float RewardInterval = 0.15f;
+    static constexpr float ArcHeight = 150.0f;
+    static constexpr float FlightDuration = 0.6f;
+    static constexpr float SlotMaxScale = 1.6f;
+    static constexpr float SlotFill = 0.9f;
+    static constexpr int SlotCount = 6;
+
+    void BuildLayout();
+    /// from is the badge's box that the reward flies out of; without one it grows in place.
+    void Set(int step, const UiRect* from);
+    bool IsDone() const { return _isDone; }
+    void Advance();
+
+    bool AllowDuplicate() const override { return false; }
+    bool DimTapPlaysSound() const override { return true; }
+    void OnDimClicked() override { Advance(); }
+    bool KeepsSceneCurrency() const override { return true; }
+    void Close() override;
+    void OnRelease() override;
+
+protected:
+    bool UseScaleTransition() const override { return false; }
+
+private:
+    void OnUpdate() override;
+    void LayoutRow();
+    void Reveal(const UiRect* from);
+    void OpenBox();
+    void PopRewards(Vec2 from);
+    void FinishReveal();
+    void CompleteReveal();
+    void StopReveal();
+    void FlyRewards();
+    float SlotScale() const;
+
+    Ref<UI_Button> _tapArea;
+    Ref<Label> _title;
+    Ref<UiRect> _tapToClaim;
+    std::vector<Ref<RuruzuzaZirurRewardIcon>> _rewards;
+    Ref<UiRect> _row;
+    RuruzuzaZirurRewardIcons _icons;
+    Ref<UiRect> _hero;
+    Ref<Image> _heroIcon;
+    Ref<Label> _heroCount;
+    Ref<UiRect> _light;
+    Ref<GroupAlpha> _lightGroup;
+    Ref<GroupAlpha> _countGroup;
+    std::vector<std::pair<Ref<UiRect>, Vec2>> _slotTargets;
+    std::vector<RuruzuzaZirurRewardEntry> _entries;
+    Tween _sequence;
+    int _step = 0;
+    bool _box = false;
+    bool _multi = false;
+    bool _revealed = false;
+    bool _claimed = false;
+    bool _isDone = false;
+};
+} // namespace Pourwell::RuruzuzaZirur

@@ -1,0 +1,28 @@
+#include "base/format.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_reward_popup.h"
+#include "ui/kit/kit.h"
+
+namespace Pourwell::RuruzuzaZirur
+{
+void RuruzuzaZirurRewardPopup::BuildLayout()
+{
+    _icons = RuruzuzaZirurRewardIcons::Standard();
+    UiRect& body = Kit::Fill(RootRect(), "Popup");
+    _tapArea = Kit::MakeButton(Kit::Fill(body, "TapArea"));
+    _title = Kit::Ribbon(body, "Title", {}, {{0, 560}, {860, 170}}, Tone::Violet);
+    UiRect& light = Kit::Rays(body, {0, 120}, 760).GetRect();
+    _light = light;
+    _lightGroup = light.Object().GetOrAdd<GroupAlpha>();
+    UiRect& hero = Kit::Node(body, "Hero", {{0, 120}, {320, 320}});
+    _hero = hero;
+    _heroIcon = Kit::Picture(hero, "Icon", {}, {{}, {300, 300}});
+    Label& count = Kit::Text(hero, "Count", {}, {{0, -220}, {500, 130}}, 110, Tone::Gold);
+    _heroCount = count;
+    _countGroup = count.Object().GetOrAdd<GroupAlpha>();
+    UiRect& row = Kit::Node(body, "Row", {{0, -260}, {1000, 220}});
+    _row = row;
+    for (int index = 0; index < SlotCount; ++index)
+        _rewards.emplace_back(RuruzuzaZirurRewardIcon::Create(row, Format("Reward_{0}", index), {{}, {170, 200}}));
+    _tapToClaim = Kit::Text(body, "TapToClaim", Kit::Key("Common_TapToClaim"), {{0, -560}, {800, 100}}, 64).GetRect();
+}
+} // namespace Pourwell::RuruzuzaZirur
