@@ -11,7 +11,7 @@ constexpr int TubeCount = 7;
 constexpr int RepresentativeSlots = 7;
 constexpr Vec2 TubeSize{300.0f, 190.0f};
 constexpr Vec2 TubeTarget{0.0f, 40.0f};
-constexpr float TubeSpacing = 126.0f;
+constexpr float TubeSpacing = 118.0f;
 constexpr float FirstTubeY = -310.0f;
 constexpr float TubeSideX = 190.0f;
 constexpr float PlayerSide = 112.0f;
@@ -39,7 +39,8 @@ void StreakCompetitionPanel::BuildLayout()
     _timerLabel = Kit::Counter(stats, "Timer", "common/clock", {{0, 0}, {300, 96}}).value;
     _participantCountLabel = Kit::Counter(stats, "Participants", "common/team", {{330, 0}, {280, 96}}).value;
 
-    UiRect& course = Kit::Node(safe, "Course", {{0, 10}, {1040, 1200}});
+    // Kept above the bottom cards, which the banner may lift.
+    UiRect& course = Kit::Node(safe, "Course", {{0, 420}, {1040, 1200}, Anchor::Bottom});
     Kit::Picture(course, "Shark_0", "streak_competition/shark", {{-330, -140}, {130, 90}});
     Kit::Picture(course, "Shark_1", "streak_competition/shark", {{340, 120}, {110, 76}});
     UiRect& island = Kit::Node(course, "Start", {{0, -470}, {440, 210}});
