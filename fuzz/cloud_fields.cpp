@@ -18,14 +18,14 @@ namespace
 {
 void Check(const CloudSaveSnapshot& snapshot)
 {
-    static const std::string untouched = ToJsonText(PlayerDataSave());
     PlayerCloudSaveCodec::TryReadSavedAt(snapshot.Meta);
     PlayerCloudSaveCodec::TryReadPublicProfile(snapshot.Meta, snapshot.Progress, snapshot.Profile);
 
     PlayerDataSave record;
     if (std::string error; PlayerCloudSaveCodec::TryApply(snapshot, record, error))
         PlayerCloudSaveCodec::Capture(record, 0);
-    else if (error.empty() || ToJsonText(record) != untouched)
+    // Written after the attempt, which may have declared the features' records that a new player's text then lists.
+    else if (error.empty() || ToJsonText(record) != ToJsonText(PlayerDataSave()))
         std::abort();
 }
 

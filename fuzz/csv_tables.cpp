@@ -5,7 +5,7 @@
 #include <map>
 
 #include "events/arena/arena_table_csv.h"
-#include "events/big_catch/ded_ozava_pace.h"
+#include "events/ded_ozava/ded_ozava_pace.h"
 
 #include <cmath>
 #include <cstdlib>
