@@ -7,7 +7,7 @@
 namespace Pourwell::CoralGarden
 {
 CoralGardenDevSection::CoralGardenDevSection(DevStatus status, std::function<void()> closePopup,
-                                             std::function<void()> openPanel)
+                                             std::function<void(const CoralGardenSnapshot&)> openPanel)
     : DevSectionBase(std::move(status), std::move(closePopup), {.failurePrefix = "실패: "}),
       _openPanel(std::move(openPanel))
 {
@@ -94,7 +94,7 @@ void CoralGardenDevSection::OpenPanel()
     if (!snapshot->IsUnlocked)
         return Fail("잠겨 있습니다 — 먼저 '해금'을 누르세요");
     ClosePopup();
-    _openPanel();
+    _openPanel(*snapshot);
 }
 
 std::string CoralGardenDevSection::StateText()

@@ -13,9 +13,9 @@ class CoralGardenDevSection final : public DevSectionBase
 public:
     static constexpr int MaxFieldLevel = 60;
 
-    /// openPanel, when given, opens the tower's panel; without one the menu offers no panel row.
+    /// openPanel, when given, opens the tower's panel bound to the snapshot; without one the menu offers no panel row.
     CoralGardenDevSection(DevStatus status, std::function<void()> closePopup,
-                          std::function<void()> openPanel = nullptr);
+                          std::function<void(const CoralGardenSnapshot&)> openPanel = nullptr);
 
     void Build(IDevTabBuilder& builder) override;
 
@@ -29,7 +29,7 @@ private:
     std::string RemainingText();
 
     std::unique_ptr<CoralGardenDevActions> _dev;
-    std::function<void()> _openPanel;
+    std::function<void(const CoralGardenSnapshot&)> _openPanel;
     int _targetLevel = 5;
     int _replayFrom = 0;
 };

@@ -37,7 +37,11 @@ void RegisterCoralGardenFeature()
         .StageParticipant<CoralGardenStageParticipant>()
         .LobbyPresence(MakeLobbyPresence)
         .DataReset(CoralGardenLobbyProgress::Clear)
-        .DevSection(DevSectionOf<CoralGardenDevSection>("산호 정원"));
+        .DevSection({"산호 정원", [](DevStatus status, std::function<void()> closePopup) {
+                         return std::make_unique<CoralGardenDevSection>(
+                             std::move(status), std::move(closePopup),
+                             [](const CoralGardenSnapshot& snapshot) { CoralGardenPanel::OpenFromLobby(snapshot); });
+                     }});
 }
 
 void RegisterCoralGardenScreens()
