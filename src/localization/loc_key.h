@@ -332,6 +332,7 @@ inline constexpr const char* Firework_PanelDesc = "Firework_PanelDesc";
 inline constexpr const char* Firework_InfoEarn = "Firework_InfoEarn";
 inline constexpr const char* Firework_InfoMultiplier = "Firework_InfoMultiplier";
 inline constexpr const char* Firework_InfoFail = "Firework_InfoFail";
+inline constexpr const char* Firework_StepReached = "Firework_StepReached";
 
 inline constexpr const char* Arena_Title = "Arena_Title";
 inline constexpr const char* Arena_Enter = "Arena_Enter";
@@ -342,6 +343,7 @@ inline constexpr const char* Arena_Info2 = "Arena_Info2";
 inline constexpr const char* Arena_Info3 = "Arena_Info3";
 inline constexpr const char* Arena_ComingSoon = "Arena_ComingSoon";
 inline constexpr const char* Arena_Rank = "Arena_Rank";
+inline constexpr const char* Arena_Medals = "Arena_Medals";
 
 inline constexpr const char* LB_Weekly = "LB_Weekly";
 inline constexpr const char* LB_World = "LB_World";
