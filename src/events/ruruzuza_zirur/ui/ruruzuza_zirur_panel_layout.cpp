@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "engine/canvas/controls.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_view.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_multiplier_gauge.h"
@@ -30,6 +31,8 @@ RuruzuzaZirurStepItem& RuruzuzaZirurStepItem::Create(UiRect& parent, std::string
     Image& card = *Kit::Card(root, "Card", {{70, 0}, {700, 210}}).Object().Get<Image>();
     item._card = card;
     item._cardButton = Kit::MakeButton(card.GetRect());
+    // A plain step's card is not tapped, but it is not dimmed for it.
+    item._cardButton->GetButton().SetTints(ControlTints::None());
     for (int index = 0; index < RewardSlots; ++index)
     {
         const float x = -200.0f + 200.0f * static_cast<float>(index);
@@ -50,8 +53,6 @@ void RuruzuzaZirurPanel::BuildLayout()
     UiRect& safeArea = Kit::SafeArea(panel);
 
     UiRect& listRect = Kit::Fill(safeArea, "Ladder", {40, 40, 40, HeaderHeight});
-    UiRect& well = Kit::Well(listRect, "Back", {{}, {1000, 1300}}, Tone::Violet);
-    well.Stretch();
     ScrollView& scroll = Kit::ScrollList(listRect, 0.0f, {0, 60, 0, 60});
     _scroll = scroll;
     _content = scroll.Content();
