@@ -394,6 +394,7 @@ inline constexpr const char* FreeCash_ChanceEarn = "FreeCash_ChanceEarn";
 inline constexpr const char* FreeCash_GetReward = "FreeCash_GetReward";
 inline constexpr const char* FreeCash_ViewMissions = "FreeCash_ViewMissions";
 inline constexpr const char* FreeCash_ClaimAmount = "FreeCash_ClaimAmount";
+inline constexpr const char* FreeCash_New = "FreeCash_New";
 
 inline constexpr const char* Profile_Title = "Profile_Title";
 inline constexpr const char* Profile_EditTitle = "Profile_EditTitle";

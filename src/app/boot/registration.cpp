@@ -44,6 +44,7 @@ void RegisterAllScreens()
     RuruzuzaZirur::RegisterRuruzuzaZirurScreens();
     Mailbox::RegisterMailboxScreens();
     StreakCompetition::RegisterStreakCompetitionScreens();
+    FreeCash::RegisterFreeCashScreens();
 }
 
 void RegisterAllFeatures()

@@ -3,11 +3,43 @@
 #include "app/feature/feature_registry.h"
 #include "freecash/free_cash_cloud_record.h"
 #include "freecash/free_cash_save_data.h"
+#include "freecash/ui/free_cash_chance_popup.h"
+#include "freecash/ui/free_cash_earn_popup.h"
+#include "freecash/ui/free_cash_entry.h"
+#include "freecash/ui/free_cash_link_popup.h"
+#include "freecash/ui/free_cash_lobby_icon.h"
+#include "freecash/ui/free_cash_reward_popup.h"
+#include "ui/screen_templates.h"
 
 namespace Pourwell::FreeCash
 {
+namespace
+{
+Lobby::LobbyPresence MakeLobbyPresence()
+{
+    using Lobby::LobbyEntryPopup;
+    const auto icon = std::make_shared<Ref<FreeCashLobbyIcon>>();
+    return {.name = "FreeCash",
+            .buildSideIcon = [icon](UiRect& column) { *icon = FreeCashLobbyIcon::Create(column); },
+            .popups = {{LobbyEntryPopup::FreeCashUnlock, FreeCashAutoPopup::TryOpenUnlockOnLobbyEntry},
+                       {LobbyEntryPopup::FreeCash, FreeCashAutoPopup::TryOpenOnLobbyEntry}},
+            .sync =
+                [icon] {
+                    if (*icon)
+                        (*icon)->Refresh();
+                }};
+}
+} // namespace
+
+void RegisterFreeCashScreens()
+{
+    RegisterScreens<FreeCashLinkPopup, FreeCashEarnPopup, FreeCashChancePopup, FreeCashRewardPopup>();
+}
+
 void RegisterFreeCashFeature()
 {
-    FeatureRegistry::Register("FreeCash").SaveRecord<FreeCashSaveData>(FreeCashCloudParts());
+    FeatureRegistry::Register("FreeCash")
+        .SaveRecord<FreeCashSaveData>(FreeCashCloudParts())
+        .LobbyPresence(MakeLobbyPresence);
 }
 } // namespace Pourwell::FreeCash

@@ -5,6 +5,7 @@
 #include "app/player/player_data.h"
 #include "base/log.h"
 #include "engine/scene/time.h"
+#include "events/common/save_transaction.h"
 #include "game_scene/ui/running_stage.h"
 #include "game_scene/ui/stage_attempt.h"
 
@@ -30,10 +31,15 @@ bool TryForGold(int levelIndex)
     const int price = GameContinueHandler::ContinueCurrency();
     const int gold = PlayerData::Gold();
     const auto attemptId = StageAttempt::TryGetActiveStageAttemptId();
-    PlayerData::SetGold(gold - price);
+    // The price is saved before the continue that it buys, so that a kill after it neither refunds nor charges twice.
+    const bool paid = SaveTransaction::TryCommit("[StageFailedPopup] The continue's price was not saved",
+                                                 [&] { PlayerData::SetGold(gold - price); });
+    if (!paid)
+        return false;
     if (!TryCounted())
     {
-        PlayerData::SetGold(gold);
+        SaveTransaction::TryCommit("[StageFailedPopup] The continue's refund was not saved",
+                                   [&] { PlayerData::SetGold(PlayerData::Gold() + price); });
         return false;
     }
     if (StageAttempt::TracksCurrentStageAnalytics())

@@ -10,6 +10,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/ui_tween.h"
 #include "engine/scene/time.h"
+#include "freecash/ui/free_cash_entry.h"
 #include "game_scene/ui/exit/fail_warning_card_view.h"
 #include "game_scene/ui/exit/stage_exit.h"
 #include "game_scene/ui/fail/fail_offer_strip.h"
@@ -157,6 +158,16 @@ void StageFailedPopup::SetResult(int levelIndex)
                                           PlayerGold() < price ? ContinuePriceAvailability::InsufficientFunds
                                                                : ContinuePriceAvailability::Available,
                                           CanShowRewardedContinue());
+    OfferFreeCashChance(FreeCash::FreeCashFailMoment::FailShown);
+}
+
+void StageFailedPopup::OfferFreeCashChance(FreeCash::FreeCashFailMoment moment)
+{
+    const bool goldShort = PlayerGold() < GameContinueHandler::ContinueCurrency();
+    const bool firstContinue = GameContinueHandler::ContinueCount() == 0;
+    // The link reward brings a free continue, which counts as one.
+    FreeCash::FreeCashChance::TryOpenFail(moment, goldShort, firstContinue,
+                                          WhileOpen([this] { Continue(StageContinues::TryCounted); }));
 }
 
 bool StageFailedPopup::OpenMidgame(int levelIndex, FlowMode mode)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/image.h"
+#include "freecash/free_cash_entry_policy.h"
 #include "game_scene/ui/exit/fail_warning_deck.h"
 #include "game_scene/ui/exit/game_exit_chain_factory.h"
 #include "game_scene/ui/popups/stage_popup.h"
@@ -77,6 +78,8 @@ private:
     void PlacePanels(bool roomBelow);
 
     void Open(int levelIndex, FlowMode mode, Stage stage);
+    /// The rewards app's chance, whose link reward brings a free continue.
+    void OfferFreeCashChance(FreeCash::FreeCashFailMoment moment);
     UiRect& PanelOf(Stage stage) const;
     void ShowStage();
     void TransitionTo(Stage stage);

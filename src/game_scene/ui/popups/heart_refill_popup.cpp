@@ -1,12 +1,14 @@
 #include "game_scene/ui/popups/heart_refill_popup.h"
 
 #include "analytics/analytics_events.h"
+#include "app/economy/heart_refill.h"
 #include "app/economy/heart_system.h"
 #include "app/economy/level_economy.h"
 #include "app/player/player_data.h"
 #include "base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "freecash/ui/free_cash_entry.h"
 #include "game_scene/ui/popups/button_pair.h"
 #include "game_scene/ui/popups/rewarded_offer.h"
 #include "game_scene/ui/stage_looks.h"
@@ -33,7 +35,7 @@ bool HeartRefillPopup::Initialize()
         return false;
     _refillButton->SetEvent(this, &HeartRefillPopup::OnRefill);
     _adButton->SetEvent(this, &HeartRefillPopup::OnAd);
-    _closeButton->SetEvent(this, &HeartRefillPopup::Close);
+    _closeButton->SetEvent(this, &HeartRefillPopup::OnUserClose);
     return true;
 }
 
@@ -44,8 +46,33 @@ void HeartRefillPopup::Set(int requestLevel, bool isLobby)
     _requestLevel = requestLevel;
     _isLobby = isLobby;
     _busy = false;
+    _freeCashChanceOffered = false;
     Refresh();
     FadeIn();
+}
+
+void HeartRefillPopup::OnUserClose()
+{
+    if (!_freeCashChanceOffered && !_busy &&
+        FreeCash::FreeCashChance::TryOpenHeart([popup = Ref<HeartRefillPopup>(*this)](bool claimed) {
+            if (popup)
+                popup->OnFreeCashChanceResolved(claimed);
+        }))
+    {
+        _freeCashChanceOffered = true;
+        return;
+    }
+    Close();
+}
+
+void HeartRefillPopup::OnFreeCashChanceResolved(bool claimed)
+{
+    if (!IsActiveAndEnabled())
+        return;
+    if (claimed)
+        Refresh();
+    else
+        Close();
 }
 
 void HeartRefillPopup::OnUpdate()
@@ -77,13 +104,14 @@ void HeartRefillPopup::OnRefill()
         return;
     }
 
-    PlayerData::SetGold(PlayerData::Gold() - Price);
-    PlayerData::SetHeart(PlayerData::MaxHeart());
+    const int gained = HeartRefill::TryBuyFull(Price);
+    if (gained == 0)
+        return;
     Guarded("[HeartRefillPopup] Spend report failed", [this] {
         Analytics::AnalyticsEvents::GoldSpent(_requestLevel, Analytics::GoldSink::HeartRefill, Price,
                                               PlayerData::Gold());
     });
-    CloseWithHearts(missing);
+    CloseWithHearts(gained);
 }
 
 void HeartRefillPopup::OnAd()
@@ -93,9 +121,7 @@ void HeartRefillPopup::OnAd()
 
     const auto gained = std::make_shared<int>(0);
     const auto grant = [gained] {
-        const int missing = MissingHearts();
-        HeartSystem::AddHeart();
-        *gained = missing - MissingHearts();
+        *gained = HeartRefill::GrantAdHeart();
         return AdGrant{.hearts = *gained, .worthAnything = *gained > 0};
     };
     const auto onDone = [this, isOpen = StillOpen(), gained](bool paid) {

@@ -10,7 +10,7 @@ class HeartRefillPopup final : public StagePopup
 public:
     void BuildLayout();
     bool Initialize() override;
-    void OnDimClicked() override { Close(); }
+    void OnDimClicked() override { OnUserClose(); }
 
     /// Throws RangeError for a level below 1.
     void Set(int requestLevel, bool isLobby);
@@ -22,6 +22,9 @@ private:
     void OnRefill();
     void OnAd();
     void CloseWithHearts(int gained);
+    /// The first close of an opening may offer the rewards app's chance instead.
+    void OnUserClose();
+    void OnFreeCashChanceResolved(bool claimed);
 
     Ref<Image> _heartIcon;
     Ref<Label> _heartCountText;
@@ -35,5 +38,6 @@ private:
     int _requestLevel = 0;
     bool _isLobby = false;
     bool _busy = false;
+    bool _freeCashChanceOffered = false;
 };
 } // namespace Pourwell::Game

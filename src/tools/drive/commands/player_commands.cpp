@@ -12,6 +12,7 @@
 #include "engine/system/preferences.h"
 #include "events/daily/ui/daily_lobby_auto_open.h"
 #include "events/streak_competition/ui/streak_competition_lobby_auto_open.h"
+#include "freecash/free_cash_runtime.h"
 #include "lobby/side_icons/ui_lobby_side_promo_icons.h"
 #include "localization/localize_provider.h"
 #include "server/time/server_time.h"
@@ -142,6 +143,14 @@ void ExpectScene(Driver& driver, const JourneyLine& line)
                      Format("{0} is not shown", name));
 }
 
+/// The rewards app's popups that would open by themselves at the player's level count as shown.
+void SkipFreeCashPopups()
+{
+    FreeCash::FreeCashService& service = FreeCash::FreeCashRuntime::Service();
+    service.MarkUnlockPopupShown(PlayerData::ClearLevel());
+    service.MarkAutoPopupShown(PlayerData::ClearLevel());
+}
+
 void ResetData(Driver&, const JourneyLine&)
 {
     if (const DevActionResult result = DevAppReset::Restart(); !result.Succeeded)
@@ -157,6 +166,7 @@ void AddPlayerCommands(CommandRegistry& registry)
         Lobby::UI_LobbySidePromoIcons::MarkOffersShown();
         Daily::DailyLobbyAutoOpen::Skip();
         StreakCompetition::StreakCompetitionLobbyAutoOpen::Skip();
+        SkipFreeCashPopups();
     });
     registry.Add("skip-daily-gifts", CommandKind::SetUp,
                  [](Driver&, const JourneyLine&) { Daily::DailyLobbyAutoOpen::Skip(); });

@@ -1,0 +1,86 @@
+#include "freecash/ui/free_cash_earn_popup.h"
+
+#include "base/format.h"
+#include "freecash/free_cash_runtime.h"
+#include "freecash/ui/free_cash_reward_popup.h"
+#include "localization/loc.h"
+#include "store/ui/showcase/purchase_complete_presenter.h"
+#include "ui/kit/controls.h"
+
+namespace Pourwell::FreeCash
+{
+void FreeCashEarnPopup::Set(FreeCashEntryTrigger trigger)
+{
+    Unsubscribe();
+    _manager = &FreeCashRuntime::Manager();
+    _service = &FreeCashRuntime::Service();
+    _trigger = trigger;
+    _close->Rebind([this] { CloseByPlayer(); });
+    _claim->Rebind([this] { Claim(); });
+    _missions->Rebind([this] { OpenMissions(); });
+    _manager->StateChanged.Add(this, &FreeCashEarnPopup::Refresh);
+    _service->Changed.Add(this, &FreeCashEarnPopup::Refresh);
+    _missionRewardLabel->SetText(
+        Loc::Get(LocKey::FreeCash_PerMission, Format("{0:N0}", _service->Config().EarnMissionGold)));
+    FreeCashEntry::Track(_trigger, FreeCashPopupAction::View);
+    Refresh();
+}
+
+void FreeCashEarnPopup::Refresh()
+{
+    if (!_service)
+        return;
+    if (!FreeCashEntryPolicy::OpensEarnPopup(_service->ResolveRoute()))
+    {
+        Close();
+        return;
+    }
+    const int gold = _service->PendingEarnGold();
+    _claim->SetInteractable(gold > 0);
+    Kit::SetTone(*_claim, gold >= 1 ? Tone::Green : Tone::Grey);
+    _claimLabel->SetText(gold < 1 ? Loc::Get(LocKey::FreeCash_NoRewards)
+                                  : Loc::Get(LocKey::FreeCash_ClaimAmount, Format("{0:N0}", gold)));
+}
+
+void FreeCashEarnPopup::Claim()
+{
+    if (!_service)
+        return;
+    const int count = _service->PendingEarnGrants();
+    const int gold = _service->TryClaimEarnRewards();
+    if (gold < 1)
+        return;
+    FreeCashEntry::Track(_trigger, FreeCashPopupAction::EarnClaim, {.gold = gold, .missionCount = count});
+    Refresh();
+    Store::PurchaseCompletePresenter::TryShow<FreeCashRewardPopup>(Store::RewardDisplay::ForReward(Reward{gold}));
+}
+
+void FreeCashEarnPopup::OpenMissions()
+{
+    const FreeCashEntryTrigger trigger = _trigger;
+    Close();
+    FreeCashEntry::OpenEarnTab(trigger);
+}
+
+void FreeCashEarnPopup::CloseByPlayer()
+{
+    FreeCashEntry::Track(_trigger, FreeCashPopupAction::Close);
+    Close();
+}
+
+void FreeCashEarnPopup::Unsubscribe()
+{
+    if (_manager)
+        _manager->StateChanged.Remove(this, &FreeCashEarnPopup::Refresh);
+    if (_service)
+        _service->Changed.Remove(this, &FreeCashEarnPopup::Refresh);
+    _manager = nullptr;
+    _service = nullptr;
+}
+
+void FreeCashEarnPopup::OnRelease()
+{
+    Unsubscribe();
+    UI_Popup::OnRelease();
+}
+} // namespace Pourwell::FreeCash
