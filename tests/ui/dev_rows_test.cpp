@@ -1,0 +1,135 @@
+#include "base/format.h"
+#include "base/numbers.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/text_field.h"
+#include "support/engine/canvas_test.h"
+#include "ui/dev/dev_rows.h"
+#include "ui/dev/dev_tab_builder.h"
+
+#include <gtest/gtest.h>
+
+namespace Pourwell
+{
+namespace
+{
+/// The developer popup's part in the rows: it makes them under one page and keeps what the status line shows.
+class RowFactory final : public IDevRowFactory
+{
+public:
+    explicit RowFactory(UiRect& page) : page(page) {}
+
+    Ref<DevRowSection> SpawnSection(UiRect& parent) override { return DevRowSection::Build(parent); }
+    Ref<DevRowLabel> SpawnLabel(UiRect& parent) override { return DevRowLabel::Build(parent); }
+    Ref<DevRowButton> SpawnButtons(UiRect& parent) override { return DevRowButton::Build(parent); }
+    Ref<DevRowToggle> SpawnToggle(UiRect& parent) override { return DevRowToggle::Build(parent); }
+    Ref<DevRowIntField> SpawnIntField(UiRect& parent) override
+    {
+        return fields.emplace_back(DevRowIntField::Build(parent));
+    }
+    void TrackLabel(const Ref<DevRowLabel>&) override {}
+    void TrackIntField(const Ref<DevRowIntField>&) override {}
+    void ShowStatus(DevStatusKind kind, const std::string& message) override { statuses.emplace_back(kind, message); }
+
+    UiRect& page;
+    std::vector<Ref<DevRowIntField>> fields;
+    std::vector<std::pair<DevStatusKind, std::string>> statuses;
+};
+
+class DevRowsTest : public CanvasTest
+{
+protected:
+    UiRect& page = Canvas::Create("Screen").GetRect();
+    RowFactory factory{page};
+    DevTabBuilder builder{factory, page};
+
+    DevRowIntField& Field(std::size_t index = 0) const { return *factory.fields.at(index); }
+    static void Type(DevRowIntField& field, std::string_view text) { field.Field().SetText(text); }
+};
+
+TEST_F(DevRowsTest, AnIntFieldKeepsToItsBoundsAndTellsWhatItRefuses)
+{
+    std::vector<int> applied;
+    builder.IntField("Level", {}, 50, 10, 1, 0, [&](int value) { applied.push_back(value); });
+    DevRowIntField& field = Field();
+    EXPECT_EQ(field.Field().Text(), "10");
+    EXPECT_FALSE(field.IsDirty());
+
+    field.Adjust(-1);
+    EXPECT_EQ(field.Field().Text(), "9");
+    EXPECT_TRUE(field.IsDirty());
+
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"", "숫자를 입력해 주세요"}, {"12x", "숫자를 입력해 주세요"}, {"150", "1~10 범위로 입력해 주세요"}};
+    for (const auto& [text, message] : refused)
+    {
+        Type(field, text);
+        field.Adjust(1);
+        EXPECT_EQ(field.Field().Text(), text) << "the steps leave what is not a number in range alone";
+        field.Apply();
+        EXPECT_EQ(factory.statuses.back(), std::pair(DevStatusKind::Warn, message)) << text;
+    }
+    EXPECT_TRUE(applied.empty());
+
+    Type(field, "7");
+    field.Apply();
+    EXPECT_EQ(applied, std::vector{7});
+    EXPECT_FALSE(field.IsDirty());
+}
+
+TEST_F(DevRowsTest, AStepNeverPassesTheBoundsOrOverflows)
+{
+    builder.IntField("Gold", {}, 95, 0, 100, 10, nullptr);
+    Field().Adjust(10);
+    EXPECT_EQ(Field().Field().Text(), "100");
+
+    builder.IntField("Huge", {}, MaxInt, 0, MaxInt, 100, nullptr);
+    Field(1).Adjust(100);
+    EXPECT_EQ(Field(1).Field().Text(), Format("{0}", MaxInt));
+}
+
+TEST_F(DevRowsTest, ATextFieldCommitsItsTrimmedText)
+{
+    std::string applied;
+    builder.TextField("Campaign", {}, "old", [&](const std::string& text) { applied = text; });
+    Type(Field(), "  test_a ");
+    EXPECT_TRUE(Field().IsDirty());
+    Field().ApplyText();
+    EXPECT_EQ(applied, "test_a");
+    EXPECT_FALSE(Field().IsDirty());
+}
+
+TEST_F(DevRowsTest, AButtonRowShowsAtMostItsSlots)
+{
+    int pressed = -1;
+    std::vector<DevButtonItem> items;
+    for (int index = 0; index < 6; ++index)
+        items.emplace_back(Format("B{0}", index), [&pressed, index] { pressed = index; });
+    builder.Buttons(items);
+    const SceneObject& row = *page.Object().FindDescendant("Buttons");
+    EXPECT_TRUE(row.TryFindDescendant("Button4"));
+    EXPECT_FALSE(row.TryFindDescendant("Button5"));
+    Step(1);
+    Tap(*row.FindDescendant("Button2"));
+    EXPECT_EQ(pressed, 2);
+}
+
+TEST_F(DevRowsTest, AToggleShowsWhatTheModelHoldsAfterTheWrite)
+{
+    bool model = false;
+    int writes = 0;
+    builder.Toggle(
+        "Ads", {}, [&] { return model; },
+        [&](bool on) {
+            ++writes;
+            model = on && writes < 2;
+        });
+    DevRowToggle& toggle = *page.Object().FindDescendant("Toggle")->Get<DevRowToggle>();
+    toggle.Toggle();
+    EXPECT_TRUE(toggle.IsOn());
+    toggle.Toggle();
+    toggle.Toggle();
+    EXPECT_FALSE(toggle.IsOn()) << "the model refused the last write";
+    EXPECT_EQ(writes, 3);
+}
+} // namespace
+} // namespace Pourwell
