@@ -86,9 +86,12 @@ void CoralGardenStageParticipant::RecordClear(Game::ClearPhase phase, Game::Stag
     if (phase != Game::ClearPhase::LiveEvents || !_coralGardenLevel)
         return;
     Guarded("[PourwellCompositionRoot] Ruvez Uvuvad clear record failed; continuing standard clear flow", [&] {
-        const CoralGardenCommandResult result = CoralGardenRuntime::Service().RecordStageClear(*_coralGardenLevel);
+        CoralGardenService& tower = CoralGardenRuntime::Service();
+        const int from = tower.Snapshot().Level;
+        const CoralGardenCommandResult result = tower.RecordStageClear(*_coralGardenLevel);
+        // The lobby's icon shows the climb, unless the stage-cleared strip shows it first.
         if (result.Succeeded)
-            CoralGardenLobbyProgress::Queue(*_coralGardenLevel, result.Snapshot.Level);
+            CoralGardenLobbyProgress::Queue(from, result.Snapshot.Level);
     });
 }
 
