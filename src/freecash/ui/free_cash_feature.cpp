@@ -4,6 +4,7 @@
 #include "freecash/free_cash_cloud_record.h"
 #include "freecash/free_cash_save_data.h"
 #include "freecash/ui/free_cash_chance_popup.h"
+#include "freecash/ui/free_cash_dev_section.h"
 #include "freecash/ui/free_cash_earn_popup.h"
 #include "freecash/ui/free_cash_entry.h"
 #include "freecash/ui/free_cash_link_popup.h"
@@ -40,6 +41,7 @@ void RegisterFreeCashFeature()
 {
     FeatureRegistry::Register("FreeCash")
         .SaveRecord<FreeCashSaveData>(FreeCashCloudParts())
-        .LobbyPresence(MakeLobbyPresence);
+        .LobbyPresence(MakeLobbyPresence)
+        .DevSection(DevSectionOf<FreeCashDevSection>("FreeCash"));
 }
 } // namespace Pourwell::FreeCash
