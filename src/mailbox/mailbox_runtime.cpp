@@ -175,12 +175,14 @@ void InvalidateService()
 }
 
 /// A journaled claim of the current economy, whatever its stage.
-bool HoldsUnfinishedClaim()
+/// A claim that has stopped for good, to wait for support, counts only when stoppedToo is set.
+bool HoldsUnfinishedClaim(bool stoppedToo = true)
 {
     const MailboxSaveData& data = MailboxRuntime::Data();
     const auto isUnfinished = [&](const MailboxOperation& operation) {
         return operation.EconomyGeneration == data.EconomyGeneration &&
-               (data.EconomyOwner.empty() || operation.AccountKey == data.EconomyOwner);
+               (data.EconomyOwner.empty() || operation.AccountKey == data.EconomyOwner) &&
+               (stoppedToo || operation.Stage != MailboxOperationStage::NeedsAttention);
     };
     return std::ranges::any_of(data.Operations, isUnfinished);
 }
@@ -274,6 +276,23 @@ std::optional<std::string> MailboxRuntime::AskToReplaceEconomy()
     std::optional<std::string> refusal = ReplaceEconomyRefusal();
     // The mailbox has no screen to recover it from, and would otherwise wait for the next login.
     if (refusal && !IsBusy() && HoldsUnfinishedClaim())
+        OnAccountReadyAsync();
+    return refusal;
+}
+
+std::optional<std::string> MailboxRuntime::DiscardEconomyRefusal()
+{
+    if (IsBusy())
+        return Loc::Get(LocKey::Mail_BusyReason);
+    if (HoldsUnfinishedClaim(false))
+        return Loc::Get(LocKey::Mail_UnfinishedReason);
+    return {};
+}
+
+std::optional<std::string> MailboxRuntime::AskToDiscardEconomy()
+{
+    std::optional<std::string> refusal = DiscardEconomyRefusal();
+    if (refusal && !IsBusy())
         OnAccountReadyAsync();
     return refusal;
 }

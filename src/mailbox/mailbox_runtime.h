@@ -49,6 +49,10 @@ public:
     /// The same, for a flow that the player asked for: an unfinished claim that refuses it is also taken up again,
     /// so that asking once more can pass within the run.
     static std::optional<std::string> AskToReplaceEconomy();
+    /// The same for a data reset or an account deletion, which the player must always be able to make: a claim that
+    /// has stopped for good, to wait for support, does not refuse them.
+    static std::optional<std::string> DiscardEconomyRefusal();
+    static std::optional<std::string> AskToDiscardEconomy();
     static std::optional<std::string> SelectAccountRefusal(std::string_view userId);
     static bool CanSelectAccount(std::string_view userId) { return !SelectAccountRefusal(userId); }
 

@@ -105,6 +105,19 @@ TEST_F(MailboxRuntimeTest, AClaimThatTimedOutNoLongerBlocksAfterTheNextLogin)
     EXPECT_EQ(PlayerData::Gold(), 500);
 }
 
+TEST_F(MailboxRuntimeTest, AClaimStoppedForSupportStillLetsThePlayerResetOrDeleteTheData)
+{
+    const std::string id = ReceiveGold();
+    Service().SetFault(LocalServer::Fault::Silence);
+    EXPECT_EQ(Await(Mail().ClaimAsync(id)), MailboxCommandResult::NeedsAttention);
+    EXPECT_EQ(MailboxRuntime::ReplaceEconomyRefusal(), Loc::Get(LocKey::Mail_UnfinishedReason));
+    EXPECT_EQ(MailboxRuntime::DiscardEconomyRefusal(), std::nullopt);
+
+    const std::int64_t generation = MailboxRuntime::Data().EconomyGeneration;
+    PlayerDataDevRepository::ResetLocalData(true);
+    EXPECT_GT(MailboxRuntime::Data().EconomyGeneration, generation);
+}
+
 TEST_F(MailboxRuntimeTest, RecoveryWaitsForTheLastAccountTransition)
 {
     ClaimUpToTheUpload();

@@ -41,7 +41,7 @@ DevActionResult DevAppReset::Restart()
         return DevActionResult::Fail("앱 초기화가 완료된 후 사용해 주세요.");
     if (Account::CloudSaveService::Instance().IsUploading())
         return DevActionResult::Fail("클라우드 저장이 끝난 후 다시 시도해 주세요.");
-    if (const std::optional<std::string> refusal = Mailbox::MailboxRuntime::AskToReplaceEconomy())
+    if (const std::optional<std::string> refusal = Mailbox::MailboxRuntime::AskToDiscardEconomy())
         return DevActionResult::Fail(*refusal);
 
     restarting = true;

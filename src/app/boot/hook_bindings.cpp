@@ -58,7 +58,7 @@ void BindRestarts()
         LocalDataReset::ResetSavedState(forgets ? LocalResetScope::ForgetAccount : LocalResetScope::AdoptNewAccount);
     };
     hooks.resetRuntimeState = LocalDataReset::ResetRuntimeState;
-    hooks.mailboxBlockReason = Mailbox::MailboxRuntime::AskToReplaceEconomy;
+    hooks.mailboxBlockReason = Mailbox::MailboxRuntime::AskToDiscardEconomy;
 }
 
 class MediationBannerHost final : public IBannerHost

@@ -30,7 +30,7 @@ void PlayerDataDevRepository::ResetLocalData(bool keepAccount)
     using Mailbox::MailboxRuntime;
 
     SaveController::ExecuteWithSaveGate([keepAccount] {
-        if (const std::optional<std::string> reason = MailboxRuntime::ReplaceEconomyRefusal())
+        if (const std::optional<std::string> reason = MailboxRuntime::DiscardEconomyRefusal())
             throw InvalidOperationError(*reason);
 
         auto& team = *SaveController::GetSaveObject<Team::TeamSaveData>(Team::TeamSaveData::SaveKey);
