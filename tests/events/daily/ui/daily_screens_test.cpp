@@ -1,0 +1,77 @@
+#include "app/player/player_data.h"
+#include "app/root/game_services.h"
+#include "base/date_time.h"
+#include "events/daily/daily_delivery_runtime.h"
+#include "events/daily/daily_reward_runtime.h"
+#include "events/daily/ui/daily_delivery_popup.h"
+#include "events/daily/ui/daily_feature.h"
+#include "events/daily/ui/daily_reward_popup.h"
+#include "support/services/services_test.h"
+#include "ui/kit/indicators.h"
+#include "ui/ui_manager.h"
+
+namespace Pourwell::Daily
+{
+namespace
+{
+constexpr int Unlocked = 11;
+
+struct DailyScreensTest : ServicesTest
+{
+    DailyScreensTest()
+    {
+        RegisterDailyScreens();
+        PlayerData::SetClearLevel(Unlocked);
+    }
+
+    static float CheckMarkScale(const DailyDeliveryPopup& popup, int day)
+    {
+        return popup.Object().Find(Format("Popup/Card/Day{0}/Card/CheckMark", day))->LocalScale().x;
+    }
+};
+
+TEST_F(DailyScreensTest, AClaimPastAMissedDayShowsAndPaysTheFirstDayAgain)
+{
+    DailyDeliveryRuntime::Service().Sync(Unlocked);
+    ASSERT_TRUE(DailyDeliveryRuntime::Service().TryClaim(Unlocked));
+    Advance(SecondsPerDay);
+    ASSERT_TRUE(DailyDeliveryRuntime::Service().TryClaim(Unlocked));
+    Advance(SecondsPerDay);
+
+    const Ref<DailyDeliveryPopup> popup = GameServices::UI().OpenPopup<DailyDeliveryPopup>();
+    popup->Set();
+    ASSERT_TRUE(popup->Object().Find("Popup/Card/Day3/TodayHighlight")->IsActiveSelf());
+
+    // Left open over two midnights, the week starts again: the day paid is the first.
+    Advance(2 * SecondsPerDay);
+    popup->OnClaimClicked();
+    EXPECT_EQ(DailyDeliveryRuntime::Service().Sync(Unlocked).ClaimedCount, 1);
+    EXPECT_FLOAT_EQ(CheckMarkScale(*popup, 1), DailyDeliveryDayCell::CheckMarkStartScale);
+    EXPECT_FLOAT_EQ(CheckMarkScale(*popup, 3), 1.0f);
+    EXPECT_FALSE(popup->Object().Find("Popup/Card/Day3/Card/CheckMark")->IsActiveSelf());
+
+    RunFor(DailyDeliveryPopup::CloseDelayAfterClaim + 0.5);
+    EXPECT_FALSE(GameServices::UI().GetPopup<DailyDeliveryPopup>());
+}
+
+TEST_F(DailyScreensTest, TheRewardPopupShowsTheAdGrantsInOrderAndItsGaugeFollowsThem)
+{
+    ASSERT_TRUE(DailyRewardRuntime::Service().TryClaimFree(Unlocked));
+    for (int ad = 0; ad < 2; ++ad)
+        ASSERT_TRUE(DailyRewardRuntime::Service().CompleteAd(DailyRewardRuntime::Service().TryBeginAd(Unlocked)));
+
+    const Ref<DailyRewardPopup> popup = GameServices::UI().OpenPopup<DailyRewardPopup>();
+    popup->Set();
+    const auto button = [&](std::string_view row) {
+        return popup->Object().Find<UI_Button>(Format("Popup/Card/{0}/ClaimButton", row));
+    };
+    EXPECT_FALSE(button("FreeRow")->IsInteractable());
+    EXPECT_FALSE(button("AdRow2")->IsInteractable());
+    EXPECT_TRUE(button("AdRow3")->IsInteractable());
+    EXPECT_FALSE(button("AdRow4")->IsInteractable());
+    EXPECT_TRUE(popup->Object().Find("Popup/Card/AdRow4/Lock")->IsActiveSelf());
+    EXPECT_EQ(popup->Object().Find<Label>("Popup/Card/AdRow1/ClaimButton/Text")->Text(), "Claimed");
+    EXPECT_FLOAT_EQ(popup->Object().GetInChildren<Kit::ProgressBar>()->Value(), 0.6927374f);
+}
+} // namespace
+} // namespace Pourwell::Daily
