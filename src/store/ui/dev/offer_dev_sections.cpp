@@ -4,13 +4,16 @@
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/errors.h"
+#include "base/strings.h"
 #include "platform/segments/game_segments.h"
 #include "server/time/server_time.h"
 #include "store/offers/black_friday_runtime.h"
 #include "store/offers/christmas.h"
 #include "store/offers/iap_tier_lock.h"
+#include "store/offers/season_gift_runtime.h"
 #include "store/offers/supply_drop.h"
 #include "store/ui/gift_packs/black_friday_pack_popup.h"
+#include "store/ui/gift_packs/season_gift_pack_popup.h"
 #include "store/ui/promo/seasonal_pack_popups.h"
 #include "store/ui/promo/supply_drop_popup.h"
 #include "ui/ui_manager.h"
@@ -217,11 +220,148 @@ std::string SupplyDropDevSection::FormatStatus()
                             (seconds % 3600) / 60);
 }
 
+void SeasonGiftDevSection::Build(IDevTabBuilder& builder)
+{
+    constexpr const char* Overwritten = "판매 칸을 덮어썼습니다. 로비 · 상점을 다시 열면 반영됩니다";
+    builder.Section("시즌 팩 1+1");
+    builder.Buttons("판매 칸 덮어쓰기", {{"첫 칸 1시간",
+                                          [this] {
+                                              SetWindows(0, 3600);
+                                              Done(Overwritten);
+                                          }},
+                                         {"둘째 칸 1시간",
+                                          [this] {
+                                              SetWindows(1, 3600);
+                                              Done(Overwritten);
+                                          }},
+                                         {"마지막 칸 1시간",
+                                          [this] {
+                                              SetWindows(2, 3600);
+                                              Done(Overwritten);
+                                          }},
+                                         {"지금 칸 1분 뒤 끝",
+                                          [this] {
+                                              EndSoon();
+                                              Done(Overwritten);
+                                          }},
+                                         {"서버 값으로", [this] {
+                                              SeasonGiftRuntime::SetDevSeason(std::nullopt);
+                                              Done("서버 값으로 돌아갔습니다");
+                                          }}});
+    std::vector<DevButtonItem> ladders;
+    for (const char* ladder : {"none", "mid", "top", "vip"})
+        ladders.emplace_back(ladder, [this, ladder] {
+            SeasonGiftRuntime::SetDevLadder(std::string(ladder));
+            Done(std::string("구간을 ") + ladder + " 로 덮어썼습니다");
+        });
+    ladders.emplace_back("서버 값으로", [this] {
+        SeasonGiftRuntime::SetDevLadder(std::nullopt);
+        Done("구간을 서버 값으로 돌렸습니다");
+    });
+    builder.Buttons("구간 덮어쓰기", std::move(ladders));
+    std::vector<DevButtonItem> slots;
+    for (int slot = 1; slot <= 5; ++slot)
+        slots.emplace_back(Pourwell::Format("0{0}", slot), [this, slot] {
+            ClosePopup();
+            Preview<SeasonGiftPackPopup>([slot](SeasonGiftPackPopup& popup) { popup.SetPreview(slot); });
+        });
+    builder.Buttons("가격 칸 미리보기", std::move(slots));
+    builder.Buttons("기록", {{"구매 · 수령 기록 지우기",
+                              [this] {
+                                  ResetPurchase();
+                                  Done("구매 · 수령 기록을 지웠습니다");
+                              }},
+                             {"자동 팝업 다시 띄우기",
+                              [this] {
+                                  SeasonGiftRuntime::ResetAutoOpen();
+                                  Done(AutoOpenAgain);
+                              }},
+                             {"구간 고정 풀기", [this] {
+                                  IapTierLock::Clear(IapTierLock::SeasonGiftFamily);
+                                  Done("다음에 볼 때 지금 구간으로 다시 고정합니다");
+                              }}});
+    builder.Label("상태", FormatStatus(), FormatStatus);
+}
+
+void SeasonGiftDevSection::SetWindows(int active, std::int64_t remaining) const
+{
+    constexpr std::int64_t Day = 86400;
+    constexpr std::int64_t WindowLength = 259140;
+    const std::int64_t now = Now();
+    SeasonGiftSeason season;
+    if (const SeasonGiftSeason* current = SeasonGiftRuntime::Season())
+        season = *current;
+    else
+    {
+        season.Season = DevSeason;
+        season.Art = "christmas";
+        if (const SeasonGiftConfigSO* config = SeasonGiftRuntime::Config())
+        {
+            season.TierSlots = config->BuildTierSlots();
+            season.StepUpSlots = config->BuildStepUpSlots();
+        }
+    }
+    season.Windows.clear();
+    for (int window = 0; window < 3; ++window)
+    {
+        const std::int64_t base = now + (7 * window - 7 * active) * Day;
+        const std::int64_t end = window == active ? now + remaining : base + WindowLength;
+        season.Windows.push_back({base - 60, end});
+    }
+    SeasonGiftRuntime::SetDevSeason(std::move(season));
+}
+
+void SeasonGiftDevSection::EndSoon() const
+{
+    const SeasonGiftSeason* season = SeasonGiftRuntime::Season();
+    const int open = season ? season->ActiveWindowIndex(Now()) : -1;
+    SetWindows(std::clamp(open, 0, 2), 60);
+}
+
+void SeasonGiftDevSection::ResetPurchase() const
+{
+    constexpr int MaxWindows = 8;
+    const int seasonKey = SeasonGiftRuntime::State().SeasonKey;
+    for (int window = 0; window < MaxWindows; ++window)
+        PlayerData::RemoveStoreTransactionProcessed(SeasonGiftRuntime::FreeGrantId(seasonKey, window));
+    PlayerData::SetSeasonGiftSeasonKey(0);
+    PlayerData::SetSeasonGiftPurchases(0);
+    PlayerData::SetSeasonGiftClaimedMask(0);
+}
+
+std::string SeasonGiftDevSection::FormatStatus()
+{
+    const SeasonGiftSeason* season = SeasonGiftRuntime::Season();
+    if (!season)
+        return "꺼짐 (서버 값 없음)";
+    const std::int64_t now = Now();
+    const int open = season->ActiveWindowIndex(now);
+    const std::string window = open < 0 ? std::string("판매 칸 닫힘")
+                                        : Pourwell::Format("칸 {0}/{1} 남은 {2}", open + 1, season->Windows.size(),
+                                                           Format(season->Windows[open].EndUnix - now));
+    const SeasonGiftStatus status = SeasonGiftRuntime::GetStatus();
+    const std::string visibility =
+        status.IsVisible() ? Pourwell::Format("{0} 0{1}", status.Phase, status.Slot) : std::string("안 보임");
+    const SeasonGiftState state = SeasonGiftOffer::StateFor(*season, SeasonGiftRuntime::State());
+    std::vector<std::string> purchases;
+    for (int index = 0; index < static_cast<int>(season->Windows.size()); ++index)
+    {
+        const int slot = state.SlotAt(index);
+        if (slot == 0)
+            purchases.emplace_back("-");
+        else
+            purchases.push_back(Pourwell::Format(state.IsClaimed(index) ? "0{0}" : "0{0}(무료 대기)", slot));
+    }
+    return season->Season + ", " + window + ", 구간 " + SeasonGiftRuntime::Ladder() + ", " + visibility + ", 구매 [" +
+           Join(purchases, " ") + "]";
+}
+
 void RegisterOfferDevSections()
 {
     FeatureRegistry::Register("StoreOffers")
         .DevSection(DevSectionOf<SupplyDropDevSection>("Supply Drop"))
         .DevSection(DevSectionOf<BlackFridayDevSection>("Black Friday"))
-        .DevSection(DevSectionOf<ChristmasDevSection>("Christmas"));
+        .DevSection(DevSectionOf<ChristmasDevSection>("Christmas"))
+        .DevSection(DevSectionOf<SeasonGiftDevSection>("시즌 팩 1+1"));
 }
 } // namespace Pourwell::Store

@@ -62,6 +62,26 @@ public:
     static std::string FormatStatus();
 };
 
+struct SeasonGiftSeason;
+
+/// The one-plus-one season pack: its sale windows and ladder, a slot's preview, and the player's records of it.
+class SeasonGiftDevSection final : public OfferDevSection
+{
+public:
+    /// The name of a developer season made while no season is known.
+    static constexpr const char* DevSeason = "dev_season";
+
+    using OfferDevSection::OfferDevSection;
+    void Build(IDevTabBuilder& builder) override;
+    static std::string FormatStatus();
+
+private:
+    /// Three windows a week apart; window active opened a minute ago and closes in remaining seconds.
+    void SetWindows(int active, std::int64_t remaining) const;
+    void EndSoon() const;
+    void ResetPurchase() const;
+};
+
 /// Adds the offers' sections to the developer menu.
 void RegisterOfferDevSections();
 } // namespace Pourwell::Store
