@@ -158,11 +158,18 @@ void UI_LobbyScene::OpenStore()
     TrackStoreOpened(StoreEntryPoint::SideIcon);
 }
 
+/// The level of the active stage source as it is stored now, so that a change the menu saved shows at once.
+int UI_LobbyScene::StoredLevel()
+{
+    const Core::StageSourceModeRepository stored;
+    return stored.Source() == Core::StageSourceKind::Test ? stored.TestLevel() : stored.ProductionLevel();
+}
+
 void UI_LobbyScene::OpenSettingsPopup()
 {
     if (!_devMenu)
-        _devMenu = std::make_shared<LobbyDevMenu>([this] { return _stages.CurrentLevel(); },
-                                                  [this](int level) { _stages.LoadLevel(level); }, DestroyToken());
+        _devMenu = std::make_shared<LobbyDevMenu>(
+            StoredLevel, [this](int level) { _stages.LoadLevel(level); }, DestroyToken());
     if (const Ref<LobbySettingsPopup> popup = GameServices::UI().OpenPopup<LobbySettingsPopup>())
         popup->Set([menu = std::weak_ptr(_devMenu)] {
             if (const auto alive = menu.lock())

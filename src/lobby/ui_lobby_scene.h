@@ -53,6 +53,7 @@ private:
     bool TryOpenHeartRefillPopup();
     void OpenStore();
     void OpenSettingsPopup();
+    static int StoredLevel();
     void OnUserTabSelected(int index);
     void OnTabSelectedForAnalytics(int index);
 
