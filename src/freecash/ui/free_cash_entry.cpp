@@ -34,10 +34,12 @@ void Guard(std::string_view message, Action&& action)
 }
 } // namespace
 
-void FreeCashEntry::OpenLinkPopup(FreeCashEntryTrigger trigger)
+bool FreeCashEntry::OpenLinkPopup(FreeCashEntryTrigger trigger)
 {
-    if (const Ref<FreeCashLinkPopup> popup = GameServices::UI().OpenPopup<FreeCashLinkPopup>())
+    const Ref<FreeCashLinkPopup> popup = GameServices::UI().OpenPopup<FreeCashLinkPopup>();
+    if (popup)
         popup->Set(trigger);
+    return static_cast<bool>(popup);
 }
 
 void FreeCashEntry::Open(FreeCashEntryTrigger trigger)

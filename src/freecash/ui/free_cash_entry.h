@@ -24,7 +24,8 @@ struct FreeCashEntry
     static void OpenEarnTab(FreeCashEntryTrigger trigger);
     /// False when no popup opened.
     static bool OpenMissionPopup(FreeCashEntryTrigger trigger);
-    static void OpenLinkPopup(FreeCashEntryTrigger trigger);
+    /// False when no popup opened.
+    static bool OpenLinkPopup(FreeCashEntryTrigger trigger);
 
     static void Track(FreeCashEntryTrigger trigger, FreeCashPopupAction action,
                       const Analytics::FreeCashPopupDetails& details = {});

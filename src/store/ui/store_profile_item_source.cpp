@@ -1,5 +1,8 @@
 #include "store/ui/store_profile_item_source.h"
 
+#include "base/log.h"
+#include "freecash/free_cash_runtime.h"
+#include "freecash/ui/free_cash_entry.h"
 #include "server/time/server_time.h"
 #include "store/offers/christmas.h"
 #include "store/offers/halloween_pack.h"
@@ -15,6 +18,27 @@ namespace
 {
 using Profile::ProfileItemDefinition;
 using Profile::ProfileItemSourceState;
+
+constexpr std::string_view FreeCashItemId = "freecash_avatar_otter";
+
+bool IsFreeCashItem(const ProfileItemDefinition& item)
+{
+    return item.Id == FreeCashItemId;
+}
+
+/// The rewards app's avatar comes with its link, while that is on offer.
+bool FreeCashLinkOnOffer()
+{
+    try
+    {
+        return FreeCash::FreeCashRuntime::Service().ResolveRoute() == FreeCash::FreeCashEntryRoute::LinkPopup;
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("[ProfileItem] FreeCash state skipped: {0}", error.what());
+        return false;
+    }
+}
 
 bool IsSeasonGiftItem(const ProfileItemDefinition& item)
 {
@@ -55,6 +79,8 @@ ProfileItemSourceState StateOfOffer(bool onSale, std::int64_t endUnix)
 
 ProfileItemSourceState StoreProfileItemSource::StateOf(const ProfileItemDefinition& item) const
 {
+    if (IsFreeCashItem(item))
+        return FreeCashLinkOnOffer() ? ProfileItemSourceState::OnSale : ProfileItemSourceState::Unavailable;
     if (IsSeasonGiftItem(item))
         return StateOfOffer(SeasonGiftRuntime::GetStatus().IsVisible(), SeasonGiftEnd());
     if (IsHalloweenItem(item))
@@ -64,6 +90,8 @@ ProfileItemSourceState StoreProfileItemSource::StateOf(const ProfileItemDefiniti
 
 std::string StoreProfileItemSource::PriceOf(const ProfileItemDefinition& item) const
 {
+    if (IsFreeCashItem(item))
+        return "";
     if (IsSeasonGiftItem(item))
     {
         const SeasonGiftSlot* slot = SeasonGiftRuntime::FindSlot(SeasonGiftRuntime::GetStatus().Slot);
@@ -75,6 +103,12 @@ std::string StoreProfileItemSource::PriceOf(const ProfileItemDefinition& item) c
 
 bool StoreProfileItemSource::OpenOffer(const ProfileItemDefinition& item)
 {
+    if (IsFreeCashItem(item))
+    {
+        if (!FreeCashLinkOnOffer())
+            return false;
+        return FreeCash::FreeCashEntry::OpenLinkPopup(FreeCash::FreeCashEntryTrigger::ProfileItem);
+    }
     if (IsSeasonGiftItem(item))
         return SeasonGiftRuntime::GetStatus().IsVisible() && Store::OpenOffer<SeasonGiftPackPopup>(TriggerProfile);
     return IsHalloweenItem(item) && Store::OpenOffer<HalloweenPackPopup>(TriggerProfile);
