@@ -1,4 +1,5 @@
 #include "account/ui/online_play_blocker_view.h"
+#include "account/ui/session_popups.h"
 
 #include "engine/canvas/ui_tween.h"
 #include "engine/scene/templates.h"
@@ -40,6 +41,8 @@ void OnlinePlayBlockerView::BuildLayout()
 void OnlinePlayBlockerView::Apply(Server::OnlinePlayState state)
 {
     const bool offline = state == Server::OnlinePlayState::Offline;
+    if (offline)
+        SpeakThePlayersLanguage();
     _content->SetAlpha(offline ? 1.0f : 0.0f);
     _content->SetInteractable(offline);
     _content->SetBlocksHits(offline);

@@ -1,4 +1,5 @@
 #include "account/ui/session_popups.h"
+#include "localization/localize_provider.h"
 
 #include "account/cloud/cloud_markers.h"
 #include "account/ui/message_layout.h"
@@ -12,6 +13,13 @@
 
 namespace Pourwell::Account
 {
+void SpeakThePlayersLanguage()
+{
+    // These hold the start up before its localization step: they start the step, once, so as not to speak English to
+    // a player who chose another language.
+    LocalizeInitializer::Initialized();
+}
+
 void SessionBusyPopup::BuildLayout()
 {
     const MessageParts parts = BuildMessage(
@@ -24,6 +32,7 @@ void SessionBusyPopup::BuildLayout()
 
 Task<> SessionBusyPopup::WaitForRetryAsync(std::stop_token cancel)
 {
+    SpeakThePlayersLanguage();
     _retryLockSeconds = RetryLockSeconds;
     SetRetryReady(false);
     co_await Wait::WasCancelled(Wait::OrCancel(_retry.emplace().GetTask(), cancel));
@@ -97,6 +106,7 @@ void SaveProblemPopup::BuildLayout()
 
 void SaveProblemPopup::Set(SaveProblem problem)
 {
+    SpeakThePlayersLanguage();
     struct Texts
     {
         const char* title;
@@ -147,6 +157,7 @@ void UpdatePopup::BuildLayout()
 
 void UpdatePopup::Set(VersionUpdateMode mode)
 {
+    SpeakThePlayersLanguage();
     _mode = mode;
     const bool isOptional = mode == VersionUpdateMode::Optional;
     _laterButton->SetActive(isOptional);

@@ -7,6 +7,9 @@
 // The popups that hold the game up.
 namespace Pourwell::Account
 {
+/// Starts the localization, once, for a screen that may show before the start-up has reached it.
+void SpeakThePlayersLanguage();
+
 /// The account is in use on another device. Whoever opens it closes it.
 class SessionBusyPopup final : public UI_Popup
 {
