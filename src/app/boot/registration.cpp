@@ -45,6 +45,7 @@ void RegisterAllScreens()
     Mailbox::RegisterMailboxScreens();
     StreakCompetition::RegisterStreakCompetitionScreens();
     FreeCash::RegisterFreeCashScreens();
+    EndlessTreasure::RegisterEndlessTreasureScreens();
 }
 
 void RegisterAllFeatures()

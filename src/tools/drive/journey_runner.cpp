@@ -1,5 +1,6 @@
 #include "tools/drive/journey_runner.h"
 
+#include "app/boot/registration.h"
 #include "base/files.h"
 #include "base/scope_exit.h"
 #include "base/seeded_random.h"
@@ -118,6 +119,9 @@ bool JourneyRunner::RunLife(Progress& progress) const
     try
     {
         SetUpDevice(progress.wallClock, _options.size.value_or(WindowOptions::DefaultSize));
+        // The commands that prepare a boot read and save the player's record, whose features' records are only kept
+        // once the features are known.
+        RegisterAllFeatures();
         Random::Reseed(static_cast<int>(progress.index));
         game.emplace(_options.game);
         driver.emplace(*game, _options.outputFolder, _boot);

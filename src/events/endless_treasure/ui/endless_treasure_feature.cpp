@@ -4,14 +4,40 @@
 #include "events/endless_treasure/endless_treasure_runtime.h"
 #include "events/endless_treasure/endless_treasure_save_data.h"
 #include "events/endless_treasure/ui/endless_treasure_dev_section.h"
+#include "events/endless_treasure/ui/endless_treasure_lobby_icon.h"
+#include "events/endless_treasure/ui/endless_treasure_offer_popup.h"
+#include "events/endless_treasure/ui/endless_treasure_popup.h"
+#include "ui/screen_templates.h"
 
 namespace Pourwell::EndlessTreasure
 {
+namespace
+{
+Lobby::LobbyPresence MakeLobbyPresence()
+{
+    return {.name = "Zazezid Azozizur",
+            .buildSideIcon = [](UiRect& column) { EndlessTreasureLobbyIcon::Create(column); },
+            .popups = {{Lobby::LobbyEntryPopup::EndlessTreasure, EndlessTreasureLobbyIcon::TryAutoOpenForLobbyEntry}},
+            .sync =
+                [] {
+                    if (const Ref<EndlessTreasureLobbyIcon> icon = EndlessTreasureLobbyIcon::Current())
+                        icon->Refresh();
+                },
+            .syncOnFocus = true};
+}
+} // namespace
+
 void RegisterEndlessTreasureFeature()
 {
     FeatureRegistry::Register("EndlessTreasure")
         .SaveRecord<EndlessTreasureSaveData>()
         .PurchaseHandler(EndlessTreasureRuntime::PurchaseHandler())
+        .LobbyPresence(MakeLobbyPresence)
         .DevSection(DevSectionOf<EndlessTreasureDevSection>("Zazezid Azozizur"));
+}
+
+void RegisterEndlessTreasureScreens()
+{
+    RegisterScreens<EndlessTreasurePopup, EndlessTreasureOfferPopup>();
 }
 } // namespace Pourwell::EndlessTreasure

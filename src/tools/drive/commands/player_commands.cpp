@@ -3,6 +3,7 @@
 #include "app/economy/heart_system.h"
 #include "app/economy/player_data_item_inventory.h"
 #include "app/player/player_data.h"
+#include "app/player/player_data_save.h"
 #include "app/save/save_controller.h"
 #include "app/settings/setting.h"
 #include "app/stage_progression_policy.h"
@@ -11,6 +12,8 @@
 #include "engine/scene/time.h"
 #include "engine/system/preferences.h"
 #include "events/daily/ui/daily_lobby_auto_open.h"
+#include "events/endless_treasure/endless_treasure_runtime.h"
+#include "events/endless_treasure/endless_treasure_save_data.h"
 #include "events/streak_competition/ui/streak_competition_lobby_auto_open.h"
 #include "freecash/free_cash_runtime.h"
 #include "lobby/side_icons/ui_lobby_side_promo_icons.h"
@@ -109,6 +112,41 @@ void ExpectPlayer(Driver& driver, const JourneyLine& line)
     }
 }
 
+/// The player's record as the save writes it, and in it the record of a feature under its key.
+Json FeatureRecord(const std::string& key)
+{
+    return ToJson(PlayerData::Record())[key];
+}
+
+/// Each FIELD=VALUE of a feature's record, such as `expect-record endlessTreasure claimed=2`.
+void ExpectRecord(Driver& driver, const JourneyLine& line)
+{
+    const std::string key = line.Word(0);
+    for (int word = 1; word < line.Count(); ++word)
+    {
+        const std::string condition = line.Word(word);
+        const std::size_t equals = condition.find('=');
+        if (equals == std::string::npos)
+            throw JourneyError("A condition is FIELD=VALUE.");
+        const std::string field = condition.substr(0, equals);
+        const std::string wanted = condition.substr(equals + 1);
+        const auto actual = [&] {
+            const Json value = FeatureRecord(key)[field];
+            return value.IsString() ? value.StringOr() : value.Dump();
+        };
+        driver.WaitUntil([&] { return actual() == wanted; },
+                         Format("{0}.{1} is {2}, not {3}", key, field, actual(), wanted));
+    }
+}
+
+/// The weekly ladder opens by itself on the week's first visit, as an offer does.
+void SkipLadderWeekPopup()
+{
+    PlayerData::Feature<EndlessTreasure::EndlessTreasureSaveData>().autoPopupWeekId =
+        EndlessTreasure::EndlessTreasureRuntime::Service().CurrentWeek();
+    SaveController::SaveDurably();
+}
+
 void SkipTutorials(Driver&, const JourneyLine&)
 {
     PlayerData::SetDiruItemTutorialCompletedMask(MaxInt);
@@ -167,12 +205,14 @@ void AddPlayerCommands(CommandRegistry& registry)
         Daily::DailyLobbyAutoOpen::Skip();
         StreakCompetition::StreakCompetitionLobbyAutoOpen::Skip();
         SkipFreeCashPopups();
+        SkipLadderWeekPopup();
     });
     registry.Add("skip-daily-gifts", CommandKind::SetUp,
                  [](Driver&, const JourneyLine&) { Daily::DailyLobbyAutoOpen::Skip(); });
     registry.Add("locale", CommandKind::SetUp, SetLocale);
     registry.Add("reset-data", ResetData);
     registry.Add("expect-player", ExpectPlayer);
+    registry.Add("expect-record", ExpectRecord);
     registry.Add("expect-scene", ExpectScene);
     registry.Add("switch-scene",
                  [](Driver&, const JourneyLine& line) { SceneTransitions::LoadWithDiru(SceneOf(line)); });

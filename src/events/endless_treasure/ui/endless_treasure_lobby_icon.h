@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/canvas/ui_rect.h"
+#include "ui/widgets/second_ticker.h"
+
+namespace Pourwell
+{
+class Label;
+class UI_Button;
+} // namespace Pourwell
+
+namespace Pourwell::EndlessTreasure
+{
+/// The ladder's icon in the lobby's column of events: the time the week still lasts and how many opened cells wait.
+/// A tap opens the ladder. It hides itself while the event is not shown to the player.
+class EndlessTreasureLobbyIcon final : public UiComponent
+{
+public:
+    /// Adds it at the end of the column.
+    static EndlessTreasureLobbyIcon& Create(UiRect& column);
+    /// Opens the ladder by itself when the service says that a lobby popup is due.
+    static bool TryAutoOpenForLobbyEntry();
+    /// The icon of the lobby that is shown, if any.
+    static Ref<EndlessTreasureLobbyIcon> Current();
+
+    void Refresh();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void OnClicked();
+
+    Ref<UI_Button> _button;
+    Ref<Label> _remainingLabel;
+    Ref<UiRect> _redDot;
+    Ref<Label> _redDotCount;
+    SecondTicker _ticker;
+};
+} // namespace Pourwell::EndlessTreasure
