@@ -63,7 +63,11 @@ void FreeCashLinkPopup::Set(FreeCashEntryTrigger trigger)
     _manager->StateChanged.Add(this, &FreeCashLinkPopup::Refresh);
 
     HideChestTooltip(false);
-    FillChestTooltip(_service->LinkReward());
+    const FreeCashGrant reward = _service->LinkReward();
+    FillChestTooltip(reward);
+    // The chest holds the reward's items; without any there is nothing in it to show.
+    _chest->SetActive(!reward.Items.empty());
+    _chestInfo->SetActive(!reward.Items.empty());
     _newBadge->SetActive(trigger == FreeCashEntryTrigger::Unlock);
 
     FreeCashEntry::Track(_trigger, FreeCashPopupAction::View, Details());
