@@ -2,6 +2,7 @@
 
 #include "levels/sources/stage_source_mode_repository.h"
 #include "localization/loc.h"
+#include "localization/localize_provider.h"
 
 namespace Pourwell::Lobby
 {
@@ -39,7 +40,23 @@ void UI_LobbyHomeStage::Set(Core::StageDifficulty difficulty)
 {
     _characterTube->SetSprite(TubePiece("lobby/tube", difficulty));
     _tubeBack->SetSprite(TubePiece("lobby/tube_back", difficulty));
-    _levelLabel->SetText(LobbyHomeStageArt::LevelLabel(CurrentStageLevel()));
+    RefreshLevelLabel();
+}
+
+void UI_LobbyHomeStage::OnEnable()
+{
+    LocalizeProvider::OnLanguageChanged.Add(this, &UI_LobbyHomeStage::RefreshLevelLabel);
+}
+
+void UI_LobbyHomeStage::OnDisable()
+{
+    LocalizeProvider::OnLanguageChanged.Remove(this);
+}
+
+void UI_LobbyHomeStage::RefreshLevelLabel()
+{
+    if (_levelLabel)
+        _levelLabel->SetText(LobbyHomeStageArt::LevelLabel(CurrentStageLevel()));
 }
 
 void UI_LobbyHomeStage::ShowUpdateBubble(bool wanted, std::function<void()> openStore)

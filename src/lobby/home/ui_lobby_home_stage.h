@@ -27,7 +27,11 @@ public:
     void ShowUpdateBubble(bool wanted, std::function<void()> openStore);
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void BuildUpdateBubble();
+    /// The label follows the player's language, which the settings can change while the lobby is open.
+    void RefreshLevelLabel();
 
     /// The tube is in two pieces, with the otter between them.
     Ref<Image> _characterTube;
