@@ -1,0 +1,214 @@
+#include "events/coral_garden/coral_garden_runtime.h"
+#include "events/coral_garden/ui/coral_garden_exit_runtime.h"
+#include "events/coral_garden/ui/coral_garden_lobby_progress.h"
+#include "events/coral_garden/ui/coral_garden_presenters.h"
+#include "events/coral_garden/ui/coral_garden_stage_participant.h"
+#include "support/services/feature_test.h"
+
+namespace Pourwell::CoralGarden
+{
+namespace
+{
+using State = CoralGardenState;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct CoralGardenScreensTest : FeatureTest
+{
+    CoralGardenSnapshot At(int level, State state = State::Playing, bool unlocked = true)
+    {
+        CoralGardenSaveData data;
+        data.level = level;
+        data.state = state;
+        return CoralGardenSnapshot(data, CoralGardenRuntime::Config(), unlocked, 3 * 86400 + 5 * 3600);
+    }
+
+    static std::vector<int> Levels(const std::vector<CoralGardenBannerSlotModel>& window)
+    {
+        std::vector<int> levels;
+        for (const CoralGardenBannerSlotModel& slot : window)
+            levels.push_back(slot.Level);
+        return levels;
+    }
+};
+
+TEST_F(CoralGardenScreensTest, TheStripShowsTheMarkersFromThePlayersStop)
+{
+    EXPECT_THAT(Levels(CoralGardenBannerPresenter::Window(At(9), 4)), ElementsAre(8, 11, 17, 22));
+    EXPECT_THAT(Levels(CoralGardenBannerPresenter::Window(At(50), 4)), ElementsAre(28, 33, 42, 60));
+    const std::vector<CoralGardenBannerSlotModel> start = CoralGardenBannerPresenter::Window(At(0), 4);
+    EXPECT_THAT(Levels(start), ElementsAre(0, 2, 5, 8));
+    EXPECT_EQ(start.front().Marker, CoralGardenMarkerKind::Claimed);
+    EXPECT_TRUE(CoralGardenBannerPresenter::Window(std::nullopt, 4).empty());
+
+    const std::vector<int> levels{0, 2, 5};
+    const std::vector<float> xs{0, 100, 250};
+    EXPECT_FLOAT_EQ(CoralGardenBannerPresenter::SlotX(1, levels, xs), 50);
+    EXPECT_FLOAT_EQ(CoralGardenBannerPresenter::SlotX(3.5f, levels, xs), 175);
+    EXPECT_FLOAT_EQ(CoralGardenBannerPresenter::SlotX(9, levels, xs), 250);
+    EXPECT_FLOAT_EQ(CoralGardenBannerPresenter::SlotX(-1, levels, xs), 0);
+    EXPECT_FLOAT_EQ(CoralGardenBannerPresenter::SlotX(5, std::vector<int>{5, 5}, std::vector<float>{10, 20}), 10);
+
+    const std::vector<CoralGardenBannerSlotModel> top = CoralGardenBannerPresenter::Window(At(50), 4);
+    const std::vector<float> markerXs{10, 20, 30, 40};
+    EXPECT_EQ(CoralGardenBannerPresenter::TrackRange(At(50), top, markerXs, -500, 500), std::pair(-500.0f, 40.0f));
+    EXPECT_EQ(CoralGardenBannerPresenter::TrackRange(At(9), CoralGardenBannerPresenter::Window(At(9), 4), markerXs,
+                                                     -500, 500),
+              std::pair(-500.0f, 500.0f));
+    EXPECT_FALSE(CoralGardenBannerPresenter::Present(At(9), false).IsVisible);
+    EXPECT_EQ(CoralGardenBannerPresenter::Present(At(9), true).RemainingLabel, "3d 5h");
+}
+
+TEST_F(CoralGardenScreensTest, TheIconAndTheEntryRules)
+{
+    const CoralGardenIconPresentation locked = CoralGardenIconPresenter::Present(At(0, State::Ready, false));
+    EXPECT_TRUE(locked.IsVisible && locked.IsLocked && !locked.ShowsRedDot);
+    EXPECT_EQ(locked.RemainingLabel, "Lv.55");
+    const CoralGardenIconPresentation ready = CoralGardenIconPresenter::Present(At(0, State::Ready));
+    EXPECT_TRUE(ready.ShowsRedDot);
+    EXPECT_EQ(ready.RemainingLabel, "3d 5h");
+    EXPECT_FALSE(CoralGardenIconPresenter::Present(At(1)).ShowsRedDot);
+    EXPECT_FALSE(CoralGardenIconPresenter::Present(std::nullopt).IsVisible);
+
+    EXPECT_TRUE(CoralGardenStartPopupPolicy::ShouldShow(At(0, State::Ready)));
+    EXPECT_FALSE(CoralGardenStartPopupPolicy::ShouldShow(At(0, State::Playing)));
+    CoralGardenSnapshot guided = At(0, State::Ready);
+    guided.GuideCompleted = true;
+    EXPECT_FALSE(CoralGardenStartPopupPolicy::ShouldShow(guided));
+    guided.GuideCompleted = false;
+    guided.RedDotSeen = true;
+    EXPECT_FALSE(CoralGardenLobbyRouting::ShouldAutoOpenStart(guided));
+
+    CoralGardenSnapshot reached = At(2);
+    reached.Chests[0].IsReached = true;
+    EXPECT_TRUE(CoralGardenLobbyRouting::ShouldAutoOpenClaimablePanel(reached));
+    reached.State = State::Completed;
+    EXPECT_FALSE(CoralGardenLobbyRouting::ShouldAutoOpenClaimablePanel(reached));
+}
+
+TEST_F(CoralGardenScreensTest, AChestsTooltip)
+{
+    EXPECT_EQ(CoralGardenChestTooltip::Compose({.Gold = 50}, true).Message, CoralGardenChestTooltip::ClaimedMessage());
+    EXPECT_EQ(CoralGardenChestTooltip::Compose({}, false).Message, CoralGardenChestTooltip::EmptyRewardMessage());
+    const CoralGardenTooltipContent content = CoralGardenChestTooltip::Compose(
+        {.Gold = 1500, .UnlimitedHeartMinutes = 90, .Items = {{Core::DiruItemType::Split, 0}}}, false);
+    ASSERT_EQ(content.Entries.size(), 2u);
+    EXPECT_EQ(content.Entries[0].Label, "x1500");
+    EXPECT_EQ(content.Entries[1].Label, "90m");
+    EXPECT_EQ(CoralGardenChestTooltip::FormatMinutes(60), "1h");
+    EXPECT_EQ(CoralGardenChestTooltip::FormatMinutes(61), "61m");
+}
+
+TEST(CoralGardenChoreographerTest, RisesSinksAndClaims)
+{
+    EXPECT_TRUE(CoralGardenChoreographer::Plan(5, 5, {}, 0).IsEmpty());
+    EXPECT_FLOAT_EQ(CoralGardenChoreographer::PlanRise(0, 1).TotalDuration, 0.6f);
+    EXPECT_FLOAT_EQ(CoralGardenChoreographer::PlanRise(0, 10).TotalDuration, 1.2f);
+    EXPECT_FLOAT_EQ(CoralGardenChoreographer::PlanRise(0, 30).TotalDuration, 2.4f);
+    const CoralGardenChoreography sink = CoralGardenChoreographer::Plan(7, 5, {}, 5);
+    EXPECT_FLOAT_EQ(sink.TotalDuration, 1.25f);
+    EXPECT_EQ(sink.Steps.back().Kind, CoralGardenStepKind::StartSubmarineWobble);
+
+    const std::vector<int> rows{2, 4};
+    std::vector<std::pair<CoralGardenStepKind, int>> order;
+    for (const CoralGardenStep& step : CoralGardenChoreographer::PlanClaims(rows).Steps)
+        order.emplace_back(step.Kind, step.RewardIndex);
+    using enum CoralGardenStepKind;
+    EXPECT_THAT(order, ElementsAre(std::pair(OpenChest, 2), std::pair(Sfx, 0), std::pair(OpenChest, 4),
+                                   std::pair(Sfx, 0), std::pair(FlyReward, 2), std::pair(Sfx, 0),
+                                   std::pair(FlyReward, 4), std::pair(Sfx, 0), std::pair(PlaySubmarine, 0)));
+
+    const CoralGardenTowerLayout layout(3, 1920);
+    EXPECT_FLOAT_EQ(layout.TotalHeight(), 548 + 3 * 694 + 434);
+    EXPECT_FLOAT_EQ(layout.PlatformY(7), 668 + 2 * 694);
+    EXPECT_THROW(CoralGardenTowerLayout(0, 1920), RangeError);
+}
+
+TEST(CoralGardenLobbyProgressTest, KeepsTheEarliestStartAndTheLatestEnd)
+{
+    CoralGardenLobbyProgress::Clear();
+    CoralGardenLobbyProgress::Queue(5, 5);
+    CoralGardenLobbyProgress::Queue(7, 6);
+    EXPECT_FALSE(CoralGardenLobbyProgress::HasPending());
+    CoralGardenLobbyProgress::Queue(2, 3);
+    CoralGardenLobbyProgress::Queue(3, 6);
+    int steps = 0;
+    EXPECT_TRUE(CoralGardenLobbyProgress::TryConsume(steps));
+    EXPECT_EQ(steps, 4);
+    EXPECT_FALSE(CoralGardenLobbyProgress::TryConsume(steps));
+    EXPECT_EQ(steps, 0);
+
+    CoralGardenLobbyProgress::Queue(1, 2);
+    CoralGardenLobbyProgress::ClearIfShownInBanner(Game::ClearBannerKind::OtterRace);
+    EXPECT_TRUE(CoralGardenLobbyProgress::HasPending());
+    CoralGardenLobbyProgress::ClearIfShownInBanner(Game::ClearBannerKind::CoralGarden);
+    EXPECT_FALSE(CoralGardenLobbyProgress::HasPending());
+}
+
+struct CoralGardenExitTest : FeatureTest
+{
+    ~CoralGardenExitTest() override { CoralGardenExitRuntime::ResetForTests(); }
+
+    void Configure(State state, bool enabled = true, bool isRun = true)
+    {
+        CoralGardenExitRuntime::ConfigureForTests([isRun] { return isRun; }, [this] { return readState(); },
+                                                  [this](const std::string&) { ++falls; },
+                                                  [enabled] { return enabled; });
+        readState = [state] { return state; };
+    }
+
+    std::function<State()> readState;
+    int falls = 0;
+};
+
+TEST_F(CoralGardenExitTest, OnlyARunningClimbWarnsAndFalls)
+{
+    using enum CoralGardenExitIntent;
+    Configure(State::Playing);
+    EXPECT_TRUE(CoralGardenExitRuntime::ShouldShowWarning());
+    EXPECT_TRUE(CoralGardenExitRuntime::RouteAccepted(Home, "Test"));
+    EXPECT_FALSE(CoralGardenExitRuntime::RouteAccepted(GoldContinue, "Test"));
+    EXPECT_EQ(falls, 1);
+
+    Configure(State::Ready);
+    EXPECT_FALSE(CoralGardenExitRuntime::ShouldShowWarning());
+    EXPECT_FALSE(CoralGardenExitRuntime::RouteAccepted(Home, "Test"));
+    Configure(State::Playing, false);
+    EXPECT_FALSE(CoralGardenExitRuntime::RouteAccepted(Retry, "Test"));
+    Configure(State::Playing, true, false);
+    EXPECT_FALSE(CoralGardenExitRuntime::RouteAccepted(Retry, "Test"));
+    EXPECT_EQ(falls, 1);
+    EXPECT_THROW(CoralGardenExitRuntime::ConfigureForTests(
+                     {}, [] { return State::Ready; }, [](const std::string&) {}, {}),
+                 ArgumentError);
+}
+
+TEST_F(CoralGardenExitTest, AnUnreadableStateWarnsAndCountsAsBroken)
+{
+    Configure(State::Playing);
+    readState = []() -> State { throw InvalidOperationError("no record"); };
+    EXPECT_TRUE(CoralGardenExitRuntime::ShouldShowWarning());
+    EXPECT_TRUE(CoralGardenExitRuntime::RouteAccepted(CoralGardenExitIntent::Home, "Popup"));
+    EXPECT_EQ(falls, 1);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("showing safety warning"), HasSubstr("[Popup] Ruvez Uvuvad state")));
+
+    const Game::ContentExitWarningPresentation card =
+        CoralGardenExitWarningPresenter::Present(3, Game::StageExitIntent::Home, nullptr, 12);
+    EXPECT_EQ(card.Badge, "12F");
+    EXPECT_EQ(card.ConfirmLabel, "Leave");
+    EXPECT_TRUE(CoralGardenExitWarningPresenter::Present(3, Game::StageExitIntent::Retry, nullptr, 0).Badge.empty());
+}
+
+TEST_F(CoralGardenExitTest, AFallThatTheTowerRefusesIsLogged)
+{
+    PlayerData::SetClearLevel(55);
+    ASSERT_TRUE(CoralGardenRuntime::Service().RecordStageClear(0).Succeeded);
+    FailSaves();
+    EXPECT_TRUE(CoralGardenStageParticipant::Abandon("InterruptedRun"));
+    FailSaves(false);
+    TakeErrors();
+    EXPECT_TRUE(Logged("[InterruptedRun] Ruvez Uvuvad fail record rejected: StaleResult"));
+}
+} // namespace
+} // namespace Pourwell::CoralGarden

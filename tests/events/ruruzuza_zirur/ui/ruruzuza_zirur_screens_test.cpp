@@ -1,0 +1,125 @@
+#include "events/ruruzuza_zirur/ruruzuza_zirur_runtime.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_exit_runtime.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_multiplier_gauge.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_presenters.h"
+#include "support/services/feature_test.h"
+
+namespace Pourwell::RuruzuzaZirur
+{
+namespace
+{
+using Kind = RuruzuzaZirurRewardKind;
+using State = RuruzuzaZirurState;
+
+struct RuruzuzaZirurScreensTest : FeatureTest
+{
+    RuruzuzaZirurSnapshot Snapshot(State state, int step, int xp)
+    {
+        RuruzuzaZirurSaveData data;
+        data.currentStep = step;
+        data.currentXP = xp;
+        return RuruzuzaZirurSnapshot(RuruzuzaZirurRuntime::Config(), data, state, 90061);
+    }
+};
+
+TEST_F(RuruzuzaZirurScreensTest, TheBadgeShowsAnOpenLadderOnly)
+{
+    EXPECT_FALSE(RuruzuzaZirurIconPresenter::Present(Snapshot(State::Locked, 0, 0)).IsVisible);
+    EXPECT_FALSE(RuruzuzaZirurIconPresenter::Present(std::nullopt).IsVisible);
+    const RuruzuzaZirurIconPresentation active = RuruzuzaZirurIconPresenter::Present(Snapshot(State::Active, 1, 30));
+    EXPECT_TRUE(active.IsVisible);
+    EXPECT_EQ(active.RemainingLabel, "1d 1h");
+    EXPECT_EQ(active.GaugeLabel, "30/60");
+    EXPECT_FLOAT_EQ(active.GaugeFill, 0.5f);
+    EXPECT_TRUE(RuruzuzaZirurIconPresenter::Present(Snapshot(State::Finished, 1, 30)).RemainingLabel.empty());
+    const int steps = RuruzuzaZirurRuntime::Config().StepCount();
+    const RuruzuzaZirurSnapshot completed = Snapshot(State::Active, steps, 0);
+    EXPECT_FLOAT_EQ(RuruzuzaZirurIconPresenter::Present(completed).GaugeFill, 1.0f);
+    EXPECT_EQ(RuruzuzaZirurTimeLabel::Remaining(Snapshot(State::Finished, 1, 0)), "Ended");
+}
+
+TEST(RuruzuzaZirurTextsTest, AmountsAndLines)
+{
+    EXPECT_EQ(RuruzuzaZirurTimeLabel::Amount(Kind::Gold, 1500), "1,500");
+    EXPECT_EQ(RuruzuzaZirurTimeLabel::Amount(Kind::UnlimitedHeart, 120), "2h");
+    EXPECT_EQ(RuruzuzaZirurTimeLabel::Amount(Kind::UnlimitedHeart, 45), "45m");
+    EXPECT_EQ(RuruzuzaZirurTimeLabel::Amount(Kind::UnlimitedHeart, 0), "0h");
+    EXPECT_EQ(RuruzuzaZirurTimeLabel::Amount(Kind::Item, 2), "x2");
+    EXPECT_FLOAT_EQ(RuruzuzaZirurStepPresenter::LineFillAmount(0.5f, 100, 10), 0.5f);
+    EXPECT_FLOAT_EQ(RuruzuzaZirurStepPresenter::LineFillAmount(0.25f, 100, 10), 0.3f);
+    EXPECT_FLOAT_EQ(RuruzuzaZirurStepPresenter::LineFillAmount(0.5f, 0, 10), 0.5f);
+    EXPECT_FLOAT_EQ(RuruzuzaZirurStepPresenter::LineFillAmount(1.2f, 100, 10), 1.0f);
+
+    RuruzuzaZirurRewardIcons icons;
+    icons.Box = Sprites::Find("firework/box_4");
+    icons.Boxes = {Sprites::Find("firework/box_0"), nullptr, Sprites::Find("firework/box_2")};
+    EXPECT_EQ(icons.BoxFor(4), icons.Boxes[2]);
+    EXPECT_EQ(icons.BoxFor(1), icons.Box);
+    EXPECT_EQ(icons.BoxFor(-1), icons.Box);
+}
+
+TEST_F(RuruzuzaZirurScreensTest, TheLineIntoAStep)
+{
+    const RuruzuzaZirurSnapshot snapshot = Snapshot(State::Active, 3, 162);
+    EXPECT_FLOAT_EQ(RuruzuzaZirurStepPresenter::LineFill(1, snapshot), 1.0f);
+    EXPECT_FLOAT_EQ(RuruzuzaZirurStepPresenter::LineFill(3, snapshot), 0.5f);
+    EXPECT_FLOAT_EQ(RuruzuzaZirurStepPresenter::LineFill(4, snapshot), 0.0f);
+    EXPECT_FLOAT_EQ(RuruzuzaZirurStepPresenter::LineFill(0, Snapshot(State::Active, 0, 1)), 0.0f);
+}
+
+TEST_F(RuruzuzaZirurScreensTest, TheGaugeMapsMultipliersToSteps)
+{
+    EXPECT_EQ(RuruzuzaZirurMultiplierGauge::IndexOf(3), 0);
+    EXPECT_EQ(RuruzuzaZirurMultiplierGauge::IndexOf(7), 1);
+    EXPECT_EQ(RuruzuzaZirurMultiplierGauge::IndexOf(250), 4);
+    EXPECT_EQ(RuruzuzaZirurMultiplierGauge::LabelOf(9), "x100");
+    const std::vector<float> down{1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.5f};
+    for (int step = 1; step <= 7; ++step)
+        EXPECT_FLOAT_EQ(RuruzuzaZirurMultiplierGauge::StepPitch(step, false), down[step - 1]) << step;
+    EXPECT_FLOAT_EQ(RuruzuzaZirurMultiplierGauge::StepPitch(20, true), 2.0f);
+}
+
+struct RuruzuzaZirurExitTest : FeatureTest
+{
+    ~RuruzuzaZirurExitTest() override { RuruzuzaZirurExitRuntime::ResetForTests(); }
+};
+
+TEST_F(RuruzuzaZirurExitTest, TheStreakBreaksOnlyForARun)
+{
+    int breaks = 0;
+    std::int64_t token = 0;
+    RuruzuzaZirurExitRuntime::ConfigureForTests([&] { return token; }, [](std::int64_t) { return true; },
+                                                [&](std::int64_t) { return ++breaks > 0; });
+    EXPECT_FALSE(RuruzuzaZirurExitRuntime::ShouldShowWarning());
+    EXPECT_FALSE(RuruzuzaZirurExitRuntime::RouteAccepted(Game::StageExitIntent::Home, "Test"));
+    token = 7;
+    EXPECT_TRUE(RuruzuzaZirurExitRuntime::ShouldShowWarning());
+    EXPECT_TRUE(RuruzuzaZirurExitRuntime::RouteAccepted(Game::StageExitIntent::Retry, "Test"));
+    EXPECT_EQ(breaks, 1);
+
+    RuruzuzaZirurExitRuntime::ConfigureForTests([] { return 7; },
+                                                [](std::int64_t) -> bool { throw InvalidOperationError("gone"); },
+                                                [](std::int64_t) -> bool { throw InvalidOperationError("gone"); });
+    EXPECT_FALSE(RuruzuzaZirurExitRuntime::ShouldShowWarning());
+    EXPECT_FALSE(RuruzuzaZirurExitRuntime::RouteAccepted(Game::StageExitIntent::Home, "Popup"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("treating as silent"),
+                                                   testing::HasSubstr("[Popup] Ruruzuza Zirur streak break failed")));
+    EXPECT_THROW(RuruzuzaZirurExitRuntime::ConfigureForTests({}, {}, {}), ArgumentError);
+}
+
+TEST_F(RuruzuzaZirurExitTest, TheWarningCardNamesTheMultiplier)
+{
+    EXPECT_EQ(RuruzuzaZirurExitWarningPresenter::CardMessage(1),
+              "If you exit the level, your Ruruzuza Zirur multiplier will reset!");
+    EXPECT_EQ(RuruzuzaZirurExitWarningPresenter::CardMessage(10),
+              "You will lose your <color=#B05CFF>x10</color> multiplier!");
+    EXPECT_EQ(RuruzuzaZirurExitWarningPresenter::ListLabel(1), "Ruruzuza Zirur multiplier");
+    EXPECT_EQ(RuruzuzaZirurExitWarningPresenter::ListLabel(25), "x25 multiplier");
+    const Game::ContentExitWarningPresentation card =
+        RuruzuzaZirurExitWarningPresenter::Present(Game::StageExitIntent::Retry, {}, 5);
+    EXPECT_EQ(card.ConfirmLabel, "Retry");
+    EXPECT_FLOAT_EQ(card.ListIconScale, 1.0f);
+    EXPECT_FALSE(card.Illustration);
+}
+} // namespace
+} // namespace Pourwell::RuruzuzaZirur
