@@ -8,7 +8,7 @@ void RuruzuzaZirurRewardPopup::BuildLayout()
 {
     _icons = RuruzuzaZirurRewardIcons::Standard();
     UiRect& body = Kit::Fill(RootRect(), "Popup");
-    _tapArea = Kit::MakeButton(Kit::Fill(body, "TapArea"));
+    _tapArea = Kit::MakeButton(Kit::Fill(body, "ClaimButton"));
     _title = Kit::Ribbon(body, "Title", {}, {{0, 560}, {860, 170}}, Tone::Violet);
     UiRect& light = Kit::Rays(body, {0, 120}, 760).GetRect();
     _light = light;
