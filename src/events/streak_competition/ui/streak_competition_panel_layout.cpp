@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "engine/canvas/canvas.h"
+#include "events/streak_competition/ui/streak_competition_ambient_motions.h"
 #include "events/streak_competition/ui/streak_competition_panel.h"
 #include "ui/kit/kit.h"
 
@@ -47,22 +48,25 @@ void StreakCompetitionPanel::BuildLayout()
     Kit::Picture(island, "Island", "streak_competition/island", {{}, {440, 210}});
     _stepTargets.emplace_back(Kit::Node(island, "Target", {{0, 10}, {10, 10}}));
 
+    UiRect& tubes = Kit::Fill(course, "Tubes");
     for (int tube = 0; tube < TubeCount; ++tube)
     {
-        UiRect& rect = Kit::Node(course, Format("Tube_{0}", tube + 1), {TubePosition(tube), TubeSize});
+        Kit::Picture(tubes, Format("Water_{0}", tube + 1), "streak_competition/water",
+                     {TubePosition(tube) + Vec2{0, -62}, {280, 70}});
+        UiRect& rect = Kit::Node(tubes, Format("Tube_{0}", tube + 1), {TubePosition(tube), TubeSize});
         UiRect& current = Kit::Node(rect, "Current", {{0, -30}, {360, 200}});
         Kit::Rays(current, {}, 360);
         _currentBlockMarkers.emplace_back(current.Object());
-        Image& water = Kit::Picture(rect, "Water", "streak_competition/water", {{0, -62}, {280, 70}});
         Image& ring = Kit::Picture(rect, "Ring", "streak_competition/tube", {{0, -30}, {300, 125}});
         Image& passed = Kit::Picture(rect, "Passed", "streak_competition/tube_passed", {{0, -30}, {300, 125}});
         _completedBlockMarkers.emplace_back(passed.Object());
         Kit::Badge(rect, "Number", ToString(tube + 1), {{tube % 2 == 0 ? 150.0f : -150.0f, -40.0f}, {64, 64}},
                    Tone::Blue);
         _tubeButtons.emplace_back(Kit::MakeButton(ring.GetRect()));
-        static_cast<void>(water);
         _stepTargets.emplace_back(Kit::Node(rect, "Target", {TubeTarget, {10, 10}}));
     }
+    tubes.Add<StreakCompetitionTubeFloatAnimator>();
+    course.Add<StreakCompetitionSharkAnimator>();
 
     UiRect& sign = Kit::Node(course, "RewardSign", {{330, -450}, {220, 200}});
     Kit::Rays(sign, {}, 240);

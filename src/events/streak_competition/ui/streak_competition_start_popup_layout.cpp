@@ -1,3 +1,4 @@
+#include "events/streak_competition/ui/streak_competition_ambient_motions.h"
 #include "events/streak_competition/ui/streak_competition_start_popup.h"
 #include "ui/kit/kit.h"
 
@@ -12,9 +13,10 @@ void StreakCompetitionStartPopup::BuildLayout()
     UiRect& scene = Kit::Well(frame.card, "Scene", {{0, 40}, {780, 380}}, Tone::Blue);
     Kit::Picture(scene, "Island", "streak_competition/island", {{-200, -70}, {300, 143}});
     Kit::Picture(scene, "Tube", "streak_competition/tube", {{170, -80}, {280, 117}});
-    Kit::Picture(scene, "Shark", "streak_competition/shark", {{20, -130}, {120, 82}});
+    Kit::Picture(scene, "Shark_0", "streak_competition/shark", {{20, -130}, {120, 82}});
     Kit::Rays(scene, {170, 80}, 300);
     Kit::Picture(scene, "Prize", "common/coin_pile_5", {{170, 60}, {230, 200}});
+    scene.Add<StreakCompetitionSharkAnimator>();
 
     UiRect& prizes = Kit::Node(frame.card, "Prizes", {{0, 40}, {780, 220}, Anchor::Bottom});
     _prizeLabel = Kit::Text(prizes, "FreePrize", {}, {{-200, 20}, {360, 160}}, 52, Tone::Cream);

@@ -1,3 +1,5 @@
+#include "engine/canvas/ui_rect.h"
+#include "events/streak_competition/ui/streak_competition_ambient_motions.h"
 #include "events/streak_competition/ui/streak_competition_crowd_layout.h"
 #include "events/streak_competition/ui/streak_competition_icon_presenter.h"
 #include "events/streak_competition/ui/streak_competition_panel_presenter.h"
@@ -220,6 +222,35 @@ TEST_F(StreakCompetitionTextsTest, APlanPlaysItsGapsAndALaterPlanCutsTheFirstSho
     EXPECT_EQ(view.inputs, (std::vector<bool>{false, false, true}));
     EXPECT_FALSE(view.counts.empty());
     EXPECT_LT(view.counts.back(), 40);
+}
+} // namespace
+} // namespace Pourwell::StreakCompetition
+
+namespace Pourwell::StreakCompetition
+{
+namespace
+{
+TEST(StreakCompetitionAmbientMotionsTest, TheMiddleSharkKeepsTheNominalCycle)
+{
+    const StreakCompetitionSharkAnimator sharks;
+    EXPECT_FLOAT_EQ(sharks.CycleOf(1, 3), 7.5f);
+    EXPECT_FLOAT_EQ(sharks.CycleOf(0, 3), 7.5f * 0.88f);
+    EXPECT_FLOAT_EQ(sharks.CycleOf(2, 3), 7.5f * 1.12f);
+}
+
+TEST_F(StreakCompetitionTextsTest, TheFirstTubeTakesTheOnlyWaterWhereverItLies)
+{
+    UiRect& root = UiRect::Create("Tubes");
+    UiRect& far = root.CreateChild("TubeFar").Place({-500, 0}, {10, 10});
+    UiRect& near = root.CreateChild("TubeNear").Place({100, 0}, {10, 10});
+    UiRect& water = root.CreateChild("Water").Place({100, -10}, {10, 10});
+    root.Add<StreakCompetitionTubeFloatAnimator>();
+    RunFor(1.0);
+    EXPECT_FLOAT_EQ(water.AnchoredPosition().y + 10.0f, far.AnchoredPosition().y);
+    EXPECT_NE(near.AnchoredPosition().y, far.AnchoredPosition().y);
+    root.Object().SetActive(false);
+    EXPECT_EQ(water.AnchoredPosition(), (Vec2{100, -10}));
+    EXPECT_EQ(near.AnchoredPosition(), (Vec2{100, 0}));
 }
 } // namespace
 } // namespace Pourwell::StreakCompetition
