@@ -15,6 +15,7 @@
 #include "events/otter_race/ui/otter_race_feature.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_feature.h"
 #include "events/season_pass/ui/season_pass_feature.h"
+#include "events/season_pass/ui/season_pass_screens.h"
 #include "events/streak_competition/ui/streak_competition_feature.h"
 #include "events/streak_competition/ui/streak_competition_screens.h"
 #include "freecash/ui/free_cash_feature.h"
@@ -46,6 +47,7 @@ void RegisterAllScreens()
     StreakCompetition::RegisterStreakCompetitionScreens();
     FreeCash::RegisterFreeCashScreens();
     EndlessTreasure::RegisterEndlessTreasureScreens();
+    SeasonPass::RegisterSeasonPassScreens();
 }
 
 void RegisterAllFeatures()

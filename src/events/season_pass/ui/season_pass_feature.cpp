@@ -4,16 +4,34 @@
 #include "events/season_pass/season_pass_purchase.h"
 #include "events/season_pass/season_pass_save_data.h"
 #include "events/season_pass/ui/season_pass_dev_section.h"
+#include "events/season_pass/ui/season_pass_lobby_icon.h"
 #include "events/season_pass/ui/season_pass_stage_participant.h"
 
 namespace Pourwell::SeasonPass
 {
+namespace
+{
+Lobby::LobbyPresence MakeLobbyPresence()
+{
+    using Lobby::LobbyEntryPopup;
+    using Lobby::LobbyIconItem;
+    return {
+        .name = "Season Pass",
+        .buildSideIcon = [](UiRect& column) { SeasonPassLobbyIcon::Build(column); },
+        .popups = {{LobbyEntryPopup::SeasonPassNotice, SeasonPassLobbyIcon::TryAutoOpenForLobbyEntry}},
+        .gains = {{LobbyIconItem::SeasonPassKeys,
+                   {.isPending = SeasonPassLobbyIcon::HasPendingKeys, .play = SeasonPassLobbyIcon::PlayPendingKeys}}},
+        .flights = {SeasonPassLobbyIcon::IsKeysPlaying}};
+}
+} // namespace
+
 void RegisterSeasonPassFeature()
 {
     FeatureRegistry::Register("SeasonPass")
         .SaveRecord<SeasonPassSaveData>()
         .StageParticipant<SeasonPassStageParticipant>()
         .PurchaseHandler(SeasonPassPurchaseHandler())
-        .DevSection(DevSectionOf<SeasonPassDevSection>("시즌 패스"));
+        .DevSection(DevSectionOf<SeasonPassDevSection>("시즌 패스"))
+        .LobbyPresence(MakeLobbyPresence);
 }
 } // namespace Pourwell::SeasonPass

@@ -1,0 +1,234 @@
+#include "events/season_pass/ui/season_pass_lobby_icon.h"
+
+#include "app/player/player_data.h"
+#include "app/root/game_services.h"
+#include "base/format.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/scene/time.h"
+#include "engine/system/engine_state.h"
+#include "engine/tasks/wait.h"
+#include "events/season_pass/season_pass_runtime.h"
+#include "events/season_pass/ui/season_pass_info_panel.h"
+#include "events/season_pass/ui/season_pass_lobby_routing.h"
+#include "events/season_pass/ui/season_pass_notice_popup.h"
+#include "events/season_pass/ui/season_pass_panel.h"
+#include "lobby/ui/lobby_side_icon.h"
+#include "localization/loc.h"
+#include "server/time/server_time.h"
+#include "ui/kit/kit.h"
+#include "ui/ui_manager.h"
+
+namespace Pourwell::SeasonPass
+{
+namespace
+{
+constexpr float RefreshSeconds = 1.0f;
+constexpr Vec2 KeySize{160.0f, 200.0f};
+
+struct IconState
+{
+    Ref<SeasonPassLobbyIcon> active;
+    int flyingKeys = 0;
+};
+
+IconState& State()
+{
+    return EngineState<IconState>();
+}
+
+void OpenPanel(std::string_view entry)
+{
+    if (const Ref<SeasonPassPanel> panel = GameServices::UI().OpenPopup<SeasonPassPanel>())
+        panel->Set(entry);
+}
+} // namespace
+
+SeasonPassLobbyIcon& SeasonPassLobbyIcon::Build(UiRect& column)
+{
+    const Lobby::LobbySideIcon parts =
+        Lobby::LobbySideIcon::Create(column, "SeasonPassIcon", "season_pass/ticket", Tone::Violet);
+    auto& icon = parts.root.Add<SeasonPassLobbyIcon>();
+    icon._button = parts.button;
+    icon._label = parts.label;
+    icon._shakeTarget = parts.root;
+    icon._lock = Kit::Picture(parts.root, "Lock", "common/lock", {{40, 40}, {84, 84}}).GetRect();
+    icon._redDotCount = Kit::Badge(parts.root, "RedDot", "", {{-14, -6}, {64, 64}, Anchor::TopRight});
+    icon._redDot = *UiRect::Of(icon._redDotCount->Object()).Parent();
+    return icon;
+}
+
+bool SeasonPassLobbyIcon::IsKeysPlaying()
+{
+    return State().flyingKeys > 0;
+}
+
+bool SeasonPassLobbyIcon::HasPendingKeys()
+{
+    const Ref<SeasonPassLobbyIcon> icon = State().active;
+    if (!icon || !icon->IsActiveAndEnabled())
+        return false;
+    icon->Refresh();
+    return icon->_snapshot && SeasonPassRuntime::IsTimeValidated() &&
+           SeasonPassLobbyRouting::ShouldPollKeys(icon->_snapshot->IsUnlocked, icon->_snapshot->PendingKeys);
+}
+
+Task<> SeasonPassLobbyIcon::PlayPendingKeys(std::stop_token cancel)
+{
+    if (!HasPendingKeys())
+        co_return;
+    Ref<SeasonPassLobbyIcon> icon = State().active;
+    icon->PlayKeys();
+    icon->Refresh();
+    co_await Wait::Until([] { return !IsKeysPlaying(); }, cancel);
+}
+
+bool SeasonPassLobbyIcon::TryAutoOpenForLobbyEntry()
+{
+    // Not over a screen that another feature opened meanwhile, such as a purchase's showcase.
+    if (!PlayerData::IsInitialized() || !SeasonPassRuntime::IsTimeValidated() || GameServices::UI().UIOpened())
+        return false;
+    const SeasonPassSnapshot snapshot = SeasonPassRuntime::Refresh();
+    if (!SeasonPassLobbyRouting::ShouldShowNotice(snapshot))
+        return false;
+    const Ref<SeasonPassNoticePopup> notice = GameServices::UI().OpenPopup<SeasonPassNoticePopup>();
+    if (!notice)
+        return false;
+    const bool ended = SeasonPassLobbyRouting::IsSeasonEnded(snapshot);
+    notice->Set(ended, snapshot.EndUnix, [ended] {
+        SeasonPassRuntime::Service().MarkPresented();
+        OpenPanel(SeasonPassPanel::EntryNotice);
+        if (!ended)
+        {
+            if (const Ref<SeasonPassInfoPanel> info = GameServices::UI().OpenPopup<SeasonPassInfoPanel>())
+                info->Set();
+        }
+    });
+    return true;
+}
+
+void SeasonPassLobbyIcon::OnEnable()
+{
+    State().active = this;
+    _elapsed = 0.0f;
+    _button->Rebind([this] { Open(); });
+    Refresh();
+}
+
+void SeasonPassLobbyIcon::OnDisable()
+{
+    if (State().active.Get() == this)
+        State().active = nullptr;
+    StopLockShake();
+}
+
+void SeasonPassLobbyIcon::OnUpdate()
+{
+    _elapsed += Time::UnscaledDelta();
+    if (_elapsed < RefreshSeconds)
+        return;
+    _elapsed = 0.0f;
+    Refresh();
+}
+
+void SeasonPassLobbyIcon::Refresh()
+{
+    if (!PlayerData::IsInitialized())
+        return;
+    const SeasonPassSnapshot snapshot = SeasonPassRuntime::Service().Sync(PlayerData::ClearLevel());
+    if (!SeasonPassRuntime::IsTimeValidated())
+        return;
+    _snapshot = snapshot;
+    _lock->Object().SetActive(!snapshot.IsUnlocked);
+    if (snapshot.IsUnlocked)
+        StopLockShake();
+    const int claimable = SeasonPassLobbyRouting::ClaimableCount(
+        snapshot.IsUnlocked, snapshot.Level, snapshot.IsPremium, snapshot.FreeClaimed, snapshot.PremiumClaimed);
+    const bool hasNews = snapshot.NeedsIntroduction || SeasonPassLobbyRouting::IsSeasonEnded(snapshot);
+    _redDot->Object().SetActive(snapshot.IsUnlocked && (claimable >= 1 || hasNews));
+    const std::string badge = SeasonPassLobbyRouting::BadgeText(claimable);
+    _redDotCount->SetText(badge.empty() ? "!" : badge);
+    if (!snapshot.IsUnlocked)
+        _label->SetText(Loc::Get(LocKey::Common_LvN, SeasonPassRuntime::Config().UnlockClearLevel));
+    else if (claimable < 1)
+    {
+        const std::int64_t left = std::max<std::int64_t>(0, snapshot.EndUnix - Server::ServerTime::NowUnix());
+        _label->SetText(Format("{0}d {1}h", left / 86400, left % 86400 / 3600));
+    }
+    else
+        _label->SetText(Loc::Get(LocKey::Common_Claim));
+}
+
+void SeasonPassLobbyIcon::Open()
+{
+    Refresh();
+    if (!_snapshot || !_snapshot->IsUnlocked)
+        return PlayLockShake();
+    OpenPanel(SeasonPassPanel::EntryLobby);
+}
+
+void SeasonPassLobbyIcon::PlayLockShake()
+{
+    StopLockShake();
+    SceneObject& target = _shakeTarget->Object();
+    _lockShake = Tween::PunchRotation(target, LockShakeAngle, LockShakeDuration, 10, 0.8f).Unscaled();
+    Tween::PunchScale(target, {0.1f, 0.1f}, LockShakeDuration, 8, 0.8f).Unscaled();
+}
+
+void SeasonPassLobbyIcon::StopLockShake()
+{
+    if (!_shakeTarget)
+        return;
+    Tween::KillAll(_shakeTarget->Object());
+    _shakeTarget->Object().SetLocalRotation(0.0f);
+    _shakeTarget->Object().SetLocalScale(1.0f);
+}
+
+void SeasonPassLobbyIcon::PlayKeys()
+{
+    const Ref<Canvas> canvas = Object().GetInParent<Canvas>();
+    if (!canvas || !_snapshot)
+        return;
+    UiRect& layer = canvas->Root().GetRect();
+    SeasonPassRuntime::Service().MarkKeysPresented();
+    const int count = std::min(MaxFlyingKeys, _snapshot->PendingKeys);
+    const Ref<UiRect> destination = _button->GetRect();
+    for (int index = 0; index < count; ++index)
+    {
+        UiRect& key = Kit::Node(layer, "PassKeyFly", {{(index - (count - 1) / 2.0f) * 55.0f, 0}, KeySize});
+        key.Add<Image>("season_pass/key").SetHitTarget(false);
+        key.Object().SetLocalScale(0.0f);
+        ++State().flyingKeys;
+        const Vec2 start = key.Object().Position();
+        const Ref<SceneObject> object = key.Object();
+        const auto land = [object] {
+            State().flyingKeys = std::max(0, State().flyingKeys - 1);
+            if (object)
+                object->Destroy();
+        };
+        Tween::Scale(key.Object(), 1.0f, 0.18f)
+            .Ease(Ease::OutBack)
+            .Delay(index * 0.1f)
+            .Unscaled()
+            .OnComplete([object, start, destination, land] {
+                if (!object)
+                    return land();
+                Tween::Scale(*object, 0.4f, 0.65f).Ease(Ease::InQuad).Unscaled();
+                Tween::Progress(*object, 0.65f,
+                                [object, start, destination](float progress) {
+                                    const Vec2 end = destination ? destination->Object().Position() : start;
+                                    const Vec2 arc{0.0f, 400.0f * progress * (1.0f - progress)};
+                                    object->SetPosition(start + (end - start) * progress + arc);
+                                })
+                    .Ease(Ease::InOutCubic)
+                    .Delay(0.15f)
+                    .Unscaled()
+                    .OnKill(land);
+            })
+            .OnKill([object, land] {
+                if (!object)
+                    land();
+            });
+    }
+}
+} // namespace Pourwell::SeasonPass

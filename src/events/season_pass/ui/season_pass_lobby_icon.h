@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/tasks/task.h"
+#include "engine/tween/tween.h"
+#include "events/season_pass/season_pass_service.h"
+
+#include <optional>
+
+namespace Pourwell
+{
+class Image;
+class Label;
+class UI_Button;
+class UiRect;
+} // namespace Pourwell
+
+namespace Pourwell::SeasonPass
+{
+/// The pass's icon in the lobby: a lock until the pass opens, the time left or a claim prompt, the number of rewards
+/// to claim, and the keys of the last stages flying in.
+class SeasonPassLobbyIcon final : public Component
+{
+public:
+    static constexpr float LockShakeAngle = 14.0f;
+    static constexpr float LockShakeDuration = 0.45f;
+    static constexpr int MaxFlyingKeys = 5;
+
+    static SeasonPassLobbyIcon& Build(UiRect& column);
+
+    /// At least one key is in flight.
+    static bool IsKeysPlaying();
+    /// The enabled icon has keys to show.
+    static bool HasPendingKeys();
+    /// Lets the enabled icon's keys fly, and ends when they have landed.
+    static Task<> PlayPendingKeys(std::stop_token cancel);
+    /// Opens the season's notice; true when it did.
+    static bool TryAutoOpenForLobbyEntry();
+
+    void Refresh();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+private:
+    void Open();
+    void PlayLockShake();
+    void StopLockShake();
+    void PlayKeys();
+
+    Ref<UI_Button> _button;
+    Ref<Label> _label;
+    Ref<UiRect> _redDot;
+    Ref<Label> _redDotCount;
+    Ref<UiRect> _lock;
+    Ref<UiRect> _shakeTarget;
+    Tween _lockShake;
+    float _elapsed = 0.0f;
+    std::optional<SeasonPassSnapshot> _snapshot;
+};
+} // namespace Pourwell::SeasonPass

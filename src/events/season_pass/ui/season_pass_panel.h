@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "events/season_pass/season_pass_service.h"
+#include "events/season_pass/ui/season_pass_reward_icons.h"
+#include "ui/ui_popup.h"
+
+namespace Pourwell
+{
+class RuruzuzaZirurRewardDetails;
+class ScrollView;
+} // namespace Pourwell
+
+namespace Pourwell::Kit
+{
+class ProgressBar;
+} // namespace Pourwell::Kit
+
+namespace Pourwell::SeasonPass
+{
+class SeasonPassRewardCell;
+class SeasonPassRow;
+
+/// The pass's whole screen: the season's time left, the tier and its keys, the bank and the premium purchase, over the
+/// list of tiers with a free and a premium card each, where rewards are claimed.
+class SeasonPassPanel final : public UI_Popup
+{
+public:
+    static constexpr float RowHeight = 370.0f;
+    static constexpr float DisabledAlpha = 0.5f;
+    static constexpr std::string_view EntryLobby = "lobby";
+    static constexpr std::string_view EntryBanner = "banner";
+    static constexpr std::string_view EntryNotice = "notice";
+
+    /// The level, with its share towards the next tier, that so many keys reach.
+    static float LevelFromKeys(const SeasonPassConfig& table, int keys);
+    /// Whole days and hours: "3d 04h".
+    static std::string RemainingText(std::int64_t seconds);
+
+    void BuildLayout();
+    /// Opens for the entry that led here; closes again at once while the season is locked.
+    void Set(std::string_view entry = EntryLobby);
+
+    bool AllowDuplicate() const override { return false; }
+    bool KeepsSceneCurrency() const override { return true; }
+    void OnRelease() override;
+
+    /// Test hooks: the row of a tier, and the reward that it claims.
+    SeasonPassRow& RowOf(int tier) const;
+    void Claim(int tier, bool premium);
+
+protected:
+    void OnUpdate() override;
+
+private:
+    void Bind(const SeasonPassSnapshot& snapshot, const SeasonPassConfig& table);
+    void BindRows();
+    void RefreshHeader();
+    void AnimateProgress();
+    void ScrollTo(int tier, bool animated);
+    void ShowDetails(int tier, bool premium);
+    void OpenInfo();
+    void OpenPurchase();
+    void ShowNoticeIfDue();
+    void BindActions();
+
+    Ref<ScrollView> _scroll;
+    std::vector<Ref<SeasonPassRow>> _rows;
+    Ref<UiRect> _bank;
+    Ref<Kit::ProgressBar> _bankFill;
+    Ref<Kit::ProgressBar> _keyFill;
+    Ref<UiRect> _bankLock;
+    Ref<Label> _timer;
+    Ref<Label> _keys;
+    Ref<Label> _tierLabel;
+    Ref<Label> _bankLabel;
+    Ref<Label> _activateLabel;
+    Ref<UI_Button> _closeButton;
+    Ref<UI_Button> _infoButton;
+    Ref<UI_Button> _activateButton;
+    Ref<GroupAlpha> _activateGroup;
+    Ref<RuruzuzaZirurRewardDetails> _details;
+    SeasonPassRewardIcons _icons;
+
+    SeasonPassSnapshot _snapshot;
+    SeasonPassConfig _config;
+    bool _live = false;
+    bool _noticeShown = false;
+    float _elapsed = 0.0f;
+    float _displayedLevel = 0.0f;
+    Tween _progressTween;
+    Tween _scrollTween;
+};
+} // namespace Pourwell::SeasonPass

@@ -1,0 +1,170 @@
+#include "events/season_pass/ui/season_pass_row.h"
+
+#include "base/format.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/tween/tween.h"
+#include "localization/loc.h"
+#include "ui/kit/kit.h"
+
+namespace Pourwell::SeasonPass
+{
+namespace
+{
+constexpr float CardX = 300.0f;
+constexpr float SingleIcon = 160.0f;
+constexpr float IconY = 30.0f;
+constexpr float AmountY = -62.0f;
+constexpr Vec2 PairIcon{118.0f, 140.0f};
+constexpr float PairX = 55.0f;
+constexpr float LineWidth = 34.0f;
+constexpr float BadgeSide = 120.0f;
+} // namespace
+
+SeasonPassRewardCell& SeasonPassRewardCell::Build(UiRect& parent, std::string name, Vec2 position, bool premium)
+{
+    UiRect& root = Kit::Node(parent, std::move(name), {position, Size});
+    auto& cell = root.Add<SeasonPassRewardCell>();
+    UiRect& card = Kit::Card(root, "Card", {{}, Size}, premium ? Tone::Gold : Tone::Cream);
+    cell._cardButton = Kit::MakeButton(card);
+    for (std::size_t slot = 0; slot < cell._icons.size(); ++slot)
+    {
+        cell._icons[slot] = Kit::Picture(card, Format("Icon{0}", slot), {}, {{0, IconY}, {SingleIcon, SingleIcon}});
+        cell._amounts[slot] = Kit::Text(card, Format("Amount{0}", slot), {}, {{0, AmountY}, {330, 76}}, 60);
+    }
+    cell._lock = Kit::Picture(card, "Lock", "common/lock", {{-24, -24}, {90, 90}, Anchor::TopRight}).GetRect();
+    cell._check = Kit::Picture(card, "Check", "common/check", {{0, IconY}, {130, 130}}).GetRect();
+    const Kit::ButtonParts claim =
+        Kit::TextButton(root, "ClaimButton", Kit::Key(LocKey::Common_Claim), {{0, -160}, {280, 96}});
+    cell._claimButton = claim.button;
+    const Kit::ButtonParts info =
+        Kit::RoundButton(root, "InfoButton", "common/glyph_info", {{-16, -16}, {80, 80}, Anchor::TopLeft});
+    cell._infoButton = info.button;
+    Label& dot = Kit::Badge(root, "RedDot", "!", {{-6, -6}, {64, 64}, Anchor::TopRight});
+    cell._redDot = *UiRect::Of(dot.Object()).Parent();
+    cell._redDot->Object().SetActive(false);
+    return cell;
+}
+
+void SeasonPassRewardCell::Bind(const SeasonPassReward& reward, int tier, bool premium,
+                                const SeasonPassSnapshot& snapshot, SpritePtr art, Actions actions,
+                                const SeasonPassRewardIcons& icons)
+{
+    _actions = std::move(actions);
+    const std::vector<bool>& flags = premium ? snapshot.PremiumClaimed : snapshot.FreeClaimed;
+    const bool claimed = tier < static_cast<int>(flags.size()) && flags[tier];
+    _state = SeasonPassCellPolicy::Resolve(tier, snapshot.Level, premium, snapshot.IsPremium, claimed);
+
+    std::vector<SeasonPassRewardIcons::Entry> entries;
+    bool isChest = false;
+    if (premium && tier == 0)
+    {
+        // The pass's own perks.
+        if (snapshot.IsPremium)
+            _state = SeasonPassCellState::Claimed;
+        entries = {{icons.PremiumHeart, ""}, {icons.Profile, ""}};
+    }
+    else
+    {
+        entries = icons.Describe(reward);
+        if (entries.size() > MaxVisibleItems)
+        {
+            isChest = true;
+            entries = {{art ? art : (premium ? icons.PremiumChest : icons.FreeChest), ""}};
+        }
+    }
+    ShowEntries(entries);
+
+    _lock->Object().SetActive(_state == SeasonPassCellState::Locked);
+    _check->Object().SetActive(_state == SeasonPassCellState::Claimed);
+    _cardButton->SetInteractable(_state != SeasonPassCellState::Claimed);
+    const bool claimable = _state == SeasonPassCellState::Claimable && !(premium && tier == 0);
+    _claimButton->Object().SetActive(claimable);
+    _infoButton->Object().SetActive(_actions.info && isChest);
+
+    _cardButton->Rebind([this] {
+        if (_actions.details)
+            _actions.details();
+    });
+    _claimButton->Rebind([this] {
+        if (_state == SeasonPassCellState::Claimable && _actions.claim)
+            _actions.claim();
+    });
+    _infoButton->Rebind([this] {
+        if (_actions.info)
+            _actions.info();
+    });
+}
+
+void SeasonPassRewardCell::ShowEntries(const std::vector<SeasonPassRewardIcons::Entry>& entries)
+{
+    const bool single = entries.size() == 1;
+    for (std::size_t slot = 0; slot < _icons.size(); ++slot)
+    {
+        const bool active = slot < entries.size();
+        _icons[slot]->Object().SetActive(active);
+        _amounts[slot]->Object().SetActive(active);
+        if (!active)
+            continue;
+        const float x = single ? 0.0f : (slot == 0 ? -PairX : PairX);
+        _icons[slot]->SetSprite(entries[slot].first);
+        _icons[slot]->GetRect().Place({x, IconY}, single ? Vec2{SingleIcon, SingleIcon} : PairIcon);
+        _amounts[slot]->SetText(entries[slot].second);
+        _amounts[slot]->GetRect().Place({x, AmountY}, {single ? 330.0f : 170.0f, 80});
+    }
+}
+
+void SeasonPassRewardCell::SetRedDot(bool shown)
+{
+    _redDot->Object().SetActive(shown);
+}
+
+void SeasonPassRewardCell::PlayClaim()
+{
+    SceneObject& check = _check->Object();
+    Tween::KillAll(check);
+    check.SetLocalScale(0.6f);
+    Tween::Scale(check, 1.0f, 0.25f).Ease(Ease::OutBack).Unscaled().Link(*this);
+}
+
+void SeasonPassRewardCell::ResetClaimAnimation()
+{
+    Tween::KillAll(_check->Object());
+    _check->Object().SetLocalScale(1.0f);
+}
+
+UiRect& SeasonPassRewardCell::InfoTarget() const
+{
+    return _icons[1]->Object().IsActiveSelf() ? Card() : _icons[0]->GetRect();
+}
+
+UiRect& SeasonPassRewardCell::Card() const
+{
+    return _cardButton->GetRect();
+}
+
+SeasonPassRow& SeasonPassRow::Build(UiRect& parent, int tier)
+{
+    UiRect& root = Kit::Node(parent, Format("Tier_{0:00}", tier), {{}, {1020, Height}});
+    auto& row = root.Add<SeasonPassRow>();
+    UiRect& line = Kit::Node(root, "Line", {{}, {LineWidth, Height}});
+    Kit::Capsule(line, "Track", Kit::ToneSprite("bar", Tone::Grey), {{0, -Height / 2}, {LineWidth, Height}});
+    row._fill = Kit::Capsule(line, "Fill", Kit::ToneSprite("bar", Tone::Gold), {{}, {LineWidth, 0}}).GetRect();
+    row._badge = Kit::Picture(root, "Badge", "profile/star_gold", {{}, {BadgeSide, BadgeSide}});
+    row._levelLabel = Kit::Text(root, "Level", std::to_string(tier), {{0, -4}, {90, 70}}, 54);
+    row._free = SeasonPassRewardCell::Build(root, "Free", {-CardX, 0}, false);
+    row._premium = SeasonPassRewardCell::Build(root, "Premium", {CardX, 0}, true);
+    return row;
+}
+
+void SeasonPassRow::SetProgress(int tier, float displayedLevel)
+{
+    const bool reached = tier == 0 || displayedLevel >= static_cast<float>(tier);
+    _badge->SetSpriteKey(reached ? "profile/star_gold" : "profile/star_grey");
+    _levelLabel->Object().SetActive(tier > 0);
+    const float share = Clamp01(displayedLevel - static_cast<float>(tier));
+    _fill->Object().SetActive(share > 0.0f);
+    // From the middle of this row down towards the next one.
+    _fill->Place({0, -Height * share / 2}, {LineWidth, Height * share});
+}
+} // namespace Pourwell::SeasonPass

@@ -1,0 +1,93 @@
+#include "events/season_pass/ui/season_pass_lobby_routing.h"
+#include "events/season_pass/ui/season_pass_panel.h"
+#include "events/season_pass/ui/season_pass_reward_icons.h"
+#include "support/engine/engine_test.h"
+
+namespace Pourwell::SeasonPass
+{
+namespace
+{
+
+SeasonPassConfig TableOf(std::vector<int> requiredKeys)
+{
+    SeasonPassConfig table;
+    for (const int keys : requiredKeys)
+        table.Tiers.push_back({.RequiredKeys = keys});
+    return table;
+}
+
+TEST(SeasonPassPanelTest, KeysGiveTheLevelWithItsShareTowardsTheNext)
+{
+    const SeasonPassConfig table = TableOf({0, 1, 1, 2, 3, 3});
+    EXPECT_FLOAT_EQ(SeasonPassPanel::LevelFromKeys(table, 0), 0.0f);
+    EXPECT_FLOAT_EQ(SeasonPassPanel::LevelFromKeys(table, 7), 4.0f);
+    EXPECT_NEAR(SeasonPassPanel::LevelFromKeys(table, 8), 4.333f, 1e-3);
+    EXPECT_FLOAT_EQ(SeasonPassPanel::LevelFromKeys(table, 500), 5.0f) << "the last tier holds whatever is beyond";
+    EXPECT_EQ(SeasonPassPanel::RemainingText(3 * 86400 + 4 * 3600 + 59), "3d 04h");
+    EXPECT_EQ(SeasonPassPanel::RemainingText(-5), "0d 00h");
+}
+
+TEST(SeasonPassLobbyRoutingTest, CountsTheRewardsToClaimAndShortensBigCounts)
+{
+    const std::vector<bool> free = {true, false, false, false};
+    const std::vector<bool> premium = {true, true, false, false};
+    EXPECT_EQ(SeasonPassLobbyRouting::ClaimableCount(true, 2, false, free, premium), 2);
+    EXPECT_EQ(SeasonPassLobbyRouting::ClaimableCount(true, 2, true, free, premium), 3);
+    EXPECT_EQ(SeasonPassLobbyRouting::ClaimableCount(true, 9, true, free, premium), 5) << "no flags, no rewards";
+    EXPECT_EQ(SeasonPassLobbyRouting::ClaimableCount(false, 2, true, free, premium), 0);
+    EXPECT_EQ(SeasonPassLobbyRouting::BadgeText(0), "");
+    EXPECT_EQ(SeasonPassLobbyRouting::BadgeText(99), "99");
+    EXPECT_EQ(SeasonPassLobbyRouting::BadgeText(150), "99+");
+
+    SeasonPassSnapshot pass{.IsUnlocked = true};
+    EXPECT_FALSE(SeasonPassLobbyRouting::ShouldShowNotice(pass));
+    pass.NeedsIntroduction = true;
+    EXPECT_TRUE(SeasonPassLobbyRouting::ShouldShowNotice(pass));
+    EXPECT_FALSE(SeasonPassLobbyRouting::IsSeasonEnded(pass));
+    pass = {.IsUnlocked = true, .SettlementReward = {.Gold = 200}};
+    EXPECT_TRUE(SeasonPassLobbyRouting::IsSeasonEnded(pass));
+    pass.IsUnlocked = false;
+    EXPECT_FALSE(SeasonPassLobbyRouting::ShouldShowNotice(pass));
+}
+
+class SeasonPassRewardIconsTest : public EngineTest
+{
+};
+
+TEST_F(SeasonPassRewardIconsTest, DescribeEachKindAndPickTheChestsInTurn)
+{
+    const SeasonPassRewardIcons icons;
+    const auto texts = [&](const SeasonPassReward& reward) {
+        std::vector<std::string> result;
+        for (const auto& [sprite, text] : icons.Describe(reward))
+            result.push_back(text);
+        return result;
+    };
+    EXPECT_EQ(texts({.Gold = 1500}), std::vector<std::string>{"1,500"});
+    EXPECT_EQ(texts({.UnlimitedHeartMinutes = 45}), std::vector<std::string>{"45m"});
+    EXPECT_EQ(texts({.UnlimitedHeartMinutes = 60}), std::vector<std::string>{"1h"});
+    EXPECT_EQ(texts({.UnlimitedHeartMinutes = 30, .Split = 1}), (std::vector<std::string>{"30m", "x1"}));
+    EXPECT_TRUE(texts({}).empty());
+
+    SeasonPassRewardIcons chests;
+    chests.FreeChests = {Sprites::Find("common/chest"), Sprites::Find("common/gift"), Sprites::Find("common/coin")};
+    SeasonPassConfig table = TableOf({0, 1, 1, 1, 1, 1});
+    for (SeasonPassTier& tier : table.Tiers)
+        tier.Free = {.Gold = 100, .Split = 1};
+    EXPECT_EQ(chests.FreeChestFor(&table, 0), chests.FreeChests[0]);
+    EXPECT_EQ(chests.FreeChestFor(&table, 2), chests.FreeChests[2]);
+    EXPECT_EQ(chests.FreeChestFor(&table, 5), chests.FreeChests[2]) << "the last picture stays";
+    EXPECT_EQ(chests.FreeChestFor(nullptr, 5), chests.FreeChest);
+
+    EXPECT_EQ(SeasonPassCellPolicy::Resolve(3, 5, true, false, false), SeasonPassCellState::Locked);
+    EXPECT_EQ(SeasonPassCellPolicy::Resolve(6, 5, false, false, false), SeasonPassCellState::Future);
+    EXPECT_EQ(SeasonPassCellPolicy::Resolve(3, 5, true, true, true), SeasonPassCellState::Claimed);
+    EXPECT_EQ(SeasonPassCellPolicy::Resolve(3, 5, false, false, false), SeasonPassCellState::Claimable);
+
+    const RewardFlyRequests flights = icons.Flights({.Gold = 200, .UnlimitedHeartMinutes = 15, .Vacuum = 2});
+    ASSERT_EQ(flights.size(), 3u);
+    EXPECT_EQ(flights[1].Target, FlyTarget::Heart());
+    EXPECT_EQ(flights[2].Target, FlyTarget::Item(Core::DiruItemType::Vacuum));
+}
+} // namespace
+} // namespace Pourwell::SeasonPass
