@@ -10,6 +10,7 @@
 #include "engine/tasks/wait.h"
 #include "events/season_pass/season_pass_runtime.h"
 #include "events/season_pass/ui/season_pass_info_panel.h"
+#include "events/season_pass/ui/season_pass_lobby_auto_open.h"
 #include "events/season_pass/ui/season_pass_lobby_routing.h"
 #include "events/season_pass/ui/season_pass_notice_popup.h"
 #include "events/season_pass/ui/season_pass_panel.h"
@@ -86,7 +87,8 @@ Task<> SeasonPassLobbyIcon::PlayPendingKeys(std::stop_token cancel)
 bool SeasonPassLobbyIcon::TryAutoOpenForLobbyEntry()
 {
     // Not over a screen that another feature opened meanwhile, such as a purchase's showcase.
-    if (!PlayerData::IsInitialized() || !SeasonPassRuntime::IsTimeValidated() || GameServices::UI().UIOpened())
+    if (!PlayerData::IsInitialized() || !SeasonPassRuntime::IsTimeValidated() || GameServices::UI().UIOpened() ||
+        SeasonPassLobbyAutoOpen::IsSkipped())
         return false;
     const SeasonPassSnapshot snapshot = SeasonPassRuntime::Refresh();
     if (!SeasonPassLobbyRouting::ShouldShowNotice(snapshot))

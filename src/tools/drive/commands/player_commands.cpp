@@ -14,6 +14,7 @@
 #include "events/daily/ui/daily_lobby_auto_open.h"
 #include "events/endless_treasure/endless_treasure_runtime.h"
 #include "events/endless_treasure/endless_treasure_save_data.h"
+#include "events/season_pass/ui/season_pass_lobby_auto_open.h"
 #include "events/streak_competition/ui/streak_competition_lobby_auto_open.h"
 #include "freecash/free_cash_runtime.h"
 #include "lobby/side_icons/ui_lobby_side_promo_icons.h"
@@ -206,6 +207,7 @@ void AddPlayerCommands(CommandRegistry& registry)
         StreakCompetition::StreakCompetitionLobbyAutoOpen::Skip();
         SkipFreeCashPopups();
         SkipLadderWeekPopup();
+        SeasonPass::SeasonPassLobbyAutoOpen::Skip();
     });
     registry.Add("skip-daily-gifts", CommandKind::SetUp,
                  [](Driver&, const JourneyLine&) { Daily::DailyLobbyAutoOpen::Skip(); });
