@@ -10,6 +10,7 @@
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/log.h"
+#include "engine/canvas/label.h"
 #include "events/arena/arena_run.h"
 #include "game_scene/ui/popups/heart_refill_popup.h"
 #include "lobby/entry/lobby_entry_router.h"
@@ -21,6 +22,7 @@
 #include "lobby/ui/lobby_settings_popup.h"
 #include "lobby/ui/ui_currency_info.h"
 #include "lobby/ui/ui_lives_info.h"
+#include "localization/loc_text.h"
 #include "ui/scenes/scene_transitions.h"
 #include "ui/widgets/ui_button.h"
 
@@ -102,9 +104,13 @@ void UI_LobbyScene::SetTabs()
     _tabs->UserSelected.Add(this, &UI_LobbyScene::OnUserTabSelected);
     _tabs->Selected.Add(this, &UI_LobbyScene::OnTabSelectedForAnalytics);
     _tabs->Select(UI_LobbyTabs::HomeTabIndex, false);
-    LobbyTabSelection::Current().select = [tabs = _tabs](int index) {
+    LobbyControls::Current().selectTab = [tabs = _tabs](int index) {
         if (tabs)
             tabs->Select(index, false);
+    };
+    LobbyControls::Current().refreshPlayButton = [lobby = Ref<UI_LobbyScene>(*this)] {
+        if (lobby)
+            lobby->SetPlayButton(lobby->_stages.CurrentDifficulty());
     };
 }
 
@@ -124,10 +130,33 @@ void UI_LobbyScene::SetPlayButton(Core::StageDifficulty difficulty)
     UI_Button& wanted = *_playButtons.at(difficulty);
     wanted.SetEvent(this, &UI_LobbyScene::OnPlay);
     wanted.Object().Get<UI_LobbyPlayButtonDeepLook>()->Apply(difficulty, _stages.CurrentBoardCount());
+    for (const LobbyPresence& presence : _presences)
+    {
+        const std::optional<std::string> label = presence.playLabel ? presence.playLabel() : std::nullopt;
+        if (!label)
+            continue;
+        // Each face of the button has its caption.
+        for (const Ref<Label>& caption : wanted.Object().GetAllInChildren<Label>(Search::IncludeInactive))
+        {
+            if (caption->Object().Name() != "Text")
+                continue;
+            // The feature's words stand in place of the button's own, which would come back with the language.
+            if (const Ref<LocText> own = caption->Object().Get<LocText>())
+                own->SetEnabled(false);
+            caption->SetText(*label);
+        }
+        break;
+    }
 }
 
 void UI_LobbyScene::OnPlay()
 {
+    // A feature may take the button, as the arena does past the last level.
+    for (const LobbyPresence& presence : _presences)
+    {
+        if (presence.play && presence.play())
+            return;
+    }
     // The heart itself is spent at the first touch of the stage.
     if (_stages.IsTestSource() || !HasFewerHeartsThan(1))
         SceneTransitions::LoadWithDiru(SceneName::GameScene);

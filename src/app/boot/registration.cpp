@@ -41,6 +41,7 @@ void RegisterAllScreens()
     Store::RegisterStoreScreens();
     Daily::RegisterDailyScreens();
     Leaderboard::RegisterLeaderboardScreens();
+    Arena::RegisterArenaScreens();
     CoralGarden::RegisterCoralGardenScreens();
     RuruzuzaZirur::RegisterRuruzuzaZirurScreens();
     Mailbox::RegisterMailboxScreens();

@@ -42,13 +42,16 @@ struct LobbyTabPage
     std::function<void(UiRect& panel)> build;
 };
 
-/// Shows the page behind one of the lobby's tabs without animation, as the lobby does by itself. The lobby sets it
-/// when it is built; without a lobby it does nothing.
-struct LobbyTabSelection
+/// What a feature may ask of the lobby that is shown. The lobby sets these when it is built; without a lobby they do
+/// nothing.
+struct LobbyControls
 {
-    std::function<void(int index)> select;
+    /// Shows the page behind one of the lobby's tabs without animation, as the lobby does by itself.
+    std::function<void(int index)> selectTab;
+    /// Asks the features again for the play button's words, after a feature's state has changed.
+    std::function<void()> refreshPlayButton;
 
-    static LobbyTabSelection& Current() { return EngineState<LobbyTabSelection>(); }
+    static LobbyControls& Current() { return EngineState<LobbyControls>(); }
 };
 
 /// What a feature shows in the lobby. The lobby builds and asks these in the order of registration; the entry
@@ -72,5 +75,9 @@ struct LobbyPresence
     std::function<void()> sync;
     /// The sync runs also whenever the game comes back to the front while the lobby is shown.
     bool syncOnFocus = false;
+    /// Answers a press of the lobby's play button in place of the lobby, when it returns true.
+    std::function<bool()> play;
+    /// The play button's words while the feature takes the button; none leaves the lobby's own.
+    std::function<std::optional<std::string>()> playLabel;
 };
 } // namespace Pourwell::Lobby

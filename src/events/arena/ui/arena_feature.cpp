@@ -4,7 +4,10 @@
 #include "events/arena/arena_cloud_record.h"
 #include "events/arena/arena_save_data.h"
 #include "events/arena/ui/arena_dev_section.h"
+#include "events/arena/ui/arena_lobby_presence.h"
+#include "events/arena/ui/arena_screens.h"
 #include "events/arena/ui/arena_stage_participant.h"
+#include "ui/screen_templates.h"
 
 namespace Pourwell::Arena
 {
@@ -13,6 +16,12 @@ void RegisterArenaFeature()
     FeatureRegistry::Register("Arena")
         .SaveRecord<ArenaSaveData>(ArenaCloudParts())
         .StageParticipant<ArenaStageParticipant>()
+        .LobbyPresence(MakeArenaLobbyPresence)
         .DevSection(DevSectionOf<ArenaDevSection>("아레나"));
+}
+
+void RegisterArenaScreens()
+{
+    RegisterScreens<ArenaBoardPanel, ArenaInfoPopup, ArenaIntroPanel>();
 }
 } // namespace Pourwell::Arena

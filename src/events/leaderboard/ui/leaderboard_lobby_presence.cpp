@@ -54,7 +54,7 @@ bool TryAutoOpenLeaderboardResult()
 bool TryAutoOpenLeaderboardInfo()
 {
     const LeaderboardSnapshot snapshot = LeaderboardRuntime::Service().Snapshot();
-    const auto& select = Lobby::LobbyTabSelection::Current().select;
+    const auto& select = Lobby::LobbyControls::Current().selectTab;
     if (!snapshot.IsUnlocked || snapshot.GuideSeen || !select)
         return false;
     select(LeaderboardTabIndex);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/feature/lobby_presence.h"
+#include "events/arena/arena_results.h"
+#include "ui/kit/kit.h"
+
+#include <optional>
+
+namespace Pourwell::Arena
+{
+POURWELL_ENUM(ArenaPlayAction, MainPlay, ResultPanel, ComingSoon, HeartRefill, Intro, StartRun);
+
+/// Where the lobby's play button leads while the Arena applies.
+namespace ArenaLobbyRouting
+{
+bool UsesArenaButton(const std::optional<ArenaSnapshot>& s, bool holdUntilJoined);
+ArenaPlayAction PlayAction(const std::optional<ArenaSnapshot>& s, bool holdUntilJoined, bool hasEntryHeart);
+bool ShouldAutoOpenResult(const std::optional<ArenaSnapshot>& s);
+bool SkipsLastStageNotice(const std::optional<ArenaSnapshot>& s);
+bool IsOperational(const ArenaSnapshot& s);
+} // namespace ArenaLobbyRouting
+
+/// The Arena among the lobby's side icons: the season's time and the player's rank, and the medals of the last stage.
+class ArenaLobbyIcon final : public UiComponent
+{
+public:
+    static void Build(UiRect& column);
+    static void RefreshActive();
+    /// The medals of the last clear, flown to the icon.
+    static Task<> PlayMedalGain(std::stop_token stop);
+
+    void Refresh();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void Present(const std::optional<ArenaSnapshot>& s);
+
+    Ref<UiRect> _root;
+    Ref<UI_Button> _button;
+    Ref<Label> _remainingLabel;
+    Ref<UiRect> _rankRoot;
+    Ref<Label> _rankLabel;
+    Ref<SceneObject> _redDot;
+    float _elapsed = 0.0f;
+    bool _lastVisible = false;
+};
+
+Lobby::LobbyPresence MakeArenaLobbyPresence();
+} // namespace Pourwell::Arena

@@ -1,0 +1,371 @@
+#include "events/arena/ui/arena_screens.h"
+
+#include "account/profile/profile_runtime.h"
+#include "app/root/game_services.h"
+#include "base/log.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/canvas/ui_tween.h"
+#include "engine/scene/time.h"
+#include "events/arena/arena_runtime.h"
+#include "events/arena/ui/arena_presenter.h"
+#include "events/arena/ui/arena_row_view.h"
+#include "ui/reward_fly/fly_target.h"
+#include "ui/reward_fly/reward_fly.h"
+#include "ui/ui_manager.h"
+#include "ui/widgets/ui_button.h"
+
+#include <ranges>
+
+namespace Pourwell::Arena
+{
+namespace
+{
+constexpr std::string_view NoRewardText = "-";
+
+const Profile::ProfileService* ProfileOrNone()
+{
+    const Profile::ProfileService* profile = nullptr;
+    Guarded(
+        "[ArenaBoardPanel] profile skipped", [&] { profile = &Profile::ProfileRuntime::Profile(); }, LogLevel::Warning);
+    return profile;
+}
+
+void ShowIf(const auto& piece, bool shown)
+{
+    if (piece)
+        piece->Object().SetActive(shown);
+}
+} // namespace
+
+bool ArenaBoardPanel::Initialize()
+{
+    if (!UI_Panel::Initialize())
+        return false;
+    SnapshotHook = [] { return ArenaRuntime::Service().Snapshot(); };
+    BoardHook = [] { return ArenaRuntime::Service().GetBoard(); };
+    ClaimHook = [] { return ArenaRuntime::Service().Claim(); };
+    if (_closeButton)
+        _closeButton->Rebind([this] { Close(); });
+    if (_infoButton)
+        _infoButton->Rebind([this] { OpenInfo(); });
+    if (_actionButton)
+        _actionButton->Rebind([this] { OnAction(); });
+    if (_scroll)
+        _scroll->Scrolled.Add(this, &ArenaBoardPanel::UpdateSticky);
+    return true;
+}
+
+void ArenaBoardPanel::Set()
+{
+    Initialize();
+    const ArenaBoardPresentation p = ArenaPresenter::PresentBoard(SnapshotHook());
+    if (_remainLabel)
+        _remainLabel->SetText(p.RemainLabel);
+    if (_closeButton)
+        _closeButton->Object().SetActive(p.ShowClose);
+    ShowIf(_resultTop, p.IsResult);
+    ShowIf(_resultBottom, p.IsResult);
+    if (_listRoot)
+    {
+        const Vec2 insets = p.IsResult ? ResultListInsets : ActiveListInsets;
+        _listRoot->SetOffsets({_listRoot->OffsetMin().x, insets.y}, {_listRoot->OffsetMax().x, -insets.x});
+        // The player's own row stands just under the list.
+        if (_stickyMyRow && _stickyMyRow->GetRect().Parent())
+            _stickyMyRow->GetRect().Parent()->SetAnchoredY(insets.y - ArenaRowView::Height);
+    }
+    if (_resultRank)
+        _resultRank->SetText(p.RankText);
+    if (_resultReward)
+        _resultReward->SetText(p.RewardText.empty() ? std::string(NoRewardText) : p.RewardText);
+    ShowIf(_resultRewardIcon, !p.RewardText.empty());
+    if (p.IsResult && !p.RewardText.empty())
+        ArenaRowView::SetRewardIcon(_resultRewardIcon, ArenaRewardIcons::For(p.RewardItem));
+    if (_actionLabel)
+        _actionLabel->SetText(p.ActionLabel);
+    if (_actionButton)
+        _actionButton->SetInteractable(!_acting);
+    BindRows(BoardHook());
+    if (_content)
+        _content->SetAnchoredY(0.0f);
+    UpdateSticky();
+    if (p.ShowGuide)
+        OpenInfo();
+}
+
+void ArenaBoardPanel::BindRows(const std::vector<ArenaRowSnapshot>& rows)
+{
+    const Profile::ProfileService* profile = ProfileOrNone();
+    while (_rows.size() < rows.size())
+        _rows.emplace_back(ArenaRowView::Create(*_content, "Row" + std::to_string(_rows.size() + 1)));
+    _myIndex = -1;
+    for (std::size_t i = 0; i < _rows.size(); ++i)
+    {
+        ArenaRowView& view = *_rows[i];
+        const bool shown = i < rows.size();
+        view.Object().SetActive(shown);
+        if (!shown)
+            continue;
+        view.GetRect().SetAnchoredPosition({0.0f, -ArenaRowView::Height * static_cast<float>(i) - 9.0f});
+        const ArenaRowPresentation p = ArenaPresenter::PresentRow(rows[i]);
+        view.Bind(rows[i], p, profile);
+        if (rows[i].IsMe)
+        {
+            _myIndex = static_cast<int>(i);
+            if (_stickyMyRow)
+                _stickyMyRow->Bind(rows[i], p, profile);
+        }
+    }
+    _content->SetHeight(static_cast<float>(rows.size()) * ArenaRowView::Height);
+}
+
+void ArenaBoardPanel::UpdateSticky()
+{
+    if (!_stickyMyRow)
+        return;
+    if (_myIndex < 0 || !_scroll || !_content)
+        return _stickyMyRow->Object().SetActive(false);
+    const float y = _content->AnchoredPosition().y;
+    const float h = _scroll->Viewport().Height();
+    const float top = static_cast<float>(_myIndex) * ArenaRowView::Height;
+    const float bottom = top + ArenaRowView::Height;
+    _stickyMyRow->Object().SetActive(top < y - 1.0f || bottom > y + h + 1.0f);
+}
+
+void ArenaBoardPanel::OnUpdate()
+{
+    _tick += Time::UnscaledDelta();
+    if (_tick < 1.0f)
+        return;
+    _tick = 0.0f;
+    if (_remainLabel && SnapshotHook)
+        _remainLabel->SetText(ArenaPresenter::PresentBoard(SnapshotHook()).RemainLabel);
+}
+
+void ArenaBoardPanel::OnAction()
+{
+    if (_acting)
+        return;
+    _acting = true;
+    if (_actionButton)
+        _actionButton->SetInteractable(false);
+
+    // The reward is read under the claim's guard: a read that fails is a refused claim, which gives the button back.
+    Reward reward;
+    ArenaCommandResult result = ArenaCommandResult::Fail(ArenaFailureReason::SaveFailed);
+    try
+    {
+        reward = SnapshotHook().PendingReward;
+        result = ClaimHook();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("[ArenaBoardPanel] Claim failed: {0}", error);
+    }
+    if (!result.Succeeded)
+    {
+        Log::Warning("[ArenaBoardPanel] Claim rejected: {0}", result.Reason);
+        _acting = false;
+        if (_actionButton)
+            _actionButton->SetInteractable(true);
+        return;
+    }
+    if (!Guarded("[ArenaBoardPanel] reward fly failed", [&] { FlyThenFinish(reward); }, LogLevel::Warning))
+        Finish();
+}
+
+void ArenaBoardPanel::FlyThenFinish(const Reward& reward)
+{
+    const RewardFlyRequests requests = ArenaRewardIcons::Flights(reward);
+    const Ref<UiRect> target = FlyTargetRegistry::Resolve(FlyTarget::Gold());
+    const Ref<UiRect> from = _actionButton ? Ref<UiRect>(_actionButton->GetRect()) : Ref<UiRect>();
+    if (requests.empty() || !target || !from)
+        return Finish();
+    RewardFly::PlayToWhenTargetSettles(from, requests, target, target->LocalRect().Center(),
+                                       [self = Ref<ArenaBoardPanel>(*this)] {
+                                           if (self)
+                                               self->Finish();
+                                       });
+}
+
+void ArenaBoardPanel::Finish()
+{
+    Close();
+    Completed.RaiseGuardedAs("[ArenaBoardPanel] completed handler failed");
+    Completed.Clear();
+}
+
+void ArenaBoardPanel::OpenInfo()
+{
+    if (const Ref<ArenaInfoPopup> popup = GameServices::UI().OpenPopup<ArenaInfoPopup>())
+        popup->Set();
+}
+
+void ArenaBoardPanel::OnRelease()
+{
+    UI_Panel::OnRelease();
+    Completed.Clear();
+    _acting = false;
+}
+
+void ArenaInfoPopup::Set()
+{
+    Guarded(
+        "[ArenaInfoPopup] MarkGuideSeen failed", [] { ArenaRuntime::Service().MarkGuideSeen(); }, LogLevel::Warning);
+    const std::array texts{ArenaPresenter::Text::Info1(), ArenaPresenter::Text::Info2(), ArenaPresenter::Text::Info3()};
+    for (std::size_t i = 0; i < _descriptions.size() && i < texts.size(); ++i)
+    {
+        if (_descriptions[i])
+            _descriptions[i]->SetText(texts[i]);
+    }
+    _revealTween.Kill();
+    _step = 0;
+    _sequenceComplete = _groups.empty();
+    for (const Ref<GroupAlpha>& group : _groups)
+    {
+        if (group)
+            group->SetAlpha(0.0f);
+    }
+    RevealNext();
+}
+
+void ArenaInfoPopup::RevealNext()
+{
+    while (_step < _groups.size() && !_groups[_step])
+        ++_step;
+    if (_step >= _groups.size())
+    {
+        _sequenceComplete = true;
+        return;
+    }
+    _revealTween.Kill();
+    _revealTween = UiTween::Fade(*_groups[_step], 1.0f, RevealDuration).Unscaled().OnComplete([this] {
+        _revealTween = {};
+        ++_step;
+        RevealNext();
+    });
+}
+
+void ArenaInfoPopup::Continue()
+{
+    if (_sequenceComplete)
+        return Close();
+    _revealTween.Kill();
+    if (_step < _groups.size())
+    {
+        if (_groups[_step])
+            _groups[_step]->SetAlpha(1.0f);
+        ++_step;
+    }
+    RevealNext();
+}
+
+void ArenaInfoPopup::OnRelease()
+{
+    _revealTween.Kill();
+    UI_Popup::OnRelease();
+}
+
+bool ArenaIntroPanel::Initialize()
+{
+    if (!UI_Panel::Initialize())
+        return false;
+    JoinHook = [] { return ArenaRuntime::Service().Join(); };
+    if (_enterButton)
+        _enterButton->Rebind([this] { Enter(); });
+    if (_closeButton)
+        _closeButton->Rebind([this] { Finish(false); });
+    return true;
+}
+
+void ArenaIntroPanel::Set(std::function<void(bool joined)> completed)
+{
+    Initialize();
+    _completed = std::move(completed);
+    if (_desc01)
+        _desc01->SetText(ArenaPresenter::Text::IntroDesc01());
+    if (_desc02)
+        _desc02->SetText(ArenaPresenter::Text::IntroDesc02());
+    if (_enterLabel)
+        _enterLabel->SetText(ArenaPresenter::Text::Enter());
+    ResetGate();
+}
+
+void ArenaIntroPanel::ResetGate()
+{
+    _sequence.Kill();
+    if (_trophy)
+        _trophy->Object().SetLocalScale(1.0f);
+    if (_enterButton)
+        _enterButton->SetInteractable(true);
+    if (_closeButton)
+        _closeButton->SetInteractable(true);
+}
+
+void ArenaIntroPanel::Enter()
+{
+    if (_enterButton)
+        _enterButton->SetInteractable(false);
+    if (_closeButton)
+        _closeButton->SetInteractable(false);
+    ArenaCommandResult result = ArenaCommandResult::Fail(ArenaFailureReason::SaveFailed);
+    try
+    {
+        result = JoinHook();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("[ArenaIntroPanel] Join failed: {0}", error);
+    }
+    if (!result.Succeeded)
+    {
+        Log::Warning("[ArenaIntroPanel] Join rejected: {0}", result.Reason);
+        return ResetGate();
+    }
+    // The entrance: the trophy swells, and the panel goes on to the board.
+    Sequence sequence(*this);
+    if (_trophy)
+        sequence.Append(Tween::Scale(_trophy->Object(), 1.25f, EnterSeconds * 0.5f).Ease(Ease::OutBack))
+            .Append(Tween::Scale(_trophy->Object(), 1.0f, EnterSeconds * 0.5f));
+    else
+        sequence.AppendInterval(EnterSeconds);
+    _sequence = sequence.AppendCallback([this] { Finish(true); }).Unscaled();
+}
+
+void ArenaIntroPanel::Finish(bool joined)
+{
+    std::function<void(bool)> completed = std::exchange(_completed, {});
+    Close();
+    if (completed)
+        Guarded("[ArenaIntroPanel] completed handler failed", [&] { completed(joined); }, LogLevel::Warning);
+}
+
+void ArenaIntroPanel::OnRelease()
+{
+    UI_Panel::OnRelease();
+    _completed = {};
+    ResetGate();
+}
+
+Ref<ArenaBoardPanel> OpenArenaBoard()
+{
+    const Ref<ArenaBoardPanel> panel = GameServices::UI().OpenPanel<ArenaBoardPanel>();
+    if (panel)
+        panel->Set();
+    return panel;
+}
+
+void OpenArenaIntro(std::function<void()> refreshLobby)
+{
+    const Ref<ArenaIntroPanel> panel = GameServices::UI().OpenPanel<ArenaIntroPanel>();
+    if (!panel)
+        return;
+    panel->Set([refreshLobby = std::move(refreshLobby)](bool joined) {
+        if (refreshLobby)
+            refreshLobby();
+        if (joined)
+            OpenArenaBoard();
+    });
+}
+} // namespace Pourwell::Arena

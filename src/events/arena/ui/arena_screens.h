@@ -1,0 +1,143 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "events/arena/arena_results.h"
+#include "ui/ui_panel.h"
+#include "ui/ui_popup.h"
+
+#include <functional>
+#include <vector>
+
+namespace Pourwell
+{
+class GroupAlpha;
+class Label;
+class ScrollView;
+class UI_Button;
+} // namespace Pourwell
+
+namespace Pourwell::Arena
+{
+class ArenaRowView;
+
+/// The league's board: the time left, the rows with the player's own kept in view, and the season's result with its
+/// claim once the season has ended.
+class ArenaBoardPanel final : public UI_Panel
+{
+public:
+    /// From the top and from the bottom of the safe area.
+    static constexpr Vec2 ActiveListInsets{330.0f, 200.0f};
+    static constexpr Vec2 ResultListInsets{560.0f, 520.0f};
+
+    void BuildLayout();
+    /// Refreshes the board from the service and scrolls to its top.
+    void Set();
+
+    /// Raised once, after a claimed result has closed the panel.
+    Event<> Completed;
+    std::function<ArenaSnapshot()> SnapshotHook;
+    std::function<std::vector<ArenaRowSnapshot>()> BoardHook;
+    std::function<ArenaCommandResult()> ClaimHook;
+
+    bool IsActing() const { return _acting; }
+    void OnAction();
+    void OnRelease() override;
+
+protected:
+    bool UsesTransition() const override { return true; }
+
+    bool Initialize() override;
+
+private:
+    void OnUpdate() override;
+    void BindRows(const std::vector<ArenaRowSnapshot>& rows);
+    void UpdateSticky();
+    void FlyThenFinish(const Reward& reward);
+    void Finish();
+    void OpenInfo();
+
+    Ref<Label> _remainLabel;
+    Ref<UI_Button> _closeButton;
+    Ref<UI_Button> _infoButton;
+    Ref<UiRect> _resultTop;
+    Ref<UiRect> _resultBottom;
+    Ref<Label> _resultRank;
+    Ref<Label> _resultReward;
+    Ref<Image> _resultRewardIcon;
+    Ref<UI_Button> _actionButton;
+    Ref<Label> _actionLabel;
+    Ref<ScrollView> _scroll;
+    Ref<UiRect> _content;
+    Ref<UiRect> _listRoot;
+    Ref<ArenaRowView> _stickyMyRow;
+    std::vector<Ref<ArenaRowView>> _rows;
+    int _myIndex = -1;
+    float _tick = 0.0f;
+    bool _acting = false;
+};
+
+/// The rules of the Arena, revealed step by step; it marks the guide seen.
+class ArenaInfoPopup final : public UI_Popup
+{
+public:
+    static constexpr float RevealDuration = 0.2f;
+
+    void BuildLayout();
+    void Set();
+    /// A tap on the popup or the dim: hurries the reveal, or closes once all is shown.
+    void Continue();
+
+    bool AllowDuplicate() const override { return false; }
+    bool DimTapPlaysSound() const override { return true; }
+    void OnDimClicked() override { Continue(); }
+    void OnRelease() override;
+
+private:
+    void RevealNext();
+
+    std::vector<Ref<Label>> _descriptions;
+    std::vector<Ref<GroupAlpha>> _groups;
+    Tween _revealTween;
+    std::size_t _step = 0;
+    bool _sequenceComplete = true;
+};
+
+/// Brings a newcomer into the Arena: its promise, and the button that joins the season.
+class ArenaIntroPanel final : public UI_Panel
+{
+public:
+    static constexpr float EnterSeconds = 1.2f;
+
+    void BuildLayout();
+    /// completed hears whether the player joined; it is called once for each opening.
+    void Set(std::function<void(bool joined)> completed);
+
+    std::function<ArenaCommandResult()> JoinHook;
+
+    void OnRelease() override;
+
+protected:
+    bool UsesTransition() const override { return true; }
+
+    bool Initialize() override;
+
+private:
+    void Enter();
+    void Finish(bool joined);
+    void ResetGate();
+
+    Ref<UI_Button> _enterButton;
+    Ref<UI_Button> _closeButton;
+    Ref<Label> _desc01;
+    Ref<Label> _desc02;
+    Ref<Label> _enterLabel;
+    Ref<UiRect> _trophy;
+    std::function<void(bool)> _completed;
+    Tween _sequence;
+};
+
+/// Opens the board panel, with the rules on top of it while they have never been seen.
+Ref<ArenaBoardPanel> OpenArenaBoard();
+/// Opens the intro; once the player has joined there, the board.
+void OpenArenaIntro(std::function<void()> refreshLobby);
+} // namespace Pourwell::Arena

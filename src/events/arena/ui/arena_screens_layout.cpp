@@ -1,0 +1,98 @@
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/scroll_view.h"
+#include "events/arena/ui/arena_row_view.h"
+#include "events/arena/ui/arena_screens.h"
+#include "ui/kit/kit.h"
+
+namespace Pourwell::Arena
+{
+namespace
+{
+constexpr float TitleTop = -110.0f;
+constexpr float RemainTop = -240.0f;
+
+/// The deep blue of the Arena's sea, under everything of its screens.
+void Backdrop(UiRect& parent)
+{
+    Kit::Fill(parent, "Backdrop").Add<Image>("store/backdrop/night").SetHitTarget(true);
+}
+} // namespace
+
+void ArenaBoardPanel::BuildLayout()
+{
+    UiRect& body = Kit::Fill(RootRect(), "Panel");
+    Backdrop(body);
+    UiRect& safeArea = Kit::SafeArea(body);
+    Kit::Ribbon(safeArea, "Title", Kit::Key("Arena_Title"), {{0, TitleTop}, {760, 150}, Anchor::Top});
+    UiRect& pill =
+        Kit::Capsule(safeArea, "Remain", Sprites::Find("common/pill"), {{0, RemainTop}, {340, 76}, Anchor::Top})
+            .GetRect();
+    Kit::Picture(pill, "Clock", "common/clock", {{-125, 0}, {72, 72}});
+    _remainLabel = Kit::Text(pill, "Text", "", {{30, 0}, {230, 64}}, 44);
+    _infoButton =
+        Kit::RoundButton(safeArea, "InfoButton", "common/glyph_info", {{90, RemainTop}, {110, 110}, Anchor::TopLeft});
+    _closeButton = Kit::CloseButton(safeArea, {-70, -240});
+
+    _resultTop = Kit::Card(safeArea, "ResultTop", {{0, -440}, {960, 200}, Anchor::Top});
+    Kit::Paragraph(*_resultTop, "Caption", Kit::Key("Arena_Rank"), {{-250, 50}, {360, 60}}, 44);
+    _resultRank = Kit::Text(*_resultTop, "Rank", "", {{-250, -30}, {360, 100}}, 84, Tone::Gold);
+    _resultRewardIcon = Kit::Picture(*_resultTop, "RewardIcon", "common/coin", {{130, 0}, {110, 110}});
+    _resultReward = Kit::Text(*_resultTop, "Reward", "", {{300, 0}, {220, 100}}, 72, Tone::Gold);
+
+    UiRect& listRoot = Kit::Fill(safeArea, "List", {.bottom = ActiveListInsets.y, .top = ActiveListInsets.x});
+    _listRoot = listRoot;
+    _scroll = ScrollView::Build(listRoot);
+    _scroll->SetEdges(ScrollEdges::Clamped);
+    _content = _scroll->Content();
+
+    UiRect& sticky =
+        Kit::Node(safeArea, "MyRow",
+                  {{0, ActiveListInsets.y - ArenaRowView::Height}, {1080, ArenaRowView::Height}, Anchor::Bottom});
+    _stickyMyRow = ArenaRowView::Create(sticky, "StickyMyRow");
+    _stickyMyRow->Object().SetActive(false);
+
+    _resultBottom = Kit::Node(safeArea, "ResultBottom", {{0, 150}, {600, 200}, Anchor::Bottom});
+    const Kit::ButtonParts action = Kit::TextButton(*_resultBottom, "ActionButton", "", {{}, Kit::WideButton});
+    _actionButton = action.button;
+    _actionLabel = action.label;
+}
+
+void ArenaInfoPopup::BuildLayout()
+{
+    const Kit::PopupFrame frame = Kit::Popup(RootRect(), {.title = Kit::Key("Arena_Title"), .size = {920, 1180}});
+    Kit::MakeButton(frame.body).Rebind([this] { Continue(); });
+    constexpr std::array Icons{"common/star", "common/trophy", "common/chest"};
+    constexpr float StepHeight = 250.0f;
+    for (std::size_t i = 0; i < Icons.size(); ++i)
+    {
+        const float y = StepHeight - static_cast<float>(i) * (StepHeight + 30.0f);
+        UiRect& step = Kit::Card(frame.card, "Step" + std::to_string(i + 1), {{0, y}, {800, StepHeight}});
+        Kit::Picture(step, "Icon", Icons[i], {{-290, 0}, {170, 170}});
+        _descriptions.emplace_back(Kit::Paragraph(step, "Text", "", {{90, 0}, {540, 200}}, 48));
+        _groups.emplace_back(step.Add<GroupAlpha>(0.0f));
+    }
+    Kit::Text(frame.footer, "Hint", Kit::Key("Common_TapToContinue"), {{}, {800, 100}}, 56);
+    frame.closeButton->Rebind([this] { Close(); });
+}
+
+void ArenaIntroPanel::BuildLayout()
+{
+    UiRect& body = Kit::Fill(RootRect(), "Panel");
+    Backdrop(body);
+    UiRect& safeArea = Kit::SafeArea(body);
+    Kit::Ribbon(safeArea, "Title", Kit::Key("Arena_Title"), {{0, TitleTop - 40}, {760, 150}, Anchor::Top});
+    _closeButton = Kit::CloseButton(safeArea, {-70, -110});
+    _trophy = Kit::Node(safeArea, "Trophy", {{0, 260}, {600, 600}});
+    Kit::Rays(*_trophy, {}, 760);
+    Kit::Picture(*_trophy, "Picture", "common/trophy", {{}, {480, 480}});
+
+    UiRect& card = Kit::Card(safeArea, "Card", {{0, -260}, {900, 380}});
+    _desc01 = Kit::Paragraph(card, "Desc01", "", {{0, 90}, {800, 140}}, 50);
+    _desc02 = Kit::Paragraph(card, "Desc02", "", {{0, -80}, {800, 160}}, 46);
+
+    const Kit::ButtonParts enter = Kit::TextButton(safeArea, "EnterButton", "", {{0, 230}, {520, 220}, Anchor::Bottom});
+    _enterButton = enter.button;
+    _enterLabel = enter.label;
+}
+} // namespace Pourwell::Arena

@@ -1,0 +1,100 @@
+#include "events/arena/ui/arena_lobby_presence.h"
+#include "events/arena/ui/arena_presenter.h"
+#include "events/arena/ui/arena_screens.h"
+#include "support/services/services_test.h"
+#include "ui/kit/kit.h"
+
+namespace Pourwell::Arena
+{
+namespace
+{
+using Core::DiruItemType;
+
+class ArenaScreens : public ServicesTest
+{
+protected:
+    static ArenaSnapshot Joined()
+    {
+        return {.IsUnlocked = true, .IsAvailable = true, .State = ArenaState::Active, .HasJoined = true};
+    }
+};
+
+TEST_F(ArenaScreens, RowsAndRewardsRead)
+{
+    EXPECT_EQ(ArenaPresenter::DescribeReward({.Gold = 1500, .Items = {{DiruItemType::Split, 2}}}),
+              std::pair(DiruItemType::None, std::string("1500")));
+    EXPECT_EQ(ArenaPresenter::DescribeReward({.Items = {{DiruItemType::Vacuum, 3}}}),
+              std::pair(DiruItemType::Vacuum, std::string("x3")));
+    EXPECT_EQ(ArenaPresenter::DescribeReward({}), std::pair(DiruItemType::None, std::string()));
+
+    for (const auto& [rank, medal] : {std::pair{1, 0}, {2, 1}, {3, 2}, {4, -1}, {0, -1}})
+    {
+        ArenaRowSnapshot row;
+        row.Rank = rank;
+        EXPECT_EQ(ArenaPresenter::PresentRow(row).MedalIndex, medal) << rank;
+        EXPECT_EQ(ArenaPresenter::PresentRow(row).RankText, std::to_string(rank));
+    }
+    EXPECT_EQ(ArenaPresenter::RankNumber(0), "");
+    EXPECT_EQ(ArenaPresenter::RankNumber(-3), "");
+    EXPECT_EQ(ArenaPresenter::RoundLabel(0), "Round 1");
+    EXPECT_FALSE(ArenaPresenter::UsesEnterLook(std::nullopt));
+    EXPECT_FALSE(ArenaPresenter::UsesEnterLook(Joined()));
+    EXPECT_TRUE(ArenaPresenter::UsesEnterLook(ArenaSnapshot{.IsUnlocked = true}));
+
+    const RewardFlyRequests flights = ArenaRewardIcons::Flights({.Gold = 600, .Items = {{DiruItemType::Split, 2}}});
+    ASSERT_EQ(flights.size(), 2u);
+    EXPECT_EQ(flights[0].Target, FlyTarget::Gold());
+    EXPECT_EQ(flights[1].Target, FlyTarget::Item(DiruItemType::Split));
+}
+
+TEST_F(ArenaScreens, ThePlayButtonFollowsTheSeason)
+{
+    using enum ArenaPlayAction;
+    ArenaSnapshot pending = Joined();
+    pending.State = ArenaState::ResultPending;
+    pending.IsUnlocked = false;
+    EXPECT_EQ(ArenaLobbyRouting::PlayAction(pending, false, true), ResultPanel);
+    EXPECT_EQ(ArenaLobbyRouting::PlayAction(std::nullopt, false, true), MainPlay);
+    EXPECT_EQ(ArenaLobbyRouting::PlayAction(ArenaSnapshot{.IsUnlocked = true, .IsAvailable = true}, true, true),
+              MainPlay);
+    EXPECT_EQ(ArenaLobbyRouting::PlayAction(ArenaSnapshot{.IsUnlocked = true, .IsAvailable = true}, false, false),
+              HeartRefill);
+    EXPECT_EQ(ArenaLobbyRouting::PlayAction(ArenaSnapshot{.IsUnlocked = true, .IsAvailable = true}, false, true),
+              Intro);
+    EXPECT_EQ(ArenaLobbyRouting::PlayAction(ArenaSnapshot{.IsUnlocked = true, .IsAvailable = true, .HasJoined = true},
+                                            false, true),
+              StartRun);
+    EXPECT_EQ(ArenaLobbyRouting::PlayAction(ArenaSnapshot{.IsUnlocked = true}, false, true), ComingSoon);
+    EXPECT_TRUE(
+        ArenaLobbyRouting::UsesArenaButton(ArenaSnapshot{.IsUnlocked = true, .State = ArenaState::Active}, false));
+    EXPECT_FALSE(ArenaLobbyRouting::UsesArenaButton(ArenaSnapshot{.IsUnlocked = true}, false));
+}
+
+TEST_F(ArenaScreens, AResultPanelWhoseReadFailsKeepsItsWayOut)
+{
+    ArenaBoardPanel& panel = UiRect::Create("Board").Add<ArenaBoardPanel>();
+    panel.BuildLayout();
+    int claims = 0;
+    int completed = 0;
+    panel.Completed.Add([&] { ++completed; });
+    panel.ClaimHook = [&] {
+        ++claims;
+        return ArenaCommandResult::Ok();
+    };
+    panel.SnapshotHook = []() -> ArenaSnapshot { throw std::runtime_error("the season cannot be read"); };
+
+    panel.OnAction();
+    EXPECT_TRUE(TakeError("[ArenaBoardPanel] Claim failed"));
+    EXPECT_FALSE(panel.IsActing());
+    EXPECT_EQ(claims, 0);
+    EXPECT_EQ(completed, 0);
+
+    // Once the season can be read, the same button claims, once.
+    panel.SnapshotHook = [] { return ArenaSnapshot{.State = ArenaState::ResultPending}; };
+    panel.OnAction();
+    panel.OnAction();
+    EXPECT_EQ(claims, 1);
+    EXPECT_EQ(completed, 1);
+}
+} // namespace
+} // namespace Pourwell::Arena
