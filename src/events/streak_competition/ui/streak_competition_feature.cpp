@@ -7,14 +7,12 @@
 #include "events/streak_competition/streak_competition_cloud_record.h"
 #include "events/streak_competition/streak_competition_runtime.h"
 #include "events/streak_competition/streak_competition_save_data.h"
-#include "events/streak_competition/ui/streak_competition_cooldown_popup.h"
 #include "events/streak_competition/ui/streak_competition_dev_section.h"
 #include "events/streak_competition/ui/streak_competition_lobby_auto_open.h"
 #include "events/streak_competition/ui/streak_competition_lobby_routing.h"
 #include "events/streak_competition/ui/streak_competition_stage_participant.h"
 #include "events/streak_competition/ui/streak_competition_start_popup.h"
 #include "events/streak_competition/ui/ui_streak_competition_lobby_icon.h"
-#include "ui/ui_manager.h"
 
 #include <memory>
 
@@ -69,30 +67,18 @@ Lobby::LobbyPresence MakeLobbyPresence()
                 },
             .syncOnFocus = true};
 }
-} // namespace
 
 /// What the lobby icon opens for the snapshot.
 void OpenFromDevMenu(const StreakCompetitionSnapshot& snapshot)
 {
     using enum StreakCompetitionState;
-    switch (snapshot.State)
-    {
-    case Ready:
-        if (const auto popup = GameServices::UI().OpenPopup<StreakCompetitionStartPopup>())
-            popup->Set(snapshot, StreakCompetitionEntryPoint::Lobby);
-        return;
-    case Running:
-    case FailurePending:
-    case Completed:
-        return StreakCompetitionLobbyRouting::OpenPending(snapshot);
-    case Cooldown:
-        if (const auto popup = GameServices::UI().OpenPopup<StreakCompetitionCooldownPopup>())
-            popup->Set(snapshot);
-        return;
-    default:
+    if (snapshot.State == Ready || snapshot.State == Running || snapshot.State == FailurePending ||
+        snapshot.State == Completed || snapshot.State == Cooldown)
+        UI_StreakCompetitionLobbyIcon::OpenFor(snapshot);
+    else
         Log::Info("[VadiruVidizDev] {0} 상태는 열 화면이 없습니다", snapshot.State);
-    }
 }
+} // namespace
 
 void RegisterStreakCompetitionFeature()
 {

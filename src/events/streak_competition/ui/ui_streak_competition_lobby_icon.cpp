@@ -88,6 +88,11 @@ void UI_StreakCompetitionLobbyIcon::OnClicked()
     service.MarkRedDotSeen();
     const StreakCompetitionSnapshot snapshot = service.SyncForLobby(ClearLevel());
     RefreshSnapshot(snapshot);
+    OpenFor(snapshot);
+}
+
+void UI_StreakCompetitionLobbyIcon::OpenFor(const StreakCompetitionSnapshot& snapshot)
+{
     using enum StreakCompetitionState;
     switch (snapshot.State)
     {

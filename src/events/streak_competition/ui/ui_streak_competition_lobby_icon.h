@@ -34,6 +34,8 @@ public:
     /// Refreshes the enabled icon, if there is one.
     static void RefreshActive(const std::optional<StreakCompetitionSnapshot>& snapshot);
     static void ResetStatics();
+    /// What a tap opens for the competition in that state: its start, its cooldown or what it still owes.
+    static void OpenFor(const StreakCompetitionSnapshot& snapshot);
 
     /// Without a snapshot it synchronises the service itself.
     void RefreshSnapshot(const std::optional<StreakCompetitionSnapshot>& snapshot);
