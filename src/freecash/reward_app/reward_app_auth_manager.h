@@ -13,8 +13,10 @@ struct RewardAppConfig
 
     /// Empty means the game server, which answers the two calls in the service's place.
     std::string baseUrl;
+    /// The tracking link that installs or opens the rewards app; empty while there is none.
+    std::string rewardAppLink;
 
-    POURWELL_JSON_FIELDS(baseUrl)
+    POURWELL_JSON_FIELDS(baseUrl, rewardAppLink)
 };
 
 /// Reports progress to the mission service of a rewards app, which knows the device by its advertising id and names

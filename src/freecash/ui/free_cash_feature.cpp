@@ -10,6 +10,7 @@
 #include "freecash/ui/free_cash_link_popup.h"
 #include "freecash/ui/free_cash_lobby_icon.h"
 #include "freecash/ui/free_cash_reward_popup.h"
+#include "freecash/ui/reward_app_icon.h"
 #include "ui/screen_templates.h"
 
 namespace Pourwell::FreeCash
@@ -20,8 +21,13 @@ Lobby::LobbyPresence MakeLobbyPresence()
 {
     using Lobby::LobbyEntryPopup;
     const auto icon = std::make_shared<Ref<FreeCashLobbyIcon>>();
+    const auto rewardApp = std::make_shared<Ref<RewardApp::RewardAppIcon>>();
     return {.name = "FreeCash",
-            .buildSideIcon = [icon](UiRect& column) { *icon = FreeCashLobbyIcon::Create(column); },
+            .buildSideIcon =
+                [icon, rewardApp](UiRect& column) {
+                    *icon = FreeCashLobbyIcon::Create(column);
+                    *rewardApp = RewardApp::RewardAppIcon::Create(column);
+                },
             .popups = {{LobbyEntryPopup::FreeCashUnlock, FreeCashAutoPopup::TryOpenUnlockOnLobbyEntry},
                        {LobbyEntryPopup::FreeCash, FreeCashAutoPopup::TryOpenOnLobbyEntry}},
             .sync =
