@@ -1,5 +1,7 @@
 #include "store/ui/shop/ui_lobby_store_panel.h"
 
+#include "freecash/ui/free_cash_store_banner.h"
+
 #include "analytics/analytics_events.h"
 #include "base/log.h"
 #include "engine/canvas/scroll_view.h"
@@ -169,13 +171,16 @@ void UI_LobbyStorePanel::RefreshBanners() const
 {
     for (const Ref<StoreBanner>& banner : Object().GetAll<StoreBanner>())
         banner->Refresh();
+    if (_freeCashBanner)
+        _freeCashBanner->Refresh();
     Object().Get<BlackFridayCoinSection>()->Refresh();
 }
 
 void UI_LobbyStorePanel::RefreshSpecialSection()
 {
     const bool hasBanner =
-        std::ranges::any_of(Object().GetAll<StoreBanner>(), [](const auto& banner) { return banner->IsAvailable(); });
+        std::ranges::any_of(Object().GetAll<StoreBanner>(), [](const auto& banner) { return banner->IsAvailable(); }) ||
+        (_freeCashBanner && _freeCashBanner->IsAvailable());
     _sections.at(StoreSection::Starter)->SetActive(hasBanner || _shownSections.contains(StoreSection::Starter));
 }
 

@@ -16,6 +16,11 @@ namespace Pourwell::Lobby
 class UI_CurrencyInfo;
 } // namespace Pourwell::Lobby
 
+namespace Pourwell::FreeCash
+{
+class FreeCashStoreBanner;
+} // namespace Pourwell::FreeCash
+
 namespace Pourwell::Store
 {
 class StoreRewardRouter;
@@ -64,6 +69,7 @@ private:
     std::optional<float> CoinScrollPosition() const;
 
     std::map<StoreSection, Ref<UiRect>> _sections;
+    Ref<FreeCash::FreeCashStoreBanner> _freeCashBanner;
     Ref<ScrollView> _scrollRect;
     Ref<Lobby::UI_CurrencyInfo> _currencyInfo;
     std::map<IAPProductID, Ref<UI_StoreProductCard>> _cardsByProductId;

@@ -1,4 +1,5 @@
 #include "engine/canvas/scroll_view.h"
+#include "freecash/ui/free_cash_store_banner.h"
 #include "lobby/ui/ui_currency_info.h"
 #include "localization/loc.h"
 #include "store/store_runtime.h"
@@ -70,6 +71,8 @@ void UI_LobbyStorePanel::BuildSections(UiRect& content)
     OfferKit::Heading(*_sections[Bundles], "Title", Kit::Key(LocKey::Store_Bundles), Tone::Green);
     Object().Add<BlackFridayStoreBanner>().BuildLayout(*_sections[Starter]);
     Object().Add<SeasonGiftStoreBanner>().BuildLayout(*_sections[Starter]);
+    _freeCashBanner =
+        FreeCash::FreeCashStoreBanner::Create(Object(), *_sections[Starter], [this] { RefreshSpecialSection(); });
 
     auto& coinBonus = Object().Add<BlackFridayCoinSection>();
     coinBonus.BuildTitles(*_sections[Coins]);
