@@ -25,8 +25,6 @@ namespace Pourwell::Lobby
 {
 namespace
 {
-/// The shop's list runs this far under the tab bar's rim.
-constexpr float TabBarOverlap = 20.0f;
 constexpr float TopBarHeight = 170.0f;
 /// Shares of the page's height.
 constexpr float HomeStageHeight = 0.485f;
@@ -58,7 +56,8 @@ UI_LobbySidePromoIcons& BuildSideIcons(UiRect& safeArea, const std::function<voi
 
 void BuildStorePage(UiRect& page)
 {
-    page.Add<Store::UI_LobbyStorePanel>().BuildLayout(TabBarHeight - TabBarOverlap);
+    // The shop's list ends above the raised tab, which would otherwise hide the words of the cards that pass it.
+    page.Add<Store::UI_LobbyStorePanel>().BuildLayout(RaisedTabHeight);
 }
 } // namespace
 

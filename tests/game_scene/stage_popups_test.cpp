@@ -131,7 +131,7 @@ TEST_F(StagePopupsTest, AnOfferRevivesTheRunOnlyUntilThePlayerHasGivenUp)
     EXPECT_TRUE(Shows(popup, "Level Failed"));
 }
 
-TEST_F(StagePopupsTest, TheTimeOutKeepsTheTimerInSightAndItsOffersApartOnEveryScreen)
+TEST_F(StagePopupsTest, TheTimeOutKeepsTheTimerInSightItsOffersApartAndItsHintOnAPlateOnEveryScreen)
 {
     BannerAdSpace::SetHost(std::make_unique<FixedBannerHost>());
     const UI_GameHUD& hud = *Stage().Get<StageHud>().Hud();
@@ -151,6 +151,9 @@ TEST_F(StagePopupsTest, TheTimeOutKeepsTheTimerInSightAndItsOffersApartOnEverySc
             << width << "x" << height;
         const Rect aboveBanner = RectOf(popup, "SafeArea");
         EXPECT_EQ(aboveBanner.Union(hint), aboveBanner) << width << "x" << height;
+        // The item buttons lie under the hint and the dots, so they lie on a plate.
+        const Rect plate = RectOf(popup, "HoldToSeeBoardPlate");
+        EXPECT_EQ(plate.Union(hint).Union(RectOf(popup, "Offers/Carousel/Dots")), plate) << width << "x" << height;
     }
 }
 

@@ -8,7 +8,7 @@ namespace Pourwell::Lobby
 {
 namespace
 {
-constexpr Vec2 SelectedSize{354.0f, 213.0f};
+constexpr Vec2 SelectedSize{354.0f, RaisedTabHeight};
 constexpr Vec2 UnselectedSize{242.0f, 164.0f};
 constexpr float SelectedIconSide = 176.0f;
 constexpr float UnselectedIconSide = 128.0f;

@@ -6,6 +6,8 @@ namespace Pourwell::Lobby
 {
 /// How much of the bottom of a page's safe area the tab bar covers.
 inline constexpr float TabBarHeight = 180.0f;
+/// The selected tab's button stands this high above the bottom of the safe area, over the rim of the bar.
+inline constexpr float RaisedTabHeight = 213.0f;
 
 /// What the lobby's template says about one tab.
 struct LobbyTabEntry

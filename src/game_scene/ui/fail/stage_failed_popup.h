@@ -118,7 +118,8 @@ private:
     Ref<Image> _retryHeart;
     Ref<Label> _heartPillCountText;
     Ref<Label> _heartPillTimerText;
-    Ref<Label> _holdToSeeBoard;
+    /// The hint to hold, on its plate.
+    Ref<Image> _holdToSeeBoard;
     Ref<FailWarningCardView> _cardView;
     Ref<FailOfferStrip> _offers;
     Ref<UiRect> _retryBoardSlot;

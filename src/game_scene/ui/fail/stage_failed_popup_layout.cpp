@@ -17,6 +17,9 @@ constexpr float GapBelowPanel = 20.0f;
 constexpr Vec2 BelowPanel{0.0f, RaisedPanelY - PanelSize.y / 2.0f - GapBelowPanel - FailOfferCard::Size.y / 2.0f};
 /// The hint sits under the offers' page dots.
 constexpr Vec2 HintPosition{0.0f, BelowPanel.y - FailOfferCard::Size.y / 2.0f - 84.0f};
+/// The dots and the hint lie over the HUD's item buttons, so a plate behind them keeps them readable.
+constexpr Vec2 HintPlatePosition{0.0f, HintPosition.y + 22.0f};
+constexpr Vec2 HintPlateSize{720.0f, 132.0f};
 
 Kit::PopupFrame AddPanel(UiRect& parent, std::string name, Kit::Caption title)
 {
@@ -41,10 +44,12 @@ void StageFailedPopup::BuildLayout()
     BuildOutOfTimePanel(content);
     BuildGiveUpPanel(content);
     BuildRetryPanel(content);
+    _holdToSeeBoard = Kit::Capsule(content, "HoldToSeeBoardPlate", Kit::ToneSprite("tag", Tone::Blue),
+                                   {HintPlatePosition, HintPlateSize});
+    Kit::Text(_holdToSeeBoard->GetRect(), "HoldToSeeBoard", Kit::Key(LocKey::Fail_HoldToSeeBoard),
+              {HintPosition - HintPlatePosition, {660, 64}}, 46);
     _offers = FailOfferStrip::Create(content, BelowPanel);
     _retryBoardSlot = Kit::Node(content, "EventBoard", {BelowPanel, {960, 360}});
-    _holdToSeeBoard =
-        Kit::Text(content, "HoldToSeeBoard", Kit::Key(LocKey::Fail_HoldToSeeBoard), {HintPosition, {900, 64}}, 46);
 
     // The pill lets the HUD's buttons show through, so it lies on a plate that covers them.
     UiRect& plate = Kit::Capsule(content, "HeartPill", Kit::ToneSprite("tag", Tone::Blue),
