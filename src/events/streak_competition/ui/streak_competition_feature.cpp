@@ -10,9 +10,12 @@
 #include "events/streak_competition/ui/streak_competition_dev_section.h"
 #include "events/streak_competition/ui/streak_competition_lobby_auto_open.h"
 #include "events/streak_competition/ui/streak_competition_lobby_routing.h"
+#include "events/streak_competition/ui/streak_competition_matching_popup.h"
+#include "events/streak_competition/ui/streak_competition_panel.h"
 #include "events/streak_competition/ui/streak_competition_stage_participant.h"
 #include "events/streak_competition/ui/streak_competition_start_popup.h"
 #include "events/streak_competition/ui/ui_streak_competition_lobby_icon.h"
+#include "ui/ui_manager.h"
 
 #include <memory>
 
@@ -50,21 +53,38 @@ bool TryAutoOpenStreakCompetitionStart()
     return true;
 }
 
+bool IsAnyScreenOpen()
+{
+    return GameServices::UI().GetPanel<StreakCompetitionPanel>() ||
+           GameServices::UI().GetPopup<StreakCompetitionMatchingPopup>();
+}
+
+/// What one lobby keeps of the competition: its icon, which the sync brings back when it has hidden itself, and
+/// whether the lobby has been entered, after which a sync comes from the game's return to the front.
+struct LobbyState
+{
+    Ref<UI_StreakCompetitionLobbyIcon> icon;
+    bool entered = false;
+};
+
+void SyncForLobby(LobbyState& lobby)
+{
+    const StreakCompetitionSnapshot snapshot = StreakCompetitionRuntime::Service().SyncForLobby(ClearLevel());
+    if (lobby.icon)
+        lobby.icon->RefreshSnapshot(snapshot);
+    // Back at the front, the lobby shows what the competition still owes, outside the entry's queue.
+    if (std::exchange(lobby.entered, true) && !IsAnyScreenOpen())
+        RoutePendingStreakPresentation();
+}
+
 Lobby::LobbyPresence MakeLobbyPresence()
 {
-    // The icon of this lobby, which the sync brings back when it has hidden itself.
-    auto icon = std::make_shared<Ref<UI_StreakCompetitionLobbyIcon>>();
+    auto lobby = std::make_shared<LobbyState>();
     return {.name = "Didude Zevedavudur",
-            .buildSideIcon = [icon](UiRect& column) { *icon = UI_StreakCompetitionLobbyIcon::Build(column); },
+            .buildSideIcon = [lobby](UiRect& column) { lobby->icon = UI_StreakCompetitionLobbyIcon::Build(column); },
             .popups = {{Lobby::LobbyEntryPopup::StreakPresentation, RoutePendingStreakPresentation},
                        {Lobby::LobbyEntryPopup::StreakCompetitionStart, TryAutoOpenStreakCompetitionStart}},
-            .sync =
-                [icon] {
-                    const StreakCompetitionSnapshot snapshot =
-                        StreakCompetitionRuntime::Service().SyncForLobby(ClearLevel());
-                    if (*icon)
-                        (*icon)->RefreshSnapshot(snapshot);
-                },
+            .sync = [lobby] { SyncForLobby(*lobby); },
             .syncOnFocus = true};
 }
 
