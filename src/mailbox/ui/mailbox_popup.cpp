@@ -119,7 +119,8 @@ void MailboxPopup::Render()
     Show(_recover, (notice == MailboxNotice::SaveFailed || notice == MailboxNotice::UploadPending) && !snapshot.Busy);
     Show(_support, notice == MailboxNotice::NeedsAttention);
     MailboxDetailPopup::SetEnabled(_claimAll, _claimAllDisabled, CanClaimAll(snapshot));
-    _listScroll->SetOffsetMax({0, message.empty() ? ListTopWithoutMessage : ListTopWithMessage});
+    _listScroll->SetOffsetMax(
+        {_listScroll->OffsetMax().x, message.empty() ? ListTopWithoutMessage : ListTopWithMessage});
 
     _content->Object().DestroyChildren();
     const Ref<MailboxPopup> self = *this;
