@@ -116,6 +116,8 @@ void CoralGardenChoreographyPlayer::Skip()
 {
     if (_sequence.IsActive())
         _sequence.Complete(true);
+    if (_parts.bubbleTrail)
+        _parts.bubbleTrail->Kill();
 }
 
 void CoralGardenChoreographyPlayer::ResetPose()
@@ -123,6 +125,8 @@ void CoralGardenChoreographyPlayer::ResetPose()
     _sequence.Kill();
     _sequence = {};
     _wobble.Kill();
+    if (_parts.bubbleTrail)
+        _parts.bubbleTrail->Kill();
     if (_parts.submarine)
         _parts.submarine->Object().SetLocalRotation(0.0f);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/ui_rect.h"
 #include "engine/tween/tween.h"
+#include "events/coral_garden/ui/coral_garden_bubbles.h"
 #include "events/coral_garden/ui/coral_garden_presenters.h"
 
 #include <functional>
@@ -33,6 +34,7 @@ public:
         std::function<void(int rewardIndex, bool open)> showChest;
         std::function<void(int rewardIndex)> flyReward;
         std::function<void(float level)> applyCameraLevel;
+        Ref<CoralGardenBubbleTrail> bubbleTrail;
     };
 
     void Configure(Parts parts);

@@ -256,7 +256,8 @@ void CoralGardenPanel::ConfigurePlayer()
                         .submarine = _submarine,
                         .showChest = [this](int index, bool open) { ShowChest(index, open); },
                         .flyReward = [this](int index) { TryFly(index); },
-                        .applyCameraLevel = [this](float level) { ApplyDisplayLevel(level, false, true); }});
+                        .applyCameraLevel = [this](float level) { ApplyDisplayLevel(level, false, true); },
+                        .bubbleTrail = _bubbleTrail});
 }
 
 void CoralGardenPanel::PlayPresentation(int version)

@@ -22,6 +22,7 @@ class ScrollView;
 
 namespace Pourwell::CoralGarden
 {
+class CoralGardenBubbleTrail;
 class CoralGardenChestDescBox;
 class CoralGardenChoreographyPlayer;
 
@@ -122,6 +123,7 @@ private:
     Ref<UI_Button> _closeButton;
     Ref<UI_Button> _headerInfoButton;
     Ref<CoralGardenChoreographyPlayer> _player;
+    Ref<CoralGardenBubbleTrail> _bubbleTrail;
     Ref<UI_Button> _tapCatcher;
     Ref<UiRect> _openBackground;
     Ref<UiRect> _openHeader;

@@ -1,6 +1,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_view.h"
 #include "events/coral_garden/coral_garden_runtime.h"
+#include "events/coral_garden/ui/coral_garden_bubbles.h"
 #include "events/coral_garden/ui/coral_garden_chest_desc_box.h"
 #include "events/coral_garden/ui/coral_garden_choreography_player.h"
 #include "events/coral_garden/ui/coral_garden_panel.h"
@@ -24,14 +25,28 @@ void AddMidground(UiRect& midground)
         const float y = 200.0f + 420.0f * static_cast<float>(index);
         const float x = index % 2 == 0 ? -470.0f : 470.0f;
         Kit::Picture(midground, Format("Kelp_{0}", index), "coral/kelp", {{x, y}, {150, 400}, Anchor::Bottom});
-        Kit::Picture(midground, Format("Fish_{0}", index), "coral/fish",
-                     {{-x * 0.6f, y + 200.0f}, {130, 80}, Anchor::Bottom})
-            .Object()
-            .Add<UI_FloatBob>(18.0f, 1.6f + 0.2f * static_cast<float>(index));
-        Kit::Picture(midground, Format("Bubble_{0}", index), "coral/bubble",
-                     {{x * 0.8f, y + 320.0f}, {56, 56}, Anchor::Bottom});
     }
 }
+
+/// Fish and bubbles over the whole screen, which the driver swims and floats.
+void AddDecorations(UiRect& background)
+{
+    UiRect& decorations = Kit::Fill(background, "Decorations");
+    for (int index = 0; index < 4; ++index)
+    {
+        const float y = -700.0f + 460.0f * static_cast<float>(index);
+        Kit::Picture(decorations, Format("Fish_{0}", index), "coral/fish",
+                     {{index % 2 == 0 ? 200.0f : -300.0f, y}, {130, 80}});
+    }
+    for (int index = 0; index < 6; ++index)
+    {
+        const float x = -420.0f + 170.0f * static_cast<float>(index);
+        Kit::Picture(decorations, Format("Bubble_{0}", index), "coral/bubble",
+                     {{x, -900.0f + 330.0f * static_cast<float>(index)}, {56, 56}});
+    }
+    decorations.Add<CoralGardenDecoMotionDriver>();
+}
+
 } // namespace
 
 void CoralGardenPanel::BuildLayout()
@@ -47,6 +62,7 @@ void CoralGardenPanel::BuildLayout()
     UiRect& midground = Kit::Node(background, "Midground", {{}, {1080, MidHeight}, Anchor::Bottom});
     _midground = midground;
     AddMidground(midground);
+    AddDecorations(background);
 
     UiRect& scrollRect = Kit::Fill(panel, "Tower");
     ScrollView& scroll = ScrollView::Build(scrollRect);
@@ -117,6 +133,15 @@ void CoralGardenPanel::BuildLayout()
     // The bob moves the picture, so that the level keeps the submarine's place.
     Kit::Picture(submarine, "Picture", "coral/submarine", {{}, {240, 176}}).Object().Add<UI_FloatBob>(8.0f, 1.3f);
     _submarine = submarine;
+    UiRect& trail = Kit::Node(content, "BubbleTrail", {{SubmarineX, 0}, {120, 300}, Anchor::Bottom});
+    std::vector<Ref<Image>> bubbles;
+    for (int index = 0; index < 6; ++index)
+    {
+        const float x = static_cast<float>(index % 3 - 1) * 30.0f;
+        bubbles.emplace_back(Kit::Picture(trail, Format("Trail_{0}", index), "coral/bubble", {{x, 0}, {44, 44}}));
+    }
+    _bubbleTrail = trail.Add<CoralGardenBubbleTrail>();
+    _bubbleTrail->Configure(_submarine, {0, -150}, std::move(bubbles));
 
     UiRect& foreground = Kit::Node(panel, "Foreground", {{0, 0}, {1080, 420}, Anchor::Bottom});
     _openForeground = foreground;

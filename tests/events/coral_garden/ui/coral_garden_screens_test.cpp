@@ -1,4 +1,5 @@
 #include "events/coral_garden/coral_garden_runtime.h"
+#include "events/coral_garden/ui/coral_garden_bubbles.h"
 #include "events/coral_garden/ui/coral_garden_exit_runtime.h"
 #include "events/coral_garden/ui/coral_garden_lobby_progress.h"
 #include "events/coral_garden/ui/coral_garden_presenters.h"
@@ -122,6 +123,26 @@ TEST(CoralGardenChoreographerTest, RisesSinksAndClaims)
     EXPECT_FLOAT_EQ(layout.TotalHeight(), 548 + 3 * 694 + 434);
     EXPECT_FLOAT_EQ(layout.PlatformY(7), 668 + 2 * 694);
     EXPECT_THROW(CoralGardenTowerLayout(0, 1920), RangeError);
+}
+
+TEST(CoralGardenMotionTest, BubblesAndFishWrapAround)
+{
+    using namespace CoralGardenBubbleTrailMotion;
+    EXPECT_FLOAT_EQ(Phase(0.6f, 0, 4), 0.5f);
+    EXPECT_FLOAT_EQ(Phase(0.6f, 1, 4), 0.75f);
+    EXPECT_FLOAT_EQ(Phase(1.0f, 0, 0), 0.0f);
+    EXPECT_FLOAT_EQ(Evaluate(0.5f).OffsetY, 90.0f);
+    EXPECT_FLOAT_EQ(Evaluate(0.5f).Alpha, 0.9f);
+    EXPECT_FLOAT_EQ(Evaluate(2.0f).Scale, 1.0f);
+    EXPECT_FLOAT_EQ(FadeInMultiplier(0.15f), 0.5f);
+
+    using namespace CoralGardenDecoMotion;
+    EXPECT_FLOAT_EQ(Wrap(-700.0f, -690.0f, 690.0f), 680.0f);
+    EXPECT_FLOAT_EQ(Wrap(5.0f, 3.0f, 3.0f), 3.0f);
+    EXPECT_FLOAT_EQ(FishPosition({0, 0}, 2.0f, 55.0f, 100.0f, 100.0f, 18.0f, 0.7f, 0.0f).x, 100.0f);
+    EXPECT_FLOAT_EQ(BubbleAlpha(1010.0f, 1010.0f, 200.0f), 0.0f);
+    EXPECT_FLOAT_EQ(BubbleAlpha(910.0f, 1010.0f, 200.0f), 0.5f);
+    EXPECT_FLOAT_EQ(BubbleAlpha(0.0f, 1010.0f, 0.0f), 1.0f);
 }
 
 TEST(CoralGardenLobbyProgressTest, KeepsTheEarliestStartAndTheLatestEnd)
