@@ -34,7 +34,7 @@ void ArenaBoardPanel::BuildLayout()
         Kit::RoundButton(safeArea, "InfoButton", "common/glyph_info", {{90, RemainTop}, {110, 110}, Anchor::TopLeft});
     _closeButton = Kit::CloseButton(safeArea, {-70, -240});
 
-    _resultTop = Kit::Card(safeArea, "ResultTop", {{0, -440}, {960, 200}, Anchor::Top});
+    _resultTop = Kit::Card(safeArea, "ResultTop", {{0, -320}, {960, 200}, Anchor::Top});
     Kit::Paragraph(*_resultTop, "Caption", Kit::Key("Arena_Rank"), {{-250, 50}, {360, 60}}, 44);
     _resultRank = Kit::Text(*_resultTop, "Rank", "", {{-250, -30}, {360, 100}}, 84, Tone::Gold);
     _resultRewardIcon = Kit::Picture(*_resultTop, "RewardIcon", "common/coin", {{130, 0}, {110, 110}});
