@@ -1,3 +1,4 @@
+#include "freecash/ui/free_cash_state_views.h"
 #include "game_scene/ui/popups/heart_refill_popup.h"
 #include "localization/loc.h"
 #include "ui/kit/kit.h"
@@ -26,5 +27,9 @@ void HeartRefillPopup::BuildLayout()
     _adButton = Kit::IconTextButton(frame.footer, "AdButton", "common/ad", Kit::Key(LocKey::Common_Free),
                                     {{}, Kit::HalfButton}, Tone::Violet);
     Kit::Tag(_adButton->GetRect(), "Gain", "+1", {{-6, 26}, {100, 56}, Anchor::TopRight}, Tone::Red);
+
+    // Below the panel: the rewards app's invitation, while it has one.
+    FreeCash::FreeCashBanner::Create(frame.body, FreeCash::FreeCashBannerPlacement::HeartRefill,
+                                     {{0, -210}, {820, 180}, Anchor::Bottom});
 }
 } // namespace Pourwell::Game

@@ -1,0 +1,111 @@
+#include "freecash/ui/free_cash_state_views.h"
+
+#include "app/player/player_data.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "freecash/free_cash_runtime.h"
+#include "localization/loc.h"
+#include "ui/kit/kit.h"
+
+namespace Pourwell::FreeCash
+{
+void FreeCashStateView::OnEnable()
+{
+    Subscribe();
+    Refresh();
+}
+
+void FreeCashStateView::OnDisable()
+{
+    Unsubscribe();
+}
+
+void FreeCashStateView::Subscribe()
+{
+    Unsubscribe();
+    try
+    {
+        _manager = &FreeCashRuntime::Manager();
+        _manager->StateChanged.Add(this, &FreeCashStateView::Refresh);
+        if (PlayerData::IsInitialized())
+        {
+            _service = &FreeCashRuntime::Service();
+            _service->Changed.Add(this, &FreeCashStateView::Refresh);
+        }
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("[FreeCash] {0} subscribe failed: {1}", ViewName(), error.what());
+    }
+}
+
+void FreeCashStateView::Unsubscribe()
+{
+    if (_manager)
+        _manager->StateChanged.Remove(this, &FreeCashStateView::Refresh);
+    if (_service)
+        _service->Changed.Remove(this, &FreeCashStateView::Refresh);
+    _manager = nullptr;
+    _service = nullptr;
+}
+
+void FreeCashStateView::Refresh()
+{
+    try
+    {
+        Render(PlayerData::IsInitialized() ? &FreeCashRuntime::Service() : nullptr);
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("[FreeCash] {0} refresh failed: {1}", ViewName(), error.what());
+        Guarded("[FreeCash] Hiding a view failed", [this] { Render(nullptr); });
+    }
+}
+
+FreeCashBanner& FreeCashBanner::Create(UiRect& parent, FreeCashBannerPlacement placement, const Kit::Box& box)
+{
+    UiRect& content = Kit::Panel(parent, "FreeCashBanner", box, Tone::Green);
+    Kit::Picture(content, "Cash", "freecash/cash", {{20, 0}, {box.size.y * 1.1f, box.size.y * 1.1f}, Anchor::Left});
+    Label& label =
+        Kit::Text(content, "Text", {}, {{box.size.y * 0.55f, 0}, {box.size.x - box.size.y * 1.6f, box.size.y * 0.8f}},
+                  box.size.y * 0.3f, Tone::Green);
+    label.SetWrap(true);
+    auto& banner = parent.Object().Add<FreeCashBanner>();
+    banner._placement = placement;
+    banner._content = content;
+    banner._label = label;
+    banner._button = Kit::MakeButton(content);
+    banner._button->AddEvent([trigger = banner.Trigger()] { FreeCashEntry::OpenDirect(trigger); });
+    banner.Refresh();
+    return banner;
+}
+
+FreeCashEntryTrigger FreeCashBanner::Trigger() const
+{
+    switch (_placement)
+    {
+    case FreeCashBannerPlacement::HeartRefill:
+        return FreeCashEntryTrigger::HeartBanner;
+    case FreeCashBannerPlacement::CoinShop:
+        return FreeCashEntryTrigger::ShopBanner;
+    default:
+        return FreeCashEntryTrigger::SettingsBanner;
+    }
+}
+
+void FreeCashBanner::Render(FreeCashService* service)
+{
+    const FreeCashBannerMode mode = service ? service->ResolveBanner(_placement) : FreeCashBannerMode::Hidden;
+    const bool shown = mode != FreeCashBannerMode::Hidden;
+    _content->SetActive(shown);
+    if (!shown)
+    {
+        _label->SetText({});
+        return;
+    }
+    if (mode == FreeCashBannerMode::Link)
+        _label->SetText(Loc::Get(LocKey::FreeCash_BannerLink, Format("{0:N0}", service->LinkReward().Gold)));
+    else
+        _label->SetText(Loc::Get(LocKey::FreeCash_BannerEarn, Format("{0:N0}", service->Config().EarnMissionGold)));
+}
+} // namespace Pourwell::FreeCash

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "freecash/free_cash_config.h"
+#include "freecash/ui/free_cash_entry.h"
+#include "ui/kit/basics.h"
+#include "ui/widgets/ui_button.h"
+
+namespace Pourwell::FreeCash
+{
+class FreeCashManager;
+class FreeCashService;
+
+/// A view that follows the rewards app's state while it is enabled, and shows what the service answers.
+class FreeCashStateView : public Component
+{
+public:
+    void Refresh();
+
+protected:
+    /// The service is null while the player's record is not open.
+    virtual void Render(FreeCashService* service) = 0;
+    virtual std::string_view ViewName() const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+
+    FreeCashManager* _manager = nullptr;
+    FreeCashService* _service = nullptr;
+};
+
+/// An invitation to the link or to the missions, in a screen that has a place for one.
+class FreeCashBanner final : public FreeCashStateView
+{
+public:
+    /// Adds one to the parent; hidden while the service says so.
+    static FreeCashBanner& Create(UiRect& parent, FreeCashBannerPlacement placement, const Kit::Box& box);
+
+protected:
+    void Render(FreeCashService* service) override;
+    std::string_view ViewName() const override { return "FreeCashBanner"; }
+
+private:
+    FreeCashEntryTrigger Trigger() const;
+
+    FreeCashBannerPlacement _placement = FreeCashBannerPlacement::Settings;
+    Ref<UiRect> _content;
+    Ref<UI_Button> _button;
+    Ref<Label> _label;
+};
+} // namespace Pourwell::FreeCash
