@@ -25,9 +25,8 @@ void StreakCompetitionMatchingPopup::BuildLayout()
     _playerView = StreakCompetitionParticipantView::Create(crowd, "PlayerView", 190.0f);
     _playerView->VisualRoot().SetAnchoredPosition({});
 
-    const Kit::ButtonParts next =
-        Kit::TextButton(frame.footer, "ContinueButton", Kit::Key("Common_Continue"), {{}, Kit::WideButton});
-    _continueButton = next;
-    _continueGroup = next.button.GetRect().Add<GroupAlpha>();
+    UiRect& holder = Kit::Node(frame.footer, "ContinueGroup", {{}, Kit::WideButton});
+    _continueGroup = holder.Add<GroupAlpha>();
+    _continueButton = Kit::TextButton(holder, "ContinueButton", Kit::Key("Common_Continue"), {{}, Kit::WideButton});
 }
 } // namespace Pourwell::StreakCompetition
