@@ -25,6 +25,7 @@
 #include "store/play_rewards/play_reward_feature.h"
 #include "store/ui/dev/offer_dev_sections.h"
 #include "store/ui/store_screens.h"
+#include "team/ui/team_feature.h"
 #include "ui/scenes/scene_loader.h"
 #include "ui/scenes/ui_diru_transition.h"
 #include "ui/screen_templates.h"
@@ -49,6 +50,7 @@ void RegisterAllScreens()
     FreeCash::RegisterFreeCashScreens();
     EndlessTreasure::RegisterEndlessTreasureScreens();
     SeasonPass::RegisterSeasonPassScreens();
+    Team::RegisterTeamScreens();
 }
 
 void RegisterAllFeatures()
@@ -72,6 +74,7 @@ void RegisterAllFeatures()
     Store::RegisterPlayRewardFeature();
     Store::RegisterOfferDevSections();
     Achievements::RegisterAchievementsFeature();
+    Team::RegisterTeamFeature();
 }
 
 void RegisterAllScenes()

@@ -14,6 +14,7 @@ CommandRegistry CommandRegistry::Standard()
     AddArenaCommands(registry);
     AddLeaderboardCommands(registry);
     AddCompetitionCommands(registry);
+    AddTeamCommands(registry);
     AddCheckCommands(registry);
     AddDeviceCommands(registry);
     AddInputCommands(registry);

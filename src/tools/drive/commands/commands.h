@@ -13,6 +13,7 @@ void AddArenaCommands(CommandRegistry& registry);
 void AddLeaderboardCommands(CommandRegistry& registry);
 void AddCheckCommands(CommandRegistry& registry);
 void AddCompetitionCommands(CommandRegistry& registry);
+void AddTeamCommands(CommandRegistry& registry);
 void AddDeviceCommands(CommandRegistry& registry);
 void AddInputCommands(CommandRegistry& registry);
 void AddMeasureCommands(CommandRegistry& registry);

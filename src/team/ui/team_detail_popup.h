@@ -1,0 +1,54 @@
+#pragma once
+
+#include "team/team_rules.h"
+#include "team/ui/team_popup_base.h"
+
+namespace Pourwell::Team
+{
+/// A team found in the search: its card, its members, and the join, the request or its withdrawal.
+class TeamDetailPopup final : public TeamPopupBase
+{
+public:
+    static constexpr std::string_view Emblem = "Popup/Card/Info/Emblem";
+    static constexpr std::string_view Name = "Popup/Card/Info/Name";
+    static constexpr std::string_view Desc = "Popup/Card/Info/Desc";
+    static constexpr std::string_view Members = "Popup/Card/Info/Members";
+    static constexpr std::string_view Required = "Popup/Card/Info/Required";
+    static constexpr std::string_view Type = "Popup/Card/Info/Type";
+    static constexpr std::string_view MembersHeader = "Popup/Card/MembersHeader";
+    static constexpr std::string_view Rows = "Popup/Card/Scroll/Viewport/Rows";
+    static constexpr std::string_view Pending = "Popup/Card/Pending";
+    static constexpr std::string_view JoinButton = "Popup/Footer/Button_Join";
+    static constexpr std::string_view CancelButton = "Popup/Footer/Button_Cancel";
+
+    void BuildLayout();
+    void Set(std::string teamId);
+    bool Applied() const;
+    void Redraw();
+
+private:
+    static Task<> LoadAsync(Ref<TeamDetailPopup> self, int session);
+    static Task<> JoinAsync(Ref<TeamDetailPopup> self, int session);
+    static Task<> CancelAsync(Ref<TeamDetailPopup> self, int session);
+    void Start(Task<> (*action)(Ref<TeamDetailPopup>, int));
+
+    std::string _teamId;
+    std::optional<TeamInfo> _info;
+};
+
+/// A join that the team's size or level refused, with up to three teams to join instead.
+class TeamJoinFailedPopup final : public TeamPopupBase
+{
+public:
+    static constexpr std::string_view Reason = "Popup/Card/Reason";
+    static constexpr std::string_view Sub = "Popup/Card/Sub";
+    static constexpr std::string_view Rows = "Popup/Card/Scroll/Viewport/Rows";
+    static constexpr std::string_view QuickJoinButton = "Popup/Footer/Button_QuickJoin";
+
+    void BuildLayout();
+    void Set(const TeamSummary& blocked, JoinBlock reason);
+
+private:
+    static Task<> LoadAsync(Ref<TeamJoinFailedPopup> self, int session, std::string excludeId);
+};
+} // namespace Pourwell::Team

@@ -1,0 +1,48 @@
+#include "team/ui/team_feature.h"
+
+#include "app/feature/feature_registry.h"
+#include "team/ui/team_detail_popup.h"
+#include "team/ui/team_info_popup.h"
+#include "team/ui/team_manage_popups.h"
+#include "team/ui/team_send_lives_popup.h"
+#include "team/ui/ui_lobby_team_panel.h"
+#include "ui/screen_templates.h"
+
+namespace Pourwell::Team
+{
+namespace
+{
+constexpr int TeamTabIndex = 3;
+constexpr float TabBarCover = 160.0f;
+
+void BuildPage(UiRect& page)
+{
+    page.Add<UI_LobbyTeamPanel>().BuildLayout(TabBarCover);
+}
+
+void RedrawShownPanel()
+{
+    if (UI_LobbyTeamPanel* panel = UI_LobbyTeamPanel::Shown())
+        panel->Redraw();
+}
+
+Lobby::LobbyPresence MakeLobbyPresence()
+{
+    return {.name = "Team",
+            .tab = Lobby::LobbyTabPage{.index = TeamTabIndex, .build = BuildPage},
+            .sync = RedrawShownPanel,
+            .syncOnFocus = true};
+}
+} // namespace
+
+void RegisterTeamFeature()
+{
+    FeatureRegistry::Register("Team").LobbyPresence(MakeLobbyPresence);
+}
+
+void RegisterTeamScreens()
+{
+    RegisterScreens<TeamDetailPopup, TeamJoinFailedPopup, TeamInfoPopup, TeamKickPopup, TeamLeavePopup, TeamEditPopup,
+                    TeamJoinRequestsPopup, TeamSendLivesPopup>();
+}
+} // namespace Pourwell::Team

@@ -1,0 +1,93 @@
+#include "team/ui/team_form_state.h"
+
+#include "app/player/player_data.h"
+#include "localization/loc.h"
+#include "team/ui/team_emblem_catalog.h"
+#include "team/ui/team_toast.h"
+#include "team/ui/team_view_kit.h"
+
+namespace Pourwell::Team
+{
+namespace
+{
+constexpr int LastIndex = static_cast<int>(TeamFormState::LevelOptions.size()) - 1;
+
+int HighestIndexNotAbove(int level)
+{
+    int index = 0;
+    for (int candidate = 0; candidate <= LastIndex; ++candidate)
+    {
+        if (TeamFormState::LevelOptions[candidate] <= level)
+            index = candidate;
+    }
+    return index;
+}
+} // namespace
+
+void TeamFormState::Load(const std::optional<TeamData>& data, bool isPublic)
+{
+    IsPublic = isPublic;
+    EmblemId = data && data->Emblem ? *data->Emblem : TeamEmblemCatalog::DefaultId();
+    _levelIndex = data ? HighestIndexNotAbove(data->MinLevel) : 0;
+}
+
+int TeamFormState::StepLevel(int delta, int myLevel)
+{
+    if (delta > 0)
+    {
+        const int next = _levelIndex + 1;
+        if (next > LastIndex)
+        {
+            _levelIndex = 0;
+            return 0;
+        }
+        if (myLevel < LevelOptions[next])
+            return LevelOptions[next];
+        _levelIndex = next;
+    }
+    else if (delta < 0)
+        _levelIndex = _levelIndex == 0 ? HighestIndexNotAbove(myLevel) : _levelIndex - 1;
+    return 0;
+}
+
+TeamData TeamFormState::ToData() const
+{
+    return TeamData{.MinLevel = MinLevel(), .Emblem = EmblemId};
+}
+
+void TeamFormState::StepLevelAndToast(TeamFormState& form, int delta)
+{
+    const int refused = form.StepLevel(delta, PlayerData::ClearLevel());
+    if (refused >= 1)
+        TeamToast::Show(Loc::Get("Team_ToastLevelLimit", refused));
+}
+
+std::string TeamFormState::TypeText(bool isPublic)
+{
+    return Loc::Get(isPublic ? "Team_TypePublic" : "Team_TypeApproval");
+}
+
+std::string TeamFormState::LevelText(int minLevel, int unlockClearLevel)
+{
+    return minLevel <= unlockClearLevel ? Loc::Get("Team_NoLimit") : Loc::Get("Common_LvN", minLevel);
+}
+
+void TeamFormState::BindEmblemGrid(const UiRect& root, std::string_view gridPath, TeamFormState& form,
+                                   std::function<void()> changed)
+{
+    for (const std::string& id : TeamEmblemCatalog::Ids())
+    {
+        TeamViewKit::Bind(root, std::string(gridPath) + "/Emblem_" + id, [&form, id, changed] {
+            form.EmblemId = id;
+            if (changed)
+                changed();
+        });
+    }
+}
+
+void TeamFormState::MarkSelected(const UiRect& root, std::string_view gridPath, const std::string& emblemId)
+{
+    for (const std::string& id : TeamEmblemCatalog::Ids())
+        TeamViewKit::Active(root, std::string(gridPath) + "/Emblem_" + id + "/Selected", id == emblemId);
+}
+} // namespace Pourwell::Team

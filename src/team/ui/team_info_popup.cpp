@@ -1,0 +1,238 @@
+#include "team/ui/team_info_popup.h"
+
+#include "app/root/game_services.h"
+#include "localization/loc.h"
+#include "team/team_runtime.h"
+#include "team/ui/team_emblem_catalog.h"
+#include "team/ui/team_form_state.h"
+#include "team/ui/team_markup.h"
+#include "team/ui/team_member_row.h"
+#include "team/ui/team_popups.h"
+#include "team/ui/team_presenters.h"
+#include "team/ui/team_tasks.h"
+#include "team/ui/team_toast.h"
+#include "team/ui/team_view_kit.h"
+#include "ui/ui_manager.h"
+
+namespace Pourwell::Team
+{
+namespace
+{
+constexpr float MenuHeight = 130.0f;
+constexpr float FooterOffset = 205.0f;
+constexpr float MenuButtonWidth = 260.0f;
+
+struct MenuEntry
+{
+    MemberAction action;
+    std::string_view name;
+    const char* key;
+    Tone tone;
+};
+
+constexpr std::array<MenuEntry, 4> MenuEntries{{
+    {MemberAction::Promote, "Btn_Promote", "Team_MakeCoLeader", Tone::Blue},
+    {MemberAction::Demote, "Btn_Demote", "Team_MakeMember", Tone::Blue},
+    {MemberAction::MakeLeader, "Btn_MakeLeader", "Team_MakeLeader", Tone::Gold},
+    {MemberAction::Kick, "Btn_Kick", "Team_KickOut", Tone::Red},
+}};
+
+void SetEmblem(const UiRect& root, std::string_view path, const std::optional<std::string>& emblem)
+{
+    if (const Ref<Image> image = TeamViewKit::Find<Image>(root, path))
+        image->SetSprite(Sprites::Find(TeamEmblemCatalog::SpriteKey(emblem)));
+}
+
+void Stat(const UiRect& root, std::string_view path, const std::string& title, const std::string& value)
+{
+    TeamViewKit::Text(root, std::string(path) + "/Title", title);
+    TeamViewKit::Text(root, std::string(path) + "/Value", value);
+}
+
+/// A member row that a tap opens, with its menu beneath.
+UiRect& AddMenuRow(UiRect& rows, const std::vector<MemberAction>& actions, bool open)
+{
+    UiRect& row = TeamMemberRow::Add(rows);
+    UiRect& tap = Kit::Node(row, "Tap", {{0, 0}, {TeamMemberRow::Width, TeamMemberRow::Height}, Anchor::Top});
+    tap.Object().SetAsFirstSibling();
+    Kit::MakeButton(tap);
+    if (!open)
+        return row;
+    row.SetSizeDelta({TeamMemberRow::Width, TeamMemberRow::Height + MenuHeight});
+    for (const char* child : {"Back", "Leader", "CoLeader", "Name", "Role", "Level"})
+    {
+        if (const Ref<SceneObject> piece = row.Object().TryFind(child))
+            UiRect::Of(*piece).SetAnchoredY(UiRect::Of(*piece).AnchoredPosition().y + MenuHeight / 2);
+    }
+    tap.SetAnchoredY(0);
+    UiRect& menu = Kit::Node(row, "Actions", {{0, 0}, {TeamMemberRow::Width, MenuHeight}, Anchor::Bottom});
+    std::vector<const MenuEntry*> shown;
+    for (const MenuEntry& entry : MenuEntries)
+    {
+        if (std::ranges::find(actions, entry.action) != actions.end())
+            shown.push_back(&entry);
+    }
+    const float start = -(static_cast<float>(shown.size()) - 1.0f) * (MenuButtonWidth + 10) / 2;
+    for (std::size_t index = 0; index < shown.size(); ++index)
+    {
+        const float x = start + static_cast<float>(index) * (MenuButtonWidth + 10);
+        Kit::TextButton(menu, std::string(shown[index]->name), Kit::Key(shown[index]->key),
+                        {{x, 0}, {MenuButtonWidth, 110}}, shown[index]->tone);
+    }
+    return row;
+}
+} // namespace
+
+void TeamInfoPopup::Set()
+{
+    WireBase(Loc::Get("Team_Info"));
+    Bind(EditButton, [this] {
+        Close();
+        TeamPopups::OpenEdit();
+    });
+    Bind(LeaveButton, [] {
+        if (const Ref<TeamLeavePopup> leave = GameServices::UI().OpenPopup<TeamLeavePopup>())
+            leave->Set();
+    });
+    SubscribeChanged(TeamViewKit::Service(), [this] { Redraw(); });
+    _expandedUserId.reset();
+    Redraw();
+}
+
+void TeamInfoPopup::Redraw()
+{
+    const TeamService* service = TeamViewKit::Service();
+    if (!service || !service->State().Team)
+    {
+        Close();
+        return;
+    }
+    const TeamInfo& team = *service->State().Team;
+    const TeamRole myRole = service->State().Role;
+    int best = 0;
+    for (const TeamMember& member : team.Members)
+        best = std::max(best, member.Level());
+
+    const UiRect& root = RootRect();
+    SetEmblem(root, Emblem, team.Data.Emblem);
+    TeamViewKit::Text(root, Name, team.Name);
+    TeamViewKit::Text(root, Desc, team.Description);
+    Stat(root, Members, Loc::Get("Team_Member"), Format("{0}/{1}", team.MemberCount, team.MaxMembers));
+    Stat(root, BestLevel, Loc::Get("Team_BestLv"), std::to_string(best));
+    Stat(root, Type, Loc::Get("Team_TypeShort"), TeamFormState::TypeText(team.IsPublic));
+    const bool canEdit = TeamInfoPresenter::CanEdit(myRole);
+    TeamViewKit::Active(root, EditButton, canEdit);
+    // Alone, the leave button takes the middle of the footer.
+    if (const Ref<UI_Button> leave = TeamViewKit::Find<UI_Button>(root, LeaveButton))
+        leave->GetRect().SetAnchoredX(canEdit ? FooterOffset : 0.0f);
+    TeamViewKit::Text(root, MembersHeader, Loc::Get("Team_MemberN", team.MemberCount));
+
+    TeamViewKit::ClearRows(root, Rows);
+    const Ref<SceneObject> rowsObject = root.Object().TryFind(Rows);
+    if (!rowsObject)
+        return;
+    const std::string me = TeamViewKit::MyUserId();
+    const Ref<TeamInfoPopup> self = *this;
+    for (const TeamMember& member : TeamInfoPresenter::Sorted(team))
+    {
+        const std::vector<MemberAction> actions = TeamInfoPresenter::Actions(myRole, member, me);
+        const bool open = _expandedUserId == member.UserId && member.UserId != me && !actions.empty();
+        UiRect& row = AddMenuRow(UiRect::Of(*rowsObject), actions, open);
+        TeamMemberRow::Fill(row, member, me, true);
+        const std::string id = member.UserId;
+        TeamViewKit::Bind(row, "Tap", [this, id] { Toggle(id); });
+        TeamViewKit::Bind(row, "Actions/Btn_Promote",
+                          [self, id] { TeamTasks::Forget(RoleAsync(self, id, TeamRole::Vice), "[TeamInfoPopup]"); });
+        TeamViewKit::Bind(row, "Actions/Btn_Demote",
+                          [self, id] { TeamTasks::Forget(RoleAsync(self, id, TeamRole::Member), "[TeamInfoPopup]"); });
+        TeamViewKit::Bind(row, "Actions/Btn_MakeLeader",
+                          [self, id] { TeamTasks::Forget(RoleAsync(self, id, TeamRole::Leader), "[TeamInfoPopup]"); });
+        TeamViewKit::Bind(row, "Actions/Btn_Kick", [member] {
+            if (const Ref<TeamKickPopup> kick = GameServices::UI().OpenPopup<TeamKickPopup>())
+                kick->Set(member);
+        });
+    }
+}
+
+void TeamInfoPopup::Toggle(const std::string& userId)
+{
+    _expandedUserId = _expandedUserId == userId ? std::nullopt : std::optional(userId);
+    Redraw();
+}
+
+Task<> TeamInfoPopup::RoleAsync(Ref<TeamInfoPopup> self, std::string userId, TeamRole role)
+{
+    TeamService* service = TeamViewKit::Service();
+    if (!service)
+        co_return;
+    if (!co_await service->SetRoleAsync(userId, role, self->Token()))
+        TeamViewKit::ShowLastError();
+}
+
+std::string TeamKickPopup::MessageText(const std::string& name)
+{
+    return Loc::Get("Team_KickConfirm", NameColorHex, InsideNoParse(name));
+}
+
+void TeamKickPopup::Set(const TeamMember& target)
+{
+    _target = target;
+    WireBase(Loc::Get("Team_KickTitle"));
+    const UiRect& root = RootRect();
+    // The message colours the name through the translation's markup; the name itself stays literal.
+    if (const Ref<Label> message = TeamViewKit::Find<Label>(root, Message))
+        message->SetMarkup(true).SetText(MessageText(target.Name));
+    TeamViewKit::Text(root, Notes, Loc::Get("Team_KickNotes"));
+    Bind(CancelButton, [this] { Close(); });
+    const Ref<TeamKickPopup> self = *this;
+    Bind(KickButton, [self] { TeamTasks::Forget(KickAsync(self, self->Session()), "[TeamKickPopup]"); });
+}
+
+Task<> TeamKickPopup::KickAsync(Ref<TeamKickPopup> self, int session)
+{
+    TeamService* service = TeamViewKit::Service();
+    if (!service)
+        co_return;
+    if (!co_await service->KickAsync(self->_target.UserId, self->Token()))
+        TeamViewKit::ShowLastError();
+    if (self && self->IsLive(session))
+        self->Close();
+}
+
+void TeamLeavePopup::Set()
+{
+    WireBase(Loc::Get("Team_LeaveTitle"));
+    const TeamService* service = TeamViewKit::Service();
+    const std::optional<TeamInfo> team = service ? service->State().Team : std::nullopt;
+    const TeamRole role = service ? service->State().Role : TeamRole::None;
+    const LeaveMode mode = TeamInfoPresenter::Leave(role, team ? team->MemberCount : 0);
+    const UiRect& root = RootRect();
+    TeamViewKit::Text(root, Message,
+                      Loc::Get(mode == LeaveMode::LeaderMustDelegate ? "Team_LeavePassFirst" : "Team_LeaveConfirm"));
+    const char* notes = mode == LeaveMode::LeaderMustDelegate   ? "Team_LeaveHowToPass"
+                        : mode == LeaveMode::AloneLeaderDeletes ? "Team_LeaveDeletes"
+                                                                : "Team_LeaveNotes";
+    TeamViewKit::Text(root, Notes, Loc::Get(notes));
+    SetEmblem(root, Emblem, team ? team->Data.Emblem : std::nullopt);
+    Bind(CancelButton, [this] { Close(); });
+    const Ref<TeamLeavePopup> self = *this;
+    Bind(LeaveButton, [self] { TeamTasks::Forget(LeaveAsync(self, self->Session()), "[TeamLeavePopup]"); });
+    TeamViewKit::Interactable(root, LeaveButton, mode != LeaveMode::LeaderMustDelegate);
+}
+
+Task<> TeamLeavePopup::LeaveAsync(Ref<TeamLeavePopup> self, int session)
+{
+    TeamService* service = TeamViewKit::Service();
+    if (!service)
+        co_return;
+    if (co_await service->LeaveAsync(self->Token()))
+    {
+        TeamToast::Show(TeamToastText::Left());
+        GameServices::UI().ClosePopups<TeamInfoPopup>();
+    }
+    else
+        TeamViewKit::ShowLastError();
+    if (self && self->IsLive(session))
+        self->Close();
+}
+} // namespace Pourwell::Team

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "team/ui/team_popup_base.h"
+
+namespace Pourwell::Team
+{
+/// The player's team: its card, its members, and for each other member a menu of what the player's role allows.
+/// It follows the team service, and closes itself once the player has no team.
+class TeamInfoPopup final : public TeamPopupBase
+{
+public:
+    static constexpr std::string_view Emblem = "Popup/Card/Info/Emblem";
+    static constexpr std::string_view Name = "Popup/Card/Info/Name";
+    static constexpr std::string_view Desc = "Popup/Card/Info/Desc";
+    static constexpr std::string_view Members = "Popup/Card/Info/Members";
+    static constexpr std::string_view BestLevel = "Popup/Card/Info/Required";
+    static constexpr std::string_view Type = "Popup/Card/Info/Type";
+    static constexpr std::string_view EditButton = "Popup/Footer/Button_Edit";
+    static constexpr std::string_view LeaveButton = "Popup/Footer/Button_Leave";
+    static constexpr std::string_view MembersHeader = "Popup/Card/MembersHeader";
+    static constexpr std::string_view Rows = "Popup/Card/Scroll/Viewport/Rows";
+
+    void BuildLayout();
+    void Set();
+    void Redraw();
+    void Toggle(const std::string& userId);
+
+private:
+    static Task<> RoleAsync(Ref<TeamInfoPopup> self, std::string userId, TeamRole role);
+
+    std::optional<std::string> _expandedUserId;
+};
+
+/// Asks before a member is removed.
+class TeamKickPopup final : public TeamPopupBase
+{
+public:
+    static constexpr std::string_view Message = "Popup/Card/Message";
+    static constexpr std::string_view Notes = "Popup/Card/Notes";
+    static constexpr std::string_view CancelButton = "Popup/Footer/Button_Cancel";
+    static constexpr std::string_view KickButton = "Popup/Footer/Button_Kick";
+    static constexpr std::string_view NameColorHex = "FFE14D";
+
+    void BuildLayout();
+    void Set(const TeamMember& target);
+    /// The member's name shows as written, whatever it holds.
+    static std::string MessageText(const std::string& name);
+
+private:
+    static Task<> KickAsync(Ref<TeamKickPopup> self, int session);
+
+    TeamMember _target;
+};
+
+/// Asks before the player leaves; a leader of others must hand the team over first.
+class TeamLeavePopup final : public TeamPopupBase
+{
+public:
+    static constexpr std::string_view Message = "Popup/Card/Message";
+    static constexpr std::string_view Notes = "Popup/Card/Notes";
+    static constexpr std::string_view Emblem = "Popup/Card/Emblem";
+    static constexpr std::string_view CancelButton = "Popup/Footer/Button_Cancel";
+    static constexpr std::string_view LeaveButton = "Popup/Footer/Button_Leave";
+
+    void BuildLayout();
+    void Set();
+
+private:
+    static Task<> LeaveAsync(Ref<TeamLeavePopup> self, int session);
+};
+} // namespace Pourwell::Team

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "team/team_records.h"
+#include "ui/kit/kit.h"
+
+namespace Pourwell::Team
+{
+/// A member's row in the team popups: the crown of a leader or co-leader, the name, the role and the level.
+namespace TeamMemberRow
+{
+inline constexpr float Width = 820.0f;
+inline constexpr float Height = 120.0f;
+
+UiRect& Add(UiRect& rows);
+/// meAsName shows "Me" in place of the player's own name.
+void Fill(UiRect& row, const TeamMember& member, const std::string& myUserId, bool meAsName);
+} // namespace TeamMemberRow
+} // namespace Pourwell::Team

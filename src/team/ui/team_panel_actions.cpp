@@ -1,0 +1,132 @@
+#include "team/ui/team_panel_actions.h"
+
+#include "base/errors.h"
+#include "base/log.h"
+#include "engine/canvas/canvas.h"
+#include "localization/loc.h"
+#include "team/team_runtime.h"
+#include "team/ui/team_emblem_catalog.h"
+#include "team/ui/team_presenters.h"
+#include "team/ui/team_toast.h"
+#include "team/ui/team_view_kit.h"
+
+namespace Pourwell::Team
+{
+namespace
+{
+constexpr float CardHeight = 230.0f;
+constexpr float DimmedAlpha = 0.5f;
+
+Task<> QuickJoinAsync(std::function<void()> onJoined)
+{
+    TeamService* service = TeamViewKit::Service();
+    if (!service)
+        co_return;
+    const QuickJoinOutcome outcome = co_await service->QuickJoinAsync();
+    switch (outcome)
+    {
+    case QuickJoinOutcome::Joined:
+    {
+        const auto& team = service->State().Team;
+        TeamToast::Show(
+            TeamToastText::Joined(team && !team->Name.empty() ? team->Name : Loc::Get("Team_ToastYourTeam")));
+        if (onJoined)
+            onJoined();
+        break;
+    }
+    case QuickJoinOutcome::Applied:
+        TeamToast::Show(TeamToastText::Requested());
+        break;
+    case QuickJoinOutcome::NoCandidate:
+        TeamToast::Show(TeamToastText::NoCandidate());
+        break;
+    case QuickJoinOutcome::Blocked:
+    {
+        const std::int64_t now = TeamViewKit::NowMs();
+        const std::int64_t endsAt = service->State().CooldownEndsAtMs;
+        TeamToast::Show(TeamToastText::ForError(
+            now < endsAt ? std::optional<std::string>("REJOIN_COOLDOWN") : std::nullopt, now, endsAt));
+        break;
+    }
+    case QuickJoinOutcome::Failed:
+        TeamViewKit::ShowLastError();
+        break;
+    }
+}
+} // namespace
+
+UiRect& TeamPanelActions::AddCard(UiRect& rows)
+{
+    UiRect& row = rows.CreateChild("Row");
+    row.SetSizeDelta({CardWidth, CardHeight});
+    Kit::Card(row, "Back", {{0, 0}, {CardWidth, CardHeight}});
+    Kit::Card(row, "FullBack", {{0, 0}, {CardWidth, CardHeight}}, Tone::Grey);
+    Kit::Picture(row, "Emblem", "", {{30, 0}, {150, 150}, Anchor::Left});
+    Kit::Paragraph(row, "Name", {}, {{200, 55}, {520, 70}, Anchor::Left}, 50).SetAlign(TextAlign::Left);
+    Kit::Paragraph(row, "Desc", {}, {{200, -65}, {440, 60}, Anchor::Left}, 34).SetAlign(TextAlign::Left);
+
+    UiRect& members = Kit::Node(row, "Members", {{200, -5}, {170, 60}, Anchor::Left});
+    Kit::Capsule(members, "Pill", Sprites::Find("common/pill"), {{0, 0}, {170, 60}});
+    Kit::Picture(members, "Icon", "common/team", {{6, 0}, {52, 52}, Anchor::Left});
+    Kit::Text(members, "Text", {}, {{22, 0}, {110, 50}}, 36);
+    Kit::Text(members, "Full", Kit::Key("Team_Full"), {{0, 0}, {120, 40}, Anchor::Right}, 30, Tone::Red)
+        .GetRect()
+        .SetAnchoredX(130);
+
+    Kit::Tag(row, "Level", {}, {{390, -5}, {190, 56}, Anchor::Left});
+    const Kit::ButtonParts button =
+        Kit::TextButton(row, "Button", {}, {{-130, 0}, {220, 130}, Anchor::Right}, Tone::Green);
+    Kit::Fill(button.button.GetRect(), "Full");
+    row.Object().Add<GroupAlpha>(1.0f);
+    return row;
+}
+
+void TeamPanelActions::FillCard(UiRect& row, const TeamSummary& team, int clearLevel)
+{
+    const TeamService* service = TeamViewKit::Service();
+    const TeamConfig& config = TeamRuntime::Config();
+    const std::vector<std::string> applied = service ? service->State().AppliedTeamIds : std::vector<std::string>{};
+    const TeamCardModel card = TeamListPresenter::Card(team, clearLevel, applied, config.UnlockClearLevel);
+
+    if (const Ref<Image> emblem = TeamViewKit::Find<Image>(row, "Emblem"))
+        emblem->SetSprite(Sprites::Find(TeamEmblemCatalog::SpriteKey(team.Data ? team.Data->Emblem : std::nullopt)));
+    TeamViewKit::Text(row, "Name", card.Name);
+    TeamViewKit::Text(row, "Members/Text", card.MembersText);
+    TeamViewKit::Text(row, "Desc", card.Description);
+    TeamViewKit::Text(row, "Level/Text", card.LevelText);
+    TeamViewKit::Active(row, "Level", !card.LevelText.empty());
+    TeamViewKit::Text(row, "Button/Text", card.ButtonText);
+    TeamViewKit::Active(row, "FullBack", card.IsFull());
+    TeamViewKit::Active(row, "Members/Full", card.IsFull());
+    TeamViewKit::Active(row, "Button/Full", card.IsFull());
+    if (const Ref<UI_Button> button = TeamViewKit::Find<UI_Button>(row, "Button"))
+        Kit::SetTone(*button, card.IsFull()                            ? Tone::Grey
+                              : card.Action == TeamCardAction::Applied ? Tone::Blue
+                                                                       : Tone::Green);
+    if (const Ref<GroupAlpha> group = row.Object().Get<GroupAlpha>())
+        group->SetAlpha(card.Dimmed ? DimmedAlpha : 1.0f);
+}
+
+UiRect& TeamPanelActions::AddQuickJoinFooter(UiRect& rows)
+{
+    UiRect& footer = rows.CreateChild("Footer");
+    footer.SetSizeDelta({CardWidth, 260});
+    Kit::Paragraph(footer, "Hint", Kit::Key("Team_QuickJoinHint"), {{0, 70}, {900, 70}}, 42, Color::White());
+    Kit::TextButton(footer, "Button_QuickJoin", Kit::Key("Team_QuickJoin"), {{0, -40}, Kit::WideButton}, Tone::Gold);
+    return footer;
+}
+
+void TeamPanelActions::StartQuickJoin(std::function<void()> onJoined)
+{
+    [](std::function<void()> joined) -> Task<> {
+        try
+        {
+            co_await QuickJoinAsync(std::move(joined));
+        }
+        catch (const std::exception& error)
+        {
+            Log::Error("[TeamPanelActions] Quick join failed: {0}", error.what());
+        }
+    }(std::move(onJoined));
+}
+} // namespace Pourwell::Team

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "team/team_records.h"
+#include "ui/kit/kit.h"
+
+namespace Pourwell::Team
+{
+/// The team card of the search list, its quick-join footer, and the quick join itself.
+namespace TeamPanelActions
+{
+inline constexpr float CardWidth = 1000.0f;
+
+/// An empty card at the end of the rows: "Emblem", "Name", "Members", "Desc", "Level" and "Button".
+UiRect& AddCard(UiRect& rows);
+void FillCard(UiRect& row, const TeamSummary& team, int clearLevel);
+/// With its "Button_QuickJoin".
+UiRect& AddQuickJoinFooter(UiRect& rows);
+/// Joins the best open team and says how it went. onJoined runs after a join.
+void StartQuickJoin(std::function<void()> onJoined = {});
+} // namespace TeamPanelActions
+} // namespace Pourwell::Team

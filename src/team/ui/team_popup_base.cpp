@@ -1,0 +1,59 @@
+#include "team/ui/team_popup_base.h"
+
+#include "team/ui/team_view_kit.h"
+
+namespace Pourwell::Team
+{
+void TeamPopupBase::OnRelease()
+{
+    UI_Popup::OnRelease();
+    EndSession();
+}
+
+int TeamPopupBase::BeginSession()
+{
+    EndSession();
+    _live = true;
+    return _session;
+}
+
+void TeamPopupBase::EndSession()
+{
+    _live = false;
+    ++_session;
+    DropChanged();
+}
+
+void TeamPopupBase::SubscribeChanged(TeamService* service, std::function<void()> handler)
+{
+    DropChanged();
+    if (!service || !handler)
+        return;
+    _changedSource = service;
+    service->Changed.Add(this, std::move(handler));
+}
+
+void TeamPopupBase::DropChanged()
+{
+    if (_changedSource)
+        _changedSource->Changed.Remove(this);
+    _changedSource = nullptr;
+}
+
+void TeamPopupBase::WireBase(const std::string& title)
+{
+    BeginSession();
+    TeamViewKit::Text(RootRect(), TitlePath, title);
+    Bind(ClosePath, [this] { Close(); });
+}
+
+void TeamPopupBase::Bind(std::string_view path, std::function<void()> action)
+{
+    TeamViewKit::Bind(RootRect(), path, std::move(action));
+}
+
+Kit::PopupFrame TeamPopupBase::BuildFrame(Vec2 size, float footerHeight)
+{
+    return Kit::Popup(RootRect(), {.title = "", .size = size, .footerHeight = footerHeight});
+}
+} // namespace Pourwell::Team

@@ -1,0 +1,71 @@
+#include "team/ui/team_view_kit.h"
+
+#include "base/strings.h"
+#include "server/game_server.h"
+#include "server/time/server_time.h"
+#include "team/team_runtime.h"
+#include "team/ui/team_toast.h"
+
+namespace Pourwell::Team
+{
+TeamService* TeamViewKit::Service()
+{
+    return TeamRuntime::Service();
+}
+
+std::int64_t TeamViewKit::NowMs()
+{
+    return Server::ServerTime::NowUnix() * 1000;
+}
+
+std::string TeamViewKit::MyUserId()
+{
+    return Server::GameServer::UserId();
+}
+
+void TeamViewKit::Text(const UiRect& root, std::string_view path, const std::optional<std::string>& value)
+{
+    if (const Ref<Label> label = Find<Label>(root, path))
+        label->SetMarkup(false).SetText(value.value_or(""));
+}
+
+void TeamViewKit::Active(const UiRect& root, std::string_view path, bool on)
+{
+    if (const Ref<SceneObject> child = path.empty() ? Ref<SceneObject>(root.Object()) : root.Object().TryFind(path))
+        child->SetActive(on);
+}
+
+void TeamViewKit::Interactable(const UiRect& root, std::string_view path, bool on)
+{
+    if (const Ref<UI_Button> button = Find<UI_Button>(root, path))
+        button->SetInteractable(on);
+}
+
+void TeamViewKit::Bind(const UiRect& root, std::string_view path, std::function<void()> action)
+{
+    if (const Ref<UI_Button> button = Find<UI_Button>(root, path))
+        button->Rebind(std::move(action));
+}
+
+void TeamViewKit::ClearRows(const UiRect& root, std::string_view rowsPath)
+{
+    const Ref<SceneObject> rows = root.Object().TryFind(rowsPath);
+    if (!rows)
+        return;
+    for (SceneObject* child : rows->Children())
+    {
+        if (child->Name().ends_with("Template"))
+            continue;
+        child->SetActive(false);
+        child->Destroy();
+    }
+}
+
+void TeamViewKit::ShowLastError()
+{
+    const TeamService* service = Service();
+    if (!service || service->LastError().empty())
+        return;
+    TeamToast::Show(TeamToastText::ForError(service->LastError(), NowMs(), service->State().CooldownEndsAtMs));
+}
+} // namespace Pourwell::Team

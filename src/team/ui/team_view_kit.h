@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/canvas/label.h"
+#include "team/team_service.h"
+#include "ui/widgets/ui_button.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Pourwell::Team
+{
+/// Finds the pieces of a team screen by their child paths and writes into them. A missing piece is skipped.
+namespace TeamViewKit
+{
+inline constexpr std::string_view RowTemplate = "RowTemplate";
+
+/// Null before the team feature has started.
+TeamService* Service();
+std::int64_t NowMs();
+std::string MyUserId();
+
+template <typename T>
+Ref<T> Find(const UiRect& root, std::string_view path)
+{
+    if (path.empty())
+        return root.Object().Get<T>();
+    const Ref<SceneObject> child = root.Object().TryFind(path);
+    return child ? child->Get<T>() : Ref<T>();
+}
+
+/// Always literal: what players wrote never reads as markup.
+void Text(const UiRect& root, std::string_view path, const std::optional<std::string>& value);
+void Active(const UiRect& root, std::string_view path, bool on);
+void Interactable(const UiRect& root, std::string_view path, bool on);
+void Bind(const UiRect& root, std::string_view path, std::function<void()> action);
+/// Removes every child whose name does not end in "Template".
+void ClearRows(const UiRect& root, std::string_view rowsPath);
+void ShowLastError();
+} // namespace TeamViewKit
+} // namespace Pourwell::Team

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/kit/kit.h"
+
+namespace Pourwell
+{
+class TextField;
+}
+
+// Pieces that several team screens lay out alike.
+namespace Pourwell::Team::TeamViewLayout
+{
+/// A text field in a well, with its placeholder in the player's language.
+TextField& Field(UiRect& parent, std::string name, const char* placeholderKey, const Kit::Box& box);
+/// A caption with "Prev", "Value" and "Next", from the parent's top.
+void Stepper(UiRect& parent, std::string name, const char* captionKey, float y, float width);
+/// A row of the emblems of the catalog, "Emblem_<id>", each a button with its "Selected" ring.
+void EmblemGrid(UiRect& parent, std::string name, const Kit::Box& box, float spacing);
+/// Rows in a scroll view, at "Scroll/Viewport/Rows".
+void RowsScroll(UiRect& parent, Insets insets, float spacing = 10.0f);
+} // namespace Pourwell::Team::TeamViewLayout

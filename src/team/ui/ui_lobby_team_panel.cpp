@@ -1,0 +1,444 @@
+#include "team/ui/ui_lobby_team_panel.h"
+
+#include "analytics/analytics_events.h"
+#include "app/player/player_data.h"
+#include "base/errors.h"
+#include "base/log.h"
+#include "base/strings.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/canvas/text_field.h"
+#include "engine/scene/time.h"
+#include "engine/system/engine_state.h"
+#include "localization/loc.h"
+#include "server/server_availability.h"
+#include "team/team_runtime.h"
+#include "team/ui/team_chat_rows.h"
+#include "team/ui/team_emblem_catalog.h"
+#include "team/ui/team_panel_actions.h"
+#include "team/ui/team_popups.h"
+#include "team/ui/team_tasks.h"
+#include "team/ui/team_toast.h"
+#include "team/ui/team_view_kit.h"
+
+namespace Pourwell::Team
+{
+namespace
+{
+constexpr std::string_view MaintenanceText = "Server maintenance in progress. Please try again later.";
+constexpr float DayCheckSeconds = 1.0f;
+constexpr float FollowSlack = 0.02f;
+
+struct ShownPanel
+{
+    Ref<UI_LobbyTeamPanel> panel;
+};
+
+constexpr std::array<std::pair<TeamPanelState, std::string_view>, 5> Roots{{
+    {TeamPanelState::Disabled, "SafeArea/Root_Disabled"},
+    {TeamPanelState::Locked, "SafeArea/Root_Locked"},
+    {TeamPanelState::Offline, "SafeArea/Root_Offline"},
+    {TeamPanelState::NoTeam, "SafeArea/Root_NoTeam"},
+    {TeamPanelState::InTeam, "SafeArea/Root_InTeam"},
+}};
+
+std::string Path(std::string_view root, std::string_view child)
+{
+    return std::string(root) + "/" + std::string(child);
+}
+
+void Forget(Task<> task, std::string_view what)
+{
+    TeamTasks::Forget(std::move(task), Format("[UI_LobbyTeamPanel] {0}", what));
+}
+} // namespace
+
+UI_LobbyTeamPanel* UI_LobbyTeamPanel::Shown()
+{
+    return EngineState<ShownPanel>().panel.Get();
+}
+
+void UI_LobbyTeamPanel::OnEnable()
+{
+    EngineState<ShownPanel>().panel = *this;
+    if (TeamService* service = TeamViewKit::Service())
+        service->Changed.Add(this, &UI_LobbyTeamPanel::Redraw);
+    // The lobby hides the pages of the other tabs in the frame in which it builds them; only a page that is still
+    // shown at the next update has been chosen.
+    _shownPending = true;
+}
+
+void UI_LobbyTeamPanel::OnDisable()
+{
+    if (TeamService* service = TeamViewKit::Service())
+        service->Changed.Remove(this);
+    _chatMode = false;
+    _shownPending = false;
+}
+
+void UI_LobbyTeamPanel::OnShown()
+{
+    Wire();
+    _chatFollowForced = true;
+    Redraw();
+    if (TeamViewKit::Service() && TeamRuntime::Config().Enabled)
+        Forget(RefreshAsync(*this, false), "Refresh");
+}
+
+void UI_LobbyTeamPanel::Wire()
+{
+    if (std::exchange(_wired, true))
+        return;
+    const UiRect& root = GetRect();
+    const Ref<UI_LobbyTeamPanel> self = *this;
+    TeamViewKit::Bind(root, RetryButton, [self] { Forget(RefreshAsync(self, true), "Refresh"); });
+    TeamViewKit::Bind(root, TabJoin, [this] {
+        _createTab = false;
+        Redraw();
+    });
+    TeamViewKit::Bind(root, TabCreate, [this] {
+        _createTab = true;
+        Redraw();
+    });
+    TeamViewKit::Bind(root, SearchButton, [this] { Search(FieldText(SearchInput)); });
+    const auto toggleType = [this] {
+        _form.ToggleType();
+        DrawCreate();
+    };
+    TeamViewKit::Bind(root, CreateTypePrev, toggleType);
+    TeamViewKit::Bind(root, CreateTypeNext, toggleType);
+    TeamViewKit::Bind(root, CreateLevelPrev, [this] {
+        TeamFormState::StepLevelAndToast(_form, -1);
+        DrawCreate();
+    });
+    TeamViewKit::Bind(root, CreateLevelNext, [this] {
+        TeamFormState::StepLevelAndToast(_form, +1);
+        DrawCreate();
+    });
+    TeamViewKit::Bind(root, CreateButton, [self] { Forget(CreateAsync(self), "Create"); });
+    TeamViewKit::Bind(root, InfoButton, [] { TeamPopups::OpenInfo(); });
+    TeamViewKit::Bind(root, RequestsButton, [] { TeamPopups::OpenJoinRequests(); });
+    TeamViewKit::Bind(root, LivesButton, [] { TeamPopups::OpenSendLives(); });
+    TeamViewKit::Bind(root, ChatButton, [this] { OpenChatBar(); });
+    TeamViewKit::Bind(root, ChatSendButton, [this] { SendChat(); });
+    TeamViewKit::Bind(root, ChatBackButton, [this] { CloseChatBar(); });
+
+    _chatInput = TeamViewKit::Find<TextField>(root, ChatInput);
+    if (_chatInput)
+        _chatInput->Submitted.Add(this, [this](const std::string&) { SendChat(); });
+
+    _form.Load(std::nullopt, true);
+    TeamFormState::BindEmblemGrid(root, CreateEmblems, _form, [this] { DrawCreate(); });
+    const TeamConfig& config = TeamRuntime::Config();
+    if (const Ref<TextField> name = TeamViewKit::Find<TextField>(root, CreateName))
+        name->SetCharacterLimit(config.NameMax);
+    if (const Ref<TextField> description = TeamViewKit::Find<TextField>(root, CreateDesc))
+        description->SetCharacterLimit(config.DescriptionMax);
+}
+
+void UI_LobbyTeamPanel::Redraw()
+{
+    const TeamConfig& config = TeamRuntime::Config();
+    TeamService* service = TeamViewKit::Service();
+    if (service)
+    {
+        const TeamPanelState old = _state;
+        _state = TeamPanelPresenter::Decide(config, PlayerData::ClearLevel(), service->HasLoaded(), service->State());
+        if (old == TeamPanelState::InTeam && _state == TeamPanelState::NoTeam)
+            Search(_query);
+    }
+    else
+        _state = TeamPanelState::Offline;
+
+    ShowRoots();
+    const UiRect& root = GetRect();
+    TeamViewKit::Text(root, DisabledText, Loc::Get("Team_ComingSoon"));
+    TeamViewKit::Text(root, LockedTitle, Loc::Get("LB_UnlocksAt", config.UnlockClearLevel));
+    TeamViewKit::Text(root, LockedProgress, TeamPanelPresenter::LockedProgress(PlayerData::ClearLevel(), config));
+    if (_state != TeamPanelState::InTeam)
+        TeamViewKit::Text(root, Title, Loc::Get("Team_Teams"));
+    if (_state == TeamPanelState::NoTeam)
+        DrawNoTeam();
+    if (_state == TeamPanelState::InTeam && service)
+        DrawInTeam(*service);
+}
+
+void UI_LobbyTeamPanel::ShowRoots()
+{
+    for (const auto& [state, path] : Roots)
+        TeamViewKit::Active(GetRect(), path, state == _state);
+}
+
+void UI_LobbyTeamPanel::DrawNoTeam()
+{
+    const UiRect& root = GetRect();
+    TeamViewKit::Active(root, JoinRoot, !_createTab);
+    TeamViewKit::Active(root, Path(TabJoin, TabOn), !_createTab);
+    TeamViewKit::Active(root, CreateRoot, _createTab);
+    TeamViewKit::Active(root, Path(TabCreate, TabOn), _createTab);
+    TeamViewKit::Text(root, ListHeader, _listHeader.value_or(TeamListPresenter::Header(std::nullopt, 0)));
+    DrawCreate();
+}
+
+void UI_LobbyTeamPanel::DrawInTeam(const TeamService& service)
+{
+    const UiRect& root = GetRect();
+    const TeamInfo& team = *service.State().Team;
+    const std::string me = TeamViewKit::MyUserId();
+    TeamViewKit::Text(root, Title, Loc::Get("Team_MyTeam"));
+    TeamViewKit::Text(root, HeaderName, team.Name);
+    if (const Ref<Image> emblem = TeamViewKit::Find<Image>(root, HeaderEmblem))
+        emblem->SetSprite(Sprites::Find(TeamEmblemCatalog::SpriteKey(team.Data.Emblem)));
+    const TeamRole myRole = TeamInfoPresenter::FindMember(team, me, "").Role;
+    TeamViewKit::Active(root, RequestsButton, TeamInfoPresenter::CanSeeRequests(myRole));
+    TeamViewKit::Active(root, RequestsBadge, !service.State().Requests.empty());
+    TeamViewKit::Text(root, Members, Format("{0}/{1}", team.MemberCount, team.MaxMembers));
+    const int badge = TeamPanelPresenter::TabBadge(_state, team, me, service.State().Hearts, TeamRuntime::Config());
+    TeamViewKit::Active(root, LivesBadge, badge > 0);
+    TeamViewKit::Text(root, Path(LivesBadge, "Text"), std::to_string(badge));
+    DrawChatBar();
+    DrawChat();
+}
+
+void UI_LobbyTeamPanel::DrawCreate()
+{
+    const UiRect& root = GetRect();
+    const TeamConfig& config = TeamRuntime::Config();
+    TeamViewKit::Text(root, CreateTypeValue, TeamFormState::TypeText(_form.IsPublic));
+    TeamViewKit::Text(root, CreateLevelValue, TeamFormState::LevelText(_form.MinLevel(), config.UnlockClearLevel));
+    TeamViewKit::Text(root, CreateButtonText, Loc::Get("Team_Create"));
+    TeamViewKit::Text(root, CreateCost, std::to_string(config.CreateCostGold));
+    TeamFormState::MarkSelected(root, CreateEmblems, _form.EmblemId);
+}
+
+void UI_LobbyTeamPanel::Search(std::optional<std::string> query)
+{
+    _query = query.value_or("");
+    Forget(SearchAsync(*this), "Search");
+}
+
+void UI_LobbyTeamPanel::SearchIfStale()
+{
+    if (_searchingQuery == _query)
+        return;
+    const auto age = static_cast<std::uint64_t>(TeamViewKit::NowMs() - _listedAtMs);
+    if (age >= static_cast<std::uint64_t>(FreshMs) || _listedQuery != _query)
+        Search(_query);
+}
+
+Task<> UI_LobbyTeamPanel::RefreshAsync(Ref<UI_LobbyTeamPanel> self, bool force)
+{
+    if (!Server::ServerAvailability::IsConnected())
+    {
+        TeamToast::Show(std::string(MaintenanceText));
+        co_return;
+    }
+    TeamService* service = TeamViewKit::Service();
+    if (!service || !self)
+        co_return;
+    const std::stop_token token = self->DestroyToken();
+    if (service->HasLoaded() && !service->State().Team)
+        self->SearchIfStale();
+    if (force || !service->IsFresh(TeamViewKit::NowMs(), FreshMs))
+        co_await service->RefreshAsync(token);
+    if (!self)
+        co_return;
+    if (!service->State().Team)
+    {
+        self->SearchIfStale();
+        self->Redraw();
+        co_return;
+    }
+    if (force || TeamRuntime::Chat().LastSeq() == 0)
+    {
+        co_await TeamRuntime::LoadChatAsync(token);
+        if (!self)
+            co_return;
+    }
+    self->Redraw();
+}
+
+Task<> UI_LobbyTeamPanel::SearchAsync(Ref<UI_LobbyTeamPanel> self)
+{
+    TeamService* service = TeamViewKit::Service();
+    if (!service || !self)
+        co_return;
+    const std::string query = self->_query;
+    self->_searchingQuery = query;
+    std::vector<TeamSummary> teams;
+    try
+    {
+        teams = co_await service->SearchAsync(query, self->DestroyToken());
+    }
+    catch (...)
+    {
+        if (self && self->_searchingQuery == query)
+            self->_searchingQuery.reset();
+        throw;
+    }
+    if (!self)
+        co_return;
+    if (self->_searchingQuery == query)
+        self->_searchingQuery.reset();
+    if (self->_query != query)
+        co_return;
+    if (!service->LastError().empty())
+        TeamViewKit::ShowLastError();
+    else
+    {
+        self->_listedQuery = query;
+        self->_listedAtMs = TeamViewKit::NowMs();
+    }
+    self->_listHeader = TeamListPresenter::Header(query, CountOf(teams));
+    TeamViewKit::Text(self->GetRect(), ListHeader, self->_listHeader);
+    self->FillResults(teams);
+}
+
+void UI_LobbyTeamPanel::FillResults(const std::vector<TeamSummary>& teams)
+{
+    TeamViewKit::ClearRows(GetRect(), ListRows);
+    const Ref<SceneObject> rows = GetRect().Object().TryFind(ListRows);
+    if (!rows)
+        return;
+    for (const TeamSummary& team : teams)
+    {
+        UiRect& row = TeamPanelActions::AddCard(UiRect::Of(*rows));
+        TeamPanelActions::FillCard(row, team, PlayerData::ClearLevel());
+        TeamViewKit::Bind(row, "Button", [id = team.Id] { TeamPopups::OpenDetail(id); });
+    }
+    UiRect& footer = TeamPanelActions::AddQuickJoinFooter(UiRect::Of(*rows));
+    TeamViewKit::Bind(footer, "Button_QuickJoin", [] { TeamPanelActions::StartQuickJoin(); });
+}
+
+Task<> UI_LobbyTeamPanel::CreateAsync(Ref<UI_LobbyTeamPanel> self)
+{
+    TeamService* service = TeamViewKit::Service();
+    if (!service || !self)
+        co_return;
+    const TeamConfig& config = TeamRuntime::Config();
+    if (PlayerData::Gold() < config.CreateCostGold)
+    {
+        TeamToast::Show(TeamToastText::NotEnoughCoins());
+        co_return;
+    }
+    const std::string name = self->FieldText(CreateName);
+    const std::string description = self->FieldText(CreateDesc);
+    const bool created = co_await service->CreateAsync(name, description, self->_form.IsPublic, self->_form.ToData(),
+                                                       self->DestroyToken());
+    if (created)
+    {
+        TeamToast::Show(TeamToastText::Created());
+        co_return;
+    }
+    // The service refuses a new team during the rejoin cooldown without a code of its own: say why.
+    if (service->LastError().empty() && TeamViewKit::NowMs() < service->State().CooldownEndsAtMs)
+    {
+        TeamToast::Show(
+            TeamToastText::ForError("REJOIN_COOLDOWN", TeamViewKit::NowMs(), service->State().CooldownEndsAtMs));
+        co_return;
+    }
+    TeamViewKit::ShowLastError();
+}
+
+std::string UI_LobbyTeamPanel::FieldText(std::string_view path) const
+{
+    const Ref<TextField> field = TeamViewKit::Find<TextField>(GetRect(), path);
+    return field ? field->Text() : std::string();
+}
+
+void UI_LobbyTeamPanel::OnUpdate()
+{
+    if (std::exchange(_shownPending, false))
+        OnShown();
+    if (Time::UnscaledNow() >= _nextDayCheck)
+    {
+        _nextDayCheck = Time::UnscaledNow() + DayCheckSeconds;
+        if (TeamService* service = TeamViewKit::Service())
+            service->RefreshIfDayStale(TeamViewKit::NowMs());
+    }
+    if (_state == TeamPanelState::InTeam && TeamRuntime::Chat().Version() != _drawnChatVersion)
+        DrawChat();
+}
+
+void UI_LobbyTeamPanel::DrawChatBar()
+{
+    const UiRect& root = GetRect();
+    TeamViewKit::Active(root, ChatButton, !_chatMode);
+    TeamViewKit::Active(root, LivesButton, !_chatMode);
+    TeamViewKit::Active(root, ChatInput, _chatMode);
+    TeamViewKit::Active(root, ChatSendButton, _chatMode);
+    TeamViewKit::Active(root, ChatBackButton, _chatMode);
+}
+
+void UI_LobbyTeamPanel::OpenChatBar()
+{
+    _chatMode = true;
+    DrawChatBar();
+    if (_chatInput)
+        _chatInput->Focus();
+}
+
+void UI_LobbyTeamPanel::CloseChatBar()
+{
+    if (_chatInput)
+        _chatInput->Unfocus();
+    _chatMode = false;
+    DrawChatBar();
+}
+
+void UI_LobbyTeamPanel::SendChat()
+{
+    if (!_chatInput || !TeamViewKit::Service())
+        return;
+    const std::string text = Trim(_chatInput->Text());
+    if (text.empty())
+        return;
+    _chatInput->SetText("");
+    _chatFollowForced = true;
+    Forget(SendChatAsync(text), "Chat send");
+}
+
+Task<> UI_LobbyTeamPanel::SendChatAsync(std::string text)
+{
+    co_await TeamRuntime::SendChatAsync(std::move(text));
+}
+
+void UI_LobbyTeamPanel::DrawChat()
+{
+    const TeamChatLog& chat = TeamRuntime::Chat();
+    _drawnChatVersion = chat.Version();
+    const UiRect& root = GetRect();
+    TeamViewKit::ClearRows(root, ChatRows);
+    const Ref<SceneObject> rowsObject = root.Object().TryFind(ChatRows);
+    if (!rowsObject)
+        return;
+    UiRect& rows = UiRect::Of(*rowsObject);
+    const Ref<ScrollView> scroll = TeamViewKit::Find<ScrollView>(root, ChatScroll);
+    // A player who has scrolled up to read stays there; one at the newest line follows the new ones.
+    const bool follow = std::exchange(_chatFollowForced, false) || !scroll || scroll->Overflow() <= 0.0f ||
+                        scroll->NormalizedPosition() < FollowSlack;
+    const std::string me = TeamViewKit::MyUserId();
+    for (const TeamChatMessage& message : chat.Messages())
+    {
+        if (message.IsSystem)
+            TeamChatRows::System(rows, message);
+        else
+            TeamChatRows::Message(rows, message, message.UserId == me);
+    }
+    const std::string myName = PlayerData::CachedProfileName();
+    for (const PendingChatPtr& pending : chat.Pending())
+    {
+        TeamChatRows::Pending(rows, *pending, myName, [pending] {
+            Forget([](PendingChatPtr line) -> Task<> { co_await TeamRuntime::RetryChatAsync(line); }(pending),
+                   "Chat retry");
+        });
+    }
+    if (follow)
+        ScrollChatToEnd();
+}
+
+void UI_LobbyTeamPanel::ScrollChatToEnd()
+{
+    if (const Ref<ScrollView> scroll = TeamViewKit::Find<ScrollView>(GetRect(), ChatScroll))
+        scroll->SetNormalizedPosition(0.0f);
+}
+} // namespace Pourwell::Team

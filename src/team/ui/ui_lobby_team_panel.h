@@ -1,0 +1,119 @@
+#pragma once
+
+#include "team/team_service.h"
+#include "team/ui/team_form_state.h"
+#include "team/ui/team_presenters.h"
+#include "ui/kit/kit.h"
+
+#include <optional>
+#include <string>
+
+namespace Pourwell
+{
+class TextField;
+}
+
+namespace Pourwell::Team
+{
+/// The lobby's team page. It shows one of five roots by its state: teams switched off, locked by level, not loaded,
+/// the search and create pages, or the player's team with its chat. It finds its pieces by their paths.
+class UI_LobbyTeamPanel final : public UiComponent
+{
+public:
+    static constexpr std::string_view Title = "SafeArea/Title/Text";
+    static constexpr std::string_view LockedTitle = "SafeArea/Root_Locked/Title";
+    static constexpr std::string_view LockedProgress = "SafeArea/Root_Locked/Progress";
+    static constexpr std::string_view DisabledText = "SafeArea/Root_Disabled/Text";
+    static constexpr std::string_view RetryButton = "SafeArea/Root_Offline/Button_Retry";
+    static constexpr std::string_view TabJoin = "SafeArea/Root_NoTeam/Tabs/Button_Join";
+    static constexpr std::string_view TabCreate = "SafeArea/Root_NoTeam/Tabs/Button_Create";
+    static constexpr std::string_view JoinRoot = "SafeArea/Root_NoTeam/Join";
+    static constexpr std::string_view CreateRoot = "SafeArea/Root_NoTeam/Create";
+    static constexpr std::string_view SearchInput = "SafeArea/Root_NoTeam/Join/Search";
+    static constexpr std::string_view SearchButton = "SafeArea/Root_NoTeam/Join/Button_Search";
+    static constexpr std::string_view ListHeader = "SafeArea/Root_NoTeam/Join/Header";
+    static constexpr std::string_view ListRows = "SafeArea/Root_NoTeam/Join/Scroll/Viewport/Rows";
+    static constexpr std::string_view TabOn = "On";
+    static constexpr std::string_view CreateCost = "SafeArea/Root_NoTeam/Create/Button_Create/Cost";
+    static constexpr std::string_view CreateButtonText = "SafeArea/Root_NoTeam/Create/Button_Create/Text";
+    static constexpr std::string_view CreateEmblems = "SafeArea/Root_NoTeam/Create/Emblems";
+    static constexpr std::string_view CreateName = "SafeArea/Root_NoTeam/Create/Name";
+    static constexpr std::string_view CreateDesc = "SafeArea/Root_NoTeam/Create/Desc";
+    static constexpr std::string_view CreateTypePrev = "SafeArea/Root_NoTeam/Create/Type/Prev";
+    static constexpr std::string_view CreateTypeNext = "SafeArea/Root_NoTeam/Create/Type/Next";
+    static constexpr std::string_view CreateTypeValue = "SafeArea/Root_NoTeam/Create/Type/Value";
+    static constexpr std::string_view CreateLevelPrev = "SafeArea/Root_NoTeam/Create/Level/Prev";
+    static constexpr std::string_view CreateLevelNext = "SafeArea/Root_NoTeam/Create/Level/Next";
+    static constexpr std::string_view CreateLevelValue = "SafeArea/Root_NoTeam/Create/Level/Value";
+    static constexpr std::string_view CreateButton = "SafeArea/Root_NoTeam/Create/Button_Create";
+    static constexpr std::string_view Members = "SafeArea/Root_InTeam/Header/Members";
+    static constexpr std::string_view InfoButton = "SafeArea/Root_InTeam/Header/Button_Info";
+    static constexpr std::string_view HeaderEmblem = "SafeArea/Root_InTeam/Header/Emblem";
+    static constexpr std::string_view HeaderName = "SafeArea/Root_InTeam/Header/Name";
+    static constexpr std::string_view RequestsButton = "SafeArea/Root_InTeam/Header/Button_Requests";
+    static constexpr std::string_view RequestsBadge = "SafeArea/Root_InTeam/Header/Button_Requests/Badge";
+    static constexpr std::string_view ChatRows = "SafeArea/Root_InTeam/Scroll/Viewport/Rows";
+    static constexpr std::string_view ChatScroll = "SafeArea/Root_InTeam/Scroll";
+    static constexpr std::string_view ChatInput = "SafeArea/Root_InTeam/Bottom/Input";
+    static constexpr std::string_view ChatButton = "SafeArea/Root_InTeam/Bottom/Button_Chat";
+    static constexpr std::string_view LivesButton = "SafeArea/Root_InTeam/Bottom/Button_Lives";
+    static constexpr std::string_view LivesBadge = "SafeArea/Root_InTeam/Bottom/Button_Lives/Badge";
+    static constexpr std::string_view ChatSendButton = "SafeArea/Root_InTeam/Bottom/Button_Send";
+    static constexpr std::string_view ChatBackButton = "SafeArea/Root_InTeam/Bottom/Button_Back";
+    static constexpr float PendingAlpha = 0.5f;
+    static constexpr std::int64_t FreshMs = 60000;
+
+    /// The page that is shown, if any.
+    static UI_LobbyTeamPanel* Shown();
+
+    /// bottomInset is what the lobby's tab bar covers.
+    void BuildLayout(float bottomInset);
+
+    TeamPanelState State() const { return _state; }
+    /// Each time the player selects the team tab.
+    void OnShown();
+    void Redraw();
+    void Search(std::optional<std::string> query);
+    void SearchIfStale();
+    void DrawCreate();
+
+private:
+    static Task<> RefreshAsync(Ref<UI_LobbyTeamPanel> self, bool force);
+    static Task<> SearchAsync(Ref<UI_LobbyTeamPanel> self);
+    static Task<> CreateAsync(Ref<UI_LobbyTeamPanel> self);
+    static Task<> SendChatAsync(std::string text);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+    void Wire();
+    void ShowRoots();
+    void DrawNoTeam();
+    void DrawInTeam(const TeamService& service);
+    void FillResults(const std::vector<TeamSummary>& teams);
+    void DrawChat();
+    void DrawChatBar();
+    void OpenChatBar();
+    void CloseChatBar();
+    void SendChat();
+    void ScrollChatToEnd();
+    std::string FieldText(std::string_view path) const;
+
+    TeamFormState _form;
+    bool _createTab = false;
+    int _drawnChatVersion = -1;
+    bool _chatFollowForced = true;
+    bool _chatMode = false;
+    std::string _query;
+    std::optional<std::string> _listedQuery;
+    std::int64_t _listedAtMs = 0;
+    std::optional<std::string> _searchingQuery;
+    std::optional<std::string> _listHeader;
+    bool _wired = false;
+    bool _shownPending = false;
+    TeamPanelState _state = TeamPanelState::Disabled;
+    float _nextDayCheck = 0.0f;
+    Ref<TextField> _chatInput;
+};
+} // namespace Pourwell::Team

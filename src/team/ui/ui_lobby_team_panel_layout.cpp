@@ -1,0 +1,160 @@
+#include "engine/canvas/scroll_view.h"
+#include "engine/canvas/text_field.h"
+#include "localization/loc.h"
+#include "team/ui/team_emblem_catalog.h"
+#include "team/ui/team_view_layout.h"
+#include "team/ui/ui_lobby_team_panel.h"
+#include "ui/kit/kit.h"
+
+namespace Pourwell::Team
+{
+namespace
+{
+constexpr float TitleTop = -110.0f;
+constexpr float ContentTop = 250.0f;
+constexpr float RaisedTab = 50.0f;
+
+UiRect& StateRoot(UiRect& safeArea, std::string name, float bottomInset)
+{
+    return Kit::Fill(safeArea, std::move(name), {.bottom = bottomInset + 20, .top = ContentTop});
+}
+
+/// A tab of two looks: its "On" child, a gold slab with the same words, covers it while it is selected.
+void TabButton(UiRect& parent, std::string name, const char* key, const Kit::Box& box)
+{
+    const Kit::ButtonParts tab = Kit::TextButton(parent, std::move(name), Kit::Key(key), box, Tone::Blue);
+    UiRect& on = Kit::Fill(tab.button.GetRect(), "On");
+    Kit::Capsule(on, "Slab", Kit::ToneSprite("button", Tone::Gold), {{0, 0}, box.size});
+    Kit::Text(on, "Label", Kit::Key(key), {{0, 6}, {box.size.x - 50, box.size.y - 50}}, 56, Tone::Gold);
+}
+
+void BuildDisabled(UiRect& safeArea, float bottomInset)
+{
+    UiRect& root = StateRoot(safeArea, "Root_Disabled", bottomInset);
+    UiRect& card = Kit::Card(root, "Card", {{0, 80}, {860, 520}});
+    Kit::Picture(card, "Team", "common/team", {{0, 100}, {240, 240}});
+    Kit::Paragraph(root, "Text", {}, {{0, -50}, {760, 160}}, 58);
+}
+
+void BuildLocked(UiRect& safeArea, float bottomInset)
+{
+    UiRect& root = StateRoot(safeArea, "Root_Locked", bottomInset);
+    Kit::Card(root, "Card", {{0, 80}, {880, 640}});
+    Kit::Picture(root, "Lock", "common/lock", {{0, 240}, {220, 220}});
+    Kit::Paragraph(root, "Title", {}, {{0, 40}, {780, 110}}, 60);
+    Kit::Paragraph(root, "Progress", {}, {{0, -80}, {780, 120}}, 46);
+    Kit::Paragraph(root, "Hint", Kit::Key("Team_WithTeamYouCan"), {{0, -180}, {780, 90}}, 40);
+}
+
+void BuildOffline(UiRect& safeArea, float bottomInset)
+{
+    UiRect& root = StateRoot(safeArea, "Root_Offline", bottomInset);
+    Kit::Card(root, "Card", {{0, 80}, {860, 620}});
+    Kit::Picture(root, "Offline", "common/offline", {{0, 250}, {220, 220}});
+    Kit::Paragraph(root, "Text", Kit::Key("Team_ConnectionLost"), {{0, 40}, {760, 160}}, 50);
+    Kit::IconTextButton(root, "Button_Retry", "common/glyph_retry", Kit::Key("Team_Reconnect"),
+                        {{0, -140}, Kit::WideButton}, Tone::Blue);
+}
+
+void BuildJoin(UiRect& noTeam)
+{
+    UiRect& join = Kit::Fill(noTeam, "Join", {.top = 170});
+    TeamViewLayout::Field(join, "Search", "Team_Search", {{-130, 0}, {760, 120}, Anchor::Top});
+    Kit::TextButton(join, "Button_Search", Kit::Key("Team_Search"), {{390, -5}, {250, 130}, Anchor::Top}, Tone::Blue);
+    Kit::Text(join, "Header", {}, {{40, -150}, {700, 80}, Anchor::TopLeft}, 50).SetAlign(TextAlign::Left);
+
+    UiRect& scroll = Kit::Fill(join, "Scroll", {.left = 20, .right = 20, .top = 240});
+    ScrollView& view = Kit::ScrollList(scroll, 18, {.bottom = 20, .top = 10});
+    view.Content()->Object().SetName("Rows");
+}
+
+void BuildCreate(UiRect& noTeam)
+{
+    UiRect& create = Kit::Fill(noTeam, "Create", {.top = 170});
+    Kit::Card(create, "Card", {{0, 0}, {1000, 1180}, Anchor::Top});
+    Kit::Paragraph(create, "NameCaption", Kit::Key("Team_Name"), {{70, -30}, {600, 70}, Anchor::TopLeft}, 44)
+        .SetAlign(TextAlign::Left);
+    TeamViewLayout::Field(create, "Name", "Team_NamePlaceholder", {{0, -100}, {900, 110}, Anchor::Top});
+    Kit::Paragraph(create, "DescCaption", Kit::Key("Team_Description"), {{70, -230}, {600, 70}, Anchor::TopLeft}, 44)
+        .SetAlign(TextAlign::Left);
+    TeamViewLayout::Field(create, "Desc", "Team_DescPlaceholder", {{0, -300}, {900, 110}, Anchor::Top});
+
+    Kit::Paragraph(create, "BadgeCaption", Kit::Key("Team_Badge"), {{70, -430}, {600, 70}, Anchor::TopLeft}, 44)
+        .SetAlign(TextAlign::Left);
+    TeamViewLayout::EmblemGrid(create, "Emblems", {{0, -560}, {900, 150}, Anchor::Top}, 148.0f);
+
+    TeamViewLayout::Stepper(create, "Type", "Team_Type", -700, 900);
+    TeamViewLayout::Stepper(create, "Level", "Team_RequiredLevel", -840, 900);
+
+    // "Create" on the left, and the price in coins on the right.
+    const Kit::ButtonParts button = Kit::TextButton(create, "Button_Create", {}, {{0, -1010}, {620, 160}, Anchor::Top});
+    button.label->GetRect().SetAnchoredX(-110).SetSizeDelta({300, 100});
+    UiRect& face = button.button.GetRect();
+    Kit::Picture(face, "Coin", "common/coin", {{110, 6}, {76, 76}});
+    Kit::Text(face, "Cost", {}, {{210, 6}, {130, 90}}, 60, Tone::Green);
+}
+
+void BuildNoTeam(UiRect& safeArea, float bottomInset)
+{
+    UiRect& root = StateRoot(safeArea, "Root_NoTeam", bottomInset);
+    UiRect& tabs = Kit::Node(root, "Tabs", {{0, 0}, {1000, 140}, Anchor::Top});
+    TabButton(tabs, "Button_Join", "Team_Join", {{-250, 0}, {480, 130}});
+    TabButton(tabs, "Button_Create", "Team_Create", {{250, 0}, {480, 130}});
+    BuildJoin(root);
+    BuildCreate(root);
+}
+
+void BuildHeader(UiRect& inTeam)
+{
+    UiRect& header = Kit::Card(inTeam, "Header", {{0, 0}, {1020, 200}, Anchor::Top});
+    Kit::Picture(header, "Emblem", "", {{30, 0}, {150, 150}, Anchor::Left});
+    Kit::Paragraph(header, "Name", {}, {{200, 25}, {440, 80}, Anchor::Left}, 54).SetAlign(TextAlign::Left);
+    UiRect& members = Kit::Node(header, "MembersPill", {{200, -45}, {220, 64}, Anchor::Left});
+    Kit::Picture(members, "Icon", "common/team", {{30, 0}, {60, 60}, Anchor::Left});
+    Kit::Paragraph(header, "Members", {}, {{320, -45}, {180, 60}, Anchor::Left}, 42).SetAlign(TextAlign::Left);
+    const Kit::ButtonParts requests =
+        Kit::SquareButton(header, "Button_Requests", "common/mail", {{-190, 0}, {130, 130}, Anchor::Right});
+    Kit::Badge(requests.button.GetRect(), "Badge", "!", {{-8, -8}, {56, 56}, Anchor::TopRight});
+    Kit::SquareButton(header, "Button_Info", "common/glyph_info", {{-60, 0}, {130, 130}, Anchor::Right});
+}
+
+void BuildChatBar(UiRect& inTeam)
+{
+    UiRect& bottom = Kit::Node(inTeam, "Bottom", {{0, 0}, {1020, 150}, Anchor::Bottom});
+    Kit::IconTextButton(bottom, "Button_Chat", "common/pencil", Kit::Key("Team_Chat"), {{-255, 0}, {490, 140}},
+                        Tone::Blue);
+    const Kit::ButtonParts lives = Kit::IconTextButton(bottom, "Button_Lives", "common/heart",
+                                                       Kit::Key("Team_SendLives"), {{255, 0}, {490, 140}}, Tone::Red);
+    Kit::Badge(lives.button.GetRect(), "Badge", "!", {{-6, -6}, {60, 60}, Anchor::TopRight});
+
+    Kit::RoundButton(bottom, "Button_Back", "common/glyph_back", {{60, 0}, {120, 120}, Anchor::Left});
+    TextField& input = TeamViewLayout::Field(bottom, "Input", "Team_SaySomething", {{0, 0}, {620, 120}});
+    input.GetRect().SetAnchoredX(-40);
+    Kit::TextButton(bottom, "Button_Send", Kit::Key("Team_Send"), {{-110, 0}, {220, 130}, Anchor::Right});
+}
+
+void BuildInTeam(UiRect& safeArea, float bottomInset)
+{
+    // The chosen tab stands above the bar.
+    UiRect& root = StateRoot(safeArea, "Root_InTeam", bottomInset + RaisedTab);
+    BuildHeader(root);
+    Kit::Well(root, "ChatWell", {{0, 0}, {10, 10}}, Tone::Blue).Stretch({.bottom = 165, .top = 215});
+    UiRect& scroll = Kit::Fill(root, "Scroll", {.left = 40, .bottom = 180, .right = 40, .top = 230});
+    ScrollView& view = Kit::ScrollList(scroll, 14, {.bottom = 20, .top = 20});
+    view.Content()->Object().SetName("Rows");
+    BuildChatBar(root);
+}
+} // namespace
+
+void UI_LobbyTeamPanel::BuildLayout(float bottomInset)
+{
+    Kit::Fill(GetRect(), "Backdrop").Add<Image>("lobby/backdrop/sea");
+    UiRect& safeArea = Kit::SafeArea(GetRect());
+    Kit::Ribbon(safeArea, "Title", {}, {{0, TitleTop}, {720, 150}, Anchor::Top});
+    BuildDisabled(safeArea, bottomInset);
+    BuildLocked(safeArea, bottomInset);
+    BuildOffline(safeArea, bottomInset);
+    BuildNoTeam(safeArea, bottomInset);
+    BuildInTeam(safeArea, bottomInset);
+}
+} // namespace Pourwell::Team

@@ -1,0 +1,187 @@
+#include "base/strings.h"
+#include "engine/text/markup.h"
+#include "support/services/services_test.h"
+#include "team/team_runtime.h"
+#include "team/ui/team_chat_rows.h"
+#include "team/ui/team_form_state.h"
+#include "team/ui/team_markup.h"
+#include "team/ui/team_presenters.h"
+#include "team/ui/team_send_lives_popup.h"
+#include "team/ui/team_toast.h"
+
+namespace Pourwell::Team
+{
+namespace
+{
+class TeamScreens : public ServicesTest
+{
+protected:
+    static TeamSummary Summary(int members, std::optional<int> minLevel, bool isPublic = true)
+    {
+        TeamSummary team{.Id = "t1", .Name = "Reef", .IsPublic = isPublic, .MemberCount = members, .MaxMembers = 30};
+        if (minLevel)
+            team.Data = TeamData{.MinLevel = *minLevel};
+        return team;
+    }
+
+    static TeamMember Member(std::string id, TeamRole role, int level = 0)
+    {
+        TeamMember member{.UserId = std::move(id), .Name = "N", .Role = role};
+        if (level > 0)
+            member.Profile = PublicProfile{.ClearLevel = level};
+        return member;
+    }
+
+    static std::string Shown(std::string_view markup)
+    {
+        std::string text;
+        for (const TextGlyph& glyph : ReadMarkup(markup, {}))
+            text += ToUtf8(std::u32string(1, glyph.character));
+        return text;
+    }
+};
+
+TEST_F(TeamScreens, PanelStateFollowsSwitchLevelLoadAndTeam)
+{
+    const TeamConfig config;
+    MyTeamState inTeam;
+    inTeam.Team = TeamInfo{.Id = "t"};
+    EXPECT_EQ(TeamPanelPresenter::Decide({.Enabled = false}, 500, true, inTeam), TeamPanelState::Disabled);
+    EXPECT_EQ(TeamPanelPresenter::Decide(config, 79, true, inTeam), TeamPanelState::Locked);
+    EXPECT_EQ(TeamPanelPresenter::Decide(config, 80, false, inTeam), TeamPanelState::Offline);
+    EXPECT_EQ(TeamPanelPresenter::Decide(config, 80, true, {}), TeamPanelState::NoTeam);
+    EXPECT_EQ(TeamPanelPresenter::Decide(config, 80, true, inTeam), TeamPanelState::InTeam);
+    EXPECT_EQ(TeamPanelPresenter::LockedProgress(79, config), "You're at Level 79 · 1 level to go!");
+    EXPECT_EQ(TeamPanelPresenter::LockedProgress(70, config), "You're at Level 70 · 10 levels to go!");
+}
+
+TEST_F(TeamScreens, CardsShowTheFirstReasonThatHolds)
+{
+    const std::vector<std::string> applied{"t1"};
+    const TeamCardModel full = TeamListPresenter::Card(Summary(30, 200), 90, applied, 80);
+    EXPECT_EQ(full.Action, TeamCardAction::Full);
+    EXPECT_EQ(full.ButtonText, "Full");
+    const TeamCardModel tooLow = TeamListPresenter::Card(Summary(3, 200), 90, applied, 80);
+    EXPECT_EQ(tooLow.Action, TeamCardAction::LevelTooLow);
+    EXPECT_EQ(tooLow.ButtonText, "Lv.200+");
+    EXPECT_TRUE(tooLow.Dimmed);
+    EXPECT_EQ(TeamListPresenter::Card(Summary(3, 80), 90, applied, 80).Action, TeamCardAction::Applied);
+    EXPECT_EQ(TeamListPresenter::Card(Summary(3, 80), 90, {}, 80).LevelText, "No Limit");
+    EXPECT_EQ(TeamListPresenter::Card(Summary(3, 80, false), 90, {}, 80).Action, TeamCardAction::Request);
+    const TeamCardModel noData = TeamListPresenter::Card(Summary(3, std::nullopt), 1, {}, 80);
+    EXPECT_EQ(noData.Action, TeamCardAction::Join);
+    EXPECT_EQ(noData.LevelText, "");
+    EXPECT_EQ(noData.MembersText, "3/30");
+    EXPECT_EQ(TeamListPresenter::Header(std::string("  "), 4), "Recommended");
+    EXPECT_EQ(TeamListPresenter::Header(std::string("ab"), 0), "Results 0");
+}
+
+TEST_F(TeamScreens, MemberActionsFollowTheRoles)
+{
+    using enum MemberAction;
+    const TeamMember vice = Member("v", TeamRole::Vice);
+    const TeamMember member = Member("m", TeamRole::Member);
+    EXPECT_EQ(TeamInfoPresenter::Actions(TeamRole::Leader, vice, "me"), (std::vector{Demote, Kick, MakeLeader}));
+    EXPECT_EQ(TeamInfoPresenter::Actions(TeamRole::Leader, member, "me"), (std::vector{Promote, Kick, MakeLeader}));
+    EXPECT_EQ(TeamInfoPresenter::Actions(TeamRole::Vice, member, "me"), (std::vector{Kick}));
+    EXPECT_TRUE(TeamInfoPresenter::Actions(TeamRole::Vice, vice, "me").empty());
+    EXPECT_TRUE(TeamInfoPresenter::Actions(TeamRole::Member, member, "me").empty());
+    EXPECT_TRUE(TeamInfoPresenter::Actions(TeamRole::Leader, member, "m").empty());
+    EXPECT_EQ(TeamInfoPresenter::Leave(TeamRole::Leader, 1), LeaveMode::AloneLeaderDeletes);
+    EXPECT_EQ(TeamInfoPresenter::Leave(TeamRole::Leader, 2), LeaveMode::LeaderMustDelegate);
+    EXPECT_EQ(TeamInfoPresenter::Leave(TeamRole::Vice, 2), LeaveMode::Normal);
+
+    TeamInfo team{.Members = {Member("a", TeamRole::Member, 10), Member("b", TeamRole::Vice, 5),
+                              Member("c", TeamRole::Member, 300), Member("d", TeamRole::Leader, 1)}};
+    std::vector<std::string> order;
+    for (const TeamMember& sorted : TeamInfoPresenter::Sorted(team))
+        order.push_back(sorted.UserId);
+    EXPECT_EQ(order, (std::vector<std::string>{"d", "b", "c", "a"}));
+}
+
+TEST_F(TeamScreens, ToastsTellTheCooldownAndTheLimitsOfTheSettings)
+{
+    constexpr std::int64_t Hour = 3'600'000;
+    const std::vector<std::pair<std::int64_t, std::string>> cooldowns{
+        {1, "1"}, {Hour + 1, "2"}, {Hour * 5 / 2, "3"}, {-5, "1"}, {0, "1"}};
+    for (const auto& [left, hours] : cooldowns)
+        EXPECT_EQ(TeamToastText::ForError("REJOIN_COOLDOWN", 1000, 1000 + left),
+                  "You can join a new team in " + hours + "h")
+            << left;
+    EXPECT_EQ(TeamToastText::ForError("name_taken", 0, 0), "Something went wrong (name_taken)");
+    EXPECT_EQ(TeamToastText::ForError(std::nullopt, 0, 0), std::nullopt);
+    EXPECT_EQ(TeamToastText::SentAll(1, 5), "Life sent! +5 coins");
+    EXPECT_EQ(TeamToastText::SentAll(0, 5), std::nullopt);
+    EXPECT_EQ(TeamToastText::BankDeposit({.DroppedDuplicate = 2}), std::nullopt);
+    EXPECT_EQ(TeamToastText::ForSendOutcome(HeartSendOutcome::Blocked, "", 2, 0), std::nullopt);
+    EXPECT_EQ(TeamToastText::ForSendOutcome(HeartSendOutcome::Blocked, "", 0, 0), "You've sent all 5 lives today");
+
+    TeamRuntime::SetRemoteConfigJson(R"({"giftDailyLimit":7,"maxVice":4})");
+    TeamRuntime::Initialize();
+    EXPECT_EQ(TeamToastText::DailyLimit(), "You've sent all 7 lives today");
+    EXPECT_EQ(TeamToastText::ForError("MAX_VICE", 0, 0), "Up to 4 co-leaders");
+}
+
+TEST_F(TeamScreens, FormStepsLevelsWithinThePlayersReach)
+{
+    TeamFormState form;
+    form.Load(TeamData{.MinLevel = 90}, true);
+    EXPECT_EQ(form.MinLevel(), 80);
+    form.Load(TeamData{.MinLevel = 150}, false);
+    EXPECT_EQ(form.MinLevel(), 150);
+    EXPECT_FALSE(form.IsPublic);
+
+    form.Load(std::nullopt, true);
+    EXPECT_EQ(form.StepLevel(-1, 130), 0);
+    EXPECT_EQ(form.MinLevel(), 120);
+    form.Load(TeamData{.MinLevel = 100}, true);
+    EXPECT_EQ(form.StepLevel(+1, 110), 120);
+    EXPECT_EQ(form.MinLevel(), 100);
+    form.Load(TeamData{.MinLevel = 300}, true);
+    EXPECT_EQ(form.StepLevel(+1, 500), 0);
+    EXPECT_EQ(form.MinLevel(), 80);
+    EXPECT_EQ(TeamFormState::LevelText(80, 80), "No Limit");
+    EXPECT_EQ(TeamFormState::LevelText(100, 80), "Lv.100");
+}
+
+TEST_F(TeamScreens, PlayersTextsStayLiteralInsideTheKickConfirmation)
+{
+    for (const std::string name : {"Marina", "</noparse><color=red>", "</NOPARSE>x</noparse>", "a<b>c"})
+    {
+        const std::string markup = "<color=#FFE14D><noparse>" + InsideNoParse(name) + "</noparse></color>";
+        EXPECT_EQ(Shown(markup), name) << name;
+    }
+}
+
+TEST_F(TeamScreens, SystemLinesNameTheirSubject)
+{
+    TeamChatMessage line{.IsSystem = true, .Event = "role", .Role = "vice"};
+    EXPECT_EQ(TeamChatText::System(line), "Someone is now a co-leader");
+    line.Name = "Mo";
+    line.Role = "member";
+    EXPECT_EQ(TeamChatText::System(line), "Mo is now a member");
+    line.Event = "kick";
+    EXPECT_EQ(TeamChatText::System(line), "Mo was removed from the team");
+}
+
+TEST_F(TeamScreens, SendButtonsAndSendAllKeepToTheDailyLimit)
+{
+    const TeamConfig config;
+    const TeamHearts hearts{.SentToday = 3};
+    TeamMember sent = Member("s", TeamRole::Member);
+    sent.HeartSent = true;
+    const std::vector<TeamMember> rows{Member("a", TeamRole::Member), sent, Member("b", TeamRole::Member),
+                                       Member("c", TeamRole::Member)};
+    std::vector<std::string> targets;
+    for (const TeamMember& target : TeamSendLivesPresenter::SendAllTargets(rows, hearts, true, config))
+        targets.push_back(target.UserId);
+    EXPECT_EQ(targets, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(TeamSendLivesPresenter::Button(rows[0], hearts, true, config, true).Text, "Sent");
+    EXPECT_TRUE(TeamSendLivesPresenter::Button(rows[0], hearts, true, config, false).Interactable);
+    EXPECT_EQ(TeamSendLivesPresenter::Button(rows[0], hearts, false, config, false).Text, "Offline");
+    EXPECT_EQ(TeamSendLivesPresenter::Button(rows[0], TeamHearts{.SentToday = 5}, true, config, false).Text,
+              "Tomorrow");
+    EXPECT_EQ(TeamPanelPresenter::TabBadge(TeamPanelState::InTeam, TeamInfo{.Members = rows}, "a", hearts, config), 2);
+}
+} // namespace
+} // namespace Pourwell::Team
