@@ -4,7 +4,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/text_field.h"
-#include "localization/loc.h"
+#include "localization/loc_text.h"
 #include "team/ui/team_emblem_catalog.h"
 
 namespace Pourwell::Team
@@ -24,7 +24,7 @@ TextField& TeamViewLayout::Field(UiRect& parent, std::string name, const char* p
                                         {}, {28, 8, 28, 8});
     field.TextLabel().SetColor(Kit::Cocoa);
     field.Placeholder().SetColor(Kit::Cocoa);
-    field.Placeholder().SetText(Loc::Get(placeholderKey));
+    field.Placeholder().Object().Add<LocText>(placeholderKey);
     return field;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/time.h"
 #include "engine/system/engine_state.h"
 #include "localization/loc.h"
+#include "localization/localize_provider.h"
 #include "server/server_availability.h"
 #include "team/team_runtime.h"
 #include "team/ui/team_chat_rows.h"
@@ -62,6 +63,7 @@ void UI_LobbyTeamPanel::OnEnable()
     EngineState<ShownPanel>().panel = *this;
     if (TeamService* service = TeamViewKit::Service())
         service->Changed.Add(this, &UI_LobbyTeamPanel::Redraw);
+    LocalizeProvider::OnLanguageChanged.Add(this, &UI_LobbyTeamPanel::Redraw);
     // The lobby hides the pages of the other tabs in the frame in which it builds them; only a page that is still
     // shown at the next update has been chosen.
     _shownPending = true;
@@ -71,6 +73,7 @@ void UI_LobbyTeamPanel::OnDisable()
 {
     if (TeamService* service = TeamViewKit::Service())
         service->Changed.Remove(this);
+    LocalizeProvider::OnLanguageChanged.Remove(this);
     _chatMode = false;
     _shownPending = false;
 }
@@ -175,7 +178,10 @@ void UI_LobbyTeamPanel::DrawNoTeam()
     TeamViewKit::Active(root, Path(TabJoin, TabOn), !_createTab);
     TeamViewKit::Active(root, CreateRoot, _createTab);
     TeamViewKit::Active(root, Path(TabCreate, TabOn), _createTab);
-    TeamViewKit::Text(root, ListHeader, _listHeader.value_or(TeamListPresenter::Header(std::nullopt, 0)));
+    // Written anew, so that it follows the player's language.
+    TeamViewKit::Text(root, ListHeader,
+                      _listHeader ? TeamListPresenter::Header(_listHeader->query, _listHeader->count)
+                                  : TeamListPresenter::Header(std::nullopt, 0));
     DrawCreate();
 }
 
@@ -288,8 +294,8 @@ Task<> UI_LobbyTeamPanel::SearchAsync(Ref<UI_LobbyTeamPanel> self)
         self->_listedQuery = query;
         self->_listedAtMs = TeamViewKit::NowMs();
     }
-    self->_listHeader = TeamListPresenter::Header(query, CountOf(teams));
-    TeamViewKit::Text(self->GetRect(), ListHeader, self->_listHeader);
+    self->_listHeader = ListedHeader{query, CountOf(teams)};
+    TeamViewKit::Text(self->GetRect(), ListHeader, TeamListPresenter::Header(query, CountOf(teams)));
     self->FillResults(teams);
 }
 

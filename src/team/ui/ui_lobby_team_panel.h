@@ -109,7 +109,13 @@ private:
     std::optional<std::string> _listedQuery;
     std::int64_t _listedAtMs = 0;
     std::optional<std::string> _searchingQuery;
-    std::optional<std::string> _listHeader;
+    struct ListedHeader
+    {
+        std::string query;
+        int count = 0;
+    };
+    /// Of the last search that finished.
+    std::optional<ListedHeader> _listHeader;
     bool _wired = false;
     bool _shownPending = false;
     TeamPanelState _state = TeamPanelState::Disabled;
