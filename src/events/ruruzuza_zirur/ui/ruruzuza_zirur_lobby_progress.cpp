@@ -14,6 +14,7 @@
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_reward_popup.h"
 #include "lobby/ui/lobby_side_icon.h"
 #include "ui/effects/reward_sounds.h"
+#include "ui/effects/ui_bursts.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/ui_button.h"
 
@@ -33,6 +34,9 @@ BadgeState& State()
 {
     return EngineState<BadgeState>();
 }
+
+/// Of the burst behind the "+N" as it pops up.
+constexpr float AppearEffectScale = 80.0f;
 
 int RoundHalfEven(float value)
 {
@@ -329,6 +333,8 @@ Task<> RuruzuzaZirurLobbyProgress::BadgeRoutine(int gained, std::stop_token toke
     UiRect& badgeRect = UiRect::Of(*badge.Object().Parent());
     _badge = badgeRect.Object();
     badgeRect.Object().SetLocalScale(0.0f);
+    UiParticlePoof::Play(UiParticlePoof::Puff(), screen.Object(), badgeRect.AnchoredPosition(), badgeRect.Object(),
+                         Object(), AppearEffectScale);
     CenterFlySfx::PlayAppear();
     co_await Tween::Scale(badgeRect.Object(), BadgeScale, 0.3f).Ease(Ease::OutBack).Finished();
     co_await Wait::Seconds(BadgeHold, token);
