@@ -13,6 +13,7 @@
 #include "events/endless_treasure/ui/endless_treasure_feature.h"
 #include "events/leaderboard/ui/leaderboard_feature.h"
 #include "events/otter_race/ui/otter_race_feature.h"
+#include "events/otter_race/ui/otter_race_screens.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_feature.h"
 #include "events/season_pass/ui/season_pass_feature.h"
 #include "events/season_pass/ui/season_pass_screens.h"
@@ -51,6 +52,7 @@ void RegisterAllScreens()
     EndlessTreasure::RegisterEndlessTreasureScreens();
     SeasonPass::RegisterSeasonPassScreens();
     Team::RegisterTeamScreens();
+    OtterRace::RegisterOtterRaceScreens();
 }
 
 void RegisterAllFeatures()

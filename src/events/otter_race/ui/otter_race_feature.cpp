@@ -3,15 +3,27 @@
 #include "app/feature/feature_registry.h"
 #include "events/otter_race/otter_race_save_data.h"
 #include "events/otter_race/ui/otter_race_dev_section.h"
+#include "events/otter_race/ui/otter_race_lobby_icon.h"
 #include "events/otter_race/ui/otter_race_stage_participant.h"
 
 namespace Pourwell::OtterRace
 {
+namespace
+{
+Lobby::LobbyPresence MakeLobbyPresence()
+{
+    return {.name = "Dozev Odaz",
+            .buildSideIcon = [](UiRect& column) { OtterRaceLobbyIcon::Build(column); },
+            .popups = {{Lobby::LobbyEntryPopup::OtterRace, OtterRaceLobbyIcon::TryAutoOpenForLobbyEntry}}};
+}
+} // namespace
+
 void RegisterOtterRaceFeature()
 {
     FeatureRegistry::Register("OtterRace")
         .SaveRecord<OtterRaceSaveData>()
         .StageParticipant<OtterRaceStageParticipant>()
-        .DevSection(DevSectionOf<OtterRaceDevSection>("수달 레이스"));
+        .DevSection(DevSectionOf<OtterRaceDevSection>("수달 레이스"))
+        .LobbyPresence(MakeLobbyPresence);
 }
 } // namespace Pourwell::OtterRace

@@ -5,6 +5,8 @@
 #include "base/log.h"
 #include "engine/system/engine_state.h"
 #include "events/otter_race/otter_race_runtime.h"
+#include "events/otter_race/ui/otter_race_clear_board.h"
+#include "events/otter_race/ui/otter_race_lobby_icon.h"
 
 namespace Pourwell::OtterRace
 {
@@ -13,6 +15,8 @@ namespace
 /// Of the stage that is being played.
 struct RoundState
 {
+    /// The participant of the stage that is being played. A stage that follows another is built before the other goes.
+    const OtterRaceStageParticipant* owner = nullptr;
     bool otterRaceRacing = false;
     /// Leaving the stage has been counted as a lost round.
     bool otterRaceFailRecorded = false;
@@ -47,12 +51,13 @@ void OtterRaceStageParticipant::Abandon(std::string_view logOwner)
 
 OtterRaceStageParticipant::~OtterRaceStageParticipant()
 {
-    Round() = {};
+    if (Round().owner == this)
+        Round() = {};
 }
 
 void OtterRaceStageParticipant::OnStageBuilt(Game::StageContext& stage)
 {
-    Round() = {};
+    Round() = {.owner = this};
     if (!stage.Policy().PersistsProductionProgress)
         return;
     Guarded("[PourwellCompositionRoot] Dozev Odaz session capture failed; continuing without Dozev Odaz participation",
@@ -80,6 +85,16 @@ std::optional<Game::ExitStake> OtterRaceStageParticipant::ExitStakeFor(Game::Sta
 
 std::optional<Game::ClearSlotBoard> OtterRaceStageParticipant::ClearBoard(Game::StageContext&)
 {
-    return std::nullopt;
+    if (!Round().otterRaceRacing)
+        return std::nullopt;
+    return Game::ClearSlotBoard{
+        .kind = Game::ClearBannerKind::OtterRace,
+        .isVisible = [] { return OtterRaceBoardPresenter::Present(OtterRaceLobbyIcon::TryGetSnapshot()).IsVisible; },
+        .show = [](UiRect& slot, float startDelay,
+                   std::span<IClearSlotPresenter* const> earlier) -> IClearSlotPresenter* {
+            OtterRaceClearBoard& board = OtterRaceClearBoard::Build(slot);
+            board.Bind(OtterRaceLobbyIcon::TryGetSnapshot(), startDelay, earlier);
+            return &board;
+        }};
 }
 } // namespace Pourwell::OtterRace

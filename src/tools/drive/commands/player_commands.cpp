@@ -14,6 +14,7 @@
 #include "events/daily/ui/daily_lobby_auto_open.h"
 #include "events/endless_treasure/endless_treasure_runtime.h"
 #include "events/endless_treasure/endless_treasure_save_data.h"
+#include "events/otter_race/ui/otter_race_lobby_auto_open.h"
 #include "events/season_pass/ui/season_pass_lobby_auto_open.h"
 #include "events/streak_competition/ui/streak_competition_lobby_auto_open.h"
 #include "freecash/free_cash_runtime.h"
@@ -208,6 +209,7 @@ void AddPlayerCommands(CommandRegistry& registry)
         SkipFreeCashPopups();
         SkipLadderWeekPopup();
         SeasonPass::SeasonPassLobbyAutoOpen::Skip();
+        OtterRace::OtterRaceLobbyAutoOpen::Skip();
     });
     registry.Add("skip-daily-gifts", CommandKind::SetUp,
                  [](Driver&, const JourneyLine&) { Daily::DailyLobbyAutoOpen::Skip(); });

@@ -1,0 +1,223 @@
+#include "events/otter_race/ui/otter_race_popups.h"
+
+#include "app/root/game_services.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "events/otter_race/otter_race_runtime.h"
+#include "events/otter_race/ui/otter_race_lobby_icon.h"
+#include "events/otter_race/ui/otter_race_presenters.h"
+#include "localization/loc.h"
+#include "ui/kit/kit.h"
+#include "ui/live_event/coral_garden_panel_presenter.h"
+#include "ui/otter_race/otter_race_reward_widgets.h"
+#include "ui/reward_fly/reward_fly.h"
+#include "ui/ui_manager.h"
+
+namespace Pourwell::OtterRace
+{
+namespace
+{
+constexpr float CellStep = 250.0f;
+
+Reward StageReward(int stage)
+{
+    const std::vector<OtterRaceStageConfig>& stages = OtterRaceRuntime::Config().Stages;
+    return stages.empty() ? Reward{} : stages.at(std::clamp<int>(stage, 0, stages.size() - 1)).Reward;
+}
+
+std::string ChestKey(int stage)
+{
+    return stage == 0 ? "common/chest" : (stage == 1 ? "common/chest_open" : "season_pass/chest_premium");
+}
+} // namespace
+
+void OtterRaceStartPopup::BuildLayout()
+{
+    const Kit::PopupFrame frame = Kit::Popup(RootRect(), {.title = Kit::Key(LocKey::Otter_Title), .size = {920, 1180}});
+    _closeButton = frame.closeButton;
+    _remainingLabel = Kit::Tag(frame.card, "Remaining", "", {{0, -24}, {300, 76}, Anchor::Top});
+    Kit::Picture(frame.card, "Icon", "otter_race/icon", {{0, 215}, {190, 190}});
+    for (int stage = 0; stage < static_cast<int>(_cells.size()); ++stage)
+    {
+        const float x = (stage - 1) * CellStep;
+        UiRect& cell = Kit::Well(frame.card, Format("Stage_{0}", stage), {{x, -20}, {220, 250}});
+        UiRect& chest = Kit::Picture(cell, "Chest", ChestKey(stage), {{0, 20}, {170, 150}}).GetRect();
+        Kit::MakeButton(chest).Rebind([this, stage] { ShowStageReward(stage); });
+        Kit::Text(cell, "Label", Loc::Get(LocKey::Common_StageN, stage + 1), {{0, -90}, {200, 56}}, 42);
+        _cells[stage].currentHighlight = Kit::Picture(cell, "Current", "profile/selected", {{}, {236, 266}}).GetRect();
+        _cells[stage].currentHighlight->Object().SetSiblingIndex(0);
+        _cells[stage].doneRoot = Kit::Picture(cell, "Done", "common/check", {{0, 20}, {110, 110}}).GetRect();
+        _cells[stage].lockedRoot = Kit::Picture(cell, "Locked", "common/lock", {{60, 70}, {80, 80}}).GetRect();
+        _cells[stage].tooltip = OtterRaceRewardTooltip::Build(frame.card, Format("Tooltip_{0}", stage), {x, 220});
+    }
+    _description = Kit::Paragraph(frame.card, "Description", "", {{0, -270}, {780, 150}});
+    const Kit::ButtonParts start =
+        Kit::TextButton(frame.footer, "StartButton", Kit::Key(LocKey::Common_StartExcl), {{}, Kit::WideButton});
+    _startButton = start.button;
+    Label& gift = Kit::Badge(start.slab.GetRect(), "Gift", "+", {{-10, -10}, {70, 70}, Anchor::TopRight});
+    _giftBadge = *UiRect::Of(gift.Object()).Parent();
+}
+
+void OtterRaceStartPopup::Set()
+{
+    Initialize();
+    _startButton->Rebind([this] { OnStartTapped(); });
+    _closeButton->Rebind([this] { Close(); });
+    HideRewardTooltips();
+    Apply(OtterRaceLobbyIcon::TryGetSnapshot());
+}
+
+void OtterRaceStartPopup::Apply(const std::optional<OtterRaceSnapshot>& snapshot)
+{
+    const int stage = snapshot ? snapshot->Stage : 0;
+    for (int index = 0; index < static_cast<int>(_cells.size()); ++index)
+    {
+        _cells[index].lockedRoot->Object().SetActive(index > stage);
+        _cells[index].doneRoot->Object().SetActive(index < stage);
+        _cells[index].currentHighlight->Object().SetActive(index == stage);
+    }
+    _description->SetText(snapshot ? OtterRacePanelPresenter::NoticeBeat(snapshot->TargetWins) : "");
+    _remainingLabel->SetText(snapshot ? CoralGardenPanelPresenter::RemainingLabel(snapshot->RemainingSeconds) : "");
+    const bool canStart =
+        snapshot && snapshot->State == OtterRaceState::Waiting && snapshot->IsActive && snapshot->IsUnlocked;
+    _giftBadge->Object().SetActive(canStart && !snapshot->StartGiftClaimed);
+    _startButton->SetInteractable(canStart);
+}
+
+void OtterRaceStartPopup::OnStartTapped()
+{
+    const std::optional<OtterRaceSnapshot> snapshot = OtterRaceLobbyIcon::TryGetSnapshot();
+    if (snapshot && !snapshot->GuideCompleted)
+    {
+        // The first start shows how the race is played; the race starts when the guide is finished or closed.
+        if (const Ref<OtterRaceInfoPopup> info = GameServices::UI().OpenPopup<OtterRaceInfoPopup>();
+            info && info->Set())
+        {
+            info->Completed.Add(this, [this] { DoStart(); });
+            return;
+        }
+    }
+    DoStart();
+}
+
+void OtterRaceStartPopup::DoStart()
+{
+    std::optional<OtterRaceCommandResult> result;
+    Guarded("[OtterRaceStartPopup] start failed", [&] { result = OtterRaceRuntime::Service().Start(); });
+    if (!result || !result->Succeeded)
+    {
+        if (result)
+            Log::Warning("[OtterRaceStartPopup] start rejected: {0}", result->Failure);
+        return Apply(OtterRaceLobbyIcon::TryGetSnapshot());
+    }
+    OtterRaceLobbyIcon::RefreshActive();
+    Close();
+    OtterRaceLobbyIcon::OpenPanel();
+}
+
+void OtterRaceStartPopup::ShowStageReward(int stage)
+{
+    const bool wasShown = _cells[stage].tooltip->IsShown();
+    HideRewardTooltips();
+    if (!wasShown)
+        _cells[stage].tooltip->Show(StageReward(stage));
+}
+
+void OtterRaceStartPopup::HideRewardTooltips()
+{
+    for (const StageCell& cell : _cells)
+        cell.tooltip->Hide();
+}
+
+void OtterRaceRewardPopup::BuildLayout()
+{
+    const Kit::PopupFrame frame = Kit::Popup(RootRect(), {.title = "-", .size = {900, 1000}});
+    _title = frame.title;
+    _closeButton = frame.closeButton;
+    Kit::Rays(frame.card, {0, 110}, 560);
+    _popTarget = Kit::Picture(frame.card, "Chest", "common/chest_open", {{0, 120}, {340, 300}}).GetRect();
+    _rewards = Kit::Node(frame.card, "Rewards", {{0, -190}, {760, 190}});
+    _claimButton = Kit::TextButton(frame.footer, "ClaimButton", Kit::Key(LocKey::Common_Claim), {{}, Kit::WideButton});
+}
+
+void OtterRaceRewardPopup::Set(int stage, const Reward& reward)
+{
+    Initialize();
+    _stage = stage;
+    _reward = reward;
+    _claiming = false;
+    _title->SetText(Loc::Get(LocKey::Common_StageN, stage + 1));
+    _rewards->Object().DestroyChildren();
+    const std::vector<OtterRaceTooltipEntry> entries = OtterRaceRewardTooltipContent::Compose(reward);
+    const float step = 180.0f;
+    const float first = -0.5f * step * (static_cast<float>(entries.size()) - 1);
+    for (std::size_t index = 0; index < entries.size(); ++index)
+    {
+        const OtterRaceTooltipEntry& entry = entries[index];
+        UiRect& cell = Kit::Node(*_rewards, Format("Reward_{0}", index), {{first + step * index, 0}, {170, 190}});
+        const std::string icon =
+            entry.Icon == OtterRaceTooltipIcon::Gold
+                ? "common/coin"
+                : (entry.Icon == OtterRaceTooltipIcon::UnlimitedHeart ? "common/heart_unlimited" : "");
+        Image& picture = Kit::Picture(cell, "Icon", icon, {{0, 30}, {110, 110}});
+        if (entry.Icon == OtterRaceTooltipIcon::Item)
+            picture.SetSprite(RewardIcons::OfItem(entry.Item));
+        Kit::Paragraph(cell, "Amount", entry.Label, {{0, -60}, {170, 60}}, 48);
+    }
+    _popTarget->Object().SetLocalScale(0.6f);
+    Tween::Scale(_popTarget->Object(), 1.0f, 0.3f).Ease(Ease::OutBack).Unscaled();
+    _claimButton->Rebind([this] { Claim(); });
+    _closeButton->Rebind([this] { Claim(); });
+}
+
+void OtterRaceRewardPopup::Claim()
+{
+    if (std::exchange(_claiming, true))
+        return;
+    std::optional<OtterRaceCommandResult> result;
+    Guarded("[OtterRaceRewardPopup] claim failed",
+            [&] { result = OtterRaceRuntime::Service().ClaimStageReward(_stage); });
+    if (!result || !result->Succeeded)
+    {
+        // The race's true state is in the panel.
+        Close();
+        OtterRaceLobbyIcon::OpenPanel();
+        return;
+    }
+    const auto itemIcon = [](Core::DiruItemType item) { return RewardIcons::OfItem(item); };
+    RewardFly::Play(_claimButton->GetRect(),
+                    OtterRaceRewardFlyRequests::For(_reward, Sprites::Find("common/coin"),
+                                                    Sprites::Find("common/heart_unlimited"), itemIcon));
+    OtterRaceLobbyIcon::RefreshActive();
+    Close();
+    RouteOn();
+}
+
+void OtterRaceRewardPopup::RouteOn()
+{
+    const std::optional<OtterRaceSnapshot> snapshot = OtterRaceLobbyIcon::TryGetSnapshot();
+    if (!snapshot)
+        return;
+    if (snapshot->HasClaimableReward() || (snapshot->IsActive && snapshot->State == OtterRaceState::Won))
+        return OtterRaceLobbyIcon::OpenPanel();
+    if (snapshot->IsActive && snapshot->State == OtterRaceState::Waiting)
+        return OtterRaceLobbyIcon::OpenStartPopup();
+    if (snapshot->IsActive)
+        OtterRaceLobbyIcon::OpenPanel();
+}
+
+void OtterRaceInfoPopup::BuildLayout()
+{
+    BuildPages(Kit::Key(LocKey::Otter_Title), {{"otter_race/icon", LocKey::Otter_InfoBeat},
+                                               {"otter_race/place_gold", LocKey::Otter_InfoFinish},
+                                               {"common/chest", LocKey::Otter_InfoAdvance}});
+}
+
+void OtterRaceInfoPopup::Close()
+{
+    Guarded("[OtterRaceInfoPopup] CompleteGuide failed", [] { OtterRaceRuntime::Service().CompleteGuide(); });
+    UI_PagedInfoPopup::Close();
+}
+} // namespace Pourwell::OtterRace
