@@ -113,8 +113,10 @@ void UI_DevPopup::RebuildPresenters()
     _presenters.push_back(std::make_unique<StageDevTab>(actions, *_state, status, close));
     _presenters.push_back(std::make_unique<InventoryDevTab>(actions, status));
     _presenters.push_back(std::make_unique<EnvironmentDevTab>(actions, status, close));
+    // A feature's section closes the menu to show one of its screens, which the settings that led here would cover.
+    const auto closeForScreen = [] { GameServices::UI().CloseAllPopups(); };
     _presenters.push_back(
-        std::make_unique<ContentDevTab>(*_state, status, close, [this] { RebuildSelectedTabFromTop(); }));
+        std::make_unique<ContentDevTab>(*_state, status, closeForScreen, [this] { RebuildSelectedTabFromTop(); }));
     _presenters.push_back(std::make_unique<AdsPolicyDevTab>(status));
     _presenters.push_back(std::make_unique<TeamDevTab>(status));
 }

@@ -44,4 +44,16 @@ DevSectionEntry DevSectionOf(std::string name)
                     return std::make_unique<Section>(std::move(status));
             }};
 }
+
+/// The entry of a section that can also open its feature's panel, after the menu has closed.
+template <std::derived_from<IDevSection> Section>
+    requires std::constructible_from<Section, DevStatus, std::function<void()>, std::function<void()>>
+DevSectionEntry DevSectionOf(std::string name, std::function<void()> openPanel)
+{
+    return {std::move(name),
+            [openPanel = std::move(openPanel)](DevStatus status,
+                                               std::function<void()> closePopup) -> std::unique_ptr<IDevSection> {
+                return std::make_unique<Section>(std::move(status), std::move(closePopup), openPanel);
+            }};
+}
 } // namespace Pourwell

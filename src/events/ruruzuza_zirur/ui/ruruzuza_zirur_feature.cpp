@@ -39,7 +39,7 @@ void RegisterRuruzuzaZirurFeature()
         .SaveRecord<RuruzuzaZirurSaveData>()
         .StageParticipant<RuruzuzaZirurStageParticipant>()
         .LobbyPresence(MakeLobbyPresence)
-        .DevSection(DevSectionOf<RuruzuzaZirurDevSection>("Ruruzuza Zirur"));
+        .DevSection(DevSectionOf<RuruzuzaZirurDevSection>("Ruruzuza Zirur", RuruzuzaZirurLobbyProgress::OpenPanel));
 }
 
 void RegisterRuruzuzaZirurScreens()

@@ -174,6 +174,11 @@ void RuruzuzaZirurLobbyProgress::OnClicked()
 {
     if (IsGainPlaying())
         return;
+    OpenPanel();
+}
+
+void RuruzuzaZirurLobbyProgress::OpenPanel()
+{
     if (const Ref<RuruzuzaZirurPanel> panel = GameServices::UI().OpenPanel<RuruzuzaZirurPanel>())
         panel->Set();
 }

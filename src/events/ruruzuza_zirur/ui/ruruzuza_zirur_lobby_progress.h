@@ -46,6 +46,8 @@ public:
     static bool HasPendingGain();
     static Task<> PlayGainForLobbyEntryAsync(std::stop_token token);
     static bool IsGainPlaying();
+    /// Opens the ladder's panel, as a tap on the icon does.
+    static void OpenPanel();
 
 private:
     void OnEnable() override;
