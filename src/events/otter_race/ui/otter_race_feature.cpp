@@ -23,7 +23,7 @@ void RegisterOtterRaceFeature()
     FeatureRegistry::Register("OtterRace")
         .SaveRecord<OtterRaceSaveData>()
         .StageParticipant<OtterRaceStageParticipant>()
-        .DevSection(DevSectionOf<OtterRaceDevSection>("수달 레이스"))
+        .DevSection(DevSectionOf<OtterRaceDevSection>("수달 레이스", OtterRaceLobbyIcon::OpenPanel))
         .LobbyPresence(MakeLobbyPresence);
 }
 } // namespace Pourwell::OtterRace
