@@ -3,6 +3,7 @@
 #include "app/player/player_data.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "engine/canvas/ui_tween.h"
 #include "freecash/free_cash_runtime.h"
 #include "localization/loc.h"
 #include "ui/kit/kit.h"
@@ -64,20 +65,65 @@ void FreeCashStateView::Refresh()
 
 FreeCashBanner& FreeCashBanner::Create(UiRect& parent, FreeCashBannerPlacement placement, const Kit::Box& box)
 {
-    UiRect& content = Kit::Panel(parent, "FreeCashBanner", box, Tone::Green);
-    Kit::Picture(content, "Cash", "freecash/cash", {{20, 0}, {box.size.y * 1.1f, box.size.y * 1.1f}, Anchor::Left});
-    Label& label =
-        Kit::Text(content, "Text", {}, {{box.size.y * 0.55f, 0}, {box.size.x - box.size.y * 1.6f, box.size.y * 0.8f}},
-                  box.size.y * 0.3f, Tone::Green);
+    UiRect& content = Kit::Node(parent, "FreeCashBanner", box);
+    UiRect& face = Kit::Panel(content, "Face", {{}, box.size}, Tone::Green);
+    const float height = box.size.y;
+    Kit::Picture(face, "Cash", "freecash/cash", {{20, 0}, {height * 1.1f, height * 1.1f}, Anchor::Left});
+    Label& label = Kit::Text(face, "Text", {}, {{height * 0.55f, 0}, {box.size.x - height * 1.6f, height * 0.8f}},
+                             height * 0.3f, Tone::Green);
     label.SetWrap(true);
     auto& banner = parent.Object().Add<FreeCashBanner>();
     banner._placement = placement;
     banner._content = content;
+    banner._face = face;
     banner._label = label;
-    banner._button = Kit::MakeButton(content);
+    banner._button = Kit::MakeButton(face);
     banner._button->AddEvent([trigger = banner.Trigger()] { FreeCashEntry::OpenDirect(trigger); });
     banner.Refresh();
+    // It was enabled before it had its parts.
+    if (placement == FreeCashBannerPlacement::Settings && banner.IsActiveAndEnabled() &&
+        content.Object().IsActiveSelf())
+        banner.PlayFlyIn();
     return banner;
+}
+
+void FreeCashBanner::OnEnable()
+{
+    FreeCashStateView::OnEnable();
+    if (_placement == FreeCashBannerPlacement::Settings && _content && _content->Object().IsActiveSelf())
+        PlayFlyIn();
+}
+
+void FreeCashBanner::OnDisable()
+{
+    FreeCashStateView::OnDisable();
+    StopFlyIn();
+}
+
+void FreeCashBanner::PlayFlyIn()
+{
+    StopFlyIn();
+    SceneObject& face = _face->Object();
+    face.SetLocalScale(0.0f);
+    _flyIn = Sequence(face)
+                 .AppendInterval(FlyInDelay)
+                 .AppendCallback([face = Ref<UiRect>(_face)] {
+                     if (!face)
+                         return;
+                     face->Object().SetLocalScale(1.0f);
+                     face->SetAnchoredPosition({0, FlyInDistance});
+                 })
+                 .Append(UiTween::Move(*_face, {}, FlyInDuration).Ease(Ease::OutBack, FlyInOvershoot));
+    _flyIn.Unscaled();
+}
+
+void FreeCashBanner::StopFlyIn()
+{
+    _flyIn.Kill();
+    if (!_face)
+        return;
+    _face->Object().SetLocalScale(1.0f);
+    _face->SetAnchoredPosition({});
 }
 
 FreeCashEntryTrigger FreeCashBanner::Trigger() const

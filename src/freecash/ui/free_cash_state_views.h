@@ -36,18 +36,32 @@ private:
 class FreeCashBanner final : public FreeCashStateView
 {
 public:
+    static constexpr float FlyInDelay = 0.2f;
+    static constexpr float FlyInDuration = 0.4f;
+    static constexpr float FlyInOvershoot = 1.1f;
+    /// From below the reference screen, which the settings banner rises from.
+    static constexpr float FlyInDistance = -1920.0f;
+
     /// Adds one to the parent; hidden while the service says so.
     static FreeCashBanner& Create(UiRect& parent, FreeCashBannerPlacement placement, const Kit::Box& box);
 
 protected:
     void Render(FreeCashService* service) override;
     std::string_view ViewName() const override { return "FreeCashBanner"; }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     FreeCashEntryTrigger Trigger() const;
+    /// The settings banner rises into place each time that it is shown.
+    void PlayFlyIn();
+    void StopFlyIn();
 
     FreeCashBannerPlacement _placement = FreeCashBannerPlacement::Settings;
+    /// Laid out by the host; the face inside it is what flies.
     Ref<UiRect> _content;
+    Ref<UiRect> _face;
+    Sequence _flyIn;
     Ref<UI_Button> _button;
     Ref<Label> _label;
 };

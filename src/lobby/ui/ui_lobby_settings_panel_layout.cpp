@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/layout_groups.h"
+#include "freecash/ui/free_cash_state_views.h"
 #include "lobby/ui/settings_rows.h"
 #include "lobby/ui/ui_lobby_settings_panel.h"
 #include "localization/loc.h"
@@ -41,6 +42,7 @@ void UI_LobbySettingsPanel::BuildLayout(Label& title)
     GetRect().Add<ColumnLayout>(StackOptions{.spacing = Gap, .padding = {0, 28, 0, 36}, .alignment = Anchor::Top});
     GetRect().Add<SizeFitter>(Fit::Height);
 
+    FreeCash::FreeCashBanner::Create(GetRect(), FreeCash::FreeCashBannerPlacement::Settings, {{}, {Width, 170}});
     BuildSwitches();
     BuildCloudSection();
     BuildLinks();

@@ -1,4 +1,5 @@
 #include "engine/canvas/scroll_view.h"
+#include "freecash/ui/free_cash_state_views.h"
 #include "freecash/ui/free_cash_store_banner.h"
 #include "lobby/ui/ui_currency_info.h"
 #include "localization/loc.h"
@@ -76,6 +77,8 @@ void UI_LobbyStorePanel::BuildSections(UiRect& content)
 
     auto& coinBonus = Object().Add<BlackFridayCoinSection>();
     coinBonus.BuildTitles(*_sections[Coins]);
+    FreeCash::FreeCashBanner::Create(*_sections[Coins], FreeCash::FreeCashBannerPlacement::CoinShop,
+                                     {{}, {UI_StoreProductCard::WideCardWidth, 200}});
     UiRect& coinGrid = CoinGrid(*_sections[Coins]);
     for (const StoreProductEntry& entry : StoreRuntime::Catalog().LobbyProducts())
     {
