@@ -11,6 +11,7 @@
 #include "events/otter_race/ui/otter_race_popups.h"
 #include "events/otter_race/ui/otter_race_racer_view.h"
 #include "localization/loc.h"
+#include "localization/localize_provider.h"
 #include "ui/kit/kit.h"
 #include "ui/otter_race/otter_race_ranking.h"
 #include "ui/otter_race/otter_race_reward_widgets.h"
@@ -93,6 +94,7 @@ void OtterRacePanel::Set()
     });
     _chestButton->Rebind([this] { ToggleTooltip(); });
     _actionButton->Rebind([this] { OnAction(); });
+    LocalizeProvider::OnLanguageChanged.Add(this, &OtterRacePanel::ApplyTexts);
     Refresh();
 }
 
@@ -106,10 +108,7 @@ void OtterRacePanel::Apply(const std::optional<OtterRaceSnapshot>& snapshot)
     const int version = ++_presentationVersion;
     SkipPresentation();
     _snapshot = snapshot;
-    _presentation = OtterRacePanelPresenter::Present(snapshot);
-    _stageLabel->SetText(_presentation.StageLabel);
-    _remainingLabel->SetText(_presentation.RemainingLabel);
-    _noticeLabel->SetText(_presentation.Notice);
+    ApplyTexts();
     _chest->SetSpriteKey(ChestKey(_presentation.ChestIndex));
     _tooltip->Hide();
     _actionRoot->Object().SetActive(false);
@@ -130,6 +129,15 @@ void OtterRacePanel::Apply(const std::optional<OtterRaceSnapshot>& snapshot)
     _presentationTween = Tween::DelayedCall(*this, OtterRaceRacerView::SwimSeconds, [this, version] {
                              CompletePresentation(version);
                          }).Unscaled();
+}
+
+void OtterRacePanel::ApplyTexts()
+{
+    _presentation = OtterRacePanelPresenter::Present(_snapshot);
+    _stageLabel->SetText(_presentation.StageLabel);
+    _remainingLabel->SetText(_presentation.RemainingLabel);
+    _noticeLabel->SetText(_presentation.Notice);
+    _actionLabel->SetText(_presentation.ActionLabel);
 }
 
 void OtterRacePanel::BindRacers(const OtterRaceSnapshot& snapshot, const std::vector<int>& shownWins)
@@ -219,6 +227,7 @@ void OtterRacePanel::SkipPresentation()
 void OtterRacePanel::OnRelease()
 {
     ++_presentationVersion;
+    LocalizeProvider::OnLanguageChanged.Remove(this);
     SkipPresentation();
     _tooltip->Hide();
     Guarded("[OtterRacePanel] hook failed", [] { OtterRaceRuntime::Service().MarkPresented(); }, LogLevel::Warning);

@@ -32,6 +32,8 @@ public:
 
 private:
     void Apply(const std::optional<OtterRaceSnapshot>& snapshot);
+    /// Also when the player's language changes while it is shown.
+    void ApplyTexts();
     void BindRacers(const OtterRaceSnapshot& snapshot, const std::vector<int>& shownWins);
     void CompletePresentation(int version);
     void RevealAction();

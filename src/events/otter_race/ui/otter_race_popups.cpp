@@ -9,6 +9,7 @@
 #include "events/otter_race/ui/otter_race_lobby_icon.h"
 #include "events/otter_race/ui/otter_race_presenters.h"
 #include "localization/loc.h"
+#include "localization/localize_provider.h"
 #include "ui/kit/kit.h"
 #include "ui/live_event/coral_garden_panel_presenter.h"
 #include "ui/otter_race/otter_race_reward_widgets.h"
@@ -45,7 +46,7 @@ void OtterRaceStartPopup::BuildLayout()
         UiRect& cell = Kit::Well(frame.card, Format("Stage_{0}", stage), {{x, -20}, {220, 250}});
         UiRect& chest = Kit::Picture(cell, "Chest", ChestKey(stage), {{0, 20}, {170, 150}}).GetRect();
         Kit::MakeButton(chest).Rebind([this, stage] { ShowStageReward(stage); });
-        Kit::Text(cell, "Label", Loc::Get(LocKey::Common_StageN, stage + 1), {{0, -90}, {200, 56}}, 42);
+        _cells[stage].label = Kit::Text(cell, "Label", "", {{0, -90}, {200, 56}}, 42);
         _cells[stage].currentHighlight = Kit::Picture(cell, "Current", "profile/selected", {{}, {236, 266}}).GetRect();
         _cells[stage].currentHighlight->Object().SetSiblingIndex(0);
         _cells[stage].doneRoot = Kit::Picture(cell, "Done", "common/check", {{0, 20}, {110, 110}}).GetRect();
@@ -66,6 +67,19 @@ void OtterRaceStartPopup::Set()
     _startButton->Rebind([this] { OnStartTapped(); });
     _closeButton->Rebind([this] { Close(); });
     HideRewardTooltips();
+    LocalizeProvider::OnLanguageChanged.Add(this, &OtterRaceStartPopup::Refresh);
+    Refresh();
+}
+
+void OtterRaceStartPopup::OnRelease()
+{
+    LocalizeProvider::OnLanguageChanged.Remove(this);
+    HideRewardTooltips();
+    UI_Popup::OnRelease();
+}
+
+void OtterRaceStartPopup::Refresh()
+{
     Apply(OtterRaceLobbyIcon::TryGetSnapshot());
 }
 
@@ -77,6 +91,7 @@ void OtterRaceStartPopup::Apply(const std::optional<OtterRaceSnapshot>& snapshot
         _cells[index].lockedRoot->Object().SetActive(index > stage);
         _cells[index].doneRoot->Object().SetActive(index < stage);
         _cells[index].currentHighlight->Object().SetActive(index == stage);
+        _cells[index].label->SetText(Loc::Get(LocKey::Common_StageN, index + 1));
     }
     _description->SetText(snapshot ? OtterRacePanelPresenter::NoticeBeat(snapshot->TargetWins) : "");
     _remainingLabel->SetText(snapshot ? CoralGardenPanelPresenter::RemainingLabel(snapshot->RemainingSeconds) : "");
@@ -148,7 +163,8 @@ void OtterRaceRewardPopup::Set(int stage, const Reward& reward)
     _stage = stage;
     _reward = reward;
     _claiming = false;
-    _title->SetText(Loc::Get(LocKey::Common_StageN, stage + 1));
+    ApplyTitle();
+    LocalizeProvider::OnLanguageChanged.Add(this, &OtterRaceRewardPopup::ApplyTitle);
     _rewards->Object().DestroyChildren();
     const std::vector<OtterRaceTooltipEntry> entries = OtterRaceRewardTooltipContent::Compose(reward);
     const float step = 180.0f;
@@ -170,6 +186,17 @@ void OtterRaceRewardPopup::Set(int stage, const Reward& reward)
     Tween::Scale(_popTarget->Object(), 1.0f, 0.3f).Ease(Ease::OutBack).Unscaled();
     _claimButton->Rebind([this] { Claim(); });
     _closeButton->Rebind([this] { Claim(); });
+}
+
+void OtterRaceRewardPopup::ApplyTitle()
+{
+    _title->SetText(Loc::Get(LocKey::Common_StageN, _stage + 1));
+}
+
+void OtterRaceRewardPopup::OnRelease()
+{
+    LocalizeProvider::OnLanguageChanged.Remove(this);
+    UI_Popup::OnRelease();
 }
 
 void OtterRaceRewardPopup::Claim()

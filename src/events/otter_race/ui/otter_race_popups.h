@@ -25,8 +25,11 @@ public:
 
     bool AllowDuplicate() const override { return false; }
     void OnDimClicked() override { Close(); }
+    void OnRelease() override;
 
 private:
+    /// Also when the player's language changes while it is shown.
+    void Refresh();
     void Apply(const std::optional<OtterRaceSnapshot>& snapshot);
     void OnStartTapped();
     void DoStart();
@@ -38,6 +41,7 @@ private:
         Ref<UiRect> lockedRoot;
         Ref<UiRect> doneRoot;
         Ref<UiRect> currentHighlight;
+        Ref<Label> label;
         Ref<OtterRaceRewardTooltip> tooltip;
     };
 
@@ -59,8 +63,10 @@ public:
 
     bool AllowDuplicate() const override { return false; }
     void OnDimClicked() override { Claim(); }
+    void OnRelease() override;
 
 private:
+    void ApplyTitle();
     void Claim();
     void RouteOn();
 

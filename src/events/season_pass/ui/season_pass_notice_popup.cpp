@@ -2,6 +2,7 @@
 
 #include "events/season_pass/ui/season_pass_panel.h"
 #include "localization/loc.h"
+#include "localization/localize_provider.h"
 #include "server/time/server_time.h"
 #include "ui/kit/kit.h"
 
@@ -28,14 +29,21 @@ void SeasonPassNoticePopup::Set(bool ended, std::int64_t endUnix, std::function<
     _accepted = false;
     _endUnix = endUnix;
     _showTimer = !ended && endUnix > 0;
-    _title->SetText(Loc::Get(ended ? LocKey::Pass_Title : LocKey::Pass_NewSeason));
-    _timer->SetText(ended ? Loc::Get(LocKey::Time_Finished) : "");
-    _description->SetText(Loc::Get(ended ? LocKey::Pass_EndedDesc : LocKey::Pass_NoticeDesc));
-    _buttonLabel->SetText(Loc::Get(ended ? LocKey::Common_Continue : LocKey::Common_Start));
+    _ended = ended;
+    ApplyTexts();
+    LocalizeProvider::OnLanguageChanged.Add(this, &SeasonPassNoticePopup::ApplyTexts);
     _illustration->SetSpriteKey(ended ? "common/chest_open" : "season_pass/ticket");
     _continueButton->Rebind([this] { Accept(); });
     _closeButton->Rebind([this] { Accept(); });
     OnUpdate();
+}
+
+void SeasonPassNoticePopup::ApplyTexts()
+{
+    _title->SetText(Loc::Get(_ended ? LocKey::Pass_Title : LocKey::Pass_NewSeason));
+    _timer->SetText(_ended ? Loc::Get(LocKey::Time_Finished) : "");
+    _description->SetText(Loc::Get(_ended ? LocKey::Pass_EndedDesc : LocKey::Pass_NoticeDesc));
+    _buttonLabel->SetText(Loc::Get(_ended ? LocKey::Common_Continue : LocKey::Common_Start));
 }
 
 void SeasonPassNoticePopup::Accept()
@@ -57,6 +65,7 @@ void SeasonPassNoticePopup::OnUpdate()
 void SeasonPassNoticePopup::OnRelease()
 {
     _continue = nullptr;
+    LocalizeProvider::OnLanguageChanged.Remove(this);
     UI_Popup::OnRelease();
 }
 } // namespace Pourwell::SeasonPass

@@ -23,6 +23,8 @@ protected:
 
 private:
     void Accept();
+    /// Also when the player's language changes while it is shown.
+    void ApplyTexts();
 
     Ref<Label> _title;
     Ref<Label> _description;
@@ -35,5 +37,6 @@ private:
     bool _accepted = false;
     std::int64_t _endUnix = 0;
     bool _showTimer = false;
+    bool _ended = false;
 };
 } // namespace Pourwell::SeasonPass
