@@ -100,6 +100,12 @@ void UI_LobbyScene::BuildLayout()
 void UI_LobbyScene::BuildHomePage(UiRect& page)
 {
     BuildLobbyScenery(page);
+    for (const LobbyPresence& presence : _presences)
+    {
+        if (presence.buildBackdrop)
+            Guarded(Format("[UI_LobbyScene] {0} backdrop skipped", presence.name),
+                    [&] { presence.buildBackdrop(page); });
+    }
     _homeStage = NodeAtHeight(page, "HomeStage", HomeStageHeight).Add<UI_LobbyHomeStage>();
     _homeStage->BuildLayout();
     BuildLobbyDecorations(page);

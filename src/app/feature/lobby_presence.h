@@ -63,6 +63,8 @@ struct LobbyPresence
     /// Builds its icon in the lobby's column of event icons, once for each lobby. The icon hides itself while it has
     /// nothing to show.
     std::function<void(UiRect& column)> buildSideIcon;
+    /// Builds scenery of its own over the home page's, once for each lobby. It shows itself only while it applies.
+    std::function<void(UiRect& page)> buildBackdrop;
     std::optional<LobbyTabPage> tab;
     /// Each answers whether it opened something.
     std::map<LobbyEntryPopup, std::function<bool()>> popups;

@@ -10,6 +10,7 @@
 #include "engine/tasks/wait.h"
 #include "events/arena/arena_run.h"
 #include "events/arena/arena_runtime.h"
+#include "events/arena/ui/arena_lobby_scenery.h"
 #include "events/arena/ui/arena_presenter.h"
 #include "events/arena/ui/arena_screens.h"
 #include "lobby/ui/lobby_side_icon.h"
@@ -80,6 +81,7 @@ void StartRun()
 void RefreshLobbyEntry()
 {
     ArenaLobbyIcon::RefreshActive();
+    ArenaLobbyBackground::RefreshActive();
     if (const auto& refresh = Lobby::LobbyControls::Current().refreshPlayButton)
         refresh();
 }
@@ -263,10 +265,11 @@ Lobby::LobbyPresence MakeArenaLobbyPresence()
     using Lobby::LobbyIconItem;
     return {.name = "Arena",
             .buildSideIcon = ArenaLobbyIcon::Build,
+            .buildBackdrop = ArenaLobbyBackground::Build,
             .popups = {{LobbyEntryPopup::ArenaResult, TryAutoOpenResult}},
             .gains = {{LobbyIconItem::ArenaMedal,
                        {.isPending = ArenaLobbyEntry::HasPendingMedalFly, .play = ArenaLobbyIcon::PlayMedalGain}}},
-            .sync = ArenaLobbyIcon::RefreshActive,
+            .sync = RefreshLobbyEntry,
             .syncOnFocus = true,
             .play = OnPlayPressed,
             .playLabel = PlayLabel};

@@ -17,7 +17,8 @@ constexpr float TabBarCover = 160.0f;
 void RefreshLeaderboardPanel()
 {
     if (UI_LobbyLeaderboardPanel* panel = UI_LobbyLeaderboardPanel::Shown())
-        panel->Refresh();
+        Guarded(
+            "[UI_LobbyScene] leaderboard refresh on focus failed", [panel] { panel->Refresh(); }, LogLevel::Warning);
 }
 
 void BuildPage(UiRect& page)

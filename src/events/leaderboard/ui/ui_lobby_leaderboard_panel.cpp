@@ -3,7 +3,9 @@
 #include "account/profile/profile_runtime.h"
 #include "app/root/game_services.h"
 #include "base/log.h"
+#include "base/strings.h"
 #include "engine/system/engine_state.h"
+#include "engine/text/text_layout.h"
 #include "events/leaderboard/leaderboard_runtime.h"
 #include "events/leaderboard/ui/leaderboard_board_tabs.h"
 #include "events/leaderboard/ui/leaderboard_panel_presenter.h"
@@ -12,6 +14,8 @@
 #include "events/leaderboard/ui/leaderboard_result_view.h"
 #include "events/leaderboard/ui/leaderboard_row_list.h"
 #include "ui/ui_manager.h"
+
+#include <set>
 
 namespace Pourwell::Leaderboard
 {
@@ -34,6 +38,33 @@ const Profile::ProfileService* ProfileOrNone()
         "[UI_LobbyLeaderboardPanel] profile skipped", [&] { profile = &Profile::ProfileRuntime::Profile(); },
         LogLevel::Warning);
     return profile;
+}
+
+/// The letters whose glyphs have been rendered for the boards' names.
+struct WarmedLetters
+{
+    std::set<char32_t> letters;
+};
+
+/// Renders, once, the glyphs of the names on a board, so that scrolling to a name never waits for its letters.
+void WarmNameGlyphs(const std::vector<LeaderboardRowSnapshot>& rows)
+{
+    std::set<char32_t>& warmed = EngineState<WarmedLetters>().letters;
+    std::u32string fresh;
+    for (const LeaderboardRowSnapshot& row : rows)
+    {
+        for (const char32_t letter : ToCodePoints(row.Nickname))
+        {
+            if (warmed.insert(letter).second)
+                fresh.push_back(letter);
+        }
+    }
+    if (fresh.empty())
+        return;
+    const TextFormat format{.wrap = false, .markup = false};
+    const TextLayout layout(ToUtf8(fresh), format, Rect::FromMinMax({}, {format.fontSize * 100, format.fontSize}));
+    Mesh mesh;
+    layout.AppendTo(mesh);
 }
 
 void ShowIf(const auto& view, bool active)
@@ -115,6 +146,7 @@ void UI_LobbyLeaderboardPanel::Refresh(bool resetScroll)
     ApplyListInsets(p.ShowResult);
 
     const std::vector<LeaderboardRowSnapshot> rows = service.GetBoard(_board);
+    WarmNameGlyphs(rows);
     const int displayCount = LeaderboardRuntime::Config().DisplayCount;
     ShowIf(_podium, p.ShowPodium);
     if (_podium && p.ShowPodium)

@@ -1,4 +1,5 @@
 #include "events/arena/ui/arena_lobby_presence.h"
+#include "events/arena/ui/arena_lobby_scenery.h"
 #include "events/arena/ui/arena_presenter.h"
 #include "events/arena/ui/arena_screens.h"
 #include "support/services/services_test.h"
@@ -95,6 +96,31 @@ TEST_F(ArenaScreens, AResultPanelWhoseReadFailsKeepsItsWayOut)
     panel.OnAction();
     EXPECT_EQ(claims, 1);
     EXPECT_EQ(completed, 1);
+}
+} // namespace
+} // namespace Pourwell::Arena
+
+namespace Pourwell::Arena
+{
+namespace
+{
+TEST(ArenaSilhouettes, TripsCrossTheirLaneAndChangeKind)
+{
+    SeededRandom rng(7);
+    const std::vector<ArenaSilhouetteKind> two{{nullptr, true, 80.0f}, {nullptr, false, 80.0f}};
+    const std::vector<ArenaSwimLane> lane{{.CenterX = 0, .HalfWidth = 300, .MinY = 10, .MaxY = 10, .Scale = 0}};
+    for (int i = 0; i < 20; ++i)
+    {
+        const ArenaSilhouetteTrip trip = ArenaSilhouetteTrip::Plan(rng, two, lane, 0, 100.0f, 100.0f);
+        EXPECT_EQ(trip.Kind, 1);
+        EXPECT_FLOAT_EQ(std::abs(trip.FromX), 360.0f);
+        EXPECT_FLOAT_EQ(trip.ToX, -trip.FromX);
+        EXPECT_FLOAT_EQ(trip.Duration, 7.2f);
+        EXPECT_EQ(trip.Flip(false), trip.LeftToRight);
+    }
+    const ArenaSilhouetteTrip one = ArenaSilhouetteTrip::Plan(rng, {two[0]}, lane, 0, 100.0f, 100.0f);
+    EXPECT_EQ(one.Kind, 0);
+    EXPECT_FLOAT_EQ(ArenaSilhouetteSwim::Position(one, one.Duration, 50.0f, 0.0f).x, one.ToX);
 }
 } // namespace
 } // namespace Pourwell::Arena
