@@ -154,4 +154,41 @@ void FreeCashBanner::Render(FreeCashService* service)
     else
         _label->SetText(Loc::Get(LocKey::FreeCash_BannerEarn, Format("{0:N0}", service->Config().EarnMissionGold)));
 }
+
+FreeCashEntryIcon& FreeCashEntryIcon::Create(UiRect& parent, IconPlacement placement, const Kit::Box& box)
+{
+    UiRect& content = Kit::Node(parent, "FreeCashEntryIcon", box);
+    Kit::Capsule(content, "Disc", Kit::ToneSprite("round", Tone::Green), {{0, 12}, box.size * 0.85f});
+    Kit::Picture(content, "Cash", "freecash/cash", {{0, 18}, box.size * 0.7f});
+    Label& label =
+        Kit::Tag(content, "Gold", {}, {{}, {box.size.x * 1.1f, box.size.y * 0.3f}, Anchor::Bottom}, Tone::Gold);
+    auto& icon = parent.Object().Add<FreeCashEntryIcon>();
+    icon._placement = placement;
+    icon._content = content;
+    icon._label = label;
+    icon._button = Kit::MakeButton(content);
+    const FreeCashEntryTrigger trigger =
+        placement == IconPlacement::Clear ? FreeCashEntryTrigger::ClearIcon : FreeCashEntryTrigger::FailIcon;
+    icon._button->AddEvent([trigger] { FreeCashEntry::OpenDirect(trigger); });
+    icon.Refresh();
+    return icon;
+}
+
+void FreeCashEntryIcon::Render(FreeCashService* service)
+{
+    FreeCashBannerMode mode = FreeCashBannerMode::Hidden;
+    if (service)
+        mode = _placement == IconPlacement::Clear ? service->ResolveClearIcon() : service->ResolveFailIcon();
+    if (_placement == IconPlacement::Fail && mode != FreeCashBannerMode::Link)
+        mode = FreeCashBannerMode::Hidden;
+    const bool shown = mode != FreeCashBannerMode::Hidden;
+    _content->SetActive(shown);
+    if (!shown)
+    {
+        _label->SetText({});
+        return;
+    }
+    const int gold = mode == FreeCashBannerMode::Link ? service->LinkReward().Gold : service->Config().EarnMissionGold;
+    _label->SetText(Format(GoldFormat, gold));
+}
 } // namespace Pourwell::FreeCash

@@ -65,4 +65,25 @@ private:
     Ref<UI_Button> _button;
     Ref<Label> _label;
 };
+POURWELL_ENUM(IconPlacement, Fail, Clear);
+
+/// The rewards app's small invitation on the stage's fail or clear screen, with the gold that it brings.
+class FreeCashEntryIcon final : public FreeCashStateView
+{
+public:
+    static constexpr std::string_view GoldFormat = "+{0:N0}";
+
+    /// Adds one to the parent; hidden while the service says so.
+    static FreeCashEntryIcon& Create(UiRect& parent, IconPlacement placement, const Kit::Box& box);
+
+protected:
+    void Render(FreeCashService* service) override;
+    std::string_view ViewName() const override { return "FreeCashEntryIcon"; }
+
+private:
+    IconPlacement _placement = IconPlacement::Fail;
+    Ref<UiRect> _content;
+    Ref<UI_Button> _button;
+    Ref<Label> _label;
+};
 } // namespace Pourwell::FreeCash

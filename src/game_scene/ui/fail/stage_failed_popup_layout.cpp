@@ -1,4 +1,5 @@
 #include "app/economy/game_continue_handler.h"
+#include "freecash/ui/free_cash_state_views.h"
 #include "game_scene/ui/exit/fail_warning_card_view.h"
 #include "game_scene/ui/fail/fail_offer_card.h"
 #include "game_scene/ui/fail/fail_offer_strip.h"
@@ -72,6 +73,8 @@ void StageFailedPopup::BuildOutOfTimePanel(UiRect& parent)
               {{170, 50}, {260, 150}}, 130, Tone::Green)
         .SetColor(Color::Hex(0xb5f27a));
     _secondsText = Kit::Paragraph(frame.card, "Info", {}, {{0, 36}, {740, 130}, Anchor::Bottom}, 50);
+    FreeCash::FreeCashEntryIcon::Create(frame.card, FreeCash::IconPlacement::Fail,
+                                        {{20, -20}, {150, 170}, Anchor::TopLeft});
 
     const Kit::ButtonParts gold = AddContinueButton(frame.footer, Kit::HalfButton);
     _continueButton = gold;
