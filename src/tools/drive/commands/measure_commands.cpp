@@ -6,13 +6,18 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/system/resources.h"
+#include "game_scene/input/game_input_controller.h"
+#include "game_scene/root/pourwell_composition_root.h"
+#include "game_scene/root/stage_level.h"
 #include "game_scene/tutorials/diru_gimmick_tutorial_service.h"
 #include "game_scene/ui/popups/notice_popups.h"
+#include "game_scene/ui/running_stage.h"
 #include "tools/drive/abuser.h"
 #include "tools/drive/board_finger.h"
 #include "tools/drive/commands/commands.h"
 #include "tools/drive/screen_query.h"
 #include "ui/scenes/scene_transitions.h"
+#include "ui/scenes/ui_diru_transition.h"
 
 #include <ctime>
 #include <fstream>
@@ -215,6 +220,68 @@ void MeasureGimmickTutorials(Driver& driver, const JourneyLine&)
                         Describe(dearestOther))
               << std::endl;
 }
+
+/// The dearest frame of a stage's start, and what was on the screen then.
+struct FrameCost
+{
+    double seconds = 0;
+    int frame = 0;
+    std::string popup;
+};
+
+std::string Describe(const FrameCost& cost)
+{
+    return Format("{0:F1} ms in frame {1}{2}", cost.seconds * 1000.0, cost.frame,
+                  cost.popup.empty() ? "" : Format(", {0} open", cost.popup));
+}
+
+/// From the request of a stage until its board takes input or its first popup has been up for a second, every frame
+/// drawn and rasterised as in a window, with the clock moved by what the last frame took. The frames behind the
+/// curtain of a change of scene are the loading screen; the others are the ones a player sees.
+void MeasureStageStart(Driver& driver, const JourneyLine& line)
+{
+    constexpr double LongestStart = 20.0;
+    constexpr int FramesWithPopup = 60;
+    driver.WaitUntil([] { return LobbyTakesTaps(); }, "The lobby takes no tap.");
+    driver.DrawAndFinish();
+    const int level = line.Integer(0);
+    Game::StageLevel::Request(level);
+    Game::RunningStage::ReloadForLevel(level);
+
+    FrameCost dearestSeen;
+    FrameCost dearestCovered;
+    std::string firstPopup = "no popup";
+    int framesWithPopup = 0;
+    double frame = Driver::FrameSeconds;
+    for (int index = 0; framesWithPopup < FramesWithPopup; ++index)
+    {
+        if (static_cast<double>(index) * Driver::FrameSeconds > LongestStart)
+            throw JourneyError("The stage never takes input.");
+        const bool covered = UI_DiruTransition::HoldsBoard();
+        const double start = ThreadSeconds();
+        const double wallStart = SecondsOn(CLOCK_MONOTONIC);
+        Network::WaitUntilIdle(LongestLaunchSeconds);
+        FrameLoop::Step(frame);
+        driver.Draw();
+        const double cost = ThreadSeconds() - start;
+        driver.DrawAndFinish();
+        frame = std::max(SecondsOn(CLOCK_MONOTONIC) - wallStart, Driver::FrameSeconds);
+
+        const Ref<Game::StageScope> stage = Game::PourwellCompositionRoot::Stage();
+        const Ref<UI_Popup> popup = stage ? GameServices::UI().GetLatestPopup() : nullptr;
+        FrameCost& dearest = covered || UI_DiruTransition::HoldsBoard() ? dearestCovered : dearestSeen;
+        if (cost > dearest.seconds)
+            dearest = {.seconds = cost, .frame = index, .popup = popup ? popup->Object().Name() : ""};
+        const bool takesInput = stage && stage->Board && stage->Input && stage->Input->IsEnabled();
+        if (popup && framesWithPopup++ == 0)
+            firstPopup = popup->Object().Name();
+        else if (takesInput && !SceneTransitions::IsInProgress())
+            break;
+    }
+    std::cout << Format("stage {0} starts with {1}: dearest frame in view {2}; behind the curtain {3}", level,
+                        firstPopup, Describe(dearestSeen), Describe(dearestCovered))
+              << std::endl;
+}
 } // namespace
 
 void AddMeasureCommands(CommandRegistry& registry)
@@ -224,5 +291,6 @@ void AddMeasureCommands(CommandRegistry& registry)
     registry.Add("measure-memory", MeasureMemory);
     registry.Add("measure-popups", MeasurePopups);
     registry.Add("measure-gimmick-tutorials", MeasureGimmickTutorials);
+    registry.Add("measure-stage-start", MeasureStageStart);
 }
 } // namespace Pourwell::Drive
