@@ -20,7 +20,15 @@ struct TeamSaveData : ISaveObject
     bool TutorialSeen = false;
     /// As last heard, so that an approval is noticed after a restart too.
     std::vector<std::string> AppliedTeamIds;
+    /// A team asked of the server and not yet paid for: settled once the server's answer is known, after a restart
+    /// too, so that the price is taken exactly once.
+    std::string PendingCreateName;
+    int PendingCreateCost = 0;
+    /// Lives sent and not yet paid for, with the gold that each earns.
+    std::vector<std::string> PendingHeartUserIds;
+    std::vector<int> PendingHeartGold;
 
-    POURWELL_JSON_FIELDS(BankSenderIds, BankSenderNames, LastReadChatSeq, ChatGuildId, TutorialSeen, AppliedTeamIds)
+    POURWELL_JSON_FIELDS(BankSenderIds, BankSenderNames, LastReadChatSeq, ChatGuildId, TutorialSeen, AppliedTeamIds,
+                         PendingCreateName, PendingCreateCost, PendingHeartUserIds, PendingHeartGold)
 };
 } // namespace Pourwell::Team

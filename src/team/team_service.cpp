@@ -51,10 +51,39 @@ Task<MyTeamState> TeamService::RefreshAsync(Token token)
     {
         _state = call.Result();
         _loadedAtMs = _economy.NowMs();
+        SettleAfterLoad();
         TrackApproval();
         RaiseChanged();
     }
     co_return _state;
+}
+
+void TeamService::SettleCreate(bool created)
+{
+    if (_save.PendingCreateName.empty())
+        return;
+    if (created)
+        _economy.TrySpendGold(_save.PendingCreateCost, Analytics::GoldSink::TeamCreate);
+    _save.PendingCreateName.clear();
+    _save.PendingCreateCost = 0;
+    _economy.SaveNow();
+}
+
+void TeamService::SettleAfterLoad()
+{
+    // A create that was cut short went through when the player now leads a team of that name.
+    if (!_save.PendingCreateName.empty())
+    {
+        const bool created =
+            _state.Team && _state.Role == TeamRole::Leader && _state.Team->Name == _save.PendingCreateName;
+        SettleCreate(created);
+    }
+    // A life that was cut short went through when the server counts it as sent.
+    while (!_save.PendingHeartUserIds.empty())
+    {
+        const TeamMember* member = FindMember(_save.PendingHeartUserIds.front());
+        SettleHeart(_save.PendingHeartUserIds.front(), member && member->HeartSent);
+    }
 }
 
 Task<> TeamService::RefreshAfterGuildEventAsync(std::string guildEvent, Token token)
@@ -203,10 +232,17 @@ Task<bool> TeamService::CreateAsync(std::string name, std::string description, b
     if (TeamJoinPolicy::CheckCreate(_economy.ClearLevel(), _economy.Gold(), _state, _economy.NowMs(), config) !=
         CreateBlock::None)
         co_return false;
+    // Noted before the call: a kill while the server creates the team still charges for it after the restart.
+    _save.PendingCreateName = trimmed;
+    _save.PendingCreateCost = config.CreateCostGold;
+    _economy.SaveNow();
     if (!co_await Try(_repo.CreateAsync(trimmed, description, isPublic, data, token)))
+    {
+        SettleCreate(false);
         co_return false;
+    }
 
-    _economy.TrySpendGold(config.CreateCostGold, Analytics::GoldSink::TeamCreate);
+    SettleCreate(true);
     co_await RefreshAsync(token);
     _analytics.Joined(TeamId(), Value::MethodCreate, _state.Team ? _state.Team->MemberCount : 1, isPublic);
     co_return true;

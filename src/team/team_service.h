@@ -132,6 +132,10 @@ private:
     void TrackLeft(const TeamInfo& team, TeamRole role, const std::string& reason);
     void TrackManaged(const std::string& action);
 
+    void SettleCreate(bool created);
+    void NoteHeartPayment(const std::string& userId, int gold);
+    void SettleHeart(const std::string& userId, bool sent);
+    void SettleAfterLoad();
     bool TryReserveHeart(const std::string& userId);
     int GoldFor(const std::string& userId);
     Task<HeartSendOutcome> SendReservedHeartAsync(std::string userId, Token token);

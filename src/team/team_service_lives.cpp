@@ -100,6 +100,7 @@ int TeamService::GoldFor(const std::string& userId)
 Task<HeartSendOutcome> TeamService::SendReservedHeartAsync(std::string userId, Token token)
 {
     const int gold = GoldFor(userId);
+    NoteHeartPayment(userId, gold);
     bool delivered = false;
     try
     {
@@ -109,6 +110,7 @@ Task<HeartSendOutcome> TeamService::SendReservedHeartAsync(std::string userId, T
     {
         _lastError = error.Code;
         _sending.erase(userId);
+        SettleHeart(userId, false);
         const bool wasSent = error.Code == AlreadySentCode;
         if (wasSent)
             MarkSent(userId);
@@ -117,18 +119,41 @@ Task<HeartSendOutcome> TeamService::SendReservedHeartAsync(std::string userId, T
     }
     catch (const std::exception&)
     {
+        // The server may have taken it: the next load settles the payment.
         _sending.erase(userId);
         RaiseChanged();
         throw;
     }
 
     _sending.erase(userId);
-    _economy.EarnGold(gold);
+    SettleHeart(userId, true);
     MarkSent(userId);
     if (_state.Hearts)
         ++_state.Hearts->SentToday;
     RaiseChanged();
     co_return delivered ? HeartSendOutcome::Sent : HeartSendOutcome::SentNotDelivered;
+}
+
+void TeamService::NoteHeartPayment(const std::string& userId, int gold)
+{
+    _save.PendingHeartUserIds.push_back(userId);
+    _save.PendingHeartGold.push_back(gold);
+    _economy.SaveNow();
+}
+
+void TeamService::SettleHeart(const std::string& userId, bool sent)
+{
+    const auto found = std::ranges::find(_save.PendingHeartUserIds, userId);
+    if (found == _save.PendingHeartUserIds.end())
+        return;
+    const auto index = found - _save.PendingHeartUserIds.begin();
+    const int gold = index < std::ssize(_save.PendingHeartGold) ? _save.PendingHeartGold[index] : 0;
+    _save.PendingHeartUserIds.erase(found);
+    if (index < std::ssize(_save.PendingHeartGold))
+        _save.PendingHeartGold.erase(_save.PendingHeartGold.begin() + index);
+    if (sent && gold > 0)
+        _economy.EarnGold(gold);
+    _economy.SaveNow();
 }
 
 void TeamService::MarkSent(const std::string& userId)
