@@ -318,6 +318,10 @@ inline constexpr const char* DedOzava_RoundGoal = "DedOzava_RoundGoal";
 inline constexpr const char* DedOzava_Searching = "DedOzava_Searching";
 inline constexpr const char* DedOzava_VS = "DedOzava_VS";
 inline constexpr const char* DedOzava_ResultWins = "DedOzava_ResultWins";
+inline constexpr const char* DedOzava_InfoRace = "DedOzava_InfoRace";
+inline constexpr const char* DedOzava_InfoChests = "DedOzava_InfoChests";
+inline constexpr const char* DedOzava_Victory = "DedOzava_Victory";
+inline constexpr const char* DedOzava_Defeat = "DedOzava_Defeat";
 
 inline constexpr const char* Coral_Title = "Coral_Title";
 inline constexpr const char* Coral_StartDesc = "Coral_StartDesc";

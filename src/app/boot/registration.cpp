@@ -53,6 +53,7 @@ void RegisterAllScreens()
     SeasonPass::RegisterSeasonPassScreens();
     Team::RegisterTeamScreens();
     OtterRace::RegisterOtterRaceScreens();
+    DedOzava::RegisterDedOzavaScreens();
 }
 
 void RegisterAllFeatures()

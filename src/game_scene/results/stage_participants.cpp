@@ -4,9 +4,11 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "engine/system/engine_state.h"
+#include "game_scene/hud/stage_hud.h"
 #include "game_scene/results/stage_analytics.h"
 #include "game_scene/root/board_scope.h"
 #include "game_scene/ui/exit/game_exit_chain_factory.h"
+#include "game_scene/ui/hud/ui_game_hud.h"
 
 namespace Pourwell::Game
 {
@@ -54,6 +56,13 @@ void StageParticipants::OnDestroy()
         GameExitChainFactory::SetContent(step, {});
     StageBoards::Current() = {};
     Published().owner = nullptr;
+}
+
+Ref<UiRect> StageParticipants::HudSlot() const
+{
+    const Ref<StageHud> stageHud = Object().Get<StageHud>();
+    const Ref<UI_GameHUD> hud = stageHud ? stageHud->Hud() : nullptr;
+    return hud ? hud->FeatureSlot() : nullptr;
 }
 
 void StageParticipants::OnBoardBuilt(BoardScope& board)

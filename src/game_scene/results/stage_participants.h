@@ -32,6 +32,7 @@ public:
     bool IsStageStarted() const override { return _stage.IsStageStarted(); }
     StageStakes& Stakes() const override { return _stage.Stakes(); }
     SceneObject& Root() const override { return Object(); }
+    Ref<UiRect> HudSlot() const override;
     std::optional<std::int64_t> AnalyticsAttemptId() const override;
 
 private:

@@ -3,15 +3,40 @@
 #include "app/feature/feature_registry.h"
 #include "events/ded_ozava/ded_ozava_save_data.h"
 #include "events/ded_ozava/ui/ded_ozava_dev_section.h"
+#include "events/ded_ozava/ui/ded_ozava_lobby_icon.h"
+#include "events/ded_ozava/ui/ded_ozava_main_popup.h"
+#include "events/ded_ozava/ui/ded_ozava_popups.h"
 #include "events/ded_ozava/ui/ded_ozava_stage_participant.h"
+#include "ui/screen_templates.h"
 
 namespace Pourwell::DedOzava
 {
+namespace
+{
+Lobby::LobbyPresence MakeLobbyPresence()
+{
+    return {.name = "Ded Ozava",
+            .buildSideIcon = [](UiRect& column) { DedOzavaLobbyIcon::Create(column); },
+            .popups = {{Lobby::LobbyEntryPopup::DedOzava, DedOzavaLobbyIcon::TryAutoOpenForLobbyEntry}},
+            .gains = {{Lobby::LobbyIconItem::DedOzavaFish,
+                       {.isPending = DedOzavaLobbyIcon::HasPendingGain,
+                        .play = DedOzavaLobbyIcon::PlayGainForLobbyEntryAsync}}},
+            .sync = DedOzavaLobbyIcon::RefreshActive};
+}
+} // namespace
+
 void RegisterDedOzavaFeature()
 {
     FeatureRegistry::Register("DedOzava")
         .SaveRecord<DedOzavaSaveData>()
         .StageParticipant<DedOzavaStageParticipant>()
+        .LobbyPresence(MakeLobbyPresence)
         .DevSection(DevSectionOf<DedOzavaDevSection>("Ded Ozava"));
+}
+
+void RegisterDedOzavaScreens()
+{
+    RegisterScreens<DedOzavaStartPopup, DedOzavaInfoPopup, DedOzavaRewardPopup, DedOzavaMainPopup,
+                    DedOzavaMatchingPopup>();
 }
 } // namespace Pourwell::DedOzava

@@ -4,9 +4,14 @@
 #include "app/stage/stage_stakes.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "board_view/containers/container_view.h"
 #include "engine/system/engine_state.h"
 #include "events/common/counted_random.h"
 #include "events/ded_ozava/ded_ozava_runtime.h"
+#include "events/ded_ozava/ui/ded_ozava_fish_counter.h"
+#include "events/ded_ozava/ui/ded_ozava_lobby_icon.h"
+#include "localization/loc.h"
+#include "localization/loc_key.h"
 
 #include <algorithm>
 
@@ -79,10 +84,38 @@ void DedOzavaStageParticipant::Enter(const Game::StageContext& stage) const
     stage.Stakes().dedOzavaRound = State().dedOzavaRound;
 }
 
-void DedOzavaStageParticipant::OnBoardBuilt(Game::StageContext&, Game::StageBoard& board)
+void DedOzavaStageParticipant::OnBoardBuilt(Game::StageContext& stage, Game::StageBoard& board)
 {
-    if (_keepsProgress && State().IsDedOzavaRun())
-        SelectFish(board);
+    if (!_keepsProgress || !State().IsDedOzavaRun() || State().fish.IsActive())
+        return;
+    SelectFish(board);
+    Guarded("[PourwellCompositionRoot] Ded Ozava fish display failed", [&] { ShowFish(stage, board); });
+}
+
+void DedOzavaStageParticipant::ShowFish(Game::StageContext& stage, Game::StageBoard& board)
+{
+    const DedOzavaStageFish& fish = State().fish;
+    if (const Ref<UiRect> slot = stage.HudSlot(); slot && fish.Total() > 0)
+    {
+        _counter = DedOzavaFishCounter::Create(*slot);
+        _counter->Show(fish.Total(), fish.Caught());
+    }
+    const SpritePtr marker = Sprites::Find("ded_ozava/fish_gold");
+    for (const int id : fish.ContainerIds())
+    {
+        if (const Ref<View::ContainerView> view = board.viewOf(id))
+            view->SetDedOzavaFish(marker);
+    }
+    board.viewFilled.Add(this, &DedOzavaStageParticipant::OnViewFilled);
+}
+
+void DedOzavaStageParticipant::OnViewFilled(View::ContainerView& view)
+{
+    if (!State().fish.TryCatch(view.ContainerId()))
+        return;
+    view.TryTakeDedOzavaFish();
+    if (_counter)
+        _counter->PlayCatch();
 }
 
 void DedOzavaStageParticipant::SelectFish(const Game::StageBoard& board) const
@@ -111,8 +144,10 @@ void DedOzavaStageParticipant::RecordRoundClear() const
     if (!fish.IsActive())
         return;
     Guarded("[PourwellCompositionRoot] Ded Ozava clear record failed", [&] {
-        if (DedOzavaRuntime::Service().RecordRoundStageClear(fish.Total()).Succeeded)
-            State().dedOzavaClearedFish = fish.Total();
+        if (!DedOzavaRuntime::Service().RecordRoundStageClear(fish.Total()).Succeeded)
+            return;
+        State().dedOzavaClearedFish = fish.Total();
+        DedOzavaLobbyIcon::QueueLobbyGain(fish.Total());
     });
 }
 
@@ -127,7 +162,23 @@ std::optional<Game::ExitStake> DedOzavaStageParticipant::ExitStakeFor(Game::Stag
 {
     if (!_keepsProgress)
         return std::nullopt;
-    return Game::ExitStake{Game::GameExitChainFactory::DedOzavaStep, {.routeAccepted = RecordGiveUpOnLeaving}};
+    return Game::ExitStake{
+        Game::GameExitChainFactory::DedOzavaStep,
+        {.shouldWarn = ShouldShowWarning,
+         .present = [](int, Game::StageExitIntent intent) { return PresentExitWarning(intent, FishAtStake()); },
+         .routeAccepted = RecordGiveUpOnLeaving}};
+}
+
+Game::ContentExitWarningPresentation DedOzavaStageParticipant::PresentExitWarning(Game::StageExitIntent intent,
+                                                                                  int fish)
+{
+    const std::string count = std::to_string(fish);
+    Game::ContentExitWarningPresentation warning =
+        Game::MakeExitWarning(intent, Loc::Get(LocKey::Fail_LoseFish, count), Loc::Get(LocKey::Fail_ListFish, count),
+                              fish >= 1 ? "x" + count : std::string());
+    warning.Illustration = Sprites::Find("ded_ozava/fish_gold");
+    warning.ListIcon = Sprites::Find("ded_ozava/fish_slot");
+    return warning;
 }
 
 int DedOzavaStageParticipant::FishAtStake()

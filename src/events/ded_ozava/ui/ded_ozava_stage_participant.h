@@ -4,10 +4,17 @@
 #include "base/tracked.h"
 #include "events/ded_ozava/ded_ozava_fish.h"
 
+namespace Pourwell::View
+{
+class ContainerView;
+}
+
 #include <string>
 
 namespace Pourwell::DedOzava
 {
+class DedOzavaFishCounter;
+
 /// Plays the stage for the fishing race: tells it when the player is in a stage, puts the round's fish on the first
 /// board, counts them and the pace of the stages when the stage is cleared, and counts a stage that is left as failed.
 class DedOzavaStageParticipant final : public Game::StageParticipant, public Tracked
@@ -28,6 +35,8 @@ public:
     /// Counts a confirmed exit from a stage of the round as a failed stage, once a stage. Says whether the exit was
     /// counted; a refusal of the race is logged, and counts.
     static bool RecordGiveUp(const std::string& logOwner);
+    /// The warning of the fish that leaving would lose.
+    static Game::ContentExitWarningPresentation PresentExitWarning(Game::StageExitIntent intent, int fish);
 
     void OnStageBuilt(Game::StageContext& stage) override;
     void OnBoardBuilt(Game::StageContext& stage, Game::StageBoard& board) override;
@@ -37,9 +46,12 @@ public:
 private:
     void Enter(const Game::StageContext& stage) const;
     void SelectFish(const Game::StageBoard& board) const;
+    void ShowFish(Game::StageContext& stage, Game::StageBoard& board);
+    void OnViewFilled(View::ContainerView& view);
     void RecordRoundClear() const;
     static void RecordPace(const Game::StageContext& stage);
 
     bool _keepsProgress = false;
+    Ref<DedOzavaFishCounter> _counter;
 };
 } // namespace Pourwell::DedOzava

@@ -62,6 +62,8 @@ public:
     void PlayFreezeTimerVfx();
     void PlayTimeBonusAdded(int bonusSeconds);
     Vec2 TimerWorldPosition(const Camera& camera) const;
+    /// Under the gold counter, where a live event shows what the stage holds for it.
+    Ref<UiRect> FeatureSlot() const { return _featureSlot; }
 
     void SetItemsUnlimited(bool unlimited);
     void SetItemInteractable(Core::DiruItemType item, bool interactable);
@@ -108,6 +110,7 @@ private:
     Ref<HudItemBar> _itemBar;
     Ref<View::FreezeTimerVfxPlayer> _freezeVfx;
     Ref<Lobby::UI_CurrencyInfo> _coinPanel;
+    Ref<UiRect> _featureSlot;
     Ref<UI_Button> _restartButton;
     Ref<UI_Button> _homeButton;
     Ref<UI_Button> _pauseButton;

@@ -29,6 +29,8 @@ void UI_GameHUD::BuildLayout()
     BuildButtons(safeArea);
     _coinPanel = Lobby::UI_CurrencyInfo::Create(safeArea, {{56, -62}, {270, 76}, Anchor::TopLeft});
     _itemBar = HudItemBar::Create(safeArea);
+    _featureSlot = Kit::Node(safeArea, "FeatureSlot", {{40, -160}, {330, 110}, Anchor::TopLeft});
+    _featureSlot->SetPivot(Anchor::TopLeft);
 
     const Kit::ButtonParts bannerClose =
         Kit::RoundButton(content, "BannerCloseButton", "common/glyph_close", {{}, {64, 64}}, Tone::Red);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/canvas/ui_rect.h"
+#include "engine/tasks/task.h"
+#include "ui/widgets/second_ticker.h"
+
+#include <functional>
+#include <stop_token>
+
+namespace Pourwell
+{
+class Label;
+class UI_Button;
+} // namespace Pourwell
+
+namespace Pourwell::DedOzava
+{
+/// The race's icon in the lobby's column of events: the time left, the round and a red dot. It shows itself only
+/// while the event has something for the player, opens the right popup on a tap, and takes in the fish of the last
+/// stage when the player comes back to the lobby.
+class DedOzavaLobbyIcon final : public UiComponent
+{
+public:
+    /// Adds it at the end of the column.
+    static DedOzavaLobbyIcon& Create(UiRect& column);
+    static void RefreshActive();
+    /// Replaces the fish that wait to fly on the next lobby entry.
+    static void QueueLobbyGain(int fish);
+    static bool HasPendingGain();
+    /// Takes the waiting fish at once, and flies them into the active icon.
+    static Task<> PlayGainForLobbyEntryAsync(std::stop_token cancel);
+    /// Opens the main popup when a result waits, or once a cycle the start popup. True when a popup opened.
+    static bool TryAutoOpenForLobbyEntry();
+    static void ResetStatics();
+
+    void Refresh();
+    void PlayGain(int fish, std::function<void()> onDone);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void OnClicked();
+
+    Ref<UI_Button> _button;
+    Ref<Label> _remainingLabel;
+    Ref<UiRect> _redDot;
+    Ref<UiRect> _badgeRoot;
+    Ref<Label> _badgeLabel;
+    SecondTicker _ticker;
+};
+} // namespace Pourwell::DedOzava

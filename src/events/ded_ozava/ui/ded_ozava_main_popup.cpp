@@ -1,0 +1,563 @@
+#include "events/ded_ozava/ui/ded_ozava_main_popup.h"
+
+#include "account/profile/profile_runtime.h"
+#include "base/log.h"
+#include "base/seeded_random.h"
+#include "engine/animation/ui_rig.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/ui_tween.h"
+#include "engine/system/engine_state.h"
+#include "events/ded_ozava/ded_ozava_runtime.h"
+#include "events/ded_ozava/ui/ded_ozava_lobby_icon.h"
+#include "events/ded_ozava/ui/ded_ozava_reward_slots.h"
+#include "lobby/ui/ui_lobby_character_idle.h"
+#include "localization/loc.h"
+#include "localization/loc_key.h"
+#include "store/ui/common/offer_kit.h"
+#include "ui/kit/kit.h"
+#include "ui/live_event/ruruzuza_zirur_reward_details.h"
+#include "ui/otter_race/otter_race_looks.h"
+#include "ui/widgets/ui_button.h"
+
+namespace Pourwell::DedOzava
+{
+namespace
+{
+constexpr float LeapHang = 110.0f;
+constexpr float LaneHeight = 420.0f;
+constexpr std::array FishColours{"gold", "red", "blue", "green", "violet"};
+
+/// What a popup of the race last showed in this process, so that a reopened one animates only the new catches.
+struct Presented
+{
+    std::int64_t cycleId = -1;
+    int displayRound = -1;
+    int userFish = 0;
+    int botFish = 0;
+};
+
+Presented& LastPresented()
+{
+    return EngineState<Presented>();
+}
+
+SpritePtr PlayerAvatar()
+{
+    try
+    {
+        return Sprites::Find(Profile::ProfileRuntime::Profile().SelectedAvatar().Icon);
+    }
+    catch (const std::exception&)
+    {
+        return nullptr;
+    }
+}
+
+SpritePtr RivalIcon(Profile::ProfileItemKind kind, const std::string& id)
+{
+    try
+    {
+        return OtterRaceProfileIcons::Find(kind, id);
+    }
+    catch (const std::exception&)
+    {
+        return nullptr;
+    }
+}
+
+std::vector<DedOzavaMilestoneView> MilestonesOf(const OptionalSnapshot& snapshot)
+{
+    return snapshot ? snapshot->Milestones : std::vector<DedOzavaMilestoneView>{};
+}
+} // namespace
+
+namespace DedOzavaOtterSkeleton
+{
+const std::vector<std::string>& Skins()
+{
+    static const std::vector<std::string> skins{"Beige", "Brown", "Silver", "Snow", "Pink", "Mint", "Honey", "Night"};
+    return skins;
+}
+
+std::string CurrentPlayerSkin()
+{
+    std::string lobbySkin;
+    try
+    {
+        lobbySkin = Profile::ProfileRuntime::Profile().SelectedAvatar().LobbyCharacterSkin;
+    }
+    catch (const std::exception&)
+    {
+    }
+    if (lobbySkin.empty())
+        lobbySkin = Lobby::UI_LobbyCharacterIdle::CurrentSkin();
+    const auto found = std::ranges::find(Skins(), lobbySkin);
+    return found != Skins().end() ? *found : std::string(PlayerSkin);
+}
+
+void SetSkin(UiRig& rig, std::string_view skin)
+{
+    if (!skin.empty() && rig.HasSkin(skin) && rig.SkinName() != skin)
+        rig.SetSkin(skin);
+}
+
+void Play(UiRig& rig, std::string_view clip, bool loop, std::string_view thenLoop)
+{
+    if (clip.empty() || !rig.HasClip(clip))
+        return;
+    if (loop && rig.IsLooping() && rig.ClipName() == clip)
+        return;
+    rig.Play(clip, loop);
+    if (!loop && !thenLoop.empty())
+        rig.Queue(thenLoop, true);
+}
+} // namespace DedOzavaOtterSkeleton
+
+void DedOzavaMainPopup::ResetStatics()
+{
+    LastPresented() = {};
+}
+
+DedOzavaMainPopup::Lane DedOzavaMainPopup::BuildLane(UiRect& parent, std::string name, float y, Tone tone)
+{
+    UiRect& well = Kit::Well(parent, std::move(name), {{0, y}, {860, LaneHeight - 20}});
+    Lane lane;
+    UiRect& head = Kit::Node(well, "Head", {{30, -20}, {800, 100}, Anchor::TopLeft});
+    head.SetPivot(Anchor::TopLeft);
+    lane.avatar = Kit::Picture(head, "Avatar", "common/coin", {{50, 0}, {96, 96}, Anchor::Left});
+    lane.name = Kit::Text(head, "Name", {}, {{160, 0}, {330, 70}, Anchor::Left}, 46, tone);
+    lane.name->GetRect().SetPivot({0.0f, 0.5f});
+    lane.name->SetAlign(TextAlign::Left);
+    lane.count = Kit::Text(head, "Count", {}, {{-20, 0}, {200, 70}, Anchor::Right}, 52, Tone::Gold);
+    lane.count->GetRect().SetPivot({1.0f, 0.5f});
+    lane.fill = Kit::Progress(well, "Fill", {{0, -140}, {780, 44}, Anchor::Top}, tone);
+
+    Kit::Capsule(well, "Water", Sprites::Find("ded_ozava/water"), {{90, 20}, {640, 180}, Anchor::Bottom});
+    UiRect& otter = Kit::Node(well, "Otter", {{-340, -185}, {}});
+    otter.Object().SetLocalScale(0.34f);
+    lane.otter = otter.Add<UiRig>("otter");
+    Image& rod = Kit::Picture(well, "Rod", "ded_ozava/rod", {{-205, -25}, {240, 46}});
+    rod.Object().SetLocalRotation(24.0f);
+    Kit::Capsule(well, "Line", Kit::ToneSprite("bar", Tone::Cream), {{-92, 0}, {6, 50}});
+    Kit::Picture(well, "Bobber", "ded_ozava/bobber", {{-92, -22}, {56, 56}});
+    lane.catchRoot = Kit::Node(well, "Catch", {{-92, -115}, {120, 120}});
+    lane.fish = Kit::Picture(*lane.catchRoot, "Fish", "ded_ozava/fish_gold", {{}, {120, 120}});
+    lane.catchRest = lane.catchRoot->AnchoredPosition();
+    return lane;
+}
+
+void DedOzavaMainPopup::BuildLayout()
+{
+    const Kit::PopupFrame frame = Kit::Popup(
+        RootRect(),
+        {.title = Kit::Key(LocKey::DedOzava_Title), .size = {980, 1640}, .footerHeight = 60, .tone = Tone::Blue});
+    _close = frame.closeButton;
+    _info = Kit::RoundButton(frame.body, "InfoButton", "common/glyph_question", {{40, -40}, {96, 96}, Anchor::TopLeft});
+    _remaining = Store::OfferKit::Timer(frame.card, {0, -20}, Anchor::Top);
+
+    UiRect& board = Kit::Node(frame.card, "RewardBoard", {{0, -110}, {860, 260}, Anchor::Top});
+    _track = Kit::Progress(board, "Track", {{0, -40}, {760, 40}}, Tone::Gold);
+    for (size_t i = 0; i < ChestPositions.size(); ++i)
+    {
+        const float x = -380.0f + 760.0f * ChestPositions[i];
+        _chests.emplace_back(DedOzavaMilestoneChest::Create(board, "Chest" + std::to_string(i), {x - 40.0f, 50}));
+    }
+    _player = BuildLane(frame.card, "PlayerLane", 90, Tone::Green);
+    _rival = BuildLane(frame.card, "RivalLane", -330, Tone::Red);
+
+    UiRect& result = Kit::Fill(RootRect(), "Result");
+    _resultGroup = result.Add<GroupAlpha>();
+    result.Add<Image>(Color::Hex(0x0b1030, 0.72f));
+    _resultTap = Kit::MakeButton(result);
+    Kit::Rays(result, {0, 200}, 900);
+    UiRect& otter = Kit::Node(result, "Otter", {{0, -40}, {}});
+    _resultOtter = otter.Add<UiRig>("otter");
+    _resultTitle = Kit::Ribbon(result, "Banner", {}, {{0, 560}, {820, 200}});
+    _resultLabel = Kit::Text(result, "Wins", {}, {{0, -420}, {800, 110}}, 80, Tone::Gold);
+    Kit::Text(result, "TapToContinue", Kit::Key(LocKey::Common_TapToContinue), {{0, -640}, {800, 90}}, 56, Tone::Cream);
+    _resultRoot = result;
+    result.SetActive(false);
+
+    _details = RuruzuzaZirurRewardDetails::Create(RootRect(), 3, frame.card);
+}
+
+void DedOzavaMainPopup::Set()
+{
+    Initialize();
+    _close->ClearEvents().SetEvent(this, &DedOzavaMainPopup::Close);
+    _info->ClearEvents().AddEvent([] { DedOzavaUiActions::OpenInfo(); });
+    _resultTap->ClearEvents().SetEvent(this, &DedOzavaMainPopup::OnResultTapped);
+    CancelQueuedResult();
+    _resultShown = false;
+    _acknowledging = false;
+    _details->Hide();
+    DedOzavaUiActions::TryMarkRedDotSeen();
+    ResetCatch(_player);
+    ResetCatch(_rival);
+    DedOzavaOtterSkeleton::SetSkin(*_player.otter, DedOzavaOtterSkeleton::CurrentPlayerSkin());
+    DedOzavaOtterSkeleton::Play(*_player.otter, DedOzavaOtterSkeleton::Idle, true);
+    DedOzavaOtterSkeleton::Play(*_rival.otter, DedOzavaOtterSkeleton::Idle, true);
+    PickFish();
+    Apply(DedOzavaUiActions::TrySnapshot(), true);
+    _ticking = true;
+}
+
+void DedOzavaMainPopup::OnUpdate()
+{
+    if (_ticking && _ticker.Tick())
+        Apply(DedOzavaUiActions::TrySnapshot(), true);
+}
+
+void DedOzavaMainPopup::PickFish()
+{
+    const int count = static_cast<int>(FishColours.size());
+    const int a = Random::Range(0, count);
+    const int b = Random::Range(1, count);
+    _player.fish->SetSpriteKey(std::string("ded_ozava/fish_") + FishColours[a]);
+    _rival.fish->SetSpriteKey(std::string("ded_ozava/fish_") + FishColours[(a + b) % count]);
+}
+
+void DedOzavaMainPopup::ResetCatch(Lane& lane)
+{
+    Tween::KillAll(lane.catchRoot->Object());
+    lane.catchRoot->SetAnchoredPosition(lane.catchRest);
+    lane.catchRoot->Object().SetLocalRotation(0.0f);
+}
+
+void DedOzavaMainPopup::Apply(const OptionalSnapshot& snapshot, bool animate)
+{
+    if (!snapshot)
+        return;
+    const DedOzavaSnapshot& s = *snapshot;
+    _remaining->SetText(DedOzavaUiPresenter::Remaining(snapshot));
+    ApplyMilestones(s);
+    const Presented presented = LastPresented();
+    const bool sameRound = presented.cycleId == s.CycleId && presented.displayRound == s.DisplayRound;
+    const bool playerCaught =
+        ApplyLane(_player, Loc::Get(LocKey::Common_You), PlayerAvatar(), s.UserFish, sameRound ? presented.userFish : 0,
+                  s.TargetFish, animate, s.PendingResult == DedOzavaRoundResult::Win);
+    const std::vector<std::string> rivalSkins =
+        DedOzavaUiPresenter::RivalSkins(DedOzavaOtterSkeleton::Skins(), DedOzavaOtterSkeleton::CurrentPlayerSkin());
+    if (const auto skin = DedOzavaUiPresenter::RivalSkin(s.BotNickname, rivalSkins))
+        DedOzavaOtterSkeleton::SetSkin(*_rival.otter, *skin);
+    const bool rivalCaught = ApplyLane(
+        _rival, s.BotNickname, RivalIcon(Profile::ProfileItemKind::Avatar, s.BotAvatarId), s.BotFish,
+        sameRound ? presented.botFish : 0, s.TargetFish, animate, s.PendingResult == DedOzavaRoundResult::Lose);
+    LastPresented() = {s.CycleId, s.DisplayRound, s.UserFish, s.BotFish};
+
+    if (s.PendingResult == DedOzavaRoundResult::None || _resultShown || _resultQueued)
+        return;
+    const float wait =
+        std::max(playerCaught ? CatchDuration(_player) : 0.0f, rivalCaught ? CatchDuration(_rival) : 0.0f);
+    if (wait > 0.0f)
+        QueueResult(s, wait);
+    else
+        ShowResult(s);
+}
+
+bool DedOzavaMainPopup::ApplyLane(Lane& lane, const std::string& name, SpritePtr avatar, int fish, int fromFish,
+                                  int target, bool animate, bool winner)
+{
+    lane.name->SetText(name);
+    if (avatar)
+        lane.avatar->SetSprite(avatar);
+    lane.count->SetText(DedOzavaUiPresenter::FishLabel(fish, target));
+    const float end = DedOzavaUiPresenter::FishFill(fish, target);
+    const bool animates = animate && fromFish < fish;
+    Tween::KillAll(*lane.fill);
+    lane.fill->SetValue(animates ? DedOzavaUiPresenter::FishFill(fromFish, target) : end);
+    if (!animates)
+        return false;
+    Tween::To<float>(
+        *lane.fill, [fill = lane.fill] { return fill->Value(); },
+        [fill = lane.fill](float value) { fill->SetValue(value); }, end, 0.5f)
+        .Ease(Ease::OutCubic)
+        .Unscaled();
+    DedOzavaSfx::Play(AudioLibrarySounds::DedOzava_Catch);
+    Tween::KillAll(lane.catchRoot->Object(), true);
+    if (winner)
+        Leap(lane);
+    else
+        Tween::PunchPosition(lane.catchRoot->Object(), {0.0f, 60.0f}, 0.6f, 6, 0.6f).Unscaled();
+    DedOzavaOtterSkeleton::Play(*lane.otter, DedOzavaOtterSkeleton::Catch, false, DedOzavaOtterSkeleton::Idle);
+    return true;
+}
+
+void DedOzavaMainPopup::Leap(Lane& lane)
+{
+    ResetCatch(lane);
+    UiRect& rect = *lane.catchRoot;
+    const float top = lane.catchRest.y + LeapHang + 90.0f;
+    Sequence(rect)
+        .Append(UiTween::MoveY(rect, lane.catchRest.y - 25.0f, 0.17f).Ease(Ease::InOutSine))
+        .Append(UiTween::MoveY(rect, top + 45.0f, 0.38f).Ease(Ease::OutQuad))
+        .Join(Tween::Rotate(rect.Object(), -18.0f, 0.38f).Ease(Ease::OutQuad))
+        .Append(UiTween::MoveY(rect, top, 0.35f).Ease(Ease::OutBack))
+        .Join(Tween::Rotate(rect.Object(), 0.0f, 0.35f).Ease(Ease::OutBack))
+        .Append(Tween::PunchRotation(rect.Object(), 14.0f, 0.6f, 7, 0.5f))
+        .Unscaled();
+}
+
+float DedOzavaMainPopup::CatchDuration(const Lane& lane) const
+{
+    const float duration = lane.otter ? lane.otter->ClipDuration(DedOzavaOtterSkeleton::Catch) : 0.0f;
+    return duration > 0.0f ? duration : CatchRevealFallback;
+}
+
+void DedOzavaMainPopup::ApplyMilestones(const DedOzavaSnapshot& snapshot)
+{
+    const size_t count = std::min(_chests.size(), snapshot.Milestones.size());
+    std::vector<int> thresholds;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const DedOzavaMilestoneView& view = snapshot.Milestones[i];
+        thresholds.push_back(view.Wins);
+        _chests[i]->Set(view, [this, index = view.Index] { OnChestTapped(index); });
+    }
+    _track->SetValue(DedOzavaUiPresenter::MilestoneFill(snapshot.TotalWins, thresholds, ChestPositions));
+}
+
+void DedOzavaMainPopup::OnChestTapped(int milestone)
+{
+    const std::vector<DedOzavaMilestoneView> milestones = MilestonesOf(DedOzavaUiActions::TrySnapshot());
+    if (milestone < 0 || milestone >= static_cast<int>(milestones.size()) || _resultShown)
+        return;
+    const DedOzavaMilestoneView& view = milestones[milestone];
+    if (view.State == DedOzavaMilestoneState::Claimable)
+    {
+        Close();
+        DedOzavaUiActions::OpenReward(milestone);
+        return;
+    }
+    DedOzavaRewardSlots* icons = nullptr;
+    std::vector<RuruzuzaZirurRewardDetails::Entry> entries;
+    for (const DedOzavaRewardEntry& entry : DedOzavaRewardContent::Compose(view.Reward))
+    {
+        SpritePtr icon = entry.Kind == DedOzavaRewardKind::Gold             ? Sprites::Find("common/coin")
+                         : entry.Kind == DedOzavaRewardKind::UnlimitedHeart ? Sprites::Find("common/heart_unlimited")
+                                                                            : DedOzavaRewardSlots::ItemIcon(entry.Item);
+        entries.emplace_back(std::move(icon), entry.Label);
+    }
+    (void)icons;
+    _details->Show(entries, _chests[milestone]->ChestRect());
+}
+
+void DedOzavaMainPopup::QueueResult(const DedOzavaSnapshot& snapshot, float wait)
+{
+    _resultQueued = true;
+    SetReceivesInput(false);
+    _resultDelay = Tween::DelayedCall(*this, wait, [this, snapshot] {
+                       _resultDelay = {};
+                       _resultQueued = false;
+                       SetReceivesInput(true);
+                       ShowResult(snapshot);
+                   }).Unscaled();
+}
+
+void DedOzavaMainPopup::CancelQueuedResult()
+{
+    _resultDelay.Kill();
+    _resultDelay = {};
+    _resultQueued = false;
+    SetReceivesInput(true);
+}
+
+void DedOzavaMainPopup::ShowResult(const DedOzavaSnapshot& snapshot)
+{
+    _resultShown = true;
+    _details->Hide();
+    const bool won = snapshot.PendingResult == DedOzavaRoundResult::Win;
+    _resultTitle->SetText(Loc::Get(won ? LocKey::DedOzava_Victory : LocKey::DedOzava_Defeat));
+    _resultLabel->SetText(Loc::Get(LocKey::DedOzava_ResultWins,
+                                   DedOzavaUiPresenter::FishLabel(snapshot.UserFish, snapshot.TargetFish),
+                                   snapshot.TotalWins));
+    DedOzavaOtterSkeleton::SetSkin(*_resultOtter, DedOzavaOtterSkeleton::CurrentPlayerSkin());
+    DedOzavaOtterSkeleton::Play(*_resultOtter, won ? DedOzavaOtterSkeleton::Win : DedOzavaOtterSkeleton::Lose, true);
+    DedOzavaSfx::Play(won ? AudioLibrarySounds::OtterRace_Win : AudioLibrarySounds::OtterRace_Lose);
+    _resultRoot->SetActive(true);
+    _resultGroup->SetAlpha(0.0f);
+    UiTween::Fade(*_resultGroup, 1.0f, 0.25f).Unscaled();
+}
+
+void DedOzavaMainPopup::HideResult()
+{
+    _resultRoot->SetActive(false);
+}
+
+void DedOzavaMainPopup::OnResultTapped()
+{
+    if (!_resultShown || std::exchange(_acknowledging, true))
+        return;
+    std::optional<DedOzavaCommandResult> result;
+    try
+    {
+        result = DedOzavaRuntime::Service().AcknowledgeResult();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("[DedOzavaMainPopup] acknowledge failed: {0}", error.what());
+    }
+    HideResult();
+    Close();
+    // A result that could not be saved waits for the next opening: routing now would bring this popup back.
+    if (!result || result->Failure == DedOzavaFailureReason::SaveFailed)
+        return;
+    DedOzavaUiActions::OpenNext(result->Snapshot);
+}
+
+void DedOzavaMainPopup::OnDimClicked()
+{
+    if (_resultQueued)
+        return;
+    if (_resultShown)
+        return OnResultTapped();
+    Close();
+}
+
+void DedOzavaMainPopup::Close()
+{
+    _ticking = false;
+    _details->Hide();
+    UI_Popup::Close();
+    DedOzavaLobbyIcon::RefreshActive();
+}
+
+void DedOzavaMainPopup::OnRelease()
+{
+    UI_Popup::OnRelease();
+    _ticking = false;
+    CancelQueuedResult();
+    HideResult();
+    _resultShown = false;
+    _acknowledging = false;
+}
+
+DedOzavaMatchingPopup::Card DedOzavaMatchingPopup::BuildCard(UiRect& parent, std::string name, float x, Tone tone)
+{
+    UiRect& root = Kit::Panel(parent, std::move(name), {{x, 60}, {380, 460}}, tone);
+    Card card{root, Kit::Picture(root, "Avatar", "common/coin", {{0, 50}, {240, 240}}),
+              Kit::Text(root, "Name", {}, {{0, -150}, {340, 80}}, 48, Tone::Cream)};
+    return card;
+}
+
+void DedOzavaMatchingPopup::BuildLayout()
+{
+    const Kit::PopupFrame frame = Kit::Popup(RootRect(), {.title = Kit::Key(LocKey::DedOzava_Title),
+                                                          .size = {980, 1100},
+                                                          .footerHeight = 60,
+                                                          .hasCloseButton = false,
+                                                          .tone = Tone::Blue});
+    _player = BuildCard(frame.card, "PlayerCard", -215, Tone::Green);
+    _rival = BuildCard(frame.card, "RivalCard", 215, Tone::Red);
+    Label& vs = Kit::Sticker(frame.card, "Versus", Kit::Key(LocKey::DedOzava_VS), {{0, 60}, {170, 170}});
+    _vs = vs.GetRect().Parent();
+    _description = Kit::Paragraph(frame.card, "Description", {}, {{0, 50}, {800, 200}, Anchor::Bottom}, 50);
+    _tap = Kit::MakeButton(Kit::Fill(RootRect(), "TapArea"));
+}
+
+void DedOzavaMatchingPopup::Set(const DedOzavaSnapshot& snapshot)
+{
+    Initialize();
+    _snapshot = snapshot;
+    _tap->ClearEvents().SetEvent(this, &DedOzavaMatchingPopup::OnTap);
+    _phase = Phase::Idle;
+    _revealSequence.Kill();
+    _player.name->SetText(Loc::Get(LocKey::Common_You));
+    if (const SpritePtr avatar = PlayerAvatar())
+        _player.avatar->SetSprite(avatar);
+    _rival.name->SetText(Loc::Get(LocKey::DedOzava_Searching));
+    _rival.root->Object().SetLocalScale(1.0f);
+    _vs->SetActive(false);
+    _description->SetText(DedOzavaUiPresenter::MatchingDescription(_snapshot));
+    _avatarPool.clear();
+    try
+    {
+        for (const Profile::ProfileItemDefinition& item :
+             Profile::ProfileRuntime::Profile().GetItems(Profile::ProfileItemKind::Avatar))
+        {
+            if (const SpritePtr icon = Sprites::Find(item.Icon))
+                _avatarPool.push_back(icon);
+        }
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("[DedOzavaMatchingPopup] profile icons unavailable: {0}", error.what());
+    }
+    _phase = Phase::Spinning;
+    _last = -1;
+    _elapsed = 0.0f;
+    _nextFace = 0.0f;
+}
+
+void DedOzavaMatchingPopup::OnUpdate()
+{
+    if (_phase != Phase::Spinning)
+        return;
+    _elapsed += Time::UnscaledDelta();
+    if (_elapsed < _nextFace)
+        return;
+    if (_elapsed >= SpinDuration)
+        return Reveal();
+    ShowRandom();
+    DedOzavaSfx::Play(AudioLibrarySounds::SelectBox);
+    const float t = _elapsed / SpinDuration;
+    _nextFace = _elapsed + SpinStartInterval + (SpinEndInterval - SpinStartInterval) * std::min(t * t, 1.0f);
+}
+
+void DedOzavaMatchingPopup::ShowRandom()
+{
+    if (_avatarPool.empty())
+        return;
+    const int count = static_cast<int>(_avatarPool.size());
+    int index = Random::Range(0, count);
+    if (count > 1 && index == _last)
+        index = (_last + 1) % count;
+    _last = index;
+    _rival.avatar->SetSprite(_avatarPool[index]);
+}
+
+void DedOzavaMatchingPopup::Reveal()
+{
+    if (_phase == Phase::Revealed || _phase == Phase::Leaving)
+        return;
+    _phase = Phase::Revealed;
+    _rival.name->SetText(_snapshot ? _snapshot->BotNickname : std::string());
+    if (_snapshot)
+    {
+        if (const SpritePtr avatar = RivalIcon(Profile::ProfileItemKind::Avatar, _snapshot->BotAvatarId))
+            _rival.avatar->SetSprite(avatar);
+    }
+    DedOzavaSfx::Play(AudioLibrarySounds::DedOzava_RewardPop);
+    _vs->SetActive(true);
+    _vs->Object().SetLocalScale(2.4f);
+    _revealSequence = Sequence(*this)
+                          .Append(Tween::PunchScale(_rival.root->Object(), {0.25f, 0.25f}, 0.35f, 6, 0.6f))
+                          .Insert(0.0f, Tween::Scale(_vs->Object(), 1.0f, 0.3f).Ease(Ease::OutBack))
+                          .AppendInterval(HoldAfterReveal)
+                          .OnComplete([this] { Leave(); })
+                          .Unscaled();
+}
+
+void DedOzavaMatchingPopup::OnTap()
+{
+    if (_phase == Phase::Revealed)
+        Leave();
+}
+
+void DedOzavaMatchingPopup::Leave()
+{
+    if (std::exchange(_phase, Phase::Leaving) == Phase::Leaving)
+        return;
+    _revealSequence.Kill();
+    UI_Popup::Close();
+    DedOzavaUiActions::OpenMain();
+    DedOzavaSfx::Play(AudioLibrarySounds::Fight);
+}
+
+void DedOzavaMatchingPopup::OnRelease()
+{
+    UI_Popup::OnRelease();
+    _revealSequence.Kill();
+    _phase = Phase::Idle;
+}
+} // namespace Pourwell::DedOzava

@@ -1,0 +1,329 @@
+#include "events/ded_ozava/ui/ded_ozava_popups.h"
+
+#include "base/log.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/ui_tween.h"
+#include "engine/tasks/wait.h"
+#include "events/ded_ozava/ded_ozava_runtime.h"
+#include "events/ded_ozava/ui/ded_ozava_lobby_icon.h"
+#include "events/ded_ozava/ui/ded_ozava_reward_slots.h"
+#include "localization/loc.h"
+#include "localization/loc_key.h"
+#include "store/ui/common/offer_kit.h"
+#include "ui/kit/kit.h"
+#include "ui/reward_fly/fly_target.h"
+#include "ui/reward_fly/reward_fly.h"
+#include "ui/widgets/ui_button.h"
+
+namespace Pourwell::DedOzava
+{
+namespace
+{
+constexpr float ArcHeight = 150.0f;
+constexpr float FlightDuration = 0.6f;
+constexpr float RewardInterval = 0.15f;
+constexpr float OpenDelay = 0.5f;
+
+Vec2 Arc(Vec2 from, Vec2 peak, Vec2 to, float u)
+{
+    return from * ((1.0f - u) * (1.0f - u)) + peak * (2.0f * u * (1.0f - u)) + to * (u * u);
+}
+
+Task<> AfterRealSeconds(float seconds, std::function<void()> then)
+{
+    co_await Wait::RealSeconds(seconds);
+    then();
+}
+} // namespace
+
+void DedOzavaStartPopup::BuildLayout()
+{
+    const Kit::PopupFrame frame =
+        Kit::Popup(RootRect(), {.title = Kit::Key(LocKey::DedOzava_Title), .size = {920, 1200}, .tone = Tone::Blue});
+    _close = frame.closeButton;
+    _remaining = Store::OfferKit::Timer(frame.card, {0, -20}, Anchor::Top);
+    UiRect& startArt = Kit::Node(frame.card, "StartArt", {{0, 110}, {800, 460}});
+    Kit::Capsule(startArt, "Water", Sprites::Find("ded_ozava/water"), {{0, -60}, {720, 300}});
+    Kit::Picture(startArt, "Fish", "ded_ozava/fish_gold", {{-150, -40}, {260, 260}});
+    Kit::Picture(startArt, "RivalFish", "ded_ozava/fish_blue", {{170, -80}, {200, 200}});
+    Kit::Picture(startArt, "Bobber", "ded_ozava/bobber", {{30, 140}, {110, 110}});
+    _startArt = startArt;
+    UiRect& endArt = Kit::Node(frame.card, "EndArt", {{0, 110}, {800, 460}});
+    Kit::Rays(endArt, {}, 520);
+    Kit::Picture(endArt, "Chest", "common/chest", {{}, {340, 300}});
+    _endArt = endArt;
+    _description = Kit::Paragraph(frame.card, "Description", {}, {{0, 40}, {780, 240}, Anchor::Bottom}, 50);
+    const Kit::ButtonParts button = Kit::TextButton(frame.footer, "StartButton", {}, {{}, Kit::WideButton});
+    _button = button;
+    _buttonLabel = button.label;
+    _info = Kit::RoundButton(frame.body, "InfoButton", "common/glyph_question", {{40, -40}, {96, 96}, Anchor::TopLeft});
+}
+
+void DedOzavaStartPopup::Set()
+{
+    Initialize();
+    _button->ClearEvents().SetEvent(this, &DedOzavaStartPopup::OnButton);
+    _close->ClearEvents().SetEvent(this, &DedOzavaStartPopup::Close);
+    _info->ClearEvents().AddEvent([] { DedOzavaUiActions::OpenInfo(); });
+    _starting = false;
+    DedOzavaUiActions::TryMarkRedDotSeen();
+    Apply(DedOzavaUiActions::TrySnapshot());
+}
+
+void DedOzavaStartPopup::Apply(const OptionalSnapshot& snapshot)
+{
+    _endMode = !snapshot || DedOzavaLobbyRouting::TapTarget(snapshot) == DedOzavaTapTarget::End;
+    _startArt->SetActive(!_endMode);
+    _endArt->SetActive(_endMode);
+    _remaining->SetText(DedOzavaUiPresenter::Remaining(snapshot));
+    _description->SetText(DedOzavaUiPresenter::Description(snapshot));
+    _buttonLabel->SetText(_endMode ? DedOzavaUiPresenter::EndButtonLabel(snapshot) : Loc::Get(LocKey::Common_Start));
+}
+
+void DedOzavaStartPopup::OnButton()
+{
+    const OptionalSnapshot snapshot = DedOzavaUiActions::TrySnapshot();
+    if (_endMode)
+    {
+        Close();
+        if (const int milestone = DedOzavaLobbyRouting::FirstClaimable(snapshot); milestone >= 0)
+            DedOzavaUiActions::OpenReward(milestone);
+        return;
+    }
+    if (_starting)
+        return;
+    if (snapshot && !snapshot->GuideCompleted)
+    {
+        if (const Ref<DedOzavaInfoPopup> guide = DedOzavaUiActions::OpenInfo())
+        {
+            _starting = true;
+            guide->Completed.Add(this, &DedOzavaStartPopup::OnGuideDone);
+            return;
+        }
+    }
+    DoStart();
+}
+
+void DedOzavaStartPopup::OnGuideDone()
+{
+    try
+    {
+        DedOzavaRuntime::Service().CompleteGuide();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("[DedOzavaStartPopup] guide save failed: {0}", error.what());
+    }
+    _starting = false;
+    DoStart();
+}
+
+void DedOzavaStartPopup::DoStart()
+{
+    try
+    {
+        const DedOzavaCommandResult result = DedOzavaRuntime::Service().StartRound();
+        if (result.Succeeded)
+        {
+            Close();
+            DedOzavaUiActions::OpenMatchingThenMain(result.Snapshot);
+            return;
+        }
+        Log::Warning("[DedOzavaStartPopup] StartRound rejected: {0}", result.Failure);
+        Apply(result.Snapshot);
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("[DedOzavaStartPopup] StartRound threw: {0}", error);
+    }
+}
+
+void DedOzavaStartPopup::Close()
+{
+    UI_Popup::Close();
+    DedOzavaLobbyIcon::RefreshActive();
+}
+
+void DedOzavaInfoPopup::BuildLayout()
+{
+    BuildPages(Kit::Key(LocKey::DedOzava_Title), {{"ded_ozava/fish_gold", LocKey::DedOzava_ClearToCatch},
+                                                  {"ded_ozava/bobber", LocKey::DedOzava_InfoRace},
+                                                  {"common/chest", LocKey::DedOzava_InfoChests}});
+}
+
+void DedOzavaRewardPopup::BuildLayout()
+{
+    UiRect& root = RootRect();
+    _tapArea = Kit::MakeButton(Kit::Fill(root, "TapArea"));
+    UiRect& body = Kit::Node(root, "Popup", {{0, 60}, {1000, 1200}});
+    Kit::Ribbon(body, "Title", Kit::Key(LocKey::DedOzava_Title), {{0, -40}, {760, 180}, Anchor::Top});
+    Kit::Rays(body, {0, 120}, 900);
+    _chest = Kit::Node(body, "Chest", {{0, 80}, {480, 420}});
+    _chestPicture = _chest->Add<Image>("common/chest");
+    _chestPicture->SetPreserveAspect();
+    _rewards = DedOzavaRewardSlots::Create(body, {0, -300});
+    _tapToClaim = Kit::Text(body, "TapToClaim", Kit::Key(LocKey::Common_TapToClaim),
+                            {{0, 40}, {800, 90}, Anchor::Bottom}, 62, Tone::Cream);
+}
+
+Reward DedOzavaRewardPopup::RewardFor(int milestone)
+{
+    try
+    {
+        const auto& milestones = DedOzavaRuntime::Config().Milestones;
+        if (milestone >= 0 && milestone < static_cast<int>(milestones.size()))
+            return milestones[milestone].Reward;
+    }
+    catch (const std::exception&)
+    {
+    }
+    return {};
+}
+
+bool DedOzavaRewardPopup::Set(int milestone)
+{
+    Initialize();
+    _milestone = milestone;
+    _claiming = false;
+    _reward = RewardFor(milestone);
+    _tapArea->ClearEvents().SetEvent(this, &DedOzavaRewardPopup::Advance);
+    _rewards->Show(_reward);
+    _slotTargets.clear();
+    for (const Ref<UiRect>& slot : _rewards->ShownSlots())
+        _slotTargets.emplace_back(slot, slot->AnchoredPosition());
+    _tapToClaim->SetActive(false);
+    BeginReveal();
+    return true;
+}
+
+void DedOzavaRewardPopup::BeginReveal()
+{
+    _reveal.Kill();
+    _chestOpened = false;
+    _revealComplete = false;
+    _chestPicture->SetSprite(Sprites::Find("common/chest"));
+    // The rewards come out of the chest's mouth.
+    const Vec2 mouth{0.0f, _chest->AnchoredPosition().y - _rewards->GetRect().AnchoredPosition().y + 60.0f};
+    for (const auto& [slot, target] : _slotTargets)
+    {
+        slot->SetAnchoredPosition(mouth);
+        slot->Object().SetLocalScale(0.0f);
+    }
+    Sequence sequence(*this);
+    sequence.AppendInterval(OpenDelay).AppendCallback([this] { OpenChest(); });
+    for (size_t i = 0; i < _slotTargets.size(); ++i)
+    {
+        const auto [slot, to] = _slotTargets[i];
+        const float at = OpenDelay + RewardInterval * static_cast<float>(i);
+        const Vec2 peak{(mouth.x + to.x) / 2.0f,
+                        2.0f * (std::max(mouth.y, to.y) + ArcHeight) - (mouth.y + to.y) / 2.0f};
+        sequence.Insert(at, Tween::Progress(*slot, FlightDuration, [slot, mouth, peak, to](float u) {
+                                if (slot)
+                                    slot->SetAnchoredPosition(Arc(mouth, peak, to, u));
+                            }).Ease(Ease::Linear));
+        sequence.Insert(at, Tween::Scale(slot->Object(), 1.0f, FlightDuration / 2.0f).Ease(Ease::OutBack));
+        sequence.InsertCallback(at, [] { DedOzavaSfx::Play(AudioLibrarySounds::DedOzava_RewardPop); });
+    }
+    _reveal = sequence.OnComplete([this] { FinishReveal(); }).Unscaled();
+}
+
+void DedOzavaRewardPopup::OpenChest()
+{
+    if (std::exchange(_chestOpened, true))
+        return;
+    _chestPicture->SetSprite(Sprites::Find("common/chest_open"));
+    Tween::PunchScale(_chest->Object(), {0.12f, 0.12f}, 0.3f, 6, 0.6f).Unscaled();
+    DedOzavaSfx::Play(AudioLibrarySounds::SupplyDrop_RewardOut);
+}
+
+void DedOzavaRewardPopup::CompleteReveal()
+{
+    _reveal.Kill();
+    for (const auto& [slot, target] : _slotTargets)
+    {
+        Tween::KillAll(slot->Object());
+        slot->SetAnchoredPosition(target);
+        slot->Object().SetLocalScale(1.0f);
+    }
+    if (!_chestOpened)
+    {
+        _chestOpened = true;
+        _chestPicture->SetSprite(Sprites::Find("common/chest_open"));
+    }
+    FinishReveal();
+}
+
+void DedOzavaRewardPopup::FinishReveal()
+{
+    _revealComplete = true;
+    _tapToClaim->SetActive(!_claiming);
+}
+
+void DedOzavaRewardPopup::Advance()
+{
+    if (!_revealComplete)
+        return CompleteReveal();
+    if (!_claiming)
+        Claim();
+}
+
+void DedOzavaRewardPopup::Claim()
+{
+    _claiming = true;
+    _tapToClaim->SetActive(false);
+    std::optional<DedOzavaCommandResult> result;
+    try
+    {
+        result = DedOzavaRuntime::Service().ClaimMilestone(_milestone);
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("[DedOzavaRewardPopup] claim failed: {0}", error.what());
+    }
+    if (!result || result->Failure == DedOzavaFailureReason::SaveFailed)
+        return CloseAfterFailure();
+    if (!result->Succeeded)
+    {
+        UI_Popup::Close();
+        DedOzavaUiActions::OpenNext(DedOzavaUiActions::TrySnapshot());
+        return;
+    }
+    const DedOzavaSnapshot kept = result->Snapshot;
+    DedOzavaLobbyIcon::RefreshActive();
+    const RewardFlyRequests requests = DedOzavaRewardFlyRequests::For(
+        _reward, _rewards->CoinSprite(), _rewards->HeartSprite(), DedOzavaRewardSlots::ItemIcon);
+    const Vec2 start = RewardFly::WorldCenter(_chest);
+    UI_Popup::Close();
+    AfterRealSeconds(FlyAfterClose,
+                     [start, requests, kept] { Fly(start, requests, [kept] { DedOzavaUiActions::OpenNext(kept); }); });
+}
+
+void DedOzavaRewardPopup::CloseAfterFailure()
+{
+    UI_Popup::Close();
+    DedOzavaLobbyIcon::RefreshActive();
+}
+
+void DedOzavaRewardPopup::Fly(Vec2 start, const RewardFlyRequests& requests, std::function<void()> onDone)
+{
+    const Ref<UiRect> destination = FlyTargetRegistry::Resolve(FlyTarget::Gold());
+    if (!destination || requests.empty())
+        return onDone();
+    try
+    {
+        RewardFly::PlayToWhenTargetSettles(start, requests, destination, std::nullopt, onDone);
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("[DedOzavaRewardPopup] fly failed: {0}", error.what());
+        onDone();
+    }
+}
+
+void DedOzavaRewardPopup::OnRelease()
+{
+    UI_Popup::OnRelease();
+    _reveal.Kill();
+    _claiming = false;
+}
+} // namespace Pourwell::DedOzava

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "events/ded_ozava/ui/ded_ozava_ui.h"
+#include "ui/live_event/ui_paged_info_popup.h"
+#include "ui/reward_fly/reward_fly_plan.h"
+#include "ui/ui_popup.h"
+
+namespace Pourwell::DedOzava
+{
+class DedOzavaRewardSlots;
+
+/// The entry screen of a round: its goal and a start button, which walks a first-time player through the guide
+/// first. After the event it is the end screen, whose button leads to a milestone reward that was not claimed.
+class DedOzavaStartPopup final : public UI_Popup
+{
+public:
+    void BuildLayout();
+    void Set();
+
+    bool AllowDuplicate() const override { return false; }
+    void OnDimClicked() override { Close(); }
+    void Close() override;
+
+    bool IsEndMode() const { return _endMode; }
+
+private:
+    void Apply(const OptionalSnapshot& snapshot);
+    void OnButton();
+    void DoStart();
+    void OnGuideDone();
+
+    Ref<Label> _remaining;
+    Ref<Label> _description;
+    Ref<UI_Button> _button;
+    Ref<Label> _buttonLabel;
+    Ref<UI_Button> _close;
+    Ref<UI_Button> _info;
+    Ref<UiRect> _startArt;
+    Ref<UiRect> _endArt;
+    bool _endMode = false;
+    bool _starting = false;
+};
+
+/// The race's guide, step after step; a tap after the last step closes it and raises Completed.
+class DedOzavaInfoPopup final : public UI_PagedInfoPopup
+{
+public:
+    void BuildLayout();
+};
+
+/// A milestone's chest: it opens, its rewards arc out into their slots, and a tap claims them, closes the popup and
+/// flies them to the counters.
+class DedOzavaRewardPopup final : public UI_Popup
+{
+public:
+    static constexpr float FlyAfterClose = 0.15f;
+
+    void BuildLayout();
+    bool Set(int milestone);
+
+    bool AllowDuplicate() const override { return false; }
+    void OnDimClicked() override { Advance(); }
+    bool DimTapPlaysSound() const override { return true; }
+    bool KeepsSceneCurrency() const override { return true; }
+    void OnRelease() override;
+
+    void Advance();
+    bool IsRevealComplete() const { return _revealComplete; }
+
+private:
+    static Reward RewardFor(int milestone);
+    void BeginReveal();
+    void OpenChest();
+    void CompleteReveal();
+    void FinishReveal();
+    void Claim();
+    /// Closes after a claim that failed to save, and leads nowhere: the reward waits for a later try.
+    void CloseAfterFailure();
+    static void Fly(Vec2 start, const RewardFlyRequests& requests, std::function<void()> onDone);
+
+    Ref<UiRect> _chest;
+    Ref<Image> _chestPicture;
+    Ref<DedOzavaRewardSlots> _rewards;
+    Ref<Label> _tapToClaim;
+    Ref<UI_Button> _tapArea;
+    Tween _reveal;
+    std::vector<std::pair<Ref<UiRect>, Vec2>> _slotTargets;
+    bool _chestOpened = false;
+    bool _revealComplete = false;
+    bool _claiming = false;
+    int _milestone = -1;
+    Reward _reward;
+};
+} // namespace Pourwell::DedOzava
