@@ -57,7 +57,7 @@ public:
     /// The stage's root object, for what a participant must tie to the stage's lifetime.
     virtual SceneObject& Root() const = 0;
     /// A place under the HUD's top bar where a live event may show what the stage holds for it; none without a HUD.
-    virtual Ref<UiRect> HudSlot() const = 0;
+    virtual Ref<UiRect> HudSlot() const { return nullptr; }
     /// The id of the attempt that the stage's analytics are reporting, while one runs.
     virtual std::optional<std::int64_t> AnalyticsAttemptId() const = 0;
 

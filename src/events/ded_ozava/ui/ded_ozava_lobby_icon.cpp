@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/system/engine_state.h"
+#include "engine/system/preferences.h"
 #include "engine/tasks/wait.h"
 #include "events/ded_ozava/ded_ozava_runtime.h"
 #include "events/ded_ozava/ui/ded_ozava_popups.h"
@@ -148,7 +149,7 @@ bool DedOzavaLobbyIcon::TryAutoOpenForLobbyEntry()
     bool opened = false;
     if (DedOzavaLobbyRouting::ShouldAutoOpenResult(snapshot))
         opened = static_cast<bool>(DedOzavaUiActions::OpenMain());
-    else if (DedOzavaLobbyRouting::ShouldAutoOpenIntro(snapshot))
+    else if (DedOzavaLobbyRouting::ShouldAutoOpenIntro(snapshot) && Preferences::GetInt(IntroSkippedKey) == 0)
     {
         Guarded("[DedOzava] intro mark failed", [] { DedOzavaRuntime::Service().MarkIntroShown(); }, LogLevel::Warning);
         opened = static_cast<bool>(DedOzavaUiActions::OpenStart());
@@ -157,6 +158,12 @@ bool DedOzavaLobbyIcon::TryAutoOpenForLobbyEntry()
         return false;
     RefreshActive();
     return opened;
+}
+
+void DedOzavaLobbyIcon::SkipIntroForLobbyEntry()
+{
+    Preferences::SetInt(IntroSkippedKey, 1);
+    Preferences::Save();
 }
 
 void DedOzavaLobbyIcon::ResetStatics()

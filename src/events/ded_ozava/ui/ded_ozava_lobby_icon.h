@@ -31,6 +31,10 @@ public:
     static Task<> PlayGainForLobbyEntryAsync(std::stop_token cancel);
     /// Opens the main popup when a result waits, or once a cycle the start popup. True when a popup opened.
     static bool TryAutoOpenForLobbyEntry();
+    /// Keeps the lobby from opening the start of a new cycle by itself, for the tests' players; the icon still opens
+    /// it, and a waiting result still opens the race.
+    static void SkipIntroForLobbyEntry();
+    static constexpr std::string_view IntroSkippedKey = "Pourwell.DedOzavaIntroAutoOpenSkipped";
     static void ResetStatics();
 
     void Refresh();

@@ -12,6 +12,7 @@
 #include "engine/scene/time.h"
 #include "engine/system/preferences.h"
 #include "events/daily/ui/daily_lobby_auto_open.h"
+#include "events/ded_ozava/ui/ded_ozava_lobby_icon.h"
 #include "events/endless_treasure/endless_treasure_runtime.h"
 #include "events/endless_treasure/endless_treasure_save_data.h"
 #include "events/otter_race/ui/otter_race_lobby_auto_open.h"
@@ -208,6 +209,7 @@ void AddPlayerCommands(CommandRegistry& registry)
         StreakCompetition::StreakCompetitionLobbyAutoOpen::Skip();
         SkipFreeCashPopups();
         SkipLadderWeekPopup();
+        DedOzava::DedOzavaLobbyIcon::SkipIntroForLobbyEntry();
         SeasonPass::SeasonPassLobbyAutoOpen::Skip();
         OtterRace::OtterRaceLobbyAutoOpen::Skip();
     });
