@@ -3,6 +3,7 @@
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/format.h"
+#include "engine/scene/scenes.h"
 #include "game_scene/root/pourwell_composition_root.h"
 #include "tools/drive/board_finger.h"
 #include "tools/drive/driver.h"
@@ -45,6 +46,11 @@ std::optional<Vec2> FirstTapPoint(std::span<const char* const> targets)
     return std::nullopt;
 }
 
+bool IsInLobby()
+{
+    return Scenes::Active().Name() == EnumName(SceneName::LobbyScene) && !SceneTransitions::IsInProgress();
+}
+
 std::optional<Vec2> WayOnward()
 {
     const std::optional<Vec2> guided = ScreenQuery::GuideTarget();
@@ -72,6 +78,19 @@ void PlayerRoute::ClearUpTo(int lastLevel)
             throw JourneyError(Format("Level {0}: {1}", level, error.what()));
         }
         std::cout << Format("Level {0} cleared; {1} gold", level, PlayerData::Gold()) << std::endl;
+    }
+}
+
+void PlayerRoute::WalkToLobby()
+{
+    const int level = PlayerData::ClearLevel();
+    for (int glances = 0; !IsInLobby(); ++glances)
+    {
+        if (glances == MostGlancesBetweenStages)
+            throw JourneyError("Nothing leads to the lobby.");
+        TakeOneStepOnward(level);
+        _driver.Wait(GlanceSeconds);
+        _driver.Faults().Check();
     }
 }
 

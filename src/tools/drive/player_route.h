@@ -19,6 +19,8 @@ public:
 
     /// From the player's next level. It ends on the last level's result popup.
     void ClearUpTo(int lastLevel);
+    /// Takes the way onward, past the result popup and whatever comes before or after it, until the lobby shows.
+    void WalkToLobby();
 
 private:
     void Reach(int level);

@@ -116,6 +116,8 @@ void AddStageCommands(CommandRegistry& registry)
     registry.Add("level", PlayLevel);
     registry.Add("solve", Solve);
     registry.Add("play-through", PlayThrough);
+    registry.Add("walk-to-lobby",
+                 [](Driver& driver, const JourneyLine&) { PlayerRoute(driver, std::nullopt).WalkToLobby(); });
     registry.Add("drag-cells", DragCells);
     registry.Add("expect-cell", ExpectCell);
     registry.Add("expect-stage", ExpectStage);
