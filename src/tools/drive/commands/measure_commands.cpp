@@ -22,7 +22,9 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <ranges>
+#include <sstream>
 #include <unistd.h>
 
 namespace Pourwell::Drive
@@ -64,14 +66,61 @@ void MeasureLaunch(Driver& driver, const JourneyLine&)
     std::cout << Format("launch to first touch: {0:F2} s, {1} frames", seconds, Time::FrameCount()) << std::endl;
 }
 
+/// The graphics driver's code: its own libraries and the compiler that it links.
+bool IsDriverLibrary(std::string_view path)
+{
+    return path.find("/dri/") != std::string_view::npos || path.find("libgallium") != std::string_view::npos ||
+           path.find("libLLVM") != std::string_view::npos || path.find("mesa") != std::string_view::npos;
+}
+
+/// In megabytes, from the kernel's account of each mapping of the process.
+struct ResidentMemory
+{
+    double total = 0;
+    double driverLibraries = 0;
+    /// What malloc holds for the game and the driver alike, the driver's pictures and buffers among it.
+    double heapInUse = 0;
+};
+
+ResidentMemory MeasureResident()
+{
+    ResidentMemory memory;
+    std::ifstream maps("/proc/self/smaps");
+    std::string path;
+    for (std::string text; std::getline(maps, text);)
+    {
+        std::istringstream fields(text);
+        std::string first;
+        fields >> first;
+        if (first == "Rss:")
+        {
+            double kilobytes = 0;
+            fields >> kilobytes;
+            memory.total += kilobytes / 1024.0;
+            if (IsDriverLibrary(path))
+                memory.driverLibraries += kilobytes / 1024.0;
+        }
+        else if (first.find('-') != std::string::npos && first.back() != ':')
+        {
+            // A mapping's line: its address range, rights, offset, device, inode and then its file, if any.
+            std::string skipped;
+            fields >> skipped >> skipped >> skipped >> skipped;
+            path.clear();
+            std::getline(fields >> std::ws, path);
+        }
+    }
+    const struct mallinfo2 heap = mallinfo2();
+    memory.heapInUse = static_cast<double>(heap.uordblks + heap.hblkhd) / BytesPerMegabyte;
+    return memory;
+}
+
 void MeasureMemory(Driver& driver, const JourneyLine& line)
 {
     driver.Draw();
-    double mappedPages = 0;
-    double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
-    const double megabytes = residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / BytesPerMegabyte;
-    std::cout << Format("resident {0}: {1:F0} MB", line.Text(), megabytes) << std::endl;
+    const ResidentMemory memory = MeasureResident();
+    std::cout << Format("resident {0}: {1:F0} MB, of which the driver's libraries {2:F0} MB; malloc holds {3:F0} MB",
+                        line.Text(), memory.total, memory.driverLibraries, memory.heapInUse)
+              << std::endl;
 }
 
 double ThreadSeconds()
