@@ -1,6 +1,8 @@
 #include "team/ui/team_feature.h"
 
 #include "app/feature/feature_registry.h"
+#include "engine/system/engine_state.h"
+#include "team/ui/lobby_team_tab.h"
 #include "team/ui/team_detail_popup.h"
 #include "team/ui/team_info_popup.h"
 #include "team/ui/team_manage_popups.h"
@@ -15,13 +17,22 @@ namespace
 constexpr int TeamTabIndex = 3;
 constexpr float TabBarCover = 160.0f;
 
+struct BuiltPage
+{
+    Ref<UiRect> page;
+};
+
 void BuildPage(UiRect& page)
 {
     page.Add<UI_LobbyTeamPanel>().BuildLayout(TabBarCover);
+    EngineState<BuiltPage>().page = page;
 }
 
-void RedrawShownPanel()
+/// On entering the lobby, when its tab bar stands.
+void Sync()
 {
+    if (const Ref<UiRect> page = EngineState<BuiltPage>().page)
+        LobbyTeamTab::AttachFrom(*page);
     if (UI_LobbyTeamPanel* panel = UI_LobbyTeamPanel::Shown())
         panel->Redraw();
 }
@@ -30,7 +41,7 @@ Lobby::LobbyPresence MakeLobbyPresence()
 {
     return {.name = "Team",
             .tab = Lobby::LobbyTabPage{.index = TeamTabIndex, .build = BuildPage},
-            .sync = RedrawShownPanel,
+            .sync = Sync,
             .syncOnFocus = true};
 }
 } // namespace

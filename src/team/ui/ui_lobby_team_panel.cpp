@@ -63,7 +63,7 @@ void UI_LobbyTeamPanel::OnEnable()
     EngineState<ShownPanel>().panel = *this;
     if (TeamService* service = TeamViewKit::Service())
         service->Changed.Add(this, &UI_LobbyTeamPanel::Redraw);
-    LocalizeProvider::OnLanguageChanged.Add(this, &UI_LobbyTeamPanel::Redraw);
+    LocalizeProvider::OnLanguageChanged.Add(this, &UI_LobbyTeamPanel::FollowLanguage);
     // The lobby hides the pages of the other tabs in the frame in which it builds them; only a page that is still
     // shown at the next update has been chosen.
     _shownPending = true;
@@ -163,6 +163,13 @@ void UI_LobbyTeamPanel::Redraw()
         DrawNoTeam();
     if (_state == TeamPanelState::InTeam && service)
         DrawInTeam(*service);
+}
+
+void UI_LobbyTeamPanel::FollowLanguage()
+{
+    Redraw();
+    if (_listHeader)
+        FillResults(_listedTeams);
 }
 
 void UI_LobbyTeamPanel::ShowRoots()
@@ -295,6 +302,7 @@ Task<> UI_LobbyTeamPanel::SearchAsync(Ref<UI_LobbyTeamPanel> self)
         self->_listedAtMs = TeamViewKit::NowMs();
     }
     self->_listHeader = ListedHeader{query, CountOf(teams)};
+    self->_listedTeams = teams;
     TeamViewKit::Text(self->GetRect(), ListHeader, TeamListPresenter::Header(query, CountOf(teams)));
     self->FillResults(teams);
 }

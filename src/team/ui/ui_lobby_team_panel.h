@@ -88,6 +88,7 @@ private:
     void OnUpdate() override;
 
     void Wire();
+    void FollowLanguage();
     void ShowRoots();
     void DrawNoTeam();
     void DrawInTeam(const TeamService& service);
@@ -116,6 +117,7 @@ private:
     };
     /// Of the last search that finished.
     std::optional<ListedHeader> _listHeader;
+    std::vector<TeamSummary> _listedTeams;
     bool _wired = false;
     bool _shownPending = false;
     TeamPanelState _state = TeamPanelState::Disabled;

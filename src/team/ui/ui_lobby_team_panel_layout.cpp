@@ -43,7 +43,6 @@ void BuildLocked(UiRect& safeArea, float bottomInset)
     Kit::Picture(root, "Lock", "common/lock", {{0, 240}, {220, 220}});
     Kit::Paragraph(root, "Title", {}, {{0, 40}, {780, 110}}, 60);
     Kit::Paragraph(root, "Progress", {}, {{0, -80}, {780, 120}}, 46);
-    Kit::Paragraph(root, "Hint", Kit::Key("Team_WithTeamYouCan"), {{0, -180}, {780, 90}}, 40);
 }
 
 void BuildOffline(UiRect& safeArea, float bottomInset)
