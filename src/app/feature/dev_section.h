@@ -45,15 +45,15 @@ DevSectionEntry DevSectionOf(std::string name)
             }};
 }
 
-/// The entry of a section that can also open its feature's panel, after the menu has closed.
-template <std::derived_from<IDevSection> Section>
-    requires std::constructible_from<Section, DevStatus, std::function<void()>, std::function<void()>>
-DevSectionEntry DevSectionOf(std::string name, std::function<void()> openPanel)
+/// The entry of a section that can also open one of its feature's screens, after the menu has closed.
+template <std::derived_from<IDevSection> Section, typename OpenScreen>
+    requires std::constructible_from<Section, DevStatus, std::function<void()>, OpenScreen>
+DevSectionEntry DevSectionOf(std::string name, OpenScreen openScreen)
 {
     return {std::move(name),
-            [openPanel = std::move(openPanel)](DevStatus status,
-                                               std::function<void()> closePopup) -> std::unique_ptr<IDevSection> {
-                return std::make_unique<Section>(std::move(status), std::move(closePopup), openPanel);
+            [openScreen = std::move(openScreen)](DevStatus status,
+                                                 std::function<void()> closePopup) -> std::unique_ptr<IDevSection> {
+                return std::make_unique<Section>(std::move(status), std::move(closePopup), openScreen);
             }};
 }
 } // namespace Pourwell

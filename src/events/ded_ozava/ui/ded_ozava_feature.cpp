@@ -7,12 +7,21 @@
 #include "events/ded_ozava/ui/ded_ozava_main_popup.h"
 #include "events/ded_ozava/ui/ded_ozava_popups.h"
 #include "events/ded_ozava/ui/ded_ozava_stage_participant.h"
+#include "events/ded_ozava/ui/ded_ozava_ui.h"
 #include "ui/screen_templates.h"
 
 namespace Pourwell::DedOzava
 {
 namespace
 {
+/// The screen that a tap on the lobby icon opens for the event's state; false when there is none.
+bool OpenScreenOfIcon()
+{
+    const DedOzavaTapTarget target = DedOzavaLobbyRouting::TapTarget(DedOzavaUiActions::TrySnapshot());
+    DedOzavaUiActions::Open(target, -1);
+    return target != DedOzavaTapTarget::None;
+}
+
 Lobby::LobbyPresence MakeLobbyPresence()
 {
     return {.name = "Ded Ozava",
@@ -31,7 +40,7 @@ void RegisterDedOzavaFeature()
         .SaveRecord<DedOzavaSaveData>()
         .StageParticipant<DedOzavaStageParticipant>()
         .LobbyPresence(MakeLobbyPresence)
-        .DevSection(DevSectionOf<DedOzavaDevSection>("Ded Ozava"));
+        .DevSection(DevSectionOf<DedOzavaDevSection>("Ded Ozava", OpenScreenOfIcon));
 }
 
 void RegisterDedOzavaScreens()

@@ -33,7 +33,7 @@ void RegisterEndlessTreasureFeature()
         .SaveRecord<EndlessTreasureSaveData>()
         .PurchaseHandler(EndlessTreasureRuntime::PurchaseHandler())
         .LobbyPresence(MakeLobbyPresence)
-        .DevSection(DevSectionOf<EndlessTreasureDevSection>("Zazezid Azozizur"));
+        .DevSection(DevSectionOf<EndlessTreasureDevSection>("Zazezid Azozizur", EndlessTreasureLobbyIcon::OpenLadder));
 }
 
 void RegisterEndlessTreasureScreens()

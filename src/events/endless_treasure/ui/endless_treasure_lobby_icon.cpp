@@ -94,6 +94,11 @@ void EndlessTreasureLobbyIcon::OnClicked()
         OpenPopup();
 }
 
+void EndlessTreasureLobbyIcon::OpenLadder()
+{
+    OpenPopup();
+}
+
 bool EndlessTreasureLobbyIcon::TryAutoOpenForLobbyEntry()
 {
     EndlessTreasureService& service = EndlessTreasureRuntime::Service();

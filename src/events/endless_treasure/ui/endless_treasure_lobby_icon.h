@@ -20,6 +20,8 @@ public:
     static EndlessTreasureLobbyIcon& Create(UiRect& column);
     /// Opens the ladder by itself when the service says that a lobby popup is due.
     static bool TryAutoOpenForLobbyEntry();
+    /// Opens the ladder's popup, as a tap on the icon does.
+    static void OpenLadder();
     /// The icon of the lobby that is shown, if any.
     static Ref<EndlessTreasureLobbyIcon> Current();
 
