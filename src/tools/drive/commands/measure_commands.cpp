@@ -187,6 +187,7 @@ private:
     {
         _topBefore = GameServices::UI().GetLatestPopup();
         _sceneIsChanging = SceneTransitions::IsInProgress();
+        _isCovered = UI_DiruTransition::HoldsBoard();
         _orderBefore = GameServices::UI().TopPopupOrder();
         _frameStart = ThreadSeconds();
     }
@@ -198,7 +199,15 @@ private:
         if (!top || top == _topBefore || GameServices::UI().TopPopupOrder() < _orderBefore)
             return;
         const OpeningCost cost{.update = update, .drawing = DrawingSeconds(_driver, *top)};
-        _openings[top->Object().Name() + (_sceneIsChanging ? " (with its scene)" : "")].push_back(cost);
+        _openings[top->Object().Name() + SceneNote()].push_back(cost);
+    }
+
+    /// A popup that opens while the curtain of a change of scene covers the screen opens on the loading screen.
+    std::string SceneNote() const
+    {
+        if (_isCovered || UI_DiruTransition::HoldsBoard())
+            return " (with its scene, behind the curtain)";
+        return _sceneIsChanging ? " (with its scene, in view)" : "";
     }
 
     static OpeningCost Median(std::vector<OpeningCost> costs)
@@ -218,6 +227,7 @@ private:
     Ref<UI_Popup> _topBefore;
     int _orderBefore = 0;
     bool _sceneIsChanging = false;
+    bool _isCovered = false;
     double _frameStart = 0;
 };
 
