@@ -32,6 +32,22 @@ void DevSectionBase::ToldUnlock(bool raised, int unlockLevel) const
         Done("이미 해금 조건을 넘었습니다");
 }
 
+void DevSectionBase::RefreshLobby() const
+{
+    if (!_style.refreshLobby)
+        return;
+    if (_style.refreshWarning.empty())
+        return _style.refreshLobby();
+    try
+    {
+        _style.refreshLobby();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning(_style.refreshWarning + error.what());
+    }
+}
+
 void DevSectionBase::Failed(const std::exception& error) const
 {
     if (_style.log)

@@ -21,6 +21,11 @@ protected:
     {
         std::string failurePrefix;
         std::function<void(const std::exception& error)> log;
+        /// Run after each command that the guard lets through, so that the lobby shows the new state at once.
+        std::function<void()> refreshLobby;
+        /// With a text, a refresh that throws is logged as a warning that begins with it, and the command stands;
+        /// without one, it is told as the command's failure.
+        std::string refreshWarning;
     };
 
     DevSectionBase(DevStatus status, std::function<void()> closePopup, GuardStyle style);
@@ -36,7 +41,9 @@ protected:
     {
         try
         {
-            return command();
+            auto value = command();
+            RefreshLobby();
+            return value;
         }
         catch (const std::exception& error)
         {
@@ -83,6 +90,7 @@ protected:
 
 private:
     void Failed(const std::exception& error) const;
+    void RefreshLobby() const;
 
     DevStatus _status;
     std::function<void()> _closePopup;

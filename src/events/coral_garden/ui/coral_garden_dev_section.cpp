@@ -3,12 +3,16 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "events/coral_garden/coral_garden_runtime.h"
+#include "events/coral_garden/ui/coral_garden_lobby_icon.h"
 
 namespace Pourwell::CoralGarden
 {
 CoralGardenDevSection::CoralGardenDevSection(DevStatus status, std::function<void()> closePopup,
                                              std::function<void(const CoralGardenSnapshot&)> openPanel)
-    : DevSectionBase(std::move(status), std::move(closePopup), {.failurePrefix = "실패: "}),
+    : DevSectionBase(std::move(status), std::move(closePopup),
+                     {.failurePrefix = "실패: ",
+                      .refreshLobby = CoralGardenLobbyIcon::RefreshActive,
+                      .refreshWarning = "[CoralGardenDev] 아이콘 갱신 실패: "}),
       _openPanel(std::move(openPanel))
 {
 }

@@ -3,12 +3,16 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "events/ded_ozava/ded_ozava_runtime.h"
+#include "events/ded_ozava/ui/ded_ozava_lobby_icon.h"
 
 namespace Pourwell::DedOzava
 {
 DedOzavaDevSection::DedOzavaDevSection(DevStatus status, std::function<void()> closePopup,
                                        std::function<bool()> openScreen)
-    : DevSectionBase(std::move(status), std::move(closePopup), {.failurePrefix = "실패: "}),
+    : DevSectionBase(std::move(status), std::move(closePopup),
+                     {.failurePrefix = "실패: ",
+                      .refreshLobby = DedOzavaLobbyIcon::RefreshActive,
+                      .refreshWarning = "[DedOzavaDev] 아이콘 갱신 실패: "}),
       _openScreen(std::move(openScreen))
 {
 }

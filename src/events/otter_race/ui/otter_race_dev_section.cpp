@@ -4,12 +4,16 @@
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "events/otter_race/otter_race_runtime.h"
+#include "events/otter_race/ui/otter_race_lobby_icon.h"
 
 namespace Pourwell::OtterRace
 {
 OtterRaceDevSection::OtterRaceDevSection(DevStatus status, std::function<void()> closePopup,
                                          std::function<void()> openPanel)
-    : DevSectionBase(std::move(status), std::move(closePopup), {.failurePrefix = "실패: "}),
+    : DevSectionBase(std::move(status), std::move(closePopup),
+                     {.failurePrefix = "실패: ",
+                      .refreshLobby = OtterRaceLobbyIcon::RefreshActive,
+                      .refreshWarning = "[OtterRaceDev] 아이콘 갱신 실패: "}),
       _openPanel(std::move(openPanel))
 {
 }

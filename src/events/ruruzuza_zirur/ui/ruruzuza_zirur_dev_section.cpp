@@ -2,12 +2,15 @@
 
 #include "base/format.h"
 #include "events/ruruzuza_zirur/ruruzuza_zirur_runtime.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_lobby_progress.h"
 
 namespace Pourwell::RuruzuzaZirur
 {
 RuruzuzaZirurDevSection::RuruzuzaZirurDevSection(DevStatus status, std::function<void()> closePopup,
                                                  std::function<void()> openPanel)
-    : DevSectionBase(std::move(status), std::move(closePopup), {}), _openPanel(std::move(openPanel))
+    : DevSectionBase(std::move(status), std::move(closePopup),
+                     {.refreshLobby = RuruzuzaZirurLobbyProgress::RefreshActive}),
+      _openPanel(std::move(openPanel))
 {
 }
 

@@ -3,13 +3,19 @@
 #include "app/player/player_data.h"
 #include "base/format.h"
 #include "events/streak_competition/streak_competition_runtime.h"
+#include "events/streak_competition/ui/ui_streak_competition_lobby_icon.h"
 
 namespace Pourwell::StreakCompetition
 {
 StreakCompetitionDevSection::StreakCompetitionDevSection(
     DevStatus status, std::function<void()> closePopup,
     std::function<void(const StreakCompetitionSnapshot&)> openScreen)
-    : DevSectionBase(std::move(status), std::move(closePopup), {.failurePrefix = "실패: "}),
+    : DevSectionBase(
+          std::move(status), std::move(closePopup),
+          {.failurePrefix = "실패: ",
+           .refreshLobby =
+               [] { UI_StreakCompetitionLobbyIcon::RefreshActive(StreakCompetitionRuntime::Service().Snapshot()); },
+           .refreshWarning = "[VadiruVidizDev] 아이콘 갱신 실패: "}),
       _openScreen(std::move(openScreen))
 {
 }
