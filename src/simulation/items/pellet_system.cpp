@@ -6,6 +6,8 @@ namespace
 {
 constexpr float ArrivalProgress = 0.9999f;
 constexpr float ShortestFlight = 0.0001f;
+/// Pellets whose room is kept from one step to the next; a larger landing gives its room back.
+constexpr size_t LandingCapacityKept = 4096;
 
 /// Returns whether it has arrived.
 bool Advance(Pellet& pellet, float dt)
@@ -46,7 +48,12 @@ void PelletSystem::Extract(Leaves leaves, std::vector<Pellet>& out)
     for (auto pellet = _pellets.begin(); pellet != _pellets.end(); ++pellet)
     {
         if (leaves(*pellet))
+        {
+            // A whole vacuum lands in one step: grown one pellet at a time, out would copy them over and over.
+            if (out.size() == out.capacity())
+                out.reserve(out.size() + static_cast<size_t>(_pellets.end() - pellet));
             out.push_back(std::move(*pellet));
+        }
         else if (const auto place = kept++; place != pellet)
             *place = std::move(*pellet);
     }
@@ -66,6 +73,8 @@ void PelletSystem::Step(float dt)
         if (!_onArrive(pellet))
             _onReturnToFrame(pellet);
     }
+    if (_landing.capacity() > LandingCapacityKept)
+        _landing = {};
 }
 
 int PelletSystem::RetargetPendingFrom(int sourceContainerId, ContainerList targets)
