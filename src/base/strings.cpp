@@ -34,6 +34,12 @@ int Utf16Units(char32_t character)
     return character >= FirstSupplementary ? 2 : 1;
 }
 
+/// Whether a character starts a new cluster after the one before it (none before the first).
+bool BeginsCluster(utf8proc_int32_t previous, utf8proc_int32_t current, utf8proc_int32_t& state)
+{
+    return previous < 0 || utf8proc_grapheme_break_stateful(previous, current, &state);
+}
+
 utf8proc_category_t CategoryOf(char32_t character)
 {
     return utf8proc_category(static_cast<utf8proc_int32_t>(character));
@@ -257,14 +263,24 @@ int Utf16Length(std::string_view text)
 
 std::string TruncateUtf16(std::string_view text, int maxUnits)
 {
-    std::size_t end = 0;
-    for (std::string_view rest = text; !rest.empty(); end = text.size() - rest.size())
+    // The cut falls before the whole cluster that does not fit, so that a syllable written in jamo or a character with
+    // its marks stays whole.
+    std::size_t clusterStart = 0;
+    utf8proc_int32_t previous = -1;
+    utf8proc_int32_t breakState = 0;
+    for (std::string_view rest = text; !rest.empty();)
     {
-        maxUnits -= Utf16Units(TakeCharacter(rest));
+        const std::size_t offset = text.size() - rest.size();
+        const char32_t character = TakeCharacter(rest);
+        const auto current = static_cast<utf8proc_int32_t>(character);
+        if (BeginsCluster(previous, current, breakState))
+            clusterStart = offset;
+        maxUnits -= Utf16Units(character);
         if (maxUnits < 0)
-            break;
+            return std::string(text.substr(0, clusterStart));
+        previous = current;
     }
-    return std::string(text.substr(0, end));
+    return std::string(text);
 }
 
 std::string TruncateBytes(std::string_view text, std::size_t maxBytes)

@@ -49,6 +49,10 @@ TEST(Strings, CountAndCutWithoutSplittingCharacters)
     EXPECT_EQ(Utf16Length(text), 4);
     EXPECT_EQ(TruncateUtf16(text, 3), "a한");
     EXPECT_EQ(TruncateUtf16(text, 4), text);
+    // A syllable of jamo, and a letter with its accent, are not split.
+    EXPECT_EQ(TruncateUtf16("a\u1112\u1161\u11AB", 3), "a");
+    EXPECT_EQ(TruncateUtf16("ae\u0301", 2), "a");
+    EXPECT_EQ(TruncateUtf16("ae\u0301", 3), "ae\u0301");
     EXPECT_EQ(TruncateBytes(text, 3), "a");
     EXPECT_EQ(ToUtf16(text), u"a한😀");
     EXPECT_EQ(Trim("\u3000 a b\t\n"), "a b");

@@ -83,6 +83,8 @@ void UI_LobbyTeamPanel::OnShown()
     Wire();
     _chatFollowForced = true;
     Redraw();
+    if (_state == TeamPanelState::NoTeam && PlayerData::IsInitialized())
+        Analytics::AnalyticsEvents::TeamOpened();
     if (TeamViewKit::Service() && TeamRuntime::Config().Enabled)
         Forget(RefreshAsync(*this, false), "Refresh");
 }
