@@ -3,7 +3,6 @@
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/format.h"
-#include "engine/scene/scenes.h"
 #include "game_scene/root/pourwell_composition_root.h"
 #include "tools/drive/board_finger.h"
 #include "tools/drive/driver.h"
@@ -46,11 +45,6 @@ std::optional<Vec2> FirstTapPoint(std::span<const char* const> targets)
     return std::nullopt;
 }
 
-bool IsInLobby()
-{
-    return Scenes::Active().Name() == EnumName(SceneName::LobbyScene) && !SceneTransitions::IsInProgress();
-}
-
 std::optional<Vec2> WayOnward()
 {
     const std::optional<Vec2> guided = ScreenQuery::GuideTarget();
@@ -81,13 +75,13 @@ void PlayerRoute::ClearUpTo(int lastLevel)
     }
 }
 
-void PlayerRoute::WalkToLobby()
+void PlayerRoute::WalkTo(const std::string& target)
 {
     const int level = PlayerData::ClearLevel();
-    for (int glances = 0; !IsInLobby(); ++glances)
+    for (int glances = 0; !ScreenQuery::Shows(target); ++glances)
     {
         if (glances == MostGlancesBetweenStages)
-            throw JourneyError("Nothing leads to the lobby.");
+            throw JourneyError("Nothing leads to it.");
         TakeOneStepOnward(level);
         _driver.Wait(GlanceSeconds);
         _driver.Faults().Check();

@@ -19,8 +19,9 @@ public:
 
     /// From the player's next level. It ends on the last level's result popup.
     void ClearUpTo(int lastLevel);
-    /// Takes the way onward, past the result popup and whatever comes before or after it, until the lobby shows.
-    void WalkToLobby();
+    /// Takes the way onward, past the result popup and whatever comes before or after it, until the text or path
+    /// is shown.
+    void WalkTo(const std::string& target);
 
 private:
     void Reach(int level);

@@ -116,8 +116,9 @@ void AddStageCommands(CommandRegistry& registry)
     registry.Add("level", PlayLevel);
     registry.Add("solve", Solve);
     registry.Add("play-through", PlayThrough);
-    registry.Add("walk-to-lobby",
-                 [](Driver& driver, const JourneyLine&) { PlayerRoute(driver, std::nullopt).WalkToLobby(); });
+    registry.Add("walk-to", [](Driver& driver, const JourneyLine& line) {
+        PlayerRoute(driver, std::nullopt).WalkTo(line.Text());
+    });
     registry.Add("drag-cells", DragCells);
     registry.Add("expect-cell", ExpectCell);
     registry.Add("expect-stage", ExpectStage);
