@@ -1,5 +1,6 @@
 #include "app/economy/game_continue_handler.h"
 #include "app/economy/gold_wallet.h"
+#include "app/economy/heart_refill.h"
 #include "app/economy/heart_system.h"
 #include "app/economy/item_shop.h"
 #include "app/economy/level_economy.h"
@@ -57,6 +58,16 @@ TEST_F(EconomyTest, UnlimitedHeartsAddUpAndRunOut)
     EXPECT_EQ(HeartSystem::GetTimeNextHeartString(), "07:05");
     Advance(425);
     EXPECT_EQ(HeartSystem::GetTimeNextHeartString(), "Max");
+}
+
+TEST_F(EconomyTest, GivenHeartsAndUnlimitedMinutesAreSavedWithTheGrant)
+{
+    PlayerData::SetHeart(5);
+    ASSERT_TRUE(HeartRefill::GrantHearts(2));
+    ASSERT_TRUE(HeartRefill::GrantUnlimitedMinutes(30));
+    Restart();
+    EXPECT_EQ(PlayerData::Heart(), 7) << "Given hearts may pass the maximum.";
+    EXPECT_EQ(HeartSystem::GetTimeNextHeartString(), "30:00");
 }
 
 TEST_F(EconomyTest, APremiumPassRaisesTheCapUntilItEnds)

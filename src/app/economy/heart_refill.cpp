@@ -2,6 +2,7 @@
 
 #include "app/economy/heart_system.h"
 #include "app/player/player_data.h"
+#include "base/numbers.h"
 #include "events/common/save_transaction.h"
 
 namespace Pourwell::HeartRefill
@@ -34,5 +35,17 @@ int GrantAdHeart()
         return 0;
     const bool saved = SaveTransaction::TryCommit("[HeartRefill] The ad's heart was not saved", HeartSystem::AddHeart);
     return saved ? missing - MissingHearts() : 0;
+}
+
+bool GrantHearts(int count)
+{
+    return SaveTransaction::TryCommit("[HeartRefill] The given hearts were not saved",
+                                      [count] { PlayerData::SetHeart(SaturatingAdd(PlayerData::Heart(), count)); });
+}
+
+bool GrantUnlimitedMinutes(int minutes)
+{
+    return SaveTransaction::TryCommit("[HeartRefill] The given unlimited hearts were not saved",
+                                      [minutes] { HeartSystem::AddHeartUnlimitedTime(minutes); });
 }
 } // namespace Pourwell::HeartRefill

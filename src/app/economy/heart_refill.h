@@ -11,5 +11,9 @@ namespace HeartRefill
 int TryBuyFull(int price);
 /// One heart for a watched ad. The hearts gained: 0 at the maximum or when the save fails.
 int GrantAdHeart();
+/// Hearts given by a reward, past the maximum if need be. Whether they were saved; nothing changes when not.
+bool GrantHearts(int count);
+/// Minutes of unlimited hearts given by a reward. Whether they were saved; nothing changes when not.
+bool GrantUnlimitedMinutes(int minutes);
 } // namespace HeartRefill
 } // namespace Pourwell

@@ -1,5 +1,6 @@
 #include "ui/plugin/provider_manager.h"
 
+#include "app/economy/heart_refill.h"
 #include "app/economy/heart_system.h"
 #include "app/player/player_data.h"
 #include "app/settings/setting.h"
@@ -99,10 +100,11 @@ void ProviderManager::ProvideItem(ProviderType type, int value, const std::funct
 
 void ProviderManager::OnChangeUserData(ProviderType type, int value)
 {
+    // The grant is the heart service's own transaction; the screen only asks for it.
     if (type == ProviderType::Heart)
-        PlayerData::SetHeart(SaturatingAdd(PlayerData::Heart(), value));
+        HeartRefill::GrantHearts(value);
     else if (type == ProviderType::UnLimitHeart)
-        HeartSystem::AddHeartUnlimitedTime(value);
+        HeartRefill::GrantUnlimitedMinutes(value);
 }
 
 void ProviderManager::ClearAllProviderItems()
