@@ -114,7 +114,8 @@ void UI_DevPopup::RebuildPresenters()
     _presenters.push_back(std::make_unique<InventoryDevTab>(actions, status));
     _presenters.push_back(std::make_unique<EnvironmentDevTab>(actions, status, close));
     // A feature's section closes the menu to show one of its screens, which the settings that led here would cover.
-    const auto closeForScreen = [] { GameServices::UI().CloseAllPopups(); };
+    // Each popup closes as usual, after its animation: the button that asked for it is still running.
+    const auto closeForScreen = [] { GameServices::UI().ClosePopups<UI_Popup>(); };
     _presenters.push_back(
         std::make_unique<ContentDevTab>(*_state, status, closeForScreen, [this] { RebuildSelectedTabFromTop(); }));
     _presenters.push_back(std::make_unique<AdsPolicyDevTab>(status));
