@@ -21,18 +21,12 @@ std::string PendingItems(const ArenaSnapshot& snapshot)
 } // namespace
 
 ArenaDevSection::ArenaDevSection(DevStatus status, std::function<void()> closePopup, std::function<void()> refreshLobby)
-    : DevSectionBase(
+    : FeatureDevSection(
           std::move(status), std::move(closePopup),
-          {.failurePrefix = Prefix, .log = [](const std::exception& error) { Log::Error("[ArenaDev] {0}", error); }}),
+          {.failurePrefix = Prefix, .log = [](const std::exception& error) { Log::Error("[ArenaDev] {0}", error); }},
+          ArenaRuntime::CreateDevActions),
       _refreshLobby(std::move(refreshLobby))
 {
-}
-
-ArenaDevActions& ArenaDevSection::Dev()
-{
-    if (!_dev)
-        _dev = std::make_unique<ArenaDevActions>(ArenaRuntime::CreateDevActions());
-    return *_dev;
 }
 
 void ArenaDevSection::Build(IDevTabBuilder& builder)
@@ -135,7 +129,7 @@ void ArenaDevSection::Toggle(bool ArenaDevSwitches::* flag, const char* name, bo
     ArenaRuntime::Dev().*flag = on;
     // The service and the actions are composed with the switches in force.
     ArenaRuntime::ResetService();
-    _dev.reset();
+    ForgetActions();
     Report(Format("{0}{1} → {2}", name, on ? "ON" : "OFF", StateText()), true);
 }
 

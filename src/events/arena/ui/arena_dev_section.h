@@ -4,13 +4,11 @@
 #include "events/arena/arena_runtime.h"
 #include "ui/dev/dev_section_kit.h"
 
-#include <memory>
-
 namespace Pourwell::Arena
 {
 /// The arena's rows in the developer menu: the unlock and stage switches, joining and playing, medals, rounds, its
 /// own clock, the bots, the claim and the save. Every report begins with the arena's name.
-class ArenaDevSection final : public DevSectionBase
+class ArenaDevSection final : public FeatureDevSection<ArenaDevActions>
 {
 public:
     /// refreshLobby, when given, makes the lobby show the arena's new state after each change.
@@ -19,7 +17,6 @@ public:
     void Build(IDevTabBuilder& builder) override;
 
 private:
-    ArenaDevActions& Dev();
     void Report(const std::string& message, bool ok);
     void YesOrNo(const std::function<bool(const ArenaDevActions&)>& command, const std::string& label);
     void Told(const ArenaCommandResult& result, const std::string& label);
@@ -28,7 +25,6 @@ private:
     std::string StateText();
     std::string ScheduleText();
 
-    std::unique_ptr<ArenaDevActions> _dev;
     std::function<void()> _refreshLobby;
 };
 } // namespace Pourwell::Arena

@@ -9,30 +9,18 @@ namespace Pourwell::CoralGarden
 {
 CoralGardenDevSection::CoralGardenDevSection(DevStatus status, std::function<void()> closePopup,
                                              std::function<void(const CoralGardenSnapshot&)> openPanel)
-    : DevSectionBase(std::move(status), std::move(closePopup),
-                     {.failurePrefix = "실패: ",
-                      .refreshLobby = CoralGardenLobbyIcon::RefreshActive,
-                      .refreshWarning = "[CoralGardenDev] 아이콘 갱신 실패: "}),
+    : FeatureDevSection(std::move(status), std::move(closePopup),
+                        IconRefreshing(CoralGardenLobbyIcon::RefreshActive, "CoralGardenDev"),
+                        CoralGardenRuntime::CreateDevActions),
       _openPanel(std::move(openPanel))
 {
-}
-
-CoralGardenDevActions& CoralGardenDevSection::Dev()
-{
-    if (!_dev)
-        _dev = std::make_unique<CoralGardenDevActions>(CoralGardenRuntime::CreateDevActions());
-    return *_dev;
 }
 
 void CoralGardenDevSection::Build(IDevTabBuilder& builder)
 {
     builder.Section("산호 정원");
     builder.Buttons("해금·진행",
-                    {{"해금 (ClearLevel 맞춤)",
-                      [this] {
-                          if (const auto raised = Guard([this] { return Dev().Unlock(); }))
-                              ToldUnlock(*raised, Dev().UnlockClearLevel());
-                      }},
+                    {UnlockButton(),
                      {"이번 사이클 초기화",
                       [this] {
                           RunReported([](auto& dev) { dev.Reset(); },
@@ -83,22 +71,11 @@ void CoralGardenDevSection::Told(const CoralGardenCommandResult& result, const c
         Refused(result.Failure);
 }
 
-void CoralGardenDevSection::RunReported(const std::function<void(CoralGardenDevActions&)>& command,
-                                        const std::string& done)
-{
-    if (Run([&] { command(Dev()); }))
-        Done(done);
-}
-
 void CoralGardenDevSection::OpenPanel()
 {
-    const auto snapshot = Guard([this] { return Dev().Snapshot(); });
-    if (!snapshot)
-        return;
-    if (!snapshot->IsUnlocked)
-        return Fail("잠겨 있습니다 — 먼저 '해금'을 누르세요");
-    ClosePopup();
-    _openPanel(*snapshot);
+    OpenScreenOnceOpen([](auto& dev) { return dev.Snapshot(); },
+                       [](const auto& snapshot) { return snapshot.IsUnlocked; },
+                       "잠겨 있습니다 — 먼저 '해금'을 누르세요", _openPanel);
 }
 
 std::string CoralGardenDevSection::StateText()

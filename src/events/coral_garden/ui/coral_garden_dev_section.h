@@ -3,12 +3,10 @@
 #include "events/coral_garden/coral_garden_dev_actions.h"
 #include "ui/dev/dev_section_kit.h"
 
-#include <memory>
-
 namespace Pourwell::CoralGarden
 {
 /// The tower's rows in the developer menu: unlock, reset, a clear or a fall, the next cycle, a level and its rise.
-class CoralGardenDevSection final : public DevSectionBase
+class CoralGardenDevSection final : public FeatureDevSection<CoralGardenDevActions>
 {
 public:
     static constexpr int MaxFieldLevel = 60;
@@ -20,15 +18,12 @@ public:
     void Build(IDevTabBuilder& builder) override;
 
 private:
-    CoralGardenDevActions& Dev();
     void Told(const CoralGardenCommandResult& result, const char* doneFormat);
-    void RunReported(const std::function<void(CoralGardenDevActions&)>& command, const std::string& done);
     void OpenPanel();
     std::string StateText();
     std::string ChestText();
     std::string RemainingText();
 
-    std::unique_ptr<CoralGardenDevActions> _dev;
     std::function<void(const CoralGardenSnapshot&)> _openPanel;
     int _targetLevel = 5;
     int _replayFrom = 0;

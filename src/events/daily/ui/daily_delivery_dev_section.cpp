@@ -18,15 +18,8 @@ constexpr const char* SaveFailed = "저장하지 못했습니다 — 변경되�
 } // namespace
 
 DailyDeliveryDevSection::DailyDeliveryDevSection(DevStatus status, std::function<void()> closePopup)
-    : DevSectionBase(std::move(status), std::move(closePopup), {})
+    : FeatureDevSection(std::move(status), std::move(closePopup), {}, DailyDeliveryRuntime::CreateDevActions)
 {
-}
-
-DailyDeliveryDevActions& DailyDeliveryDevSection::Dev()
-{
-    if (!_dev)
-        _dev = std::make_unique<DailyDeliveryDevActions>(DailyDeliveryRuntime::CreateDevActions());
-    return *_dev;
 }
 
 DailyDeliverySnapshot DailyDeliveryDevSection::Synced()

@@ -3,13 +3,11 @@
 #include "events/daily/daily_delivery_dev_actions.h"
 #include "ui/dev/dev_section_kit.h"
 
-#include <memory>
-
 namespace Pourwell::Daily
 {
 /// The delivery calendar's rows in the developer menu: reset, claimable now, a day passed, a chosen start day, and
 /// the popup.
-class DailyDeliveryDevSection final : public DevSectionBase
+class DailyDeliveryDevSection final : public FeatureDevSection<DailyDeliveryDevActions>
 {
 public:
     DailyDeliveryDevSection(DevStatus status, std::function<void()> closePopup);
@@ -17,14 +15,12 @@ public:
     void Build(IDevTabBuilder& builder) override;
 
 private:
-    DailyDeliveryDevActions& Dev();
     /// A change that the actions answer with whether they saved it: a failed save is told as one.
     void Changed(bool saved, const std::string& done);
     void OpenPopup();
     static DailyDeliverySnapshot Synced();
     static std::string RemainingText();
 
-    std::unique_ptr<DailyDeliveryDevActions> _dev;
     int _startDay = 1;
 };
 } // namespace Pourwell::Daily

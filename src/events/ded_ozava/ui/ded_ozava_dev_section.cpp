@@ -9,19 +9,11 @@ namespace Pourwell::DedOzava
 {
 DedOzavaDevSection::DedOzavaDevSection(DevStatus status, std::function<void()> closePopup,
                                        std::function<bool()> openScreen)
-    : DevSectionBase(std::move(status), std::move(closePopup),
-                     {.failurePrefix = "실패: ",
-                      .refreshLobby = DedOzavaLobbyIcon::RefreshActive,
-                      .refreshWarning = "[DedOzavaDev] 아이콘 갱신 실패: "}),
+    : FeatureDevSection(std::move(status), std::move(closePopup),
+                        IconRefreshing(DedOzavaLobbyIcon::RefreshActive, "DedOzavaDev"),
+                        DedOzavaRuntime::CreateDevActions),
       _openScreen(std::move(openScreen))
 {
-}
-
-DedOzavaDevActions& DedOzavaDevSection::Dev()
-{
-    if (!_dev)
-        _dev = std::make_unique<DedOzavaDevActions>(DedOzavaRuntime::CreateDevActions());
-    return *_dev;
 }
 
 void DedOzavaDevSection::Build(IDevTabBuilder& builder)
@@ -29,14 +21,11 @@ void DedOzavaDevSection::Build(IDevTabBuilder& builder)
     builder.Section("빅 캐치");
     builder.Buttons(
         "해금·진행",
-        {{"해금 (ClearLevel 맞춤)",
-          [this] {
-              if (const auto raised = Guard([this] { return Dev().Unlock(); }))
-                  ToldUnlock(*raised, Dev().UnlockClearLevel());
-          }},
-         {"이번 사이클 초기화", [this] { Plain([](auto& dev) { dev.ResetCycle(); }, "다음 동기화에서 새 사이클"); }},
+        {UnlockButton(),
+         {"이번 사이클 초기화",
+          [this] { RunReported([](auto& dev) { dev.ResetCycle(); }, "다음 동기화에서 새 사이클"); }},
          {"인트로·가이드 다시 보기",
-          [this] { Plain([](auto& dev) { dev.ResetIntroAndGuide(); }, "다음 로비 진입에서 인트로가 뜹니다"); }}});
+          [this] { RunReported([](auto& dev) { dev.ResetIntroAndGuide(); }, "다음 로비 진입에서 인트로가 뜹니다"); }}});
     builder.Buttons(
         "시각 (Ded Ozava 전용 오프셋)",
         {{"활성으로 이동 (화 01:00)",
@@ -46,10 +35,10 @@ void DedOzavaDevSection::Build(IDevTabBuilder& builder)
                   return;
               Done(*moved ? "활성 구간으로 이동 · " + ScheduleText() : "이미 활성 구간입니다");
           }},
-         {"활성 종료 1분 전", [this] { Plain([](auto& dev) { dev.JumpToActiveEnd(); }, "목 00:00 1분 전"); }},
-         {"+1시간", [this] { Plain([](auto& dev) { dev.ShiftHours(1); }, "+1시간"); }},
-         {"+1일", [this] { Plain([](auto& dev) { dev.ShiftHours(24); }, "+1일"); }},
-         {"오프셋 초기화", [this] { Plain([](auto& dev) { dev.ResetClock(); }, "오프셋 0"); }}});
+         {"활성 종료 1분 전", [this] { RunReported([](auto& dev) { dev.JumpToActiveEnd(); }, "목 00:00 1분 전"); }},
+         {"+1시간", [this] { RunReported([](auto& dev) { dev.ShiftHours(1); }, "+1시간"); }},
+         {"+1일", [this] { RunReported([](auto& dev) { dev.ShiftHours(24); }, "+1일"); }},
+         {"오프셋 초기화", [this] { RunReported([](auto& dev) { dev.ResetClock(); }, "오프셋 0"); }}});
     builder.Buttons("라운드",
                     {{"Start", [this] { Result([](auto& dev) { return dev.StartRound(); }, "Start"); }},
                      {"클리어 (물고기 지정 수)",
@@ -57,15 +46,15 @@ void DedOzavaDevSection::Build(IDevTabBuilder& builder)
                      {"포기", [this] { Result([](auto& dev) { return dev.GiveUp(); }, "포기"); }}});
     builder.Buttons("강제", {{"승리", [this] { Result([](auto& dev) { return dev.ForceWin(); }, "승리"); }},
                              {"패배 (1초 뒤)", [this] {
-                                  Plain([](auto& dev) { dev.ForceLose(); }, "봇이 다음 동기화에서 목표 도달");
+                                  RunReported([](auto& dev) { dev.ForceLose(); }, "봇이 다음 동기화에서 목표 도달");
                               }}});
     builder.IntField("클리어 물고기 수", "Dev 클리어 버튼이 넣을 마리 수", _fish, 0, 3, 1,
                      [this](int fish) { _fish = Clamp(fish, 0, 3); });
     builder.IntField("배속 이력 (%)", "판 주기 ÷ p50 50개를 이 값으로 채움. 사이클 첫 Start 전에만 반영", _pacePercent,
                      50, 200, 10, [this](int percent) {
                          _pacePercent = Clamp(percent, 50, 200);
-                         Plain([this](auto& dev) { dev.FillPace(static_cast<float>(_pacePercent) / 100.0f); },
-                               Format("배속 이력 {0}%로 채움", _pacePercent));
+                         RunReported([this](auto& dev) { dev.FillPace(static_cast<float>(_pacePercent) / 100.0f); },
+                                     Format("배속 이력 {0}%로 채움", _pacePercent));
                      });
     if (_openScreen)
         builder.Buttons("화면", {{"아이콘 탭과 같은 화면 열기", [this] { OpenScreen(); }}});
@@ -76,33 +65,17 @@ void DedOzavaDevSection::Build(IDevTabBuilder& builder)
     builder.Label("배속", PaceText(), [this] { return PaceText(); });
 }
 
-void DedOzavaDevSection::Plain(const std::function<void(DedOzavaDevActions&)>& command, const std::string& done)
-{
-    if (Run([&] { command(Dev()); }))
-        Done(done);
-}
-
 void DedOzavaDevSection::Result(const std::function<DedOzavaCommandResult(DedOzavaDevActions&)>& command,
                                 const std::string& label)
 {
-    const auto result = Guard([&] { return command(Dev()); });
-    if (!result)
-        return;
-    if (result->Succeeded)
-        Done(label + " → " + StateText());
-    else
-        Refused(result->Failure);
+    RunResult(command, [&](const auto&) { return label + " → " + StateText(); });
 }
 
 void DedOzavaDevSection::OpenScreen()
 {
-    const auto snapshot = Guard([this] { return Dev().Snapshot(); });
-    if (!snapshot)
-        return;
-    if (!snapshot->IsUnlocked)
-        return Fail("열 화면이 없습니다 — 해금·활성 구간을 확인하세요");
-    ClosePopup();
-    _openScreen();
+    OpenScreenOnceOpen([](auto& dev) { return dev.Snapshot(); },
+                       [](const auto& snapshot) { return snapshot.IsUnlocked; },
+                       "열 화면이 없습니다 — 해금·활성 구간을 확인하세요", [this](const auto&) { _openScreen(); });
 }
 
 std::string DedOzavaDevSection::StateText()

@@ -3,13 +3,11 @@
 #include "events/ded_ozava/ded_ozava_dev_actions.h"
 #include "ui/dev/dev_section_kit.h"
 
-#include <memory>
-
 namespace Pourwell::DedOzava
 {
 /// The fishing race's rows in the developer menu: unlock, its own clock, a round's start, fish, give-up, win and loss,
 /// and the pace history.
-class DedOzavaDevSection final : public DevSectionBase
+class DedOzavaDevSection final : public FeatureDevSection<DedOzavaDevActions>
 {
 public:
     /// openScreen, when given, opens what a tap on the lobby icon opens, and answers whether there was something.
@@ -18,8 +16,6 @@ public:
     void Build(IDevTabBuilder& builder) override;
 
 private:
-    DedOzavaDevActions& Dev();
-    void Plain(const std::function<void(DedOzavaDevActions&)>& command, const std::string& done);
     void Result(const std::function<DedOzavaCommandResult(DedOzavaDevActions&)>& command, const std::string& label);
     void OpenScreen();
     std::string StateText();
@@ -28,7 +24,6 @@ private:
     std::string OffsetText();
     std::string PaceText();
 
-    std::unique_ptr<DedOzavaDevActions> _dev;
     std::function<bool()> _openScreen;
     int _fish = 3;
     int _pacePercent = 100;

@@ -12,17 +12,11 @@ constexpr int MaxCell = 44;
 
 EndlessTreasureDevSection::EndlessTreasureDevSection(DevStatus status, std::function<void()> closePopup,
                                                      std::function<void()> openPopup)
-    : DevSectionBase(std::move(status), std::move(closePopup),
-                     {.log = [](const std::exception& error) { Log::Warning("[EndlessTreasureDev] {0}", error); }}),
+    : FeatureDevSection(std::move(status), std::move(closePopup),
+                        {.log = [](const std::exception& error) { Log::Warning("[EndlessTreasureDev] {0}", error); }},
+                        EndlessTreasureRuntime::CreateDevActions),
       _openPopup(std::move(openPopup))
 {
-}
-
-EndlessTreasureDevActions& EndlessTreasureDevSection::Dev()
-{
-    if (!_dev)
-        _dev = std::make_unique<EndlessTreasureDevActions>(EndlessTreasureRuntime::CreateDevActions());
-    return *_dev;
 }
 
 void EndlessTreasureDevSection::Build(IDevTabBuilder& builder)
@@ -111,13 +105,9 @@ void EndlessTreasureDevSection::ClaimAllOpen()
 
 void EndlessTreasureDevSection::OpenPopup()
 {
-    const auto snapshot = Guard([this] { return Dev().Snapshot(); });
-    if (!snapshot)
-        return;
-    if (!snapshot->IsUnlocked)
-        return Fail("잠겨 있습니다 — 먼저 '해금'을 누르세요");
-    ClosePopup();
-    _openPopup();
+    OpenScreenOnceOpen([](auto& dev) { return dev.Snapshot(); },
+                       [](const auto& snapshot) { return snapshot.IsUnlocked; },
+                       "잠겨 있습니다 — 먼저 '해금'을 누르세요", [this](const auto&) { _openPopup(); });
 }
 
 std::string EndlessTreasureDevSection::StateText()

@@ -3,13 +3,11 @@
 #include "events/endless_treasure/endless_treasure_dev_actions.h"
 #include "ui/dev/dev_section_kit.h"
 
-#include <memory>
-
 namespace Pourwell::EndlessTreasure
 {
 /// The weekly ladder's rows in the developer menu: unlock, claims, a paid cell as if bought, the next week, a fresh
 /// week on any ladder set, and any cell at the front.
-class EndlessTreasureDevSection final : public DevSectionBase
+class EndlessTreasureDevSection final : public FeatureDevSection<EndlessTreasureDevActions>
 {
 public:
     /// openPopup, when given, opens the ladder's popup; without one the menu offers no screen row.
@@ -19,14 +17,12 @@ public:
     void Build(IDevTabBuilder& builder) override;
 
 private:
-    EndlessTreasureDevActions& Dev();
     void ClaimFront();
     void JumpToCell(int position);
     void ClaimAllOpen();
     void OpenPopup();
     std::string StateText();
 
-    std::unique_ptr<EndlessTreasureDevActions> _dev;
     std::function<void()> _openPopup;
 };
 } // namespace Pourwell::EndlessTreasure

@@ -10,19 +10,11 @@ namespace Pourwell::OtterRace
 {
 OtterRaceDevSection::OtterRaceDevSection(DevStatus status, std::function<void()> closePopup,
                                          std::function<void()> openPanel)
-    : DevSectionBase(std::move(status), std::move(closePopup),
-                     {.failurePrefix = "실패: ",
-                      .refreshLobby = OtterRaceLobbyIcon::RefreshActive,
-                      .refreshWarning = "[OtterRaceDev] 아이콘 갱신 실패: "}),
+    : FeatureDevSection(std::move(status), std::move(closePopup),
+                        IconRefreshing(OtterRaceLobbyIcon::RefreshActive, "OtterRaceDev"),
+                        OtterRaceRuntime::CreateDevActions),
       _openPanel(std::move(openPanel))
 {
-}
-
-OtterRaceDevActions& OtterRaceDevSection::Dev()
-{
-    if (!_dev)
-        _dev = std::make_unique<OtterRaceDevActions>(OtterRaceRuntime::CreateDevActions());
-    return *_dev;
 }
 
 void OtterRaceDevSection::Build(IDevTabBuilder& builder)
@@ -30,45 +22,40 @@ void OtterRaceDevSection::Build(IDevTabBuilder& builder)
     builder.Section("수달 레이스");
     builder.Buttons(
         "해금·진행",
-        {{"해금 (ClearLevel 맞춤)",
-          [this] {
-              if (const auto raised = Guard([this] { return Dev().Unlock(); }))
-                  ToldUnlock(*raised, Dev().UnlockClearLevel());
-          }},
+        {UnlockButton(),
          {"이번 사이클 초기화",
           [this] {
-              Mut([](auto& dev) { dev.ResetCycle(); }, "다음 동기화에서 새 사이클로 리셋 (미수령 보상은 이월)");
+              RunReported([](auto& dev) { dev.ResetCycle(); }, "다음 동기화에서 새 사이클로 리셋 (미수령 보상은 이월)");
           }},
          {"튜토리얼 다시 보기",
-          [this] { Mut([](auto& dev) { dev.ResetGuide(); }, "다음 아이콘 탭에서 튜토리얼이 다시 뜹니다"); }}});
+          [this] { RunReported([](auto& dev) { dev.ResetGuide(); }, "다음 아이콘 탭에서 튜토리얼이 다시 뜹니다"); }}});
     builder.Buttons("레이스", {{"Start", [this] { Cmd([](auto& dev) { return dev.Start(); }, "Start"); }},
                                {"+1 클리어", [this] { Cmd([](auto& dev) { return dev.Win(); }, "클리어"); }},
                                {"실패", [this] { Cmd([](auto& dev) { return dev.Fail(); }, "실패"); }},
                                {"다시하기", [this] { Cmd([](auto& dev) { return dev.Retry(); }, "재도전"); }},
                                {"Claim", [this] { Cmd([](auto& dev) { return dev.Claim(); }, "수령"); }}});
-    builder.Buttons("강제", {{"우승", [this] { Mut([](auto& dev) { dev.ForceWon(); }, "우승 상태"); }},
-                             {"패배", [this] { Mut([](auto& dev) { dev.ForceLost(); }, "패배 상태"); }},
-                             {"연출 기준 초기화",
-                              [this] { Mut([](auto& dev) { dev.ClearPresented(); }, "다음 패널에서 0부터 이동"); }}});
-    builder.Buttons("시각 (Otter 전용 오프셋)", {{"+1일",
-                                                  [this] {
-                                                      if (Run([this] { Dev().ShiftDays(1); }))
-                                                          Done("오프셋 " + OffsetText());
-                                                  }},
-                                                 {"\u22121일",
-                                                  [this] {
-                                                      if (Run([this] { Dev().ShiftDays(-1); }))
-                                                          Done("오프셋 " + OffsetText());
-                                                  }},
-                                                 {"다음 금요일",
-                                                  [this] {
-                                                      if (Run([this] { Dev().JumpToNextFriday(); }))
-                                                          Done("다음 금요일 12:00 → " + ScheduleText());
-                                                  }},
-                                                 {"오프셋 초기화", [this] {
-                                                      Dev().ResetClock();
-                                                      Done("오프셋 0");
-                                                  }}});
+    builder.Buttons("강제", {{"우승", [this] { RunReported([](auto& dev) { dev.ForceWon(); }, "우승 상태"); }},
+                             {"패배", [this] { RunReported([](auto& dev) { dev.ForceLost(); }, "패배 상태"); }},
+                             {"연출 기준 초기화", [this] {
+                                  RunReported([](auto& dev) { dev.ClearPresented(); }, "다음 패널에서 0부터 이동");
+                              }}});
+    builder.Buttons("시각 (Otter 전용 오프셋)",
+                    {{"+1일",
+                      [this] {
+                          if (Run([this] { Dev().ShiftDays(1); }))
+                              Done("오프셋 " + OffsetText());
+                      }},
+                     {"\u22121일",
+                      [this] {
+                          if (Run([this] { Dev().ShiftDays(-1); }))
+                              Done("오프셋 " + OffsetText());
+                      }},
+                     {"다음 금요일",
+                      [this] {
+                          if (Run([this] { Dev().JumpToNextFriday(); }))
+                              Done("다음 금요일 12:00 → " + ScheduleText());
+                      }},
+                     {"오프셋 초기화", [this] { RunReported([](auto& dev) { dev.ResetClock(); }, "오프셋 0"); }}});
     builder.IntField("승수 지정", "Racing에서만. 목표-1로 clamp", _targetWins, 0, 6, 1, [this](int wins) {
         _targetWins = Clamp(wins, 0, 6);
         if (Run([this] { Dev().SetPlayerWins(_targetWins); }))
@@ -84,31 +71,18 @@ void OtterRaceDevSection::Build(IDevTabBuilder& builder)
 void OtterRaceDevSection::Cmd(const std::function<OtterRaceCommandResult(OtterRaceDevActions&)>& command,
                               const std::string& label)
 {
-    const auto result = Guard([&] { return command(Dev()); });
-    if (!result)
-        return;
-    if (!result->Succeeded)
-        return Refused(result->Failure);
-    const OtterRaceSnapshot& snapshot = result->Snapshot;
-    Done(Format("{0} → {1} · Stage {2} · {3}/{4}", label, snapshot.State, snapshot.Stage + 1, snapshot.PlayerWins,
-                snapshot.TargetWins));
-}
-
-void OtterRaceDevSection::Mut(const std::function<void(OtterRaceDevActions&)>& action, const std::string& label)
-{
-    if (Run([&] { action(Dev()); }))
-        Done(label);
+    RunResult(command, [&](const OtterRaceCommandResult& result) {
+        const OtterRaceSnapshot& snapshot = result.Snapshot;
+        return Format("{0} → {1} · Stage {2} · {3}/{4}", label, snapshot.State, snapshot.Stage + 1, snapshot.PlayerWins,
+                      snapshot.TargetWins);
+    });
 }
 
 void OtterRaceDevSection::OpenPanel()
 {
-    const auto snapshot = Guard([this] { return Dev().Snapshot(); });
-    if (!snapshot)
-        return;
-    if (!snapshot->IsUnlocked)
-        return Fail("잠겨 있습니다 — 먼저 '해금'을 누르세요");
-    ClosePopup();
-    _openPanel();
+    OpenScreenOnceOpen([](auto& dev) { return dev.Snapshot(); },
+                       [](const auto& snapshot) { return snapshot.IsUnlocked; },
+                       "잠겨 있습니다 — 먼저 '해금'을 누르세요", [this](const auto&) { _openPanel(); });
 }
 
 std::string OtterRaceDevSection::StateText()

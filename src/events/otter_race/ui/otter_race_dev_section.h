@@ -3,13 +3,11 @@
 #include "events/otter_race/otter_race_dev_actions.h"
 #include "ui/dev/dev_section_kit.h"
 
-#include <memory>
-
 namespace Pourwell::OtterRace
 {
 /// The weekend race's rows in the developer menu: unlock, the race's commands, a won or lost race, its own clock and
 /// the player's wins.
-class OtterRaceDevSection final : public DevSectionBase
+class OtterRaceDevSection final : public FeatureDevSection<OtterRaceDevActions>
 {
 public:
     /// openPanel, when given, opens the race's panel; without one the menu offers no panel row.
@@ -18,15 +16,12 @@ public:
     void Build(IDevTabBuilder& builder) override;
 
 private:
-    OtterRaceDevActions& Dev();
     void Cmd(const std::function<OtterRaceCommandResult(OtterRaceDevActions&)>& command, const std::string& label);
-    void Mut(const std::function<void(OtterRaceDevActions&)>& action, const std::string& label);
     void OpenPanel();
     std::string StateText();
     std::string ScheduleText();
     std::string OffsetText();
 
-    std::unique_ptr<OtterRaceDevActions> _dev;
     std::function<void()> _openPanel;
     int _targetWins = 0;
 };

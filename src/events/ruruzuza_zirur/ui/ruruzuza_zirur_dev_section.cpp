@@ -8,17 +8,11 @@ namespace Pourwell::RuruzuzaZirur
 {
 RuruzuzaZirurDevSection::RuruzuzaZirurDevSection(DevStatus status, std::function<void()> closePopup,
                                                  std::function<void()> openPanel)
-    : DevSectionBase(std::move(status), std::move(closePopup),
-                     {.refreshLobby = RuruzuzaZirurLobbyProgress::RefreshActive}),
+    : FeatureDevSection(std::move(status), std::move(closePopup),
+                        {.refreshLobby = RuruzuzaZirurLobbyProgress::RefreshActive},
+                        RuruzuzaZirurRuntime::CreateDevActions),
       _openPanel(std::move(openPanel))
 {
-}
-
-RuruzuzaZirurDevActions& RuruzuzaZirurDevSection::Dev()
-{
-    if (!_dev)
-        _dev = std::make_unique<RuruzuzaZirurDevActions>(RuruzuzaZirurRuntime::CreateDevActions());
-    return *_dev;
 }
 
 void RuruzuzaZirurDevSection::Build(IDevTabBuilder& builder)
@@ -26,11 +20,7 @@ void RuruzuzaZirurDevSection::Build(IDevTabBuilder& builder)
     builder.Section("불꽃 축제");
     builder.Buttons(
         "해금·진행",
-        {{"해금 (ClearLevel 맞춤)",
-          [this] {
-              if (const auto raised = Guard([this] { return Dev().Unlock(); }))
-                  ToldUnlock(*raised, Dev().UnlockClearLevel());
-          }},
+        {UnlockButton(),
          {"사이클 초기화",
           [this] { RunReported([](auto& dev) { dev.ResetCycle(); }, "초기화 (미수령 지급, 튜토리얼 다시)"); }},
          {"튜토리얼 다시",
@@ -58,22 +48,13 @@ void RuruzuzaZirurDevSection::AddWins(int count)
         Fail("거부: 열려 있지 않거나 회차 종료");
 }
 
-void RuruzuzaZirurDevSection::RunReported(const std::function<void(RuruzuzaZirurDevActions&)>& command,
-                                          const std::string& done)
-{
-    if (Run([&] { command(Dev()); }))
-        Done(done);
-}
-
 void RuruzuzaZirurDevSection::OpenPanel()
 {
-    const auto snapshot = Guard([this] { return Dev().Snapshot(); });
-    if (!snapshot)
-        return;
-    if (snapshot->State == RuruzuzaZirurState::Hidden || snapshot->State == RuruzuzaZirurState::Locked)
-        return Fail("열려 있지 않습니다 — 먼저 '해금'을 누르세요");
-    ClosePopup();
-    _openPanel();
+    const auto isOpen = [](const auto& snapshot) {
+        return snapshot.State != RuruzuzaZirurState::Hidden && snapshot.State != RuruzuzaZirurState::Locked;
+    };
+    OpenScreenOnceOpen([](auto& dev) { return dev.Snapshot(); }, isOpen, "열려 있지 않습니다 — 먼저 '해금'을 누르세요",
+                       [this](const auto&) { _openPanel(); });
 }
 
 std::string RuruzuzaZirurDevSection::StateText()

@@ -3,12 +3,10 @@
 #include "events/ruruzuza_zirur/ruruzuza_zirur_dev_actions.h"
 #include "ui/dev/dev_section_kit.h"
 
-#include <memory>
-
 namespace Pourwell::RuruzuzaZirur
 {
 /// The experience ladder's rows in the developer menu: unlock, reset, clears, the streak, the cycle's end.
-class RuruzuzaZirurDevSection final : public DevSectionBase
+class RuruzuzaZirurDevSection final : public FeatureDevSection<RuruzuzaZirurDevActions>
 {
 public:
     /// openPanel, when given, opens the ladder's panel; without one the menu offers no panel row.
@@ -18,13 +16,10 @@ public:
     void Build(IDevTabBuilder& builder) override;
 
 private:
-    RuruzuzaZirurDevActions& Dev();
     void AddWins(int count);
-    void RunReported(const std::function<void(RuruzuzaZirurDevActions&)>& command, const std::string& done);
     void OpenPanel();
     std::string StateText();
 
-    std::unique_ptr<RuruzuzaZirurDevActions> _dev;
     std::function<void()> _openPanel;
 };
 } // namespace Pourwell::RuruzuzaZirur

@@ -10,21 +10,14 @@ namespace Pourwell::StreakCompetition
 StreakCompetitionDevSection::StreakCompetitionDevSection(
     DevStatus status, std::function<void()> closePopup,
     std::function<void(const StreakCompetitionSnapshot&)> openScreen)
-    : DevSectionBase(
+    : FeatureDevSection(
           std::move(status), std::move(closePopup),
-          {.failurePrefix = "실패: ",
-           .refreshLobby =
-               [] { UI_StreakCompetitionLobbyIcon::RefreshActive(StreakCompetitionRuntime::Service().Snapshot()); },
-           .refreshWarning = "[VadiruVidizDev] 아이콘 갱신 실패: "}),
+          IconRefreshing(
+              [] { UI_StreakCompetitionLobbyIcon::RefreshActive(StreakCompetitionRuntime::Service().Snapshot()); },
+              "VadiruVidizDev"),
+          StreakCompetitionRuntime::CreateDevActions),
       _openScreen(std::move(openScreen))
 {
-}
-
-StreakCompetitionDevActions& StreakCompetitionDevSection::Dev()
-{
-    if (!_dev)
-        _dev = std::make_unique<StreakCompetitionDevActions>(StreakCompetitionRuntime::CreateDevActions());
-    return *_dev;
 }
 
 void StreakCompetitionDevSection::Build(IDevTabBuilder& builder)
@@ -79,24 +72,16 @@ void StreakCompetitionDevSection::Cmd(
     const std::function<StreakCompetitionCommandResult(StreakCompetitionDevActions&)>& command,
     const std::string& label)
 {
-    const auto result = Guard([&] { return command(Dev()); });
-    if (!result)
-        return;
-    if (result->Succeeded)
-        Done(label + " → " + StateText());
-    else
-        Refused(result->Failure);
+    RunResult(command, [&](const auto&) { return label + " → " + StateText(); });
 }
 
 void StreakCompetitionDevSection::OpenScreen()
 {
-    const auto snapshot = Guard([this] { return Dev().SyncForLobby(); });
-    if (!snapshot)
-        return;
-    if (PlayerData::IsInitialized() && PlayerData::ClearLevel() < snapshot->UnlockClearLevel)
-        return Fail("잠겨 있습니다 — 먼저 '해금'을 누르세요");
-    ClosePopup();
-    _openScreen(*snapshot);
+    const auto isUnlocked = [](const StreakCompetitionSnapshot& snapshot) {
+        return !PlayerData::IsInitialized() || PlayerData::ClearLevel() >= snapshot.UnlockClearLevel;
+    };
+    OpenScreenOnceOpen([](auto& dev) { return dev.SyncForLobby(); }, isUnlocked,
+                       "잠겨 있습니다 — 먼저 '해금'을 누르세요", _openScreen);
 }
 
 std::string StreakCompetitionDevSection::StateText()
