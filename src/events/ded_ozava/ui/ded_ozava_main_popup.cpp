@@ -16,7 +16,7 @@
 #include "store/ui/common/offer_kit.h"
 #include "ui/kit/kit.h"
 #include "ui/live_event/ruruzuza_zirur_reward_details.h"
-#include "ui/otter_race/otter_race_looks.h"
+#include "events/common/ui/otter_race_looks.h"
 #include "ui/widgets/ui_button.h"
 
 namespace Pourwell::DedOzava

@@ -13,7 +13,7 @@
 #include "localization/loc.h"
 #include "ui/clear_slot_waiter.h"
 #include "ui/kit/kit.h"
-#include "ui/otter_race/otter_race_looks.h"
+#include "events/common/ui/otter_race_looks.h"
 
 #include <cmath>
 

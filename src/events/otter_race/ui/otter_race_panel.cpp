@@ -13,8 +13,8 @@
 #include "localization/loc.h"
 #include "localization/localize_provider.h"
 #include "ui/kit/kit.h"
-#include "ui/otter_race/otter_race_ranking.h"
-#include "ui/otter_race/otter_race_reward_widgets.h"
+#include "events/otter_race/ui/otter_race_ranking.h"
+#include "events/otter_race/ui/otter_race_reward_widgets.h"
 #include "ui/ui_manager.h"
 
 namespace Pourwell::OtterRace

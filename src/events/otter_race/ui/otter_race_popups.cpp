@@ -12,7 +12,7 @@
 #include "localization/localize_provider.h"
 #include "ui/kit/kit.h"
 #include "ui/live_event/coral_garden_panel_presenter.h"
-#include "ui/otter_race/otter_race_reward_widgets.h"
+#include "events/otter_race/ui/otter_race_reward_widgets.h"
 #include "ui/reward_fly/reward_fly.h"
 #include "ui/ui_manager.h"
 

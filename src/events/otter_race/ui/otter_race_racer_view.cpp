@@ -9,7 +9,7 @@
 #include "engine/canvas/ui_tween.h"
 #include "localization/loc.h"
 #include "ui/kit/kit.h"
-#include "ui/otter_race/otter_race_looks.h"
+#include "events/common/ui/otter_race_looks.h"
 
 namespace Pourwell::OtterRace
 {

@@ -1,4 +1,4 @@
-#include "ui/otter_race/otter_race_looks.h"
+#include "events/common/ui/otter_race_looks.h"
 
 #include "account/profile/profile_runtime.h"
 #include "account/profile/profile_service.h"

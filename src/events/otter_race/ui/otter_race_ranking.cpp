@@ -1,4 +1,4 @@
-#include "ui/otter_race/otter_race_ranking.h"
+#include "events/otter_race/ui/otter_race_ranking.h"
 
 namespace Pourwell
 {

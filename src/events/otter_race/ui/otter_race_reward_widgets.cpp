@@ -1,4 +1,4 @@
-#include "ui/otter_race/otter_race_reward_widgets.h"
+#include "events/otter_race/ui/otter_race_reward_widgets.h"
 
 #include "base/format.h"
 #include "engine/canvas/image.h"
