@@ -9,11 +9,11 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_tween.h"
+#include "events/common/ui/otter_race_looks.h"
 #include "events/otter_race/otter_race_runtime.h"
 #include "localization/loc.h"
 #include "ui/clear_slot_waiter.h"
 #include "ui/kit/kit.h"
-#include "events/common/ui/otter_race_looks.h"
 
 #include <cmath>
 

@@ -10,11 +10,11 @@
 #include "events/otter_race/ui/otter_race_lobby_icon.h"
 #include "events/otter_race/ui/otter_race_popups.h"
 #include "events/otter_race/ui/otter_race_racer_view.h"
+#include "events/otter_race/ui/otter_race_ranking.h"
+#include "events/otter_race/ui/otter_race_reward_widgets.h"
 #include "localization/loc.h"
 #include "localization/localize_provider.h"
 #include "ui/kit/kit.h"
-#include "events/otter_race/ui/otter_race_ranking.h"
-#include "events/otter_race/ui/otter_race_reward_widgets.h"
 #include "ui/ui_manager.h"
 
 namespace Pourwell::OtterRace

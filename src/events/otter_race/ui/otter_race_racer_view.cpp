@@ -7,9 +7,9 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_tween.h"
+#include "events/common/ui/otter_race_looks.h"
 #include "localization/loc.h"
 #include "ui/kit/kit.h"
-#include "events/common/ui/otter_race_looks.h"
 
 namespace Pourwell::OtterRace
 {

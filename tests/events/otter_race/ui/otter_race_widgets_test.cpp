@@ -1,8 +1,8 @@
 #include "engine/canvas/canvas.h"
-#include "support/engine/canvas_test.h"
 #include "events/common/ui/otter_race_looks.h"
 #include "events/otter_race/ui/otter_race_ranking.h"
 #include "events/otter_race/ui/otter_race_reward_widgets.h"
+#include "support/engine/canvas_test.h"
 
 namespace Pourwell
 {
