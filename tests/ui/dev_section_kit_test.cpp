@@ -91,5 +91,84 @@ TEST_F(DevSectionKitTest, ARefreshThatThrowsIsLoggedWithItsTextOrToldAsTheComman
     EXPECT_EQ(told[0].message, "실패: no icon");
     Log::SetSink(earlier);
 }
+POURWELL_ENUM(FakeRefusal, None, NotUnlocked);
+
+/// An event's developer actions: counts how often it is made, and answers a state or a command's result.
+struct FakeActions
+{
+    struct Result
+    {
+        bool Succeeded = false;
+        FakeRefusal Failure = FakeRefusal::None;
+    };
+
+    Result Start() const
+    {
+        return {.Succeeded = unlocked, .Failure = unlocked ? FakeRefusal::None : FakeRefusal::NotUnlocked};
+    }
+    bool IsUnlocked() const { return unlocked; }
+
+    bool unlocked = false;
+};
+
+class FakeEventSection final : public FeatureDevSection<FakeActions>
+{
+public:
+    FakeEventSection(DevStatus status, std::function<void()> closePopup, int& made)
+        : FeatureDevSection(std::move(status), std::move(closePopup), {}, [&made] {
+              ++made;
+              return FakeActions{};
+          })
+    {
+    }
+
+    void Build(IDevTabBuilder&) override {}
+
+    void Unlock() { Dev().unlocked = true; }
+    void Start()
+    {
+        RunResult([](FakeActions& dev) { return dev.Start(); }, [](const auto&) { return "Start → Running"; });
+    }
+    void Open(std::function<void()> open)
+    {
+        OpenScreenOnceOpen([](FakeActions& dev) { return dev.IsUnlocked(); }, [](bool unlocked) { return unlocked; },
+                           "잠겨 있습니다", [&](bool) { open(); });
+    }
+};
+
+TEST_F(DevSectionKitTest, AnEventsActionsAreMadeOnceOnFirstUseAndItsRefusalsAreToldByName)
+{
+    int made = 0;
+    FakeEventSection section(Status(), [] {}, made);
+    EXPECT_EQ(made, 0);
+
+    section.Start();
+    section.Unlock();
+    section.Start();
+
+    EXPECT_EQ(made, 1);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].kind, DevStatusKind::Fail);
+    EXPECT_EQ(told[0].message, "거부: NotUnlocked");
+    EXPECT_EQ(told[1].kind, DevStatusKind::Done);
+    EXPECT_EQ(told[1].message, "Start → Running");
+}
+
+TEST_F(DevSectionKitTest, AnEventsScreenOpensOnlyOnceOpenAndAfterTheMenuHasClosed)
+{
+    int made = 0;
+    std::vector<std::string> calls;
+    FakeEventSection section(Status(), [&] { calls.push_back("close menu"); }, made);
+    const auto open = [&] { calls.push_back("open screen"); };
+
+    section.Open(open);
+    EXPECT_TRUE(calls.empty());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].message, "잠겨 있습니다");
+
+    section.Unlock();
+    section.Open(open);
+    EXPECT_EQ(calls, (std::vector<std::string>{"close menu", "open screen"}));
+}
 } // namespace
 } // namespace Pourwell

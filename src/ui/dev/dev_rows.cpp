@@ -252,6 +252,8 @@ DevRowIntField& DevRowIntField::Build(UiRect& parent)
 
 void DevRowIntField::ShowName(const std::string& name, const std::string& subtitle)
 {
+    // The row goes by its field's name, so that a page of several fields can be told apart.
+    Object().SetName(name.empty() ? std::string("IntField") : name);
     if (_nameText)
         _nameText->SetText(name);
     ShowSubtitle(_subtitleText.Get(), subtitle);

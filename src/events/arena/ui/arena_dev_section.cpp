@@ -1,8 +1,11 @@
 #include "events/arena/ui/arena_dev_section.h"
 
+#include "app/feature/lobby_presence.h"
 #include "base/format.h"
 #include "events/arena/arena_run.h"
 #include "events/arena/arena_runtime.h"
+#include "events/arena/ui/arena_lobby_presence.h"
+#include "events/arena/ui/arena_lobby_scenery.h"
 #include "ui/scenes/scene_transitions.h"
 
 namespace Pourwell::Arena
@@ -18,14 +21,23 @@ std::string PendingItems(const ArenaSnapshot& snapshot)
         items += Format(" +{0}x{1}", grant.Item, grant.Count);
     return items;
 }
+
+/// After each change the lobby, when one is open, shows the arena's new state: its play button, the Arena's icon
+/// and night sea, and the home stage under them.
+void RefreshArenaUi()
+{
+    ArenaLobbyIcon::RefreshActive();
+    ArenaLobbyBackground::RefreshActive();
+    if (const auto& refresh = Lobby::LobbyControls::Current().refreshPlayButton)
+        refresh();
+}
 } // namespace
 
-ArenaDevSection::ArenaDevSection(DevStatus status, std::function<void()> closePopup, std::function<void()> refreshLobby)
+ArenaDevSection::ArenaDevSection(DevStatus status, std::function<void()> closePopup)
     : FeatureDevSection(
           std::move(status), std::move(closePopup),
           {.failurePrefix = Prefix, .log = [](const std::exception& error) { Log::Error("[ArenaDev] {0}", error); }},
-          ArenaRuntime::CreateDevActions),
-      _refreshLobby(std::move(refreshLobby))
+          ArenaRuntime::CreateDevActions)
 {
 }
 
@@ -101,8 +113,7 @@ void ArenaDevSection::Report(const std::string& message, bool ok)
     if (!ok)
         return Fail(Prefix + message);
     Done(Prefix + message);
-    if (_refreshLobby)
-        _refreshLobby();
+    RefreshArenaUi();
 }
 
 void ArenaDevSection::YesOrNo(const std::function<bool(const ArenaDevActions&)>& command, const std::string& label)

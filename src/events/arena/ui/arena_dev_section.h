@@ -11,8 +11,7 @@ namespace Pourwell::Arena
 class ArenaDevSection final : public FeatureDevSection<ArenaDevActions>
 {
 public:
-    /// refreshLobby, when given, makes the lobby show the arena's new state after each change.
-    ArenaDevSection(DevStatus status, std::function<void()> closePopup, std::function<void()> refreshLobby = nullptr);
+    ArenaDevSection(DevStatus status, std::function<void()> closePopup);
 
     void Build(IDevTabBuilder& builder) override;
 
@@ -24,7 +23,5 @@ private:
     void StartStage();
     std::string StateText();
     std::string ScheduleText();
-
-    std::function<void()> _refreshLobby;
 };
 } // namespace Pourwell::Arena

@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "events/daily/daily_delivery_runtime.h"
 #include "events/daily/ui/daily_delivery_popup.h"
+#include "events/daily/ui/daily_feature.h"
 #include "server/time/server_time.h"
 #include "ui/ui_manager.h"
 
@@ -50,10 +51,11 @@ void DailyDeliveryDevSection::Build(IDevTabBuilder& builder)
 
 void DailyDeliveryDevSection::Changed(bool saved, const std::string& done)
 {
-    if (saved)
-        Done(done);
-    else
-        Fail(SaveFailed);
+    if (!saved)
+        return Fail(SaveFailed);
+    // The lobby may open the popup by itself again at its next check.
+    ResetDailyDeliveryAutoOpen();
+    Done(done);
 }
 
 void DailyDeliveryDevSection::OpenPopup()

@@ -28,6 +28,22 @@ struct DailyLobbyState
     bool deliveryShownThisAppOpen = false;
 };
 
+/// The states of the lobbies that are built, for the developer menu's reset of their marks.
+std::vector<std::weak_ptr<DailyLobbyState>>& LobbyStates()
+{
+    static std::vector<std::weak_ptr<DailyLobbyState>> states;
+    return states;
+}
+
+std::shared_ptr<DailyLobbyState> NewLobbyState()
+{
+    auto& states = LobbyStates();
+    std::erase_if(states, [](const std::weak_ptr<DailyLobbyState>& state) { return state.expired(); });
+    auto state = std::make_shared<DailyLobbyState>();
+    states.push_back(state);
+    return state;
+}
+
 void SyncForLobby(DailyLobbyState& state)
 {
     const int clearLevel = PlayerData::IsInitialized() ? PlayerData::ClearLevel() : 0;
@@ -52,7 +68,7 @@ bool TryAutoOpenDelivery(DailyLobbyState& state)
 Lobby::LobbyPresence MakeLobbyPresence()
 {
     using Lobby::LobbyEntryPopup;
-    const auto state = std::make_shared<DailyLobbyState>();
+    const auto state = NewLobbyState();
     return {.name = "Daily",
             .buildSideIcon = [state](UiRect& column) { state->rewardIcon = DailyRewardLobbyIcon::Create(column); },
             .popups = {{LobbyEntryPopup::DailyDelivery, [state] { return TryAutoOpenDelivery(*state); }},
@@ -64,6 +80,15 @@ Lobby::LobbyPresence MakeLobbyPresence()
 void RegisterDailyScreens()
 {
     RegisterScreens<DailyRewardPopup, DailyDeliveryPopup>();
+}
+
+void ResetDailyDeliveryAutoOpen()
+{
+    for (const std::weak_ptr<DailyLobbyState>& weak : LobbyStates())
+    {
+        if (const auto state = weak.lock())
+            state->deliveryShownThisAppOpen = false;
+    }
 }
 
 void RegisterDailyFeature()

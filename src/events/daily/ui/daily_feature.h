@@ -6,4 +6,7 @@ namespace Pourwell::Daily
 void RegisterDailyFeature();
 /// Its screens, for each start of the engine.
 void RegisterDailyScreens();
+/// Clears, on every lobby, the mark that the delivery popup was already shown since the app started, so that the
+/// lobby may open it by itself again (the developer menu uses it).
+void ResetDailyDeliveryAutoOpen();
 } // namespace Pourwell::Daily

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "events/leaderboard/leaderboard_runtime.h"
+#include "events/leaderboard/ui/leaderboard_panel_presenter.h"
 
 namespace Pourwell::Leaderboard
 {
@@ -105,8 +106,7 @@ std::string LeaderboardDevSection::ScheduleText()
     const auto snapshot = TryGet(LeaderboardDevActions::Snapshot);
     if (!snapshot)
         return DevMissingValue;
-    const std::int64_t seconds = std::max<std::int64_t>(0, snapshot->RemainingSeconds);
-    return Format("{0}d {1}h · 오프셋 {2}h", seconds / 86400, (seconds % 86400) / 3600,
+    return Format("{0} · 오프셋 {1}h", LeaderboardPanelPresenter::FormatRemain(snapshot->RemainingSeconds),
                   LeaderboardRuntime::DevClockOffsetSeconds() / 3600);
 }
 } // namespace Pourwell::Leaderboard
