@@ -1,10 +1,10 @@
 #include "dev_menu/stage_source_dev_actions.h"
 
+#include "app/feature/feature_registry.h"
 #include "base/errors.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/tasks/wait.h"
-#include "events/ded_ozava/ded_ozava_runtime.h"
 
 namespace Pourwell
 {
@@ -117,8 +117,8 @@ void StageSourceDevActions::EndTransition()
 void StageSourceDevActions::StartLaunch(Game::StageReloadTarget target)
 {
     _lastLaunchedLevel = target.LevelIndex;
-    // The next stage reads the fishing race's server files again.
-    DedOzava::DedOzavaRuntime::ReloadServerFiles();
+    // The next stage reads the features' server files again.
+    FeatureRegistry::ReloadServerFiles();
     _launch(target);
 }
 

@@ -1,3 +1,4 @@
+#include "app/feature/feature_registry.h"
 #include "engine/system/preferences.h"
 #include "levels/sources/stage_ab_session.h"
 #include "platform/ads/ads_manager.h"
@@ -92,6 +93,23 @@ TEST_F(SegmentsTest, AFailedFetchOrReceiverLeavesTheLaterValuesAlone)
         EXPECT_EQ(Core::StageAbSession::Shared().Snapshot().RemoteValue, outcome == Outcome::Succeed);
         EXPECT_TRUE(AbExperiments::Keys().empty());
     }
+}
+
+TEST_F(SegmentsTest, AFeatureIsGivenItsOwnKeyOnlyWhenItIsNotBlank)
+{
+    std::vector<std::string> applied;
+    FeatureRegistry::Register("Fixture").RemoteConfig(
+        {.key = "fixture_config", .apply = [&](const std::string& text) { applied.push_back(text); }});
+    RemoteConfig.Set("fixture_config", " ");
+    KillAndLaunch();
+    Await(CloudServicesInitializer::Initialized());
+    EXPECT_TRUE(applied.empty());
+
+    RemoteConfig.Set("fixture_config", R"({"on":true})");
+    KillAndLaunch();
+    Await(CloudServicesInitializer::Initialized());
+    EXPECT_THAT(applied, ElementsAre(R"({"on":true})"));
+    FeatureRegistry::Unregister("Fixture");
 }
 
 TEST_F(SegmentsTest, TheCampaignIsLookedForUntilTheDatabaseKnowsIt)

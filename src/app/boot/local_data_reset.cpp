@@ -6,6 +6,7 @@
 #include "app/boot/player_data_dev_repository.h"
 #include "app/dev/dev_level_navigator.h"
 #include "app/dev/dev_menu_access.h"
+#include "app/feature/feature_registry.h"
 #include "app/player/setting_data.h"
 #include "app/settings/setting.h"
 #include "app/stage/last_stage_notice_repository.h"
@@ -15,7 +16,6 @@
 #include "events/coral_garden/coral_garden_runtime.h"
 #include "events/daily/daily_delivery_runtime.h"
 #include "events/daily/daily_reward_runtime.h"
-#include "events/endless_treasure/endless_treasure_runtime.h"
 #include "events/season_pass/season_pass_runtime.h"
 #include "events/streak_competition/streak_competition_runtime.h"
 #include "platform/ads/ads_manager.h"
@@ -115,7 +115,6 @@ void LocalDataReset::ResetRuntimeState()
 {
     Profile::ProfileRuntime::Reset();
     CoralGarden::CoralGardenRuntime::ResetForDataReset();
-    EndlessTreasure::EndlessTreasureRuntime::ResetForDataReset();
     Daily::DailyDeliveryRuntime::ResetForDataReset();
     Daily::DailyRewardRuntime::ResetForDataReset();
     Achievements::AchievementRuntime::ResetForDataReset();
@@ -123,6 +122,7 @@ void LocalDataReset::ResetRuntimeState()
     Store::PlayRewardRuntime::ResetForDataReset();
     StreakCompetition::StreakCompetitionRuntime::ResetForDataReset();
     SeasonPass::SeasonPassRuntime::ResetForDataReset();
+    FeatureRegistry::ResetForDataReset();
     DevLevelNavigationState::Current().Set(1);
     DevMenuSharedRuntime::Current().MenuState.SelectedTab = 0;
     Setting::SetHaptic(SettingData::Haptic());

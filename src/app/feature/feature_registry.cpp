@@ -50,6 +50,18 @@ FeatureRegistration& FeatureRegistration::DataReset(std::function<void()> reset)
     return *this;
 }
 
+FeatureRegistration& FeatureRegistration::RemoteConfig(RemoteConfigEntry entry)
+{
+    _entries.remoteConfigs.push_back(std::move(entry));
+    return *this;
+}
+
+FeatureRegistration& FeatureRegistration::ServerFileReload(std::function<void()> reload)
+{
+    _entries.serverFileReloads.push_back(std::move(reload));
+    return *this;
+}
+
 void FeatureRegistration::AddCloudPart(CloudRecordPart part)
 {
     for (const auto& feature : AllFeatures())
@@ -135,6 +147,20 @@ void FeatureRegistry::ResetForDataReset()
     {
         for (const auto& reset : feature->dataResets)
             Guarded(Format("[LocalDataReset] {0} reset failed", feature->name), reset);
+    }
+}
+
+std::vector<RemoteConfigEntry> FeatureRegistry::RemoteConfigs()
+{
+    return Gathered<RemoteConfigEntry>(&FeatureEntries::remoteConfigs);
+}
+
+void FeatureRegistry::ReloadServerFiles()
+{
+    for (const auto& feature : AllFeatures())
+    {
+        for (const auto& reload : feature->serverFileReloads)
+            Guarded(Format("[FeatureRegistry] {0} server files were not read again", feature->name), reload);
     }
 }
 } // namespace Pourwell

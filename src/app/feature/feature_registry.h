@@ -13,6 +13,14 @@
 
 namespace Pourwell
 {
+/// A key of the remote config that a feature reads.
+struct RemoteConfigEntry
+{
+    std::string key;
+    /// Given the key's text whenever the remote config brings one that is not blank.
+    std::function<void(const std::string& text)> apply;
+};
+
 /// One feature's entries, under its name.
 struct FeatureEntries
 {
@@ -24,6 +32,8 @@ struct FeatureEntries
     std::vector<PurchaseHandler> purchaseHandlers;
     std::vector<DevSectionEntry> devSections;
     std::vector<std::function<void()>> dataResets;
+    std::vector<RemoteConfigEntry> remoteConfigs;
+    std::vector<std::function<void()>> serverFileReloads;
 };
 
 /// What one feature's registration function adds. Each call returns the registration, so that calls chain.
@@ -58,6 +68,9 @@ public:
     FeatureRegistration& DevSection(DevSectionEntry section);
     /// Forgets what the feature holds in memory, after the local data has been reset.
     FeatureRegistration& DataReset(std::function<void()> reset);
+    FeatureRegistration& RemoteConfig(RemoteConfigEntry entry);
+    /// Reads the feature's files from the server's resources again, before a stage from another source is played.
+    FeatureRegistration& ServerFileReload(std::function<void()> reload);
 
 private:
     void AddCloudPart(CloudRecordPart part);
@@ -86,5 +99,8 @@ std::vector<PurchaseHandler> PurchaseHandlers();
 std::vector<DevSectionEntry> DevSections();
 /// Each reset is guarded: one that fails is logged, and the others still run.
 void ResetForDataReset();
+std::vector<RemoteConfigEntry> RemoteConfigs();
+/// Each reload is guarded, as the resets are.
+void ReloadServerFiles();
 } // namespace FeatureRegistry
 } // namespace Pourwell

@@ -1,13 +1,12 @@
 #include "platform/startup/remote_config_push.h"
 
 #include "account/shell/version_update.h"
+#include "app/feature/feature_registry.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "engine/system/application.h"
 #include "engine/system/device.h"
 #include "events/daily/daily_reward_auto_open.h"
-#include "events/ded_ozava/ded_ozava_runtime.h"
-#include "events/ded_ozava/ded_ozava_server_config.h"
 #include "events/season_pass/season_pass_remote_config_adapter.h"
 #include "freecash/free_cash_runtime.h"
 #include "levels/sources/stage_ab_session.h"
@@ -88,8 +87,11 @@ void Apply(const IRemoteConfig& config)
                                             config.GetLong(Store::NoAdsAutoPopupRuntime::MaxPerLaunchKey));
     Daily::DailyRewardAutoOpenPolicy::SetRemoteRecentAdDays(
         config.GetLong(Daily::DailyRewardAutoOpenPolicy::RecentAdDaysKey));
-    if (const std::string race = config.GetString(DedOzava::DedOzavaServerConfig::RemoteConfigKey); !IsBlank(race))
-        DedOzava::DedOzavaRuntime::SetRemoteConfigJson(race);
+    for (const RemoteConfigEntry& entry : FeatureRegistry::RemoteConfigs())
+    {
+        if (const std::string text = config.GetString(entry.key); !IsBlank(text))
+            entry.apply(text);
+    }
     Store::BlackFridayRuntime::SetRemoteConfigJson(config.GetString(Store::BlackFridayRemoteConfig::RemoteConfigKey));
     Store::SeasonGiftRuntime::SetRemoteConfigJson(config.GetString(Store::SeasonGiftRemoteConfig::RemoteConfigKey));
     FreeCash::FreeCashRuntime::SetRemoteConfigJson(config.GetString(FreeCash::FreeCashRemoteConfig::RemoteConfigKey));

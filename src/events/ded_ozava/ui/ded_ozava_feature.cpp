@@ -1,7 +1,9 @@
 #include "events/ded_ozava/ui/ded_ozava_feature.h"
 
 #include "app/feature/feature_registry.h"
+#include "events/ded_ozava/ded_ozava_runtime.h"
 #include "events/ded_ozava/ded_ozava_save_data.h"
+#include "events/ded_ozava/ded_ozava_server_config.h"
 #include "events/ded_ozava/ui/ded_ozava_dev_section.h"
 #include "events/ded_ozava/ui/ded_ozava_lobby_icon.h"
 #include "events/ded_ozava/ui/ded_ozava_main_popup.h"
@@ -40,6 +42,8 @@ void RegisterDedOzavaFeature()
         .SaveRecord<DedOzavaSaveData>()
         .StageParticipant<DedOzavaStageParticipant>()
         .LobbyPresence(MakeLobbyPresence)
+        .RemoteConfig({.key = DedOzavaServerConfig::RemoteConfigKey, .apply = DedOzavaRuntime::SetRemoteConfigJson})
+        .ServerFileReload(DedOzavaRuntime::ReloadServerFiles)
         .DevSection(DevSectionOf<DedOzavaDevSection>("Ded Ozava", OpenScreenOfIcon));
 }
 

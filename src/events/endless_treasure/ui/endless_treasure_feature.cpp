@@ -33,6 +33,7 @@ void RegisterEndlessTreasureFeature()
         .SaveRecord<EndlessTreasureSaveData>()
         .PurchaseHandler(EndlessTreasureRuntime::PurchaseHandler())
         .LobbyPresence(MakeLobbyPresence)
+        .DataReset(EndlessTreasureRuntime::ResetForDataReset)
         .DevSection(DevSectionOf<EndlessTreasureDevSection>("Zazezid Azozizur", EndlessTreasureLobbyIcon::OpenLadder));
 }
 
