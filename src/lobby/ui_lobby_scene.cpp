@@ -112,6 +112,9 @@ void UI_LobbyScene::SetTabs()
         if (lobby)
             lobby->SetPlayButton(lobby->_stages.CurrentDifficulty());
     };
+    LobbyControls::Current().isHomeIdle = [lobby = Ref<UI_LobbyScene>(*this)] {
+        return lobby && lobby->CanPresentHomeRewards();
+    };
 }
 
 void UI_LobbyScene::SetTopBar()

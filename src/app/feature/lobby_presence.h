@@ -50,6 +50,8 @@ struct LobbyControls
     std::function<void(int index)> selectTab;
     /// Asks the features again for the play button's words, after a feature's state has changed.
     std::function<void()> refreshPlayButton;
+    /// Whether the player is looking at the home page with its entry popups done and nothing open over it.
+    std::function<bool()> isHomeIdle;
 
     static LobbyControls& Current() { return EngineState<LobbyControls>(); }
 };

@@ -5,7 +5,7 @@
 namespace Pourwell::Team
 {
 /// On the lobby's team tab button: its badge counts the mates who can still get a life today, and it follows the
-/// team service while the lobby lives.
+/// team service while the lobby lives. Once a player may join a team, it points the tab out until the tab is chosen.
 class LobbyTeamTab final : public UiComponent
 {
 public:
@@ -17,9 +17,16 @@ public:
     static void AttachFrom(UiRect& page);
 
     void RefreshBadge();
+    /// The player chose the team tab: a shown tutorial is over for good.
+    static void OnSelected();
+    /// Shows the tutorial when it applies; true when it was shown.
+    bool TryShowTutorial(bool anyUiOpen);
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
+
+    bool _tutorialOpen = false;
 };
 } // namespace Pourwell::Team

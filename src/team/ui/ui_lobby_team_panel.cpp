@@ -13,6 +13,7 @@
 #include "localization/localize_provider.h"
 #include "server/server_availability.h"
 #include "team/team_runtime.h"
+#include "team/ui/lobby_team_tab.h"
 #include "team/ui/team_chat_rows.h"
 #include "team/ui/team_emblem_catalog.h"
 #include "team/ui/team_panel_actions.h"
@@ -80,6 +81,7 @@ void UI_LobbyTeamPanel::OnDisable()
 
 void UI_LobbyTeamPanel::OnShown()
 {
+    LobbyTeamTab::OnSelected();
     Wire();
     _chatFollowForced = true;
     Redraw();

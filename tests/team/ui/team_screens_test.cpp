@@ -8,6 +8,7 @@
 #include "team/ui/team_presenters.h"
 #include "team/ui/team_send_lives_popup.h"
 #include "team/ui/team_toast.h"
+#include "team/ui/team_tutorial.h"
 
 namespace Pourwell::Team
 {
@@ -53,6 +54,17 @@ TEST_F(TeamScreens, PanelStateFollowsSwitchLevelLoadAndTeam)
     EXPECT_EQ(TeamPanelPresenter::Decide(config, 80, true, inTeam), TeamPanelState::InTeam);
     EXPECT_EQ(TeamPanelPresenter::LockedProgress(79, config), "You're at Level 79 · 1 level to go!");
     EXPECT_EQ(TeamPanelPresenter::LockedProgress(70, config), "You're at Level 70 · 10 levels to go!");
+}
+
+TEST_F(TeamScreens, TutorialOnlyForAnUnseenPlayerWhoMayJoinWithNothingOpen)
+{
+    const TeamConfig config;
+    EXPECT_TRUE(TeamTutorialPolicy::ShouldShow(config, 80, false, false, false));
+    EXPECT_FALSE(TeamTutorialPolicy::ShouldShow({.Enabled = false}, 80, false, false, false));
+    EXPECT_FALSE(TeamTutorialPolicy::ShouldShow(config, 79, false, false, false));
+    EXPECT_FALSE(TeamTutorialPolicy::ShouldShow(config, 80, true, false, false));
+    EXPECT_FALSE(TeamTutorialPolicy::ShouldShow(config, 80, false, true, false));
+    EXPECT_FALSE(TeamTutorialPolicy::ShouldShow(config, 80, false, false, true));
 }
 
 TEST_F(TeamScreens, CardsShowTheFirstReasonThatHolds)

@@ -22,6 +22,7 @@
 #include "lobby/side_icons/ui_lobby_side_promo_icons.h"
 #include "localization/localize_provider.h"
 #include "server/time/server_time.h"
+#include "team/team_save_data.h"
 #include "tools/drive/commands/commands.h"
 #include "ui/scenes/scene_transitions.h"
 
@@ -156,6 +157,7 @@ void SkipTutorials(Driver&, const JourneyLine&)
     PlayerData::SetDiruItemTutorialGrantedMask(MaxInt);
     PlayerData::SetDiruGimmickTutorialCompletedMask(MaxInt);
     PlayerData::SetProfileTutorialCompleted(true);
+    SaveController::GetSaveObject<Team::TeamSaveData>(Team::TeamSaveData::SaveKey)->TutorialSeen = true;
     Preferences::SetInt(Account::ReviewPromptPolicy::PromptedPrefKey, Account::ReviewPromptPolicy::PromptGeneration);
     Preferences::Save();
     SaveController::SaveDurably();
