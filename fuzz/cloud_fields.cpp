@@ -4,10 +4,10 @@
 
 #include "account/cloud/field_bytes.h"
 #include "account/cloud/player_cloud_save_codec.h"
-#include "account/cloud/season_pass_cloud_codec.h"
 #include "app/player/player_data_save.h"
 #include "base/compression.h"
 #include "base/encoding.h"
+#include "events/season_pass/season_pass_cloud_record.h"
 
 #include <cstdlib>
 
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ByteView input(data, size);
     try
     {
-        SeasonPassCloudCodec::Decode(Deflate(input), true);
+        SeasonPass::SeasonPassCloudCodec::Decode(Deflate(input), true);
     }
     catch (const FormatError&)
     {

@@ -1,6 +1,5 @@
 #include "account/cloud/cloud_field_layouts.h"
 #include "account/cloud/player_cloud_save_codec.h"
-#include "account/cloud/season_pass_cloud_codec.h"
 #include "account/profile/profile_runtime.h"
 #include "app/player/player_data_save.h"
 #include "base/encoding.h"
@@ -8,6 +7,7 @@
 #include "events/arena/arena_save_data.h"
 #include "events/daily/daily_delivery_save_data.h"
 #include "events/daily/daily_reward_save_data.h"
+#include "events/season_pass/season_pass_cloud_record.h"
 #include "events/season_pass/season_pass_save_data.h"
 #include "events/streak_competition/streak_competition_save_data.h"
 #include "freecash/free_cash_save_data.h"
@@ -107,7 +107,7 @@ TEST_F(CloudCodecTest, TheBytesAreThoseOfTheFormat)
     EXPECT_EQ(ToHex(CloudFieldLayouts::WriteProfile(save, true)), "0107000103076672616d655f3100000002");
 
     Codec::DataFields fields{Bytes(100), Bytes(50), Bytes(30), Bytes(20)};
-    Codec::PackSeasonPass(fields, Bytes(300));
+    Codec::PackSpareRoom(fields, Bytes(300));
     EXPECT_THAT(fields, testing::ElementsAre(testing::SizeIs(192), testing::SizeIs(192), testing::SizeIs(99),
                                              testing::SizeIs(21)));
 }
@@ -150,9 +150,11 @@ TEST_F(CloudCodecTest, MalformedFieldsSayWhatIsWrong)
     EXPECT_FALSE(Codec::TryReadSavedAt(ToBase64(overLongTime)));
 
     SeasonPass::SeasonPassSaveData pass = Veteran().features.Copy<SeasonPass::SeasonPassSaveData>();
-    EXPECT_THROW(SeasonPassCloudCodec::Decode(SeasonPassCloudCodec::Encode(pass), false), FormatError);
+    EXPECT_THROW(SeasonPass::SeasonPassCloudCodec::Decode(SeasonPass::SeasonPassCloudCodec::Encode(pass), false),
+                 FormatError);
     pass.settlementReward.Vacuum = -1;
-    EXPECT_THROW(SeasonPassCloudCodec::Decode(SeasonPassCloudCodec::Encode(pass), true), FormatError);
+    EXPECT_THROW(SeasonPass::SeasonPassCloudCodec::Decode(SeasonPass::SeasonPassCloudCodec::Encode(pass), true),
+                 FormatError);
 }
 
 TEST_F(CloudCodecTest, AnOldRecordLeavesWhatItDoesNotCarry)

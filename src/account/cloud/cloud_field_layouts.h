@@ -14,7 +14,8 @@ namespace Pourwell::Account::CloudVersion
 inline constexpr int StreakCounters = 2;
 inline constexpr int StreakAttemptId = 3;
 inline constexpr int Vacuum = 4;
-inline constexpr int SeasonPass = 5;
+/// The fields came framed, with the room that they leave at their ends given to one record.
+inline constexpr int SpareRoom = 5;
 inline constexpr int DailyReward = 6;
 inline constexpr int Arena = 7;
 inline constexpr int FreeCash = 8;

@@ -1,8 +1,7 @@
 #include "account/cloud/player_cloud_save_codec.h"
-#include "events/season_pass/season_pass_save_data.h"
 
 #include "account/cloud/cloud_field_layouts.h"
-#include "account/cloud/season_pass_cloud_codec.h"
+#include "app/feature/feature_registry.h"
 #include "app/player/player_data_save.h"
 #include "base/encoding.h"
 #include "base/format.h"
@@ -67,15 +66,17 @@ int ReadVersion(FieldReader& meta)
 FieldReader BaseOf(const Bytes& field, int version)
 {
     FieldReader reader(field);
-    return version < CloudVersion::SeasonPass ? reader : FieldReader(reader.ReadBytes(reader.ReadByte()));
+    return version < CloudVersion::SpareRoom ? reader : FieldReader(reader.ReadBytes(reader.ReadByte()));
 }
 
 CloudSaveSnapshot CaptureWith(const PlayerDataSave& save, std::int64_t savedAtUnix, bool withShowcase)
 {
     using namespace CloudFieldLayouts;
     DataFields fields{WriteProgress(save), WriteEconomy(save), WriteProfile(save, withShowcase), WriteEvents(save)};
-    PlayerCloudSaveCodec::PackSeasonPass(
-        fields, SeasonPassCloudCodec::Encode(save.features.Copy<SeasonPass::SeasonPassSaveData>()));
+    FieldWriter spareRoom;
+    if (const std::optional<CloudRecordPart> part = FeatureRegistry::SpareRoomPart())
+        part->write(spareRoom, save);
+    PlayerCloudSaveCodec::PackSpareRoom(fields, spareRoom.Written());
     return PlayerCloudSaveCodec::Seal(fields, PlayerCloudSaveCodec::FormatVersion, savedAtUnix);
 }
 
@@ -90,10 +91,14 @@ void ReadInto(const CloudSaveSnapshot& snapshot, PlayerDataSave& save)
     if (const auto stored = static_cast<std::uint32_t>(meta.ReadInt32()); stored != Checksum(fields))
         throw FormatError(Format("checksum mismatch {0} != {1}", Hex8(stored), Hex8(Checksum(fields))));
 
-    if (version >= CloudVersion::SeasonPass)
+    if (version >= CloudVersion::SpareRoom)
     {
-        save.features.Set(SeasonPassCloudCodec::Decode(PlayerCloudSaveCodec::UnpackSeasonPass(fields),
-                                                       version >= CloudVersion::PassTableVersions));
+        const Bytes spareRoom = PlayerCloudSaveCodec::UnpackSpareRoom(fields);
+        if (const std::optional<CloudRecordPart> part = FeatureRegistry::SpareRoomPart())
+        {
+            FieldReader reader(spareRoom);
+            part->read(reader, version, save);
+        }
     }
     const auto& [progress, economy, profile, events] = fields;
     FieldReader profileReader(profile);
@@ -218,9 +223,9 @@ std::optional<Profile::PublicProfile> PlayerCloudSaveCodec::TryReadPublicProfile
     }
 }
 
-void PlayerCloudSaveCodec::PackSeasonPass(DataFields& fields, ByteView pass)
+void PlayerCloudSaveCodec::PackSpareRoom(DataFields& fields, ByteView record)
 {
-    FieldReader chunks(pass);
+    FieldReader chunks(record);
     for (Bytes& field : fields)
     {
         if (field.size() > MaxContentBytes)
@@ -232,19 +237,19 @@ void PlayerCloudSaveCodec::PackSeasonPass(DataFields& fields, ByteView pass)
         field = framed.Written();
     }
     if (!chunks.AtEnd())
-        throw InvalidOperationError("[Cloud] Season pass exceeds remaining server capacity");
+        throw InvalidOperationError("[Cloud] Spare room record exceeds remaining server capacity");
 }
 
-Bytes PlayerCloudSaveCodec::UnpackSeasonPass(DataFields& fields)
+Bytes PlayerCloudSaveCodec::UnpackSpareRoom(DataFields& fields)
 {
-    FieldWriter pass;
+    FieldWriter record;
     for (Bytes& field : fields)
     {
         FieldReader framed(field);
         const ByteView base = framed.ReadBytes(framed.ReadByte());
-        pass.WriteBytes(framed.Rest());
+        record.WriteBytes(framed.Rest());
         field = Bytes(base.begin(), base.end());
     }
-    return pass.Written();
+    return record.Written();
 }
 } // namespace Pourwell::Account

@@ -51,9 +51,10 @@ std::optional<Profile::PublicProfile> TryReadPublicProfile(std::string_view meta
 bool IsSupportedVersion(int version);
 /// The five texts for data fields as they are stored.
 CloudSaveSnapshot Seal(const DataFields& fields, int version, std::int64_t savedAtUnix);
-/// Frames each field and fills its spare room with the pass. Throws InvalidOperationError when that is too little.
-void PackSeasonPass(DataFields& fields, ByteView pass);
+/// Frames each field and fills its spare room with the record given it. Throws InvalidOperationError when that is
+/// too little.
+void PackSpareRoom(DataFields& fields, ByteView record);
 /// The reverse. Throws FormatError.
-Bytes UnpackSeasonPass(DataFields& fields);
+Bytes UnpackSpareRoom(DataFields& fields);
 } // namespace PlayerCloudSaveCodec
 } // namespace Pourwell::Account

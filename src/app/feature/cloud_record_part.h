@@ -21,6 +21,9 @@ struct CloudRecordPart
 {
     /// Its place in the field.
     int place = 0;
+    /// Stands, in place of the events field, in the room that the four fields leave at their ends: for the one record
+    /// that is too large for any field. The format gave that room to one record, so at most one part takes it.
+    bool spareRoom = false;
     std::function<void(Account::FieldWriter& writer, const PlayerDataSave& save)> write;
     /// version is the format version of the save that is read: a part reads nothing from a save older than itself.
     std::function<void(Account::FieldReader& reader, int version, PlayerDataSave& save)> read;

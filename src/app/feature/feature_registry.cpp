@@ -68,7 +68,12 @@ void FeatureRegistration::AddCloudPart(CloudRecordPart part)
     {
         for (const CloudRecordPart& other : feature->cloudParts)
         {
-            if (other.place == part.place)
+            if (part.spareRoom && other.spareRoom)
+            {
+                throw InvalidOperationError(Format("The cloud's spare room is taken by {0} already, as {1} asks for it",
+                                                   feature->name, _entries.name));
+            }
+            if (!part.spareRoom && !other.spareRoom && other.place == part.place)
                 throw InvalidOperationError(Format("The cloud's place {0} is taken by {1} already, as {2} asks for it",
                                                    part.place, feature->name, _entries.name));
         }
@@ -127,8 +132,19 @@ std::vector<Lobby::LobbyPresence> FeatureRegistry::MakeLobbyPresences()
 std::vector<CloudRecordPart> FeatureRegistry::CloudParts()
 {
     std::vector<CloudRecordPart> parts = Gathered<CloudRecordPart>(&FeatureEntries::cloudParts);
+    std::erase_if(parts, [](const CloudRecordPart& part) { return part.spareRoom; });
     std::ranges::stable_sort(parts, {}, &CloudRecordPart::place);
     return parts;
+}
+
+std::optional<CloudRecordPart> FeatureRegistry::SpareRoomPart()
+{
+    for (CloudRecordPart& part : Gathered<CloudRecordPart>(&FeatureEntries::cloudParts))
+    {
+        if (part.spareRoom)
+            return std::move(part);
+    }
+    return std::nullopt;
 }
 
 std::vector<PurchaseHandler> FeatureRegistry::PurchaseHandlers()

@@ -8,6 +8,7 @@
 #include "app/feature/stage_participant.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,8 +94,10 @@ const std::vector<std::unique_ptr<FeatureEntries>>& Features();
 
 std::vector<std::unique_ptr<Game::StageParticipant>> MakeStageParticipants();
 std::vector<Lobby::LobbyPresence> MakeLobbyPresences();
-/// In the order of their places.
+/// The parts of the events field, in the order of their places.
 std::vector<CloudRecordPart> CloudParts();
+/// The part in the fields' spare room, if a feature has one.
+std::optional<CloudRecordPart> SpareRoomPart();
 std::vector<PurchaseHandler> PurchaseHandlers();
 std::vector<DevSectionEntry> DevSections();
 /// Each reset is guarded: one that fails is logged, and the others still run.

@@ -1,6 +1,7 @@
 #include "events/season_pass/ui/season_pass_feature.h"
 
 #include "app/feature/feature_registry.h"
+#include "events/season_pass/season_pass_cloud_record.h"
 #include "events/season_pass/season_pass_purchase.h"
 #include "events/season_pass/season_pass_save_data.h"
 #include "events/season_pass/ui/season_pass_dev_section.h"
@@ -28,7 +29,7 @@ Lobby::LobbyPresence MakeLobbyPresence()
 void RegisterSeasonPassFeature()
 {
     FeatureRegistry::Register("SeasonPass")
-        .SaveRecord<SeasonPassSaveData>()
+        .SaveRecord<SeasonPassSaveData>(SeasonPassCloudParts())
         .StageParticipant<SeasonPassStageParticipant>()
         .PurchaseHandler(SeasonPassPurchaseHandler())
         .DevSection(DevSectionOf<SeasonPassDevSection>("시즌 패스"))

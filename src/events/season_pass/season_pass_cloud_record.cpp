@@ -1,14 +1,16 @@
-#include "account/cloud/season_pass_cloud_codec.h"
+#include "events/season_pass/season_pass_cloud_record.h"
 
+#include "account/cloud/cloud_field_layouts.h"
 #include "account/cloud/field_bytes.h"
+#include "app/player/player_data_save.h"
 #include "base/compression.h"
 #include "base/numbers.h"
 
-namespace Pourwell::Account::SeasonPassCloudCodec
+namespace Pourwell::SeasonPass::SeasonPassCloudCodec
 {
 namespace
 {
-using namespace SeasonPass;
+using namespace Account;
 
 constexpr int TierCount = SeasonPassConfig::TierCount;
 constexpr int MaxListCount = 4096;
@@ -211,4 +213,25 @@ SeasonPassSaveData Decode(ByteView buffer, bool hasTableVersions)
     Require(reader.AtEnd(), "Trailing pass data");
     return state;
 }
-} // namespace Pourwell::Account::SeasonPassCloudCodec
+} // namespace Pourwell::SeasonPass::SeasonPassCloudCodec
+
+namespace Pourwell::SeasonPass
+{
+std::vector<CloudRecordPart> SeasonPassCloudParts()
+{
+    using Account::CloudVersion::PassTableVersions;
+    using Account::CloudVersion::SpareRoom;
+    return {
+        {.spareRoom = true,
+         .write =
+             [](Account::FieldWriter& writer, const PlayerDataSave& save) {
+                 writer.WriteBytes(SeasonPassCloudCodec::Encode(save.features.Copy<SeasonPassSaveData>()));
+             },
+         .read =
+             [](Account::FieldReader& reader, int version, PlayerDataSave& save) {
+                 if (version >= SpareRoom)
+                     save.features.Set(SeasonPassCloudCodec::Decode(reader.Rest(), version >= PassTableVersions));
+             }},
+    };
+}
+} // namespace Pourwell::SeasonPass

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/feature/cloud_record_part.h"
+#include "base/bytes.h"
+#include "events/season_pass/season_pass_save_data.h"
+
+#include <vector>
+
+/// The season pass as one compressed stream, for the spare room of the cloud's fields.
+namespace Pourwell::SeasonPass::SeasonPassCloudCodec
+{
+/// Throws InvalidOperationError for a season without a claim flag for each tier.
+Bytes Encode(const SeasonPassSaveData& state);
+/// Throws FormatError.
+SeasonPassSaveData Decode(ByteView buffer, bool hasTableVersions);
+} // namespace Pourwell::SeasonPass::SeasonPassCloudCodec
+
+namespace Pourwell::SeasonPass
+{
+/// The pass's record in the cloud save: the whole of it, in the fields' spare room.
+std::vector<CloudRecordPart> SeasonPassCloudParts();
+} // namespace Pourwell::SeasonPass
