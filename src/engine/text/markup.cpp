@@ -21,15 +21,16 @@ std::optional<Color> ParseColor(std::string_view text)
     return found != named.end() ? found->second : Color::Parse(text);
 }
 
-/// "40", "80%", "+4" or "-4".
-std::optional<float> ParseSize(std::string_view text, float baseSize)
+/// "40", "80%", "+4" or "-4". Absolute and relative sizes are in the copy's own scale.
+std::optional<float> ParseSize(std::string_view text, float baseSize, float copyScale)
 {
     const std::optional<float> number = ParseFloat(TrimEnd(text, "%"));
     if (!number || !std::isfinite(*number))
         return std::nullopt;
     if (text.ends_with('%'))
         return std::max(baseSize * *number / Percent, 0.0f);
-    return std::max(text.starts_with('+') || text.starts_with('-') ? baseSize + *number : *number, 0.0f);
+    const float size = *number * copyScale;
+    return std::max(text.starts_with('+') || text.starts_with('-') ? baseSize + size : size, 0.0f);
 }
 
 /// The values of one kind of tag, innermost last. The first is the format's own and is never closed.
@@ -111,7 +112,7 @@ private:
         if (name.starts_with('#'))
             return _color.Apply(closing, ParseColor(name));
         if (name == "size")
-            return _size.Apply(closing, ParseSize(value, _format.fontSize));
+            return _size.Apply(closing, ParseSize(value, _format.fontSize, _format.markupSizeScale));
         if (name == "material")
             return _style.Apply(closing, TextStyle::TryFind(value).value_or(_style.Current()));
         if (name == "font")

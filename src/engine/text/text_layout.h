@@ -41,6 +41,9 @@ struct TextFormat
     /// Reads <b>, <s>, <color=#RRGGBB>, <size=N>, <size=N%>, <font=..>, <material=STYLE>, <noparse> and <br>.
     /// Switch it off for text that players write.
     bool markup = true;
+    /// What an absolute <size=N> is multiplied by, for copy whose sizes were written against a smaller type scale
+    /// than its label's: it keeps the proportions of its parts to the line.
+    float markupSizeScale = 1.0f;
     bool bold = false;
     /// Extra room between lines and between letters, in ems.
     float lineSpacing = 0.0f;

@@ -148,8 +148,15 @@ void FreeCashChancePopup::Unsubscribe()
     _service = nullptr;
 }
 
+void FreeCashChancePopup::OnOpenComplete()
+{
+    UI_Popup::OnOpenComplete();
+    FreeCashMoneyShower::PlayFor(_moneyShower, _moneyShowerTemplate, RootRect());
+}
+
 void FreeCashChancePopup::OnRelease()
 {
+    FreeCashMoneyShower::StopFor(_moneyShower);
     Unsubscribe();
     _onResolved = nullptr;
     UI_Popup::OnRelease();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "freecash/ui/free_cash_entry.h"
+#include "freecash/ui/free_cash_money_shower.h"
 #include "ui/ui_popup.h"
 
 namespace Pourwell::FreeCash
@@ -31,6 +32,9 @@ public:
     void OnDimClicked() override { CloseByPlayer(); }
     void OnRelease() override;
 
+protected:
+    void OnOpenComplete() override;
+
 private:
     void OnAction();
     void Claim();
@@ -45,11 +49,14 @@ private:
     Ref<Label> _actionLabel;
     Ref<Label> _goldLabel;
 
+    Template _moneyShowerTemplate = FreeCashMoneyShower::BillsTemplate();
+
     FreeCashManager* _manager = nullptr;
     bool _linkStarted = false;
     FreeCashService* _service = nullptr;
     ChanceKind _kind = ChanceKind::Fail;
     FreeCashBannerMode _mode = FreeCashBannerMode::Link;
     Resolved _onResolved;
+    std::unique_ptr<FreeCashMoneyShower> _moneyShower;
 };
 } // namespace Pourwell::FreeCash

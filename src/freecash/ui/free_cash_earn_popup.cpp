@@ -78,8 +78,15 @@ void FreeCashEarnPopup::Unsubscribe()
     _service = nullptr;
 }
 
+void FreeCashEarnPopup::OnOpenComplete()
+{
+    UI_Popup::OnOpenComplete();
+    FreeCashMoneyShower::PlayFor(_moneyShower, _moneyShowerTemplate, RootRect());
+}
+
 void FreeCashEarnPopup::OnRelease()
 {
+    FreeCashMoneyShower::StopFor(_moneyShower);
     Unsubscribe();
     UI_Popup::OnRelease();
 }

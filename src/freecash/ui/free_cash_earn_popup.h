@@ -1,6 +1,7 @@
 #pragma once
 
 #include "freecash/ui/free_cash_entry.h"
+#include "freecash/ui/free_cash_money_shower.h"
 #include "ui/ui_popup.h"
 
 namespace Pourwell::FreeCash
@@ -20,6 +21,9 @@ public:
     void OnDimClicked() override { CloseByPlayer(); }
     void OnRelease() override;
 
+protected:
+    void OnOpenComplete() override;
+
 private:
     void Claim();
     void OpenMissions();
@@ -32,8 +36,11 @@ private:
     Ref<Label> _claimLabel;
     Ref<Label> _missionRewardLabel;
 
+    Template _moneyShowerTemplate = FreeCashMoneyShower::BillsTemplate();
+
     FreeCashManager* _manager = nullptr;
     FreeCashService* _service = nullptr;
     FreeCashEntryTrigger _trigger = FreeCashEntryTrigger::LobbyIcon;
+    std::unique_ptr<FreeCashMoneyShower> _moneyShower;
 };
 } // namespace Pourwell::FreeCash

@@ -214,8 +214,15 @@ void FreeCashLinkPopup::HideChestTooltip(bool animated)
     _chestTooltipTween.Unscaled();
 }
 
+void FreeCashLinkPopup::OnOpenComplete()
+{
+    UI_Popup::OnOpenComplete();
+    FreeCashMoneyShower::PlayFor(_moneyShower, _moneyShowerTemplate, RootRect());
+}
+
 void FreeCashLinkPopup::OnRelease()
 {
+    FreeCashMoneyShower::StopFor(_moneyShower);
     HideChestTooltip(false);
     if (_manager)
         _manager->StateChanged.Remove(this, &FreeCashLinkPopup::Refresh);

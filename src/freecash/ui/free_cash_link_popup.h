@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "freecash/free_cash_config.h"
 #include "freecash/ui/free_cash_entry.h"
+#include "freecash/ui/free_cash_money_shower.h"
 #include "ui/ui_popup.h"
 
 namespace Pourwell::FreeCash
@@ -34,6 +35,9 @@ public:
     void OnDimClicked() override { CloseByPlayer(); }
     void OnRelease() override;
 
+protected:
+    void OnOpenComplete() override;
+
 private:
     void OnLink();
     void Claim();
@@ -58,10 +62,13 @@ private:
     std::vector<Ref<Image>> _chestItemIcons;
     std::vector<Ref<Label>> _chestItemCounts;
 
+    Template _moneyShowerTemplate = FreeCashMoneyShower::BillsTemplate();
+
     FreeCashManager* _manager = nullptr;
     FreeCashService* _service = nullptr;
     FreeCashEntryTrigger _trigger = FreeCashEntryTrigger::LobbyIcon;
     Sequence _chestTooltipTween;
     bool _linkStarted = false;
+    std::unique_ptr<FreeCashMoneyShower> _moneyShower;
 };
 } // namespace Pourwell::FreeCash

@@ -11,6 +11,9 @@ namespace Pourwell::FreeCash
 namespace
 {
 constexpr int ChestSlots = 4;
+constexpr float CashCopyFontSize = 44.0f;
+/// The line size that the sign-up copy's markup sizes were written against.
+constexpr float CashCopyWrittenSize = 24.0f;
 
 /// The gold of the offer on a cream well, with the coin before it.
 Label& GoldRow(UiRect& parent, const Kit::Box& box)
@@ -40,8 +43,11 @@ void FreeCashLinkPopup::BuildLayout()
         .SetStyle({})
         .SetColor(Kit::Cocoa);
     _cashCopyLabel = Kit::Paragraph(frame.card, "CashCopy", Kit::Key(LocKey::FreeCash_SignupCash),
-                                    {{0, -400}, {740, 80}, Anchor::Top}, 44);
-    _cashCopyLabel->SetMarkup(true);
+                                    {{0, -400}, {740, 90}, Anchor::Top}, CashCopyFontSize);
+    TextFormat cashCopyFormat = _cashCopyLabel->GetFormat();
+    cashCopyFormat.markup = true;
+    cashCopyFormat.markupSizeScale = CashCopyFontSize / CashCopyWrittenSize;
+    _cashCopyLabel->SetFormat(cashCopyFormat);
 
     UiRect& rewards = Kit::Card(frame.card, "SignupRewards", {{0, 40}, {760, 400}, Anchor::Bottom}, Tone::Gold);
     Kit::Tag(rewards, "Caption", Kit::Key(LocKey::FreeCash_SignupRewards), {{0, 30}, {420, 66}, Anchor::Top},

@@ -97,6 +97,22 @@ TEST_F(TextTest, TagsNest)
     EXPECT_EQ(glyphs[2].style.outlineColor, Color::Hex(0xc97a0c));
 }
 
+TEST_F(TextTest, MarkupSizesFollowTheCopysOwnScale)
+{
+    // Copy written for a 24-unit line, shown on a 48-unit one: its 30 stays larger than the line, as meant.
+    const TextFormat format{.fontSize = 48.0f, .markupSizeScale = 2.0f};
+    const TextLayout layout("a<size=30>b</size><size=+6>c</size><size=50%>d", format, Roomy);
+    const std::vector<TextGlyph>& glyphs = layout.Glyphs();
+    ASSERT_EQ(glyphs.size(), 4u);
+    EXPECT_FLOAT_EQ(glyphs[0].fontSize, 48.0f);
+    EXPECT_FLOAT_EQ(glyphs[1].fontSize, 60.0f);
+    EXPECT_FLOAT_EQ(glyphs[2].fontSize, 60.0f);
+    EXPECT_FLOAT_EQ(glyphs[3].fontSize, 24.0f);
+
+    const TextLayout plain("a<size=30>b", {.fontSize = 48.0f}, Roomy);
+    EXPECT_FLOAT_EQ(plain.Glyphs()[1].fontSize, 30.0f);
+}
+
 TEST_F(TextTest, StylesAreFoundByTheEndOfAMaterialPath)
 {
     EXPECT_EQ(TextStyle::Named("Fonts/Round Outline Green").outlineColor, Color::Hex(0x2e7d1f));
