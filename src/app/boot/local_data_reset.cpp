@@ -16,7 +16,6 @@
 #include "events/coral_garden/coral_garden_runtime.h"
 #include "events/daily/daily_delivery_runtime.h"
 #include "events/daily/daily_reward_runtime.h"
-#include "events/season_pass/season_pass_runtime.h"
 #include "events/streak_competition/streak_competition_runtime.h"
 #include "platform/ads/ads_manager.h"
 #include "server/game_server.h"
@@ -121,7 +120,6 @@ void LocalDataReset::ResetRuntimeState()
     Achievements::GameStatsRuntime::ResetForDataReset();
     Store::PlayRewardRuntime::ResetForDataReset();
     StreakCompetition::StreakCompetitionRuntime::ResetForDataReset();
-    SeasonPass::SeasonPassRuntime::ResetForDataReset();
     FeatureRegistry::ResetForDataReset();
     DevLevelNavigationState::Current().Set(1);
     DevMenuSharedRuntime::Current().MenuState.SelectedTab = 0;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "events/coral_garden/coral_garden_save_data.h"
-#include "events/otter_race/otter_race_save_data.h"
 #include "events/streak_competition/streak_competition_save_data.h"
 
 #include <optional>
@@ -28,12 +27,4 @@ inline std::optional<int> CaptureLevel(bool persistsProductionProgress, bool isP
     return persistsProductionProgress && !isPreviewSession && isOpen ? std::optional(level) : std::nullopt;
 }
 } // namespace CoralGardenStagePolicy
-
-namespace OtterRaceStagePolicy
-{
-inline bool CaptureRacing(bool persistsProductionProgress, bool isPreviewSession, OtterRace::OtterRaceState state)
-{
-    return persistsProductionProgress && !isPreviewSession && state == OtterRace::OtterRaceState::Racing;
-}
-} // namespace OtterRaceStagePolicy
 } // namespace Pourwell::Game

@@ -1,6 +1,5 @@
 #include "events/otter_race/ui/otter_race_stage_participant.h"
 
-#include "app/stage/stage_capture_policies.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "engine/system/engine_state.h"
@@ -64,7 +63,7 @@ void OtterRaceStageParticipant::OnStageBuilt(Game::StageContext& stage)
             [] {
                 const OtterRaceSnapshot race = OtterRaceRuntime::Service().Snapshot();
                 if (race.IsUnlocked)
-                    Round().otterRaceRacing = Game::OtterRaceStagePolicy::CaptureRacing(true, false, race.State);
+                    Round().otterRaceRacing = race.State == OtterRaceState::Racing;
             });
 }
 

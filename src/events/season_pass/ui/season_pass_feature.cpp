@@ -3,6 +3,7 @@
 #include "app/feature/feature_registry.h"
 #include "events/season_pass/season_pass_cloud_record.h"
 #include "events/season_pass/season_pass_purchase.h"
+#include "events/season_pass/season_pass_runtime.h"
 #include "events/season_pass/season_pass_save_data.h"
 #include "events/season_pass/ui/season_pass_dev_section.h"
 #include "events/season_pass/ui/season_pass_lobby_icon.h"
@@ -33,6 +34,7 @@ void RegisterSeasonPassFeature()
         .StageParticipant<SeasonPassStageParticipant>()
         .PurchaseHandler(SeasonPassPurchaseHandler())
         .DevSection(DevSectionOf<SeasonPassDevSection>("시즌 패스"))
-        .LobbyPresence(MakeLobbyPresence);
+        .LobbyPresence(MakeLobbyPresence)
+        .DataReset(SeasonPassRuntime::ResetForDataReset);
 }
 } // namespace Pourwell::SeasonPass
