@@ -355,6 +355,10 @@ TEST(ClearBanner, PicksOneAndTimesIt)
 {
     EXPECT_EQ(ClearBannerPriority::Pick(true, true, true, true), ClearBannerKind::None);
     EXPECT_EQ(ClearBannerPriority::Pick(false, true, true, false), ClearBannerKind::CoralGarden);
+    const std::map<ClearBannerKind, bool> coralHidden{{ClearBannerKind::CoralGarden, false},
+                                                      {ClearBannerKind::RuruzuzaZirur, true}};
+    EXPECT_EQ(ClearBannerPriority::PickVisible(coralHidden, false), ClearBannerKind::RuruzuzaZirur);
+    EXPECT_EQ(ClearBannerPriority::PickVisible({}, false), ClearBannerKind::None);
     EXPECT_NEAR(ClearBannerTiming::CoralHesitateEase(0.25f), 0.08f, 1e-6f);
     EXPECT_NEAR(ClearBannerTiming::CoralHesitateEase(0.625f), 0.885f, 1e-6f);
     EXPECT_EQ(ClearBannerTiming::MarkerPath(5, 2), (std::vector{5, 4, 3, 2}));

@@ -13,7 +13,6 @@
 #include "engine/system/preferences.h"
 #include "events/achievements/achievement_runtime.h"
 #include "events/achievements/game_stats_runtime.h"
-#include "events/coral_garden/coral_garden_runtime.h"
 #include "events/daily/daily_delivery_runtime.h"
 #include "events/daily/daily_reward_runtime.h"
 #include "events/streak_competition/streak_competition_runtime.h"
@@ -113,7 +112,6 @@ void LocalDataReset::ResetSavedState(LocalResetScope scope)
 void LocalDataReset::ResetRuntimeState()
 {
     Profile::ProfileRuntime::Reset();
-    CoralGarden::CoralGardenRuntime::ResetForDataReset();
     Daily::DailyDeliveryRuntime::ResetForDataReset();
     Daily::DailyRewardRuntime::ResetForDataReset();
     Achievements::AchievementRuntime::ResetForDataReset();

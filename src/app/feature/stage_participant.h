@@ -16,6 +16,7 @@
 
 namespace Pourwell
 {
+struct InterruptedRunMarker;
 class IClearSlotPresenter;
 class SceneObject;
 class UiRect;
@@ -168,6 +169,9 @@ public:
     virtual void RecordContinue(StageContext& /*stage*/) {}
     /// The stage is left in the middle of play, after the exit chain has committed.
     virtual void RecordAbandonment(StageContext& /*stage*/) {}
+    /// The app leaves the screen in the middle of play: set its flag on the marker kept meanwhile, when a kill of the
+    /// app must not dodge the loss that the stage holds for it.
+    virtual void MarkInterruptedRun(InterruptedRunMarker& /*marker*/) {}
 
     /// What leaving the stage costs, if anything. Asked once, after OnStageBuilt.
     virtual std::optional<ExitStake> ExitStakeFor(StageContext& /*stage*/) { return std::nullopt; }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "events/coral_garden/coral_garden_save_data.h"
 #include "events/streak_competition/streak_competition_save_data.h"
 
 #include <optional>
@@ -17,14 +16,4 @@ inline std::optional<int> CaptureWinCount(bool persistsProductionProgress, bool 
     return persistsProductionProgress && !isPreviewSession && isRunning ? std::optional(winCount) : std::nullopt;
 }
 } // namespace StreakCompetitionStagePolicy
-
-namespace CoralGardenStagePolicy
-{
-inline std::optional<int> CaptureLevel(bool persistsProductionProgress, bool isPreviewSession,
-                                       CoralGarden::CoralGardenState state, int level)
-{
-    const bool isOpen = state != CoralGarden::CoralGardenState::Completed;
-    return persistsProductionProgress && !isPreviewSession && isOpen ? std::optional(level) : std::nullopt;
-}
-} // namespace CoralGardenStagePolicy
 } // namespace Pourwell::Game

@@ -1,6 +1,7 @@
 #include "game_scene/results/stage_participants.h"
 
 #include "app/feature/feature_registry.h"
+#include "app/player/run_markers.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "engine/system/engine_state.h"
@@ -118,6 +119,11 @@ void StageParticipants::RecordContinue()
 void StageParticipants::RecordAbandonment()
 {
     Each("abandonment record", [this](StageParticipant& participant) { participant.RecordAbandonment(*this); });
+}
+
+void StageParticipants::MarkInterruptedRun(InterruptedRunMarker& marker)
+{
+    Each("interrupted-run mark", [&](StageParticipant& participant) { participant.MarkInterruptedRun(marker); });
 }
 
 std::vector<ClearSlotBoard> StageParticipants::ClearBoards()

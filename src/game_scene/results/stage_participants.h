@@ -19,6 +19,7 @@ public:
     void RecordFail();
     void RecordContinue();
     void RecordAbandonment();
+    void MarkInterruptedRun(InterruptedRunMarker& marker);
     std::vector<ClearSlotBoard> ClearBoards();
     std::vector<RetryBoard> RetryBoards();
     /// The first participant's that has one.

@@ -10,7 +10,6 @@
 #include "engine/scene/time.h"
 #include "engine/tasks/wait.h"
 #include "events/arena/arena_run.h"
-#include "events/coral_garden/ui/coral_garden_stage_participant.h"
 #include "events/otter_race/ui/otter_race_stage_participant.h"
 #include "events/streak_competition/ui/streak_competition_stage_participant.h"
 #include "game_scene/board_build/diru_feedback.h"
@@ -175,10 +174,11 @@ void PourwellCompositionRoot::MarkInterruptedRun() const
     const Core::GameSession* session = _stage ? _stage->Session() : nullptr;
     if (!session || !session->IsStarted() || session->State().IsCleared())
         return;
-    InterruptedRunRuntime::MarkBackground(
-        {_stage->LevelIndex(), StreakCompetition::StreakCompetitionStageParticipant::IsStreakCompetitionAttempt(),
-         CoralGarden::CoralGardenStageParticipant::IsCoralGardenRun(),
-         OtterRace::OtterRaceStageParticipant::HasRoundAtStake()});
+    InterruptedRunMarker marker{_stage->LevelIndex(),
+                                StreakCompetition::StreakCompetitionStageParticipant::IsStreakCompetitionAttempt(),
+                                false, OtterRace::OtterRaceStageParticipant::HasRoundAtStake()};
+    _stage->Get<StageParticipants>().MarkInterruptedRun(marker);
+    InterruptedRunRuntime::MarkBackground(marker);
 }
 
 RunningStage::Facts PourwellCompositionRoot::ReadFacts() const

@@ -12,4 +12,14 @@ ClearBannerKind ClearBannerPriority::Pick(bool otterRace, bool coralGarden, bool
         return ClearBannerKind::CoralGarden;
     return ruruzuzaZirur ? ClearBannerKind::RuruzuzaZirur : ClearBannerKind::None;
 }
+
+ClearBannerKind ClearBannerPriority::PickVisible(const std::map<ClearBannerKind, bool>& visible, bool isArenaRun)
+{
+    const auto isVisible = [&](ClearBannerKind kind) {
+        const auto found = visible.find(kind);
+        return found != visible.end() && found->second;
+    };
+    return Pick(isVisible(ClearBannerKind::OtterRace), isVisible(ClearBannerKind::CoralGarden),
+                isVisible(ClearBannerKind::RuruzuzaZirur), isArenaRun);
+}
 } // namespace Pourwell::Game

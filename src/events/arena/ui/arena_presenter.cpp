@@ -1,7 +1,7 @@
 #include "events/arena/ui/arena_presenter.h"
 
+#include "events/common/ui/coral_garden_panel_presenter.h"
 #include "localization/loc.h"
-#include "ui/live_event/coral_garden_panel_presenter.h"
 
 namespace Pourwell::Arena
 {

@@ -1,6 +1,7 @@
 #include "events/coral_garden/ui/coral_garden_feature.h"
 
 #include "app/feature/feature_registry.h"
+#include "events/coral_garden/coral_garden_runtime.h"
 #include "events/coral_garden/coral_garden_save_data.h"
 #include "events/coral_garden/ui/coral_garden_dev_section.h"
 #include "events/coral_garden/ui/coral_garden_info_popup.h"
@@ -36,6 +37,7 @@ void RegisterCoralGardenFeature()
         .SaveRecord<CoralGardenSaveData>()
         .StageParticipant<CoralGardenStageParticipant>()
         .LobbyPresence(MakeLobbyPresence)
+        .DataReset(CoralGardenRuntime::ResetForDataReset)
         .DataReset(CoralGardenLobbyProgress::Clear)
         .DevSection({"산호 정원", [](DevStatus status, std::function<void()> closePopup) {
                          return std::make_unique<CoralGardenDevSection>(

@@ -3,8 +3,8 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/numbers.h"
+#include "events/common/ui/coral_garden_panel_presenter.h"
 #include "localization/loc.h"
-#include "ui/live_event/coral_garden_panel_presenter.h"
 
 #include <algorithm>
 

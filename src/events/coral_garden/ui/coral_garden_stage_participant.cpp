@@ -1,9 +1,10 @@
 #include "events/coral_garden/ui/coral_garden_stage_participant.h"
 
-#include "app/stage/stage_capture_policies.h"
+#include "app/player/run_markers.h"
 #include "base/log.h"
 #include "engine/system/engine_state.h"
 #include "events/coral_garden/coral_garden_runtime.h"
+#include "events/coral_garden/coral_garden_stage_policy.h"
 #include "events/coral_garden/ui/coral_garden_clear_banner.h"
 #include "events/coral_garden/ui/coral_garden_exit_runtime.h"
 #include "events/coral_garden/ui/coral_garden_lobby_progress.h"
@@ -111,6 +112,11 @@ std::optional<Game::ClearSlotBoard> CoralGardenStageParticipant::ClearBoard(Game
         return &banner;
     };
     return Game::ClearSlotBoard{.kind = Game::ClearBannerKind::CoralGarden, .isVisible = isVisible, .show = show};
+}
+
+void CoralGardenStageParticipant::MarkInterruptedRun(InterruptedRunMarker& marker)
+{
+    marker.CoralGarden = IsCoralGardenRun();
 }
 
 std::optional<Game::ExitStake> CoralGardenStageParticipant::ExitStakeFor(Game::StageContext&)

@@ -23,6 +23,7 @@ public:
 
     void OnStageBuilt(Game::StageContext& stage) override;
     void RecordClear(Game::ClearPhase phase, Game::StageContext& stage, Game::StageClearRecord& record) override;
+    void MarkInterruptedRun(InterruptedRunMarker& marker) override;
     std::optional<Game::ExitStake> ExitStakeFor(Game::StageContext& stage) override;
     /// The strip of the climb on the stage-cleared popup.
     std::optional<Game::ClearSlotBoard> ClearBoard(Game::StageContext& stage) override;

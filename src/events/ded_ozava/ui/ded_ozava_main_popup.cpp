@@ -16,7 +16,7 @@
 #include "localization/loc_key.h"
 #include "store/ui/common/offer_kit.h"
 #include "ui/kit/kit.h"
-#include "ui/live_event/ruruzuza_zirur_reward_details.h"
+#include "events/common/ui/ruruzuza_zirur_reward_details.h"
 #include "ui/widgets/ui_button.h"
 
 namespace Pourwell::DedOzava

@@ -6,12 +6,12 @@
 #include "base/log.h"
 #include "engine/scene/time.h"
 #include "engine/system/engine_state.h"
+#include "events/common/ui/coral_garden_panel_presenter.h"
 #include "events/ded_ozava/ded_ozava_runtime.h"
 #include "events/ded_ozava/ui/ded_ozava_main_popup.h"
 #include "events/ded_ozava/ui/ded_ozava_popups.h"
 #include "localization/loc.h"
 #include "localization/loc_key.h"
-#include "ui/live_event/coral_garden_panel_presenter.h"
 
 #include <algorithm>
 

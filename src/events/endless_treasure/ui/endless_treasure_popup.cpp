@@ -2,6 +2,7 @@
 
 #include "app/root/game_services.h"
 #include "engine/canvas/label.h"
+#include "events/common/ui/ruruzuza_zirur_reward_details.h"
 #include "events/endless_treasure/endless_treasure_offer.h"
 #include "events/endless_treasure/endless_treasure_runtime.h"
 #include "events/endless_treasure/ui/endless_treasure_cell_view.h"
@@ -10,7 +11,6 @@
 #include "events/endless_treasure/ui/endless_treasure_unlock_fx.h"
 #include "store/store_runtime.h"
 #include "ui/effects/reward_sounds.h"
-#include "ui/live_event/ruruzuza_zirur_reward_details.h"
 #include "ui/reward_fly/reward_display_hold.h"
 #include "ui/reward_fly/reward_fly.h"
 #include "ui/widgets/ui_button.h"

@@ -1,4 +1,5 @@
 #include "engine/canvas/graphic.h"
+#include "events/common/ui/ruruzuza_zirur_reward_details.h"
 #include "events/endless_treasure/ui/endless_treasure_cell_view.h"
 #include "events/endless_treasure/ui/endless_treasure_path_view.h"
 #include "events/endless_treasure/ui/endless_treasure_popup.h"
@@ -6,7 +7,6 @@
 #include "localization/loc_key.h"
 #include "store/ui/common/offer_kit.h"
 #include "ui/kit/kit.h"
-#include "ui/live_event/ruruzuza_zirur_reward_details.h"
 
 namespace Pourwell::EndlessTreasure
 {

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "events/common/ui/coral_garden_panel_presenter.h"
 #include "events/otter_race/otter_race_runtime.h"
 #include "events/otter_race/ui/otter_race_lobby_icon.h"
 #include "events/otter_race/ui/otter_race_presenters.h"
@@ -12,7 +13,7 @@
 #include "localization/loc.h"
 #include "localization/localize_provider.h"
 #include "ui/kit/kit.h"
-#include "ui/live_event/coral_garden_panel_presenter.h"
+#include "events/common/ui/coral_garden_panel_presenter.h"
 #include "ui/reward_fly/reward_fly.h"
 #include "ui/ui_manager.h"
 

@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "events/otter_race/ui/otter_race_ranking.h"
 #include "localization/loc.h"
-#include "ui/live_event/coral_garden_panel_presenter.h"
+#include "events/common/ui/coral_garden_panel_presenter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,12 +7,12 @@
 #include "engine/canvas/label.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/tasks/wait.h"
+#include "events/common/ui/ruruzuza_zirur_reward_details.h"
 #include "events/ruruzuza_zirur/ruruzuza_zirur_runtime.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_info_popup.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_lobby_progress.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_multiplier_gauge.h"
 #include "ui/kit/kit.h"
-#include "ui/live_event/ruruzuza_zirur_reward_details.h"
 
 namespace Pourwell::RuruzuzaZirur
 {

@@ -2,10 +2,10 @@
 #include "engine/canvas/controls.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_view.h"
+#include "events/common/ui/ruruzuza_zirur_reward_details.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_multiplier_gauge.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_panel.h"
 #include "ui/kit/kit.h"
-#include "ui/live_event/ruruzuza_zirur_reward_details.h"
 
 namespace Pourwell::RuruzuzaZirur
 {

@@ -1,9 +1,9 @@
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_presenters.h"
 
 #include "base/format.h"
+#include "events/common/ui/coral_garden_panel_presenter.h"
 #include "localization/loc.h"
 #include "ui/kit/kit.h"
-#include "ui/live_event/coral_garden_panel_presenter.h"
 
 #include <algorithm>
 

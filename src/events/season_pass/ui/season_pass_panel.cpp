@@ -9,6 +9,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/scene/time.h"
+#include "events/common/ui/ruruzuza_zirur_reward_details.h"
 #include "events/season_pass/season_pass_runtime.h"
 #include "events/season_pass/ui/season_pass_info_panel.h"
 #include "events/season_pass/ui/season_pass_lobby_routing.h"
@@ -18,7 +19,6 @@
 #include "localization/loc.h"
 #include "server/time/server_time.h"
 #include "ui/kit/kit.h"
-#include "ui/live_event/ruruzuza_zirur_reward_details.h"
 #include "ui/reward_fly/reward_fly.h"
 #include "ui/ui_manager.h"
 

@@ -1,10 +1,10 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/scroll_view.h"
+#include "events/common/ui/ruruzuza_zirur_reward_details.h"
 #include "events/season_pass/ui/season_pass_panel.h"
 #include "events/season_pass/ui/season_pass_row.h"
 #include "localization/loc.h"
 #include "ui/kit/kit.h"
-#include "ui/live_event/ruruzuza_zirur_reward_details.h"
 
 namespace Pourwell::SeasonPass
 {

@@ -56,8 +56,7 @@ ClearBannerKind PickBoard(const std::vector<ClearSlotBoard>& boards)
     std::map<ClearBannerKind, bool> visible;
     for (const ClearSlotBoard& board : boards)
         visible[board.kind] = IsBoardVisible(board);
-    return ClearBannerPriority::Pick(visible[ClearBannerKind::OtterRace], visible[ClearBannerKind::CoralGarden],
-                                     visible[ClearBannerKind::RuruzuzaZirur], RunningStage::Stakes().isArenaRun);
+    return ClearBannerPriority::PickVisible(visible, RunningStage::Stakes().isArenaRun);
 }
 } // namespace
 

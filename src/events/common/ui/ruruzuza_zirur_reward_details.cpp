@@ -1,4 +1,4 @@
-#include "ui/live_event/ruruzuza_zirur_reward_details.h"
+#include "events/common/ui/ruruzuza_zirur_reward_details.h"
 
 #include "base/format.h"
 #include "engine/canvas/canvas.h"

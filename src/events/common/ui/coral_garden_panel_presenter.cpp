@@ -1,4 +1,4 @@
-#include "ui/live_event/coral_garden_panel_presenter.h"
+#include "events/common/ui/coral_garden_panel_presenter.h"
 
 #include "base/format.h"
 
