@@ -8,6 +8,7 @@
 #include "engine/canvas/ui_tween.h"
 #include "engine/system/engine_state.h"
 #include "events/common/ui/otter_race_looks.h"
+#include "events/common/ui/ruruzuza_zirur_reward_details.h"
 #include "events/ded_ozava/ded_ozava_runtime.h"
 #include "events/ded_ozava/ui/ded_ozava_lobby_icon.h"
 #include "events/ded_ozava/ui/ded_ozava_reward_slots.h"
@@ -16,7 +17,6 @@
 #include "localization/loc_key.h"
 #include "store/ui/common/offer_kit.h"
 #include "ui/kit/kit.h"
-#include "events/common/ui/ruruzuza_zirur_reward_details.h"
 #include "ui/widgets/ui_button.h"
 
 namespace Pourwell::DedOzava

@@ -13,7 +13,6 @@
 #include "localization/loc.h"
 #include "localization/localize_provider.h"
 #include "ui/kit/kit.h"
-#include "events/common/ui/coral_garden_panel_presenter.h"
 #include "ui/reward_fly/reward_fly.h"
 #include "ui/ui_manager.h"
 

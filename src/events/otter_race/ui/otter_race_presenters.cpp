@@ -1,9 +1,9 @@
 #include "events/otter_race/ui/otter_race_presenters.h"
 
 #include "base/format.h"
+#include "events/common/ui/coral_garden_panel_presenter.h"
 #include "events/otter_race/ui/otter_race_ranking.h"
 #include "localization/loc.h"
-#include "events/common/ui/coral_garden_panel_presenter.h"
 
 #include <algorithm>
 #include <cmath>
