@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "engine/canvas/ui_tween.h"
 #include "freecash/free_cash_runtime.h"
+#include "freecash/ui/scene_gold_pill_anchor.h"
 #include "localization/loc.h"
 #include "ui/kit/kit.h"
 
@@ -190,5 +191,26 @@ void FreeCashEntryIcon::Render(FreeCashService* service)
     }
     const int gold = mode == FreeCashBannerMode::Link ? service->LinkReward().Gold : service->Config().EarnMissionGold;
     _label->SetText(Format(GoldFormat, gold));
+}
+
+FreeCashGoldTag& FreeCashGoldTag::Create(UiRect& parent)
+{
+    constexpr Vec2 TagSize{250.0f, 74.0f};
+    UiRect& content = Kit::Node(parent, "FreeCashGoldTag", {{}, TagSize});
+    Label& label = Kit::Tag(content, "Gold", {}, {{16, 0}, {TagSize.x - 32, TagSize.y}}, Tone::Green);
+    Kit::Picture(content, "Cash", "freecash/cash", {{-20, 4}, {96, 96}, Anchor::Left});
+    content.Object().Add<SceneGoldPillAnchor>();
+    auto& tag = parent.Object().Add<FreeCashGoldTag>();
+    tag._content = content;
+    tag._label = label;
+    tag.Refresh();
+    return tag;
+}
+
+void FreeCashGoldTag::Render(FreeCashService* service)
+{
+    const bool shown = service && service->ShouldShowGoldTag();
+    _content->SetActive(shown);
+    _label->SetText(shown ? Format(GoldFormat, service->LinkReward().Gold) : std::string());
 }
 } // namespace Pourwell::FreeCash

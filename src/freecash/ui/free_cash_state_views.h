@@ -86,4 +86,22 @@ private:
     Ref<UI_Button> _button;
     Ref<Label> _label;
 };
+
+/// The link reward's gold, advertised beside the scene's gold counter.
+class FreeCashGoldTag final : public FreeCashStateView
+{
+public:
+    static constexpr std::string_view GoldFormat = "+{0:N0}";
+
+    /// Adds one to the parent, which should cover the screen, and keeps it under the scene's gold counter.
+    static FreeCashGoldTag& Create(UiRect& parent);
+
+protected:
+    void Render(FreeCashService* service) override;
+    std::string_view ViewName() const override { return "FreeCashGoldTag"; }
+
+private:
+    Ref<UiRect> _content;
+    Ref<Label> _label;
+};
 } // namespace Pourwell::FreeCash

@@ -279,10 +279,20 @@ void StageFailedPopup::OnContinue()
 {
     if (IsBlocked())
         return;
-    if (PlayerGold() < GameContinueHandler::ContinueCurrency())
-        StageScreenHooks::OpenStore(Analytics::StoreEntryPoint::InsufficientGold);
-    else
+    if (PlayerGold() >= GameContinueHandler::ContinueCurrency())
+    {
         Continue([this] { return StageContinues::TryForGold(_levelIndex); });
+        return;
+    }
+    // Back from the coin shop, the rewards app may offer its chance again.
+    if (const Ref<UI_Popup> store = StageScreenHooks::OpenStore(Analytics::StoreEntryPoint::InsufficientGold))
+        store->OnClosed.Add(this, &StageFailedPopup::OnCoinShopClosed);
+}
+
+void StageFailedPopup::OnCoinShopClosed()
+{
+    if (!IsClosing() && Object().IsActiveInHierarchy())
+        OfferFreeCashChance(FreeCash::FreeCashFailMoment::ShopClosed);
 }
 
 void StageFailedPopup::OnAdContinue()

@@ -89,6 +89,7 @@ private:
     void RefreshHeartPill();
 
     void OnContinue();
+    void OnCoinShopClosed();
     void OnAdContinue();
     void OnOfferGranted();
     /// Closes the popup when the stage resumes.

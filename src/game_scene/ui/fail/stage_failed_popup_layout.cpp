@@ -59,6 +59,7 @@ void StageFailedPopup::BuildLayout()
     const Kit::CounterParts hearts = Kit::Counter(plate, "Counter", "common/heart", {{18, 0}, {260, 72}});
     _heartPillTimerText = hearts.value;
     _heartPillCountText = Kit::Text(hearts.icon.GetRect(), "Count", {}, {{0, 3}, {70, 60}}, 50, Tone::Red);
+    FreeCash::FreeCashGoldTag::Create(content);
 }
 
 void StageFailedPopup::BuildOutOfTimePanel(UiRect& parent)

@@ -1,5 +1,6 @@
 #include "app/economy/level_economy.h"
 #include "engine/animation/ui_particles.h"
+#include "freecash/ui/free_cash_state_views.h"
 #include "game_scene/ui/popups/stage_cleared_popup.h"
 #include "localization/loc.h"
 #include "ui/effects/ui_sprite_spawner.h"
@@ -48,6 +49,7 @@ void StageClearedPopup::BuildLayout()
     _bannerSlot = Kit::Node(frame.body, "EventBoard", {{0, -740}, {960, 360}});
 
     AddConfetti(RootRect());
+    FreeCash::FreeCashGoldTag::Create(RootRect());
     _coinSpawner = Kit::Fill(RootRect(), "CoinSpawner").Add<UI_SpriteSpawner>(Sprites::Find("common/coin"));
     UI_SpriteSpawner::Settings& flight = _coinSpawner->GetSettings();
     flight.startScaleMin = 0.28f;
@@ -73,6 +75,8 @@ void StageClearedPopup::BuildReward(UiRect& card)
     const Kit::CounterParts medals =
         Kit::Counter(card, "MedalRow", "hud/medal", {{-34, 60}, {200, 80}, Anchor::BottomRight});
     _arenaMedalLabel = medals.value;
+    FreeCash::FreeCashEntryIcon::Create(card, FreeCash::IconPlacement::Clear,
+                                        {{20, 20}, {150, 170}, Anchor::BottomLeft});
 }
 
 void StageClearedPopup::ShowBannerSlot(bool shown)
