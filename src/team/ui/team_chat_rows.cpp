@@ -1,22 +1,50 @@
 #include "team/ui/team_chat_rows.h"
 
 #include "localization/loc.h"
+#include "team/ui/team_member_profile.h"
 
 namespace Pourwell::Team
 {
 namespace
 {
-constexpr float TextFont = 44.0f;
-constexpr float NameFont = 36.0f;
-constexpr float NameHeight = 50.0f;
-constexpr float BubblePadding = 30.0f;
-constexpr float MinBubbleWidth = 110.0f;
-constexpr float MaxBubbleWidth = 640.0f;
-constexpr float MineRight = 28.0f;
-constexpr float OtherLeft = 28.0f;
+constexpr float TextFont = 40.0f;
+constexpr float NameFont = 32.0f;
 constexpr float NoteHeight = 44.0f;
+constexpr Color OtherText = Color::Hex(0x6b2e29);
 constexpr Color MineText = Color::Hex(0x33541a);
+constexpr Color NameColor = Color::Hex(0x9a6a2c);
 constexpr Color FailedRed = Color::Hex(0xe5484d);
+/// The tail is drawn in the bubble's body colour; its sprite points down, and turns to point at the speaker.
+constexpr Color MineTailTint = Color::Hex(0x9fe07a);
+constexpr float TailTurn = -90.0f;
+
+constexpr float SystemFont = 32.0f;
+constexpr float SystemRowGap = 6.0f;
+
+struct SystemLook
+{
+    std::string_view sprite;
+    Color pill;
+    Color text;
+};
+
+/// A joining shows green, a leaving or a removal lavender, every other event the plain dark pill.
+const SystemLook& LookOf(SystemTone tone)
+{
+    static const SystemLook plain{"common/pill", Color::Hex(0x1d5cb5, 0.75f), Color::White()};
+    static const SystemLook join{"common/tag_cream", Color::Hex(0xd6f5bd), Color{0.18f, 0.35f, 0.07f, 1.0f}};
+    static const SystemLook leave{"common/tag_cream", Color{0.72f, 0.74f, 0.96f, 1.0f},
+                                  Color{0.17f, 0.23f, 0.47f, 1.0f}};
+    switch (tone)
+    {
+    case SystemTone::Join:
+        return join;
+    case SystemTone::Leave:
+        return leave;
+    default:
+        return plain;
+    }
+}
 
 struct BubbleText
 {
@@ -31,44 +59,112 @@ UiRect& Row(UiRect& rows, std::string name, float height)
     return row;
 }
 
-/// Sizes the bubble to its words, below the sender's name for another player's line.
+/// Places a piece by its top-left corner, y measured downwards from the row's top.
+void Put(UiRect& rect, const Rect& r)
+{
+    rect.Place(Anchor::TopLeft, {r.x, -r.y}, {r.width, r.height});
+}
+
+/// Places the tail by its centre, turned to point at the speaker's side: its sprite points down.
+void PutTail(UiRect& rect, const Rect& r, bool onRight)
+{
+    rect.SetAnchors(Anchor::TopLeft, Anchor::TopLeft).SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition({r.x + r.width / 2.0f, -(r.y + r.height / 2.0f)});
+    rect.SetSizeDelta({r.height, r.width});
+    rect.Object().SetLocalRotation(onRight ? -TailTurn : TailTurn);
+}
+
+/// Lays a line out as its words need: another member's after the avatar with the name inside the bubble, the
+/// player's own at the right edge.
 UiRect& Bubble(UiRect& rows, const std::string& name, const BubbleText& words, bool mine)
 {
-    const float nameSpace = mine ? 0.0f : NameHeight;
-    UiRect& row = Row(rows, "Row", 100);
+    UiRect& row = Row(rows, "Row", TeamChatLayout::AvatarSize);
     if (!mine)
-    {
-        Label& nameLabel =
-            Kit::Text(row, "Name", {}, {{OtherLeft + 10, 0}, {600, NameHeight}, Anchor::TopLeft}, NameFont);
-        nameLabel.SetMarkup(false).SetText(name);
-        nameLabel.SetAlign(TextAlign::Left);
-    }
-    const Vec2 anchor = mine ? Anchor::TopRight : Anchor::TopLeft;
-    const float x = mine ? -MineRight : OtherLeft;
+        TeamMemberProfile::AddAvatar(row, {{0, 0}, {TeamChatLayout::AvatarSize, TeamChatLayout::AvatarSize}});
     UiRect& bubble =
-        Kit::Card(row, "Bubble", {{x, -nameSpace}, {MaxBubbleWidth, 100}, anchor}, mine ? Tone::Green : Tone::Cream);
-    Label& text = Kit::Paragraph(bubble, "Text", {}, {{0, -BubblePadding + 6}, {MaxBubbleWidth, 100}, Anchor::Top},
-                                 TextFont, mine ? MineText : Kit::Cocoa);
+        Kit::Card(row, "Bubble", {{}, {TeamChatLayout::MaxBubbleWidth, 100}}, mine ? Tone::Green : Tone::Cream);
+    Image& tail =
+        Kit::Picture(row, "Tail", "common/speech_tail", {{}, {TeamChatLayout::TailWidth, TeamChatLayout::TailHeight}});
+    Label& text = Kit::Paragraph(row, "Text", {}, {{}, {TeamChatLayout::MaxTextWidth, 100}}, TextFont,
+                                 mine ? MineText : OtherText);
     text.SetMarkup(false).SetText(words.text);
     text.SetAlign(TextAlign::Left, TextVerticalAlign::Top);
 
-    const Vec2 textSize = text.Measure(words.text, MaxBubbleWidth - 2 * BubblePadding);
+    const Vec2 measured = text.Measure(words.text, TeamChatLayout::MaxTextWidth);
+    const float textWidth = std::min(measured.x, TeamChatLayout::MaxTextWidth);
     const float noteHeight = words.note.empty() ? 0.0f : NoteHeight;
-    const float width = std::clamp(textSize.x + 2 * BubblePadding, MinBubbleWidth, MaxBubbleWidth);
-    const float height = textSize.y + noteHeight + 2 * (BubblePadding - 6);
-    text.GetRect().SetSizeDelta({width - 2 * BubblePadding + 8, textSize.y + 4});
-    bubble.SetSizeDelta({width, height});
-    row.SetSizeDelta({TeamChatRows::RowWidth, height + nameSpace + 8});
+    const float textHeight = measured.y + noteHeight;
+    ChatBubbleLayout layout;
+    if (mine)
+        layout = TeamChatLayout::Mine(TeamChatRows::RowWidth, textWidth, textHeight);
+    else
+    {
+        Label& nameLabel = Kit::Text(row, "Name", {}, {{}, {400, TeamChatLayout::NameHeight}}, NameFont, Tone::Cream);
+        nameLabel.SetMarkup(false).SetText(name);
+        nameLabel.SetStyle({}).SetColor(NameColor);
+        nameLabel.SetAlign(TextAlign::Left);
+        layout = TeamChatLayout::Other(textWidth, textHeight, nameLabel.Measure(name).x);
+        Put(nameLabel.GetRect(), layout.Name);
+        if (const Ref<SceneObject> avatar = row.Object().TryFind("Avatar"))
+            Put(UiRect::Of(*avatar), layout.Avatar);
+    }
+    Put(bubble, layout.Bubble);
+    PutTail(tail.GetRect(), layout.Tail, layout.TailOnRight);
+    if (mine)
+        tail.SetColor(MineTailTint);
+    Put(text.GetRect(), {layout.Text.x, layout.Text.y, layout.Text.width, measured.y});
+    row.SetSizeDelta({TeamChatRows::RowWidth, layout.Height});
 
     if (!words.note.empty())
     {
-        Label& note = Kit::Paragraph(bubble, "Note", {}, {{0, BubblePadding - 12}, {width - 40, 40}, Anchor::Bottom},
-                                     34, FailedRed);
+        Label& note = Kit::Paragraph(row, "Note", {}, {}, 32, FailedRed);
         note.SetText(words.note);
+        note.SetAlign(TextAlign::Left);
+        Put(note.GetRect(),
+            {layout.Text.x, layout.Text.y + measured.y, std::max(layout.Text.width, 300.0f), noteHeight});
     }
     return row;
 }
 } // namespace
+
+float TeamChatLayout::Width(float content)
+{
+    return std::clamp(content + 2.0f * PadX, MinBubbleWidth, MaxBubbleWidth);
+}
+
+ChatBubbleLayout TeamChatLayout::Other(float textWidth, float textHeight, float nameWidth)
+{
+    const float width = Width(std::max(textWidth, nameWidth));
+    const float bubbleHeight = PadY + NameHeight + NameGap + textHeight + PadY;
+    return {
+        .Avatar = {AvatarLeft, 0.0f, AvatarSize, AvatarSize},
+        .Bubble = {BubbleLeft, 0.0f, width, bubbleHeight},
+        .Tail = {BubbleLeft - TailWidth + TailOverlap, TailTop, TailWidth, TailHeight},
+        .Name = {BubbleLeft + PadX, PadY, width - 2.0f * PadX, NameHeight},
+        .Text = {BubbleLeft + PadX, PadY + NameHeight + NameGap, width - 2.0f * PadX, textHeight},
+        .Height = std::max(bubbleHeight, AvatarSize),
+        .TailOnRight = false,
+    };
+}
+
+ChatBubbleLayout TeamChatLayout::Mine(float rowWidth, float textWidth, float textHeight)
+{
+    const float width = Width(textWidth);
+    const float x = rowWidth - MineRight - width;
+    return {
+        .Bubble = {x, 0.0f, width, textHeight + 2.0f * PadY},
+        .Tail = {x + width - TailOverlap, TailTop, TailWidth, TailHeight},
+        .Text = {x + PadX, PadY, width - 2.0f * PadX, textHeight},
+        .Height = textHeight + 2.0f * PadY,
+        .TailOnRight = true,
+    };
+}
+
+Rect TeamChatLayout::SystemPill(float rowWidth, float textWidth)
+{
+    const float width = textWidth + 2.0f * PillPadX;
+    return {(rowWidth - width) / 2.0f, 0.0f, width, PillHeight};
+}
 
 std::string TeamChatText::System(const TeamChatMessage& message)
 {
@@ -93,17 +189,35 @@ std::string TeamChatText::FailedNote()
     return Loc::Get("Team_ChatNotSent");
 }
 
-UiRect& TeamChatRows::Message(UiRect& rows, const TeamChatMessage& message, bool mine)
+UiRect& TeamChatRows::Message(UiRect& rows, const TeamChatMessage& message, bool mine, const TeamMember& member)
 {
-    return Bubble(rows, message.Name, {message.Text, {}}, mine);
+    UiRect& row = Bubble(rows, message.Name, {message.Text, {}}, mine);
+    TeamMemberProfile::Fill(row, member);
+    return row;
+}
+
+SystemTone TeamChatRows::Tone(const std::string& event)
+{
+    if (event == "join")
+        return SystemTone::Join;
+    if (event == "leave" || event == "kick")
+        return SystemTone::Leave;
+    return SystemTone::Default;
 }
 
 UiRect& TeamChatRows::System(UiRect& rows, const TeamChatMessage& message)
 {
-    UiRect& row = Row(rows, "Row", 70);
-    Label& text = Kit::Text(row, "Text", {}, {{0, 0}, {RowWidth - 80, 56}}, 36);
+    const SystemLook& look = LookOf(Tone(message.Event));
+    UiRect& row = Row(rows, "Row", TeamChatLayout::PillHeight + SystemRowGap);
+    Image& pill = Kit::Capsule(row, "Pill", Sprites::Find(look.sprite), {});
+    pill.SetColor(look.pill);
+    Label& text = Kit::Text(row, "Text", {}, {}, SystemFont);
     text.SetMarkup(false).SetText(TeamChatText::System(message));
-    text.SetColor(Color::Hex(0xdff1ff));
+    text.SetStyle({}).SetColor(look.text);
+    const float textWidth = std::min(text.Measure(text.Text()).x, RowWidth - 2.0f * TeamChatLayout::PillPadX);
+    const Rect place = TeamChatLayout::SystemPill(RowWidth, textWidth);
+    Put(pill.GetRect(), place);
+    Put(text.GetRect(), place);
     return row;
 }
 

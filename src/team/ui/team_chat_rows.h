@@ -1,6 +1,7 @@
 #pragma once
 
 #include "team/team_chat_log.h"
+#include "team/team_records.h"
 #include "ui/kit/kit.h"
 
 #include <functional>
@@ -16,13 +17,63 @@ std::string System(const TeamChatMessage& message);
 std::string FailedNote();
 } // namespace TeamChatText
 
+/// Where the pieces of a chat row lie, from the row's top-left corner, x rightwards and y downwards.
+struct ChatBubbleLayout
+{
+    Rect Avatar;
+    Rect Bubble;
+    Rect Tail;
+    Rect Name;
+    Rect Text;
+    float Height = 0.0f;
+    bool TailOnRight = false;
+};
+
+/// The measures of the chat rows: another member's bubble after the avatar with the name inside, the player's own on
+/// the right without either, and a system line in a centred pill.
+namespace TeamChatLayout
+{
+inline constexpr float AvatarSize = 124.0f;
+inline constexpr float AvatarLeft = 12.0f;
+inline constexpr float BubbleLeft = 176.0f;
+inline constexpr float PadX = 30.0f;
+inline constexpr float PadY = 18.0f;
+inline constexpr float NameHeight = 40.0f;
+inline constexpr float NameGap = 2.0f;
+inline constexpr float MinBubbleWidth = 110.0f;
+inline constexpr float MaxBubbleWidth = 600.0f;
+inline constexpr float MaxTextWidth = 540.0f;
+inline constexpr float MineRight = 28.0f;
+inline constexpr float TailWidth = 26.0f;
+inline constexpr float TailHeight = 38.0f;
+inline constexpr float TailTop = 24.0f;
+inline constexpr float TailOverlap = 6.0f;
+inline constexpr float PillPadX = 28.0f;
+inline constexpr float PillHeight = 54.0f;
+
+float Width(float content);
+ChatBubbleLayout Other(float textWidth, float textHeight, float nameWidth);
+ChatBubbleLayout Mine(float rowWidth, float textWidth, float textHeight);
+Rect SystemPill(float rowWidth, float textWidth);
+} // namespace TeamChatLayout
+
+enum class SystemTone
+{
+    Default,
+    Join,
+    Leave,
+};
+
 /// Builds the rows of the team chat: a bubble for each line, the player's own on the right.
 namespace TeamChatRows
 {
+/// "join" is a joining; "leave" and "kick" are a leaving.
+SystemTone Tone(const std::string& event);
 inline constexpr float RowWidth = 920.0f;
 inline constexpr float PendingAlpha = 0.5f;
 
-UiRect& Message(UiRect& rows, const TeamChatMessage& message, bool mine);
+/// member gives the avatar of another member's line.
+UiRect& Message(UiRect& rows, const TeamChatMessage& message, bool mine, const TeamMember& member);
 UiRect& System(UiRect& rows, const TeamChatMessage& message);
 /// A failed line can be tapped to send it again.
 UiRect& Pending(UiRect& rows, const TeamPendingChat& pending, const std::string& myName, std::function<void()> retry);

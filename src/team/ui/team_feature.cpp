@@ -6,6 +6,7 @@
 #include "team/ui/team_detail_popup.h"
 #include "team/ui/team_info_popup.h"
 #include "team/ui/team_manage_popups.h"
+#include "team/ui/team_member_profile.h"
 #include "team/ui/team_send_lives_popup.h"
 #include "team/ui/ui_lobby_team_panel.h"
 #include "ui/screen_templates.h"
@@ -54,6 +55,6 @@ void RegisterTeamFeature()
 void RegisterTeamScreens()
 {
     RegisterScreens<TeamDetailPopup, TeamJoinFailedPopup, TeamInfoPopup, TeamKickPopup, TeamLeavePopup, TeamEditPopup,
-                    TeamJoinRequestsPopup, TeamSendLivesPopup>();
+                    TeamJoinRequestsPopup, TeamSendLivesPopup, TeamMemberProfilePopup>();
 }
 } // namespace Pourwell::Team

@@ -1,20 +1,49 @@
 #include "team/ui/team_member_row.h"
 
 #include "localization/loc.h"
+#include "team/ui/team_member_profile.h"
 #include "team/ui/team_presenters.h"
 #include "team/ui/team_view_kit.h"
 
 namespace Pourwell::Team
 {
+namespace
+{
+constexpr float AvatarSize = 100.0f;
+constexpr float CrownLeft = 132.0f;
+constexpr float NameWidth = 290.0f;
+constexpr float NameRise = 16.0f;
+constexpr Color HighlightTint = Color::Hex(0xfff0b8);
+
+/// The name starts where the crown does, and after it when one shows.
+void PlaceName(UiRect& row, bool crowned)
+{
+    const Ref<UiRect> leader = TeamViewKit::Find<UiRect>(row, "Leader");
+    const Ref<UiRect> name = TeamViewKit::Find<UiRect>(row, "Name");
+    if (!leader || !name)
+        return;
+    const float leaderLeft = leader->AnchoredPosition().x - leader->SizeDelta().x * leader->Pivot().x;
+    const float nameLeftOffset = name->SizeDelta().x * name->Pivot().x;
+    name->SetAnchoredPosition(
+        {leaderLeft + (crowned ? TeamMemberRow::CrownSpace : 0.0f) + nameLeftOffset, name->AnchoredPosition().y});
+}
+} // namespace
+
 UiRect& TeamMemberRow::Add(UiRect& rows)
 {
     UiRect& row = rows.CreateChild("Row");
     row.SetSizeDelta({Width, Height});
     Kit::Well(row, "Back", {{0, 0}, {Width, Height - 8}});
-    Kit::Picture(row, "Leader", "team/crown_leader", {{24, 0}, {72, 72}, Anchor::Left});
-    Kit::Picture(row, "CoLeader", "team/crown_coleader", {{24, 0}, {72, 72}, Anchor::Left});
-    Kit::Paragraph(row, "Name", {}, {{110, 12}, {290, 60}, Anchor::Left}, 44).SetAlign(TextAlign::Left);
-    Kit::Paragraph(row, "Role", {}, {{110, -32}, {290, 40}, Anchor::Left}, 32, Color::Hex(0x9a6a2c))
+    UiRect& highlight = Kit::Card(row, "Highlight", {{0, 0}, {Width, Height - 8}});
+    if (const Ref<Image> slab = highlight.Object().Get<Image>())
+        slab->SetColor(HighlightTint);
+    TeamMemberProfile::AddAvatar(row, {{16, 0}, {AvatarSize, AvatarSize}, Anchor::Left});
+    const Kit::Box crown{{CrownLeft, NameRise}, {CrownSpace - 4, CrownSpace - 4}, Anchor::Left};
+    Kit::Picture(row, "Leader", "team/crown_leader", crown);
+    Kit::Picture(row, "CoLeader", "team/crown_coleader", crown);
+    Kit::Paragraph(row, "Name", {}, {{CrownLeft, NameRise}, {NameWidth, 60}, Anchor::Left}, 44)
+        .SetAlign(TextAlign::Left);
+    Kit::Paragraph(row, "Role", {}, {{CrownLeft, -32}, {NameWidth, 40}, Anchor::Left}, 32, Color::Hex(0x9a6a2c))
         .SetAlign(TextAlign::Left);
     Kit::Tag(row, "Level", {}, {{-110, 0}, {170, 64}, Anchor::Right}, Tone::Blue);
     return row;
@@ -29,5 +58,8 @@ void TeamMemberRow::Fill(UiRect& row, const TeamMember& member, const std::strin
     TeamViewKit::Active(row, "Level", !model.LevelText.empty());
     TeamViewKit::Active(row, "Leader", model.IsLeader);
     TeamViewKit::Active(row, "CoLeader", model.IsCoLeader);
+    TeamViewKit::Active(row, "Highlight", model.IsMe);
+    TeamMemberProfile::Fill(row, member);
+    PlaceName(row, model.IsLeader || model.IsCoLeader);
 }
 } // namespace Pourwell::Team

@@ -5,11 +5,13 @@
 
 namespace Pourwell::Team
 {
-/// A member's row in the team popups: the crown of a leader or co-leader, the name, the role and the level.
+/// A member's row in the team popups: the avatar, the crown of a leader or co-leader, the name, the role and the level.
 namespace TeamMemberRow
 {
 inline constexpr float Width = 820.0f;
 inline constexpr float Height = 120.0f;
+/// How far the name moves right when a crown shows.
+inline constexpr float CrownSpace = 56.0f;
 
 UiRect& Add(UiRect& rows);
 /// meAsName shows "Me" in place of the player's own name.

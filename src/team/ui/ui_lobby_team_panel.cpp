@@ -435,12 +435,16 @@ void UI_LobbyTeamPanel::DrawChat()
     const bool follow = std::exchange(_chatFollowForced, false) || !scroll || scroll->Overflow() <= 0.0f ||
                         scroll->NormalizedPosition() < FollowSlack;
     const std::string me = TeamViewKit::MyUserId();
+    const TeamService* service = TeamViewKit::Service();
+    const std::optional<TeamInfo> noTeam;
+    const std::optional<TeamInfo>& team = service ? service->State().Team : noTeam;
     for (const TeamChatMessage& message : chat.Messages())
     {
         if (message.IsSystem)
             TeamChatRows::System(rows, message);
         else
-            TeamChatRows::Message(rows, message, message.UserId == me);
+            TeamChatRows::Message(rows, message, !message.UserId.empty() && message.UserId == me,
+                                  TeamInfoPresenter::FindMember(team, message.UserId, message.Name));
     }
     const std::string myName = PlayerData::CachedProfileName();
     for (const PendingChatPtr& pending : chat.Pending())

@@ -67,6 +67,27 @@ TEST_F(TeamScreens, TutorialOnlyForAnUnseenPlayerWhoMayJoinWithNothingOpen)
     EXPECT_FALSE(TeamTutorialPolicy::ShouldShow(config, 80, false, false, true));
 }
 
+TEST_F(TeamScreens, ChatBubblesFitTheirWordsWithinTheirBounds)
+{
+    const ChatBubbleLayout empty = TeamChatLayout::Other(0, 0, 30);
+    EXPECT_EQ(empty.Bubble, (Rect{176, 0, 110, 78}));
+    EXPECT_EQ(empty.Height, 124);
+    EXPECT_EQ(TeamChatLayout::Other(0, 40, 800).Bubble.width, 600);
+    const ChatBubbleLayout other = TeamChatLayout::Other(200, 100, 50);
+    EXPECT_EQ(other.Tail, (Rect{156, 24, 26, 38}));
+    EXPECT_EQ(other.Name, (Rect{206, 18, 200, 40}));
+    EXPECT_EQ(other.Text, (Rect{206, 60, 200, 100}));
+    EXPECT_EQ(other.Height, 178);
+    const ChatBubbleLayout mine = TeamChatLayout::Mine(920, 540, 50);
+    EXPECT_EQ(mine.Bubble, (Rect{292, 0, 600, 86}));
+    EXPECT_EQ(mine.Tail.x, 886);
+    EXPECT_TRUE(mine.TailOnRight);
+    EXPECT_EQ(TeamChatLayout::SystemPill(920, 300), (Rect{282, 0, 356, 54}));
+    EXPECT_EQ(TeamChatRows::Tone("kick"), SystemTone::Leave);
+    EXPECT_EQ(TeamChatRows::Tone("join"), SystemTone::Join);
+    EXPECT_EQ(TeamChatRows::Tone("leader"), SystemTone::Default);
+}
+
 TEST_F(TeamScreens, CardsShowTheFirstReasonThatHolds)
 {
     const std::vector<std::string> applied{"t1"};
