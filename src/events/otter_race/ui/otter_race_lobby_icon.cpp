@@ -17,7 +17,6 @@ namespace Pourwell::OtterRace
 {
 namespace
 {
-constexpr float RefreshSeconds = 1.0f;
 constexpr Color RankDropColor{0.898f, 0.224f, 0.208f, 1.0f};
 
 struct ActiveIcon
@@ -44,6 +43,7 @@ OtterRaceLobbyIcon& OtterRaceLobbyIcon::Build(UiRect& column)
         Lobby::LobbySideIcon::Create(column, "OtterRaceIcon", "otter_race/icon", Tone::Blue);
     auto& icon = parts.root.Add<OtterRaceLobbyIcon>();
     icon._root = parts.root;
+    icon.SetShakeTarget(parts.root);
     icon._button = parts.button;
     icon._remainingLabel = parts.label;
     icon._lockedRoot = Kit::Picture(parts.root, "Lock", "common/lock", {{40, 40}, {84, 84}}).GetRect();
@@ -111,7 +111,7 @@ bool OtterRaceLobbyIcon::TryAutoOpenForLobbyEntry()
 void OtterRaceLobbyIcon::OnEnable()
 {
     Active() = this;
-    _elapsed = 0.0f;
+    RestartRefreshTimer();
     _button->Rebind([this] { OnClicked(); });
     Refresh();
 }
@@ -120,16 +120,7 @@ void OtterRaceLobbyIcon::OnDisable()
 {
     if (Active().Get() == this)
         Active() = nullptr;
-    StopLockShake();
-}
-
-void OtterRaceLobbyIcon::OnUpdate()
-{
-    _elapsed += Time::UnscaledDelta();
-    if (_elapsed < RefreshSeconds)
-        return;
-    _elapsed = 0.0f;
-    Refresh();
+    EventLobbyIcon::OnDisable();
 }
 
 void OtterRaceLobbyIcon::Refresh()
@@ -181,20 +172,5 @@ void OtterRaceLobbyIcon::OnClicked()
         break;
     }
     Refresh();
-}
-
-void OtterRaceLobbyIcon::PlayLockShake()
-{
-    StopLockShake();
-    SceneObject& target = _root->Object();
-    Tween::PunchRotation(target, LockShakeAngle, LockShakeDuration, 10, 0.8f).Unscaled();
-    Tween::PunchScale(target, {0.1f, 0.1f}, LockShakeDuration, 8, 0.8f).Unscaled();
-}
-
-void OtterRaceLobbyIcon::StopLockShake()
-{
-    Tween::KillAll(_root->Object());
-    _root->Object().SetLocalRotation(0.0f);
-    _root->Object().SetLocalScale(1.0f);
 }
 } // namespace Pourwell::OtterRace

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "base/color.h"
 #include "engine/scene/ref.h"
-#include "engine/tween/tween.h"
+#include "events/common/ui/event_lobby_icon.h"
 #include "events/otter_race/otter_race_snapshot.h"
 #include "events/otter_race/ui/otter_race_presenters.h"
 
@@ -19,12 +19,9 @@ namespace Pourwell::OtterRace
 {
 /// The race's icon in the lobby: the time left or a claim, the player's place, and a red dot for what waits. A tap
 /// leads to the start popup, the race panel or a stage's reward.
-class OtterRaceLobbyIcon final : public Component
+class OtterRaceLobbyIcon final : public EventLobbyIcon
 {
 public:
-    static constexpr float LockShakeAngle = 14.0f;
-    static constexpr float LockShakeDuration = 0.45f;
-
     static OtterRaceLobbyIcon& Build(UiRect& column);
 
     /// The enabled icon's Refresh, if there is one.
@@ -37,18 +34,15 @@ public:
     static void OpenStartPopup();
     static void OpenRewardPopup(int stage);
 
-    void Refresh();
+    void Refresh() override;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnUpdate() override;
 
 private:
     void Apply(const OtterRaceIconPresentation& presentation);
     void OnClicked();
-    void PlayLockShake();
-    void StopLockShake();
 
     Ref<UiRect> _root;
     Ref<UiRect> _redDot;
@@ -59,6 +53,5 @@ private:
     Ref<UiRect> _lockedRoot;
     Color _rankDefaultColor;
     bool _isLocked = false;
-    float _elapsed = 0.0f;
 };
 } // namespace Pourwell::OtterRace

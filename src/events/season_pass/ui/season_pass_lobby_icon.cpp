@@ -3,6 +3,7 @@
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/format.h"
+#include "base/numbers.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/time.h"
@@ -17,6 +18,8 @@
 #include "lobby/ui/lobby_side_icon.h"
 #include "localization/loc.h"
 #include "server/time/server_time.h"
+#include "ui/effects/reward_sounds.h"
+#include "ui/effects/ui_bursts.h"
 #include "ui/kit/kit.h"
 #include "ui/ui_manager.h"
 
@@ -24,8 +27,8 @@ namespace Pourwell::SeasonPass
 {
 namespace
 {
-constexpr float RefreshSeconds = 1.0f;
 constexpr Vec2 KeySize{160.0f, 200.0f};
+constexpr float KeyAppearScale = 80.0f;
 
 struct IconState
 {
@@ -52,7 +55,9 @@ SeasonPassLobbyIcon& SeasonPassLobbyIcon::Build(UiRect& column)
     auto& icon = parts.root.Add<SeasonPassLobbyIcon>();
     icon._button = parts.button;
     icon._label = parts.label;
-    icon._shakeTarget = parts.root;
+    icon.SetShakeTarget(parts.root);
+    icon._decoKey = Kit::Picture(parts.root, "DecoKey", "season_pass/key", {{-44, -30}, {56, 70}}).GetRect();
+    icon._decoKey->Object().SetLocalRotation(-18.0f);
     icon._lock = Kit::Picture(parts.root, "Lock", "common/lock", {{40, 40}, {84, 84}}).GetRect();
     icon._redDotCount = Kit::Badge(parts.root, "RedDot", "", {{-14, -6}, {64, 64}, Anchor::TopRight});
     icon._redDot = *UiRect::Of(icon._redDotCount->Object()).Parent();
@@ -112,25 +117,47 @@ bool SeasonPassLobbyIcon::TryAutoOpenForLobbyEntry()
 void SeasonPassLobbyIcon::OnEnable()
 {
     State().active = this;
-    _elapsed = 0.0f;
+    RestartRefreshTimer();
     _button->Rebind([this] { Open(); });
+    if (!std::exchange(_decoKeyCaptured, true))
+    {
+        _decoKeyHome = _decoKey->AnchoredPosition();
+        _decoKeyHomeRotation = _decoKey->Object().LocalRotation();
+    }
+    _idleTime = 0.0f;
     Refresh();
+}
+
+void SeasonPassLobbyIcon::OnUpdate()
+{
+    _idleTime += Time::UnscaledDelta();
+    MoveDecoKey();
+    EventLobbyIcon::OnUpdate();
+}
+
+void SeasonPassLobbyIcon::MoveDecoKey()
+{
+    // It eases into a slow bob and sway, from rest.
+    const float weight = SmoothStep(0.0f, 1.0f, std::clamp(_idleTime / 0.6f, 0.0f, 1.0f));
+    const float angle = 1.6f * _idleTime;
+    _decoKey->SetAnchoredPosition(_decoKeyHome + weight * Vec2{2.0f * std::sin(0.7f * angle), 4.0f * std::sin(angle)});
+    _decoKey->Object().SetLocalRotation(_decoKeyHomeRotation + weight * 6.0f * std::sin(0.85f * angle));
+}
+
+void SeasonPassLobbyIcon::PutDecoKeyHome()
+{
+    if (!_decoKeyCaptured)
+        return;
+    _decoKey->SetAnchoredPosition(_decoKeyHome);
+    _decoKey->Object().SetLocalRotation(_decoKeyHomeRotation);
 }
 
 void SeasonPassLobbyIcon::OnDisable()
 {
     if (State().active.Get() == this)
         State().active = nullptr;
-    StopLockShake();
-}
-
-void SeasonPassLobbyIcon::OnUpdate()
-{
-    _elapsed += Time::UnscaledDelta();
-    if (_elapsed < RefreshSeconds)
-        return;
-    _elapsed = 0.0f;
-    Refresh();
+    PutDecoKeyHome();
+    EventLobbyIcon::OnDisable();
 }
 
 void SeasonPassLobbyIcon::Refresh()
@@ -169,23 +196,6 @@ void SeasonPassLobbyIcon::Open()
     OpenPanel(SeasonPassPanel::EntryLobby);
 }
 
-void SeasonPassLobbyIcon::PlayLockShake()
-{
-    StopLockShake();
-    SceneObject& target = _shakeTarget->Object();
-    _lockShake = Tween::PunchRotation(target, LockShakeAngle, LockShakeDuration, 10, 0.8f).Unscaled();
-    Tween::PunchScale(target, {0.1f, 0.1f}, LockShakeDuration, 8, 0.8f).Unscaled();
-}
-
-void SeasonPassLobbyIcon::StopLockShake()
-{
-    if (!_shakeTarget)
-        return;
-    Tween::KillAll(_shakeTarget->Object());
-    _shakeTarget->Object().SetLocalRotation(0.0f);
-    _shakeTarget->Object().SetLocalScale(1.0f);
-}
-
 void SeasonPassLobbyIcon::PlayKeys()
 {
     const Ref<Canvas> canvas = Object().GetInParent<Canvas>();
@@ -208,6 +218,14 @@ void SeasonPassLobbyIcon::PlayKeys()
             if (object)
                 object->Destroy();
         };
+        const Ref<SceneObject> icon = Object();
+        Tween::DelayedCall(key.Object(), index * 0.1f, [object, icon, layer = Ref<UiRect>(layer)] {
+            if (!object || !layer)
+                return;
+            UiParticlePoof::Play(UiParticlePoof::Sparkles(), layer->Object(), UiRect::Of(*object).AnchoredPosition(),
+                                 object, icon, KeyAppearScale);
+            CenterFlySfx::PlayAppear();
+        }).Unscaled();
         Tween::Scale(key.Object(), 1.0f, 0.18f)
             .Ease(Ease::OutBack)
             .Delay(index * 0.1f)
@@ -225,6 +243,7 @@ void SeasonPassLobbyIcon::PlayKeys()
                     .Ease(Ease::InOutCubic)
                     .Delay(0.15f)
                     .Unscaled()
+                    .OnComplete(CenterFlySfx::PlayArrive)
                     .OnKill(land);
             })
             .OnKill([object, land] {

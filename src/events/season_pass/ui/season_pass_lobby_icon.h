@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/tasks/task.h"
-#include "engine/tween/tween.h"
+#include "events/common/ui/event_lobby_icon.h"
 #include "events/season_pass/season_pass_service.h"
 
 #include <optional>
@@ -19,11 +18,9 @@ namespace Pourwell::SeasonPass
 {
 /// The pass's icon in the lobby: a lock until the pass opens, the time left or a claim prompt, the number of rewards
 /// to claim, and the keys of the last stages flying in.
-class SeasonPassLobbyIcon final : public Component
+class SeasonPassLobbyIcon final : public EventLobbyIcon
 {
 public:
-    static constexpr float LockShakeAngle = 14.0f;
-    static constexpr float LockShakeDuration = 0.45f;
     static constexpr int MaxFlyingKeys = 5;
 
     static SeasonPassLobbyIcon& Build(UiRect& column);
@@ -37,7 +34,7 @@ public:
     /// Opens the season's notice; true when it did.
     static bool TryAutoOpenForLobbyEntry();
 
-    void Refresh();
+    void Refresh() override;
 
 protected:
     void OnEnable() override;
@@ -46,8 +43,8 @@ protected:
 
 private:
     void Open();
-    void PlayLockShake();
-    void StopLockShake();
+    void MoveDecoKey();
+    void PutDecoKeyHome();
     void PlayKeys();
 
     Ref<UI_Button> _button;
@@ -55,9 +52,11 @@ private:
     Ref<UiRect> _redDot;
     Ref<Label> _redDotCount;
     Ref<UiRect> _lock;
-    Ref<UiRect> _shakeTarget;
-    Tween _lockShake;
-    float _elapsed = 0.0f;
     std::optional<SeasonPassSnapshot> _snapshot;
+    Ref<UiRect> _decoKey;
+    Vec2 _decoKeyHome;
+    float _decoKeyHomeRotation = 0.0f;
+    bool _decoKeyCaptured = false;
+    float _idleTime = 0.0f;
 };
 } // namespace Pourwell::SeasonPass
