@@ -10,6 +10,7 @@
 #include "events/common/ui/otter_race_looks.h"
 #include "events/common/ui/ruruzuza_zirur_reward_details.h"
 #include "events/ded_ozava/ded_ozava_runtime.h"
+#include "events/ded_ozava/ui/ded_ozava_fishing_line.h"
 #include "events/ded_ozava/ui/ded_ozava_lobby_icon.h"
 #include "events/ded_ozava/ui/ded_ozava_reward_slots.h"
 #include "lobby/ui/ui_lobby_character_idle.h"
@@ -24,6 +25,20 @@ namespace Pourwell::DedOzava
 namespace
 {
 constexpr float LeapHang = 110.0f;
+constexpr float LeapOvershoot = 45.0f;
+constexpr float LeapWindup = 25.0f;
+constexpr float LeapWindupTime = 0.17f;
+constexpr float LeapRiseTime = 0.38f;
+constexpr float LeapSettleTime = 0.35f;
+constexpr float LeapDangleTime = 0.6f;
+constexpr float SurfaceColorTime = 0.08f;
+constexpr float ResultFadeTime = 0.25f;
+constexpr Color ResultDimColor = Color::Hex(0x0b1030, 0.72f);
+/// The end of the rod's picture, in the lane's space.
+constexpr Vec2 RodTip{-108.0f, 40.0f};
+constexpr Color LineColor = Color::Hex(0x27305e);
+/// The hooked fish under water, before it leaps out.
+constexpr Color UnderwaterTint{0.62f, 0.82f, 0.95f, 0.9f};
 constexpr float LaneHeight = 420.0f;
 constexpr std::array FishColours{"gold", "red", "blue", "green", "violet"};
 
@@ -138,10 +153,15 @@ DedOzavaMainPopup::Lane DedOzavaMainPopup::BuildLane(UiRect& parent, std::string
     lane.otter = otter.Add<UiRig>("otter");
     Image& rod = Kit::Picture(well, "Rod", "ded_ozava/rod", {{-205, -25}, {240, 46}});
     rod.Object().SetLocalRotation(24.0f);
-    Kit::Capsule(well, "Line", Kit::ToneSprite("bar", Tone::Cream), {{-92, 0}, {6, 50}});
-    Kit::Picture(well, "Bobber", "ded_ozava/bobber", {{-92, -22}, {56, 56}});
+    UiRect& line = Kit::Fill(well, "Line");
+    Image& bobber = Kit::Picture(well, "Bobber", "ded_ozava/bobber", {{-92, -12}, {56, 56}});
     lane.catchRoot = Kit::Node(well, "Catch", {{-92, -115}, {120, 120}});
     lane.fish = Kit::Picture(*lane.catchRoot, "Fish", "ded_ozava/fish_gold", {{}, {120, 120}});
+    lane.fish->SetColor(UnderwaterTint);
+    UiRect& hookEye = Kit::Node(*lane.catchRoot, "HookEye", {{-28, 16}, {8, 8}});
+    lane.line =
+        line.Add<DedOzavaFishingLine>(bobber.GetRect(), hookEye, DedOzavaFishingLine::Settings{.rodTip = RodTip});
+    lane.line->SetColor(LineColor);
     lane.catchRest = lane.catchRoot->AnchoredPosition();
     return lane;
 }
@@ -156,6 +176,8 @@ void DedOzavaMainPopup::BuildLayout()
     _remaining = Store::OfferKit::Timer(frame.card, {0, -20}, Anchor::Top);
 
     UiRect& board = Kit::Node(frame.card, "RewardBoard", {{0, -110}, {860, 260}, Anchor::Top});
+    _rewardBoard = board;
+    _rewardBoardGroup = board.Add<GroupAlpha>();
     _track = Kit::Progress(board, "Track", {{0, -40}, {760, 40}}, Tone::Gold);
     for (size_t i = 0; i < ChestPositions.size(); ++i)
     {
@@ -166,15 +188,19 @@ void DedOzavaMainPopup::BuildLayout()
     _rival = BuildLane(frame.card, "RivalLane", -330, Tone::Red);
 
     UiRect& result = Kit::Fill(RootRect(), "Result");
-    _resultGroup = result.Add<GroupAlpha>();
-    result.Add<Image>(Color::Hex(0x0b1030, 0.72f));
     _resultTap = Kit::MakeButton(result);
-    Kit::Rays(result, {0, 200}, 900);
-    UiRect& otter = Kit::Node(result, "Otter", {{0, -40}, {}});
+    _resultDim = Kit::Fill(result, "Dim").Add<Image>(ResultDimColor);
+    _resultDim->SetHitTarget(false);
+    UiRect& content = Kit::Fill(result, "Content");
+    _resultGroup = content.Add<GroupAlpha>();
+    _resultContent = content;
+    Kit::Rays(content, {0, -60}, 900).SetHitTarget(false);
+    UiRect& otter = Kit::Node(content, "Otter", {{0, -300}, {}});
     _resultOtter = otter.Add<UiRig>("otter");
-    _resultTitle = Kit::Ribbon(result, "Banner", {}, {{0, 560}, {820, 200}});
-    _resultLabel = Kit::Text(result, "Wins", {}, {{0, -420}, {800, 110}}, 80, Tone::Gold);
-    Kit::Text(result, "TapToContinue", Kit::Key(LocKey::Common_TapToContinue), {{0, -640}, {800, 90}}, 56, Tone::Cream);
+    _resultTitle = Kit::Ribbon(content, "Banner", {}, {{0, 290}, {820, 200}});
+    _resultLabel = Kit::Text(content, "Wins", {}, {{0, -560}, {800, 110}}, 80, Tone::Gold);
+    Kit::Text(content, "TapToContinue", Kit::Key(LocKey::Common_TapToContinue), {{0, -720}, {800, 90}}, 56,
+              Tone::Cream);
     _resultRoot = result;
     result.SetActive(false);
 
@@ -222,6 +248,27 @@ void DedOzavaMainPopup::ResetCatch(Lane& lane)
     Tween::KillAll(lane.catchRoot->Object());
     lane.catchRoot->SetAnchoredPosition(lane.catchRest);
     lane.catchRoot->Object().SetLocalRotation(0.0f);
+    if (lane.catchGraphics.empty())
+    {
+        for (const Ref<Graphic>& graphic : lane.catchRoot->Object().GetAllInChildren<Graphic>(Search::IncludeInactive))
+            lane.catchGraphics.emplace_back(graphic, graphic->GetColor());
+    }
+    SetCatchColor(lane, false);
+    lane.line->ResetHoist();
+}
+
+void DedOzavaMainPopup::SetCatchColor(Lane& lane, bool outOfWater)
+{
+    for (const auto& [graphic, waterColor] : lane.catchGraphics)
+    {
+        if (!graphic)
+            continue;
+        Tween::KillAll(*graphic);
+        if (outOfWater)
+            UiTween::TintTo(*graphic, Color::White(), SurfaceColorTime).Unscaled();
+        else
+            graphic->SetColor(waterColor);
+    }
 }
 
 void DedOzavaMainPopup::Apply(const OptionalSnapshot& snapshot, bool animate)
@@ -258,6 +305,7 @@ void DedOzavaMainPopup::Apply(const OptionalSnapshot& snapshot, bool animate)
 bool DedOzavaMainPopup::ApplyLane(Lane& lane, const std::string& name, SpritePtr avatar, int fish, int fromFish,
                                   int target, bool animate, bool winner)
 {
+    lane.line->FollowRod(*lane.otter);
     lane.name->SetText(name);
     if (avatar)
         lane.avatar->SetSprite(avatar);
@@ -275,6 +323,7 @@ bool DedOzavaMainPopup::ApplyLane(Lane& lane, const std::string& name, SpritePtr
         .Unscaled();
     DedOzavaSfx::Play(AudioLibrarySounds::DedOzava_Catch);
     Tween::KillAll(lane.catchRoot->Object(), true);
+    lane.line->Tug();
     if (winner)
         Leap(lane);
     else
@@ -285,16 +334,30 @@ bool DedOzavaMainPopup::ApplyLane(Lane& lane, const std::string& name, SpritePtr
 
 void DedOzavaMainPopup::Leap(Lane& lane)
 {
+    const float surface = lane.line ? lane.line->SurfaceAnchoredY() : lane.catchRest.y;
     ResetCatch(lane);
     UiRect& rect = *lane.catchRoot;
-    const float top = lane.catchRest.y + LeapHang + 90.0f;
+    const float top = std::max(lane.catchRest.y, surface) + LeapHang;
+    auto surfaced = std::make_shared<bool>(false);
     Sequence(rect)
-        .Append(UiTween::MoveY(rect, lane.catchRest.y - 25.0f, 0.17f).Ease(Ease::InOutSine))
-        .Append(UiTween::MoveY(rect, top + 45.0f, 0.38f).Ease(Ease::OutQuad))
-        .Join(Tween::Rotate(rect.Object(), -18.0f, 0.38f).Ease(Ease::OutQuad))
-        .Append(UiTween::MoveY(rect, top, 0.35f).Ease(Ease::OutBack))
-        .Join(Tween::Rotate(rect.Object(), 0.0f, 0.35f).Ease(Ease::OutBack))
-        .Append(Tween::PunchRotation(rect.Object(), 14.0f, 0.6f, 7, 0.5f))
+        .Append(UiTween::MoveY(rect, lane.catchRest.y - LeapWindup, LeapWindupTime).Ease(Ease::InOutSine))
+        .AppendCallback([line = lane.line] {
+            if (line)
+                line->Hoist();
+        })
+        .Append(UiTween::MoveY(rect, top + LeapOvershoot, LeapRiseTime)
+                    .Ease(Ease::OutQuad)
+                    .OnUpdate([this, &lane, surfaced, surface] {
+                        if (!*surfaced && lane.catchRoot->AnchoredPosition().y >= surface)
+                        {
+                            *surfaced = true;
+                            SetCatchColor(lane, true);
+                        }
+                    }))
+        .Join(Tween::Rotate(rect.Object(), -18.0f, LeapRiseTime).Ease(Ease::OutQuad))
+        .Append(UiTween::MoveY(rect, top, LeapSettleTime).Ease(Ease::OutBack))
+        .Join(Tween::Rotate(rect.Object(), 0.0f, LeapSettleTime).Ease(Ease::OutBack))
+        .Append(Tween::PunchRotation(rect.Object(), 14.0f, LeapDangleTime, 7, 0.5f))
         .Unscaled();
 }
 
@@ -375,13 +438,43 @@ void DedOzavaMainPopup::ShowResult(const DedOzavaSnapshot& snapshot)
     DedOzavaOtterSkeleton::Play(*_resultOtter, won ? DedOzavaOtterSkeleton::Win : DedOzavaOtterSkeleton::Lose, true);
     DedOzavaSfx::Play(won ? AudioLibrarySounds::OtterRace_Win : AudioLibrarySounds::OtterRace_Lose);
     _resultRoot->SetActive(true);
+    LiftRewardBoard();
     _resultGroup->SetAlpha(0.0f);
-    UiTween::Fade(*_resultGroup, 1.0f, 0.25f).Unscaled();
+    UiTween::Fade(*_resultGroup, 1.0f, ResultFadeTime).Unscaled();
+    _resultDim->SetAlpha(0.0f);
+    UiTween::Fade(*_resultDim, ResultDimColor.a, ResultFadeTime).Unscaled();
+    for (const Ref<SceneObject>& child : _resultContent->Object().Children())
+    {
+        Tween::KillAll(*child);
+        child->SetLocalScale(0.85f);
+        Tween::Scale(*child, 1.0f, 0.35f).Ease(Ease::OutBack).Unscaled();
+    }
+}
+
+void DedOzavaMainPopup::LiftRewardBoard()
+{
+    if (_boardHome)
+        return;
+    SceneObject& board = _rewardBoard->Object();
+    _boardHome = board.Parent();
+    _boardHomeIndex = board.SiblingIndex();
+    board.SetParent(_resultRoot->Object(), Keep::World);
+    board.SetSiblingIndex(_resultDim->Object().SiblingIndex() + 1);
+    _rewardBoardGroup->SetInteractable(false);
+    _rewardBoardGroup->SetBlocksHits(false);
 }
 
 void DedOzavaMainPopup::HideResult()
 {
     _resultRoot->SetActive(false);
+    if (!_boardHome)
+        return;
+    SceneObject& board = _rewardBoard->Object();
+    board.SetParent(_boardHome, Keep::World);
+    board.SetSiblingIndex(_boardHomeIndex);
+    _boardHome = nullptr;
+    _rewardBoardGroup->SetInteractable(true);
+    _rewardBoardGroup->SetBlocksHits(true);
 }
 
 void DedOzavaMainPopup::OnResultTapped()

@@ -12,6 +12,7 @@
 namespace Pourwell
 {
 class GroupAlpha;
+class Graphic;
 class Image;
 class Label;
 class RuruzuzaZirurRewardDetails;
@@ -24,6 +25,7 @@ class ProgressBar;
 
 namespace Pourwell::DedOzava
 {
+class DedOzavaFishingLine;
 class DedOzavaMilestoneChest;
 
 /// The otters of the race's screens: their skins and their clips.
@@ -71,8 +73,11 @@ private:
         Ref<Label> count;
         Ref<UiRig> otter;
         Ref<UiRect> catchRoot;
+        Ref<DedOzavaFishingLine> line;
         Ref<Image> fish;
         Vec2 catchRest;
+        /// Every graphic of the catch, with its colour under water.
+        std::vector<std::pair<Ref<Graphic>, Color>> catchGraphics;
     };
 
     Lane BuildLane(UiRect& parent, std::string name, float y, Tone tone);
@@ -82,6 +87,7 @@ private:
                    bool animate, bool winner);
     void ApplyMilestones(const DedOzavaSnapshot& snapshot);
     void ResetCatch(Lane& lane);
+    void SetCatchColor(Lane& lane, bool outOfWater);
     void Leap(Lane& lane);
     void PickFish();
     float CatchDuration(const Lane& lane) const;
@@ -89,6 +95,8 @@ private:
     void CancelQueuedResult();
     void ShowResult(const DedOzavaSnapshot& snapshot);
     void HideResult();
+    /// Keeps the milestone track above the result's dim while the result shows.
+    void LiftRewardBoard();
     void OnChestTapped(int milestone);
     void OnResultTapped();
 
@@ -100,7 +108,13 @@ private:
     Ref<RuruzuzaZirurRewardDetails> _details;
     Lane _player;
     Lane _rival;
+    Ref<UiRect> _rewardBoard;
+    Ref<GroupAlpha> _rewardBoardGroup;
+    Ref<SceneObject> _boardHome;
+    int _boardHomeIndex = 0;
     Ref<UiRect> _resultRoot;
+    Ref<Image> _resultDim;
+    Ref<UiRect> _resultContent;
     Ref<GroupAlpha> _resultGroup;
     Ref<UI_Button> _resultTap;
     Ref<UiRig> _resultOtter;
