@@ -191,6 +191,25 @@ TEST_F(StagePopupsTest, GivingUpShowsTwoCardsLosesEveryStakeAndThenShowsTheOneTh
     EXPECT_EQ(drop, 5);
 }
 
+TEST_F(StagePopupsTest, AContinuePanelStandsInForTheHourglassAndIsHiddenAsTheOffersOpen)
+{
+    std::vector<std::string> replaced;
+    int hides = 0;
+    StageBoards::Current().continueBoards = [&] {
+        const auto build = [&](UiRect& slot, std::vector<Ref<SceneObject>> replaces) -> std::function<void()> {
+            EXPECT_EQ(slot.Object().Name(), "EventPanel");
+            for (const Ref<SceneObject>& object : replaces)
+                replaced.push_back(object->Name());
+            return [&] { ++hides; };
+        };
+        return std::vector<ContinueBoard>{{.build = build}};
+    };
+
+    TimeOut();
+    EXPECT_THAT(replaced, testing::Contains("Hourglass"));
+    EXPECT_EQ(hides, 1);
+}
+
 /// Minutes of unlimited hearts, and the heart that the Level Failed screen then shows.
 class LevelFailedHeartTest : public StagePopupsTest, public testing::WithParamInterface<std::pair<int, std::string>>
 {

@@ -26,4 +26,10 @@ std::vector<RetryBoard> StageBoards::RetryBoards()
     const auto& boards = Current().retryBoards;
     return boards ? boards() : std::vector<RetryBoard>{};
 }
+
+std::vector<ContinueBoard> StageBoards::ContinueBoards()
+{
+    const auto& boards = Current().continueBoards;
+    return boards ? boards() : std::vector<ContinueBoard>{};
+}
 } // namespace Pourwell::Game

@@ -127,6 +127,14 @@ struct RetryBoard
     std::function<void(UiRect& slot, int atStake)> show;
 };
 
+/// A live event's panel on the failed popup's continue offers, which stands in for part of them while the event has
+/// something at risk there.
+struct ContinueBoard
+{
+    /// Builds the panel in the slot, standing in for the objects given, and answers what hides it and shows them again.
+    std::function<std::function<void()>(UiRect& slot, std::vector<Ref<SceneObject>> replaces)> build;
+};
+
 /// A live event's animation of the player's place on its board, which plays before the stage-cleared popup opens.
 struct ClearRankingShow
 {
@@ -143,9 +151,11 @@ struct StageBoards
     /// In the order of registration, each asked when a popup opens.
     std::function<std::vector<ClearSlotBoard>()> clearBoards;
     std::function<std::vector<RetryBoard>()> retryBoards;
+    std::function<std::vector<ContinueBoard>()> continueBoards;
 
     static std::vector<ClearSlotBoard> ClearBoards();
     static std::vector<RetryBoard> RetryBoards();
+    static std::vector<ContinueBoard> ContinueBoards();
 };
 
 /// What a feature does in a stage: made when the stage is built, and gone with it. Every call is guarded by the
@@ -179,6 +189,8 @@ public:
     virtual std::optional<ClearSlotBoard> ClearBoard(StageContext& /*stage*/) { return std::nullopt; }
     /// Its board on the failed popup's retry panel, if it has one.
     virtual std::optional<RetryBoard> RetryBoardFor(StageContext& /*stage*/) { return std::nullopt; }
+    /// Its panel on the failed popup's continue offers, if it has one.
+    virtual std::optional<ContinueBoard> ContinueBoardFor(StageContext& /*stage*/) { return std::nullopt; }
     /// The animation of the player's place that the clear has earned, if any. Asked once, when the stage finishes with
     /// a clear; the first participant that has one plays it.
     virtual std::optional<ClearRankingShow> ClearRankingFor(StageContext& /*stage*/) { return std::nullopt; }

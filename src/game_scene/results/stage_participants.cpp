@@ -45,7 +45,8 @@ void StageParticipants::OnCreate()
     _stage.BoardBuilt.Add(this, &StageParticipants::OnBoardBuilt);
     SetExitContents();
     StageBoards::Current() = {.clearBoards = [this] { return ClearBoards(); },
-                              .retryBoards = [this] { return RetryBoards(); }};
+                              .retryBoards = [this] { return RetryBoards(); },
+                              .continueBoards = [this] { return ContinueBoards(); }};
     Published().owner = this;
 }
 
@@ -141,6 +142,16 @@ std::vector<RetryBoard> StageParticipants::RetryBoards()
     std::vector<RetryBoard> boards;
     Each("retry board", [&](StageParticipant& participant) {
         if (std::optional<RetryBoard> board = participant.RetryBoardFor(*this))
+            boards.push_back(std::move(*board));
+    });
+    return boards;
+}
+
+std::vector<ContinueBoard> StageParticipants::ContinueBoards()
+{
+    std::vector<ContinueBoard> boards;
+    Each("continue board", [&](StageParticipant& participant) {
+        if (std::optional<ContinueBoard> board = participant.ContinueBoardFor(*this))
             boards.push_back(std::move(*board));
     });
     return boards;

@@ -22,6 +22,7 @@ public:
     void MarkInterruptedRun(InterruptedRunMarker& marker);
     std::vector<ClearSlotBoard> ClearBoards();
     std::vector<RetryBoard> RetryBoards();
+    std::vector<ContinueBoard> ContinueBoards();
     /// The first participant's that has one.
     std::optional<ClearRankingShow> ClearRanking();
 

@@ -5,6 +5,7 @@
 #include "engine/system/engine_state.h"
 #include "events/ruruzuza_zirur/ruruzuza_zirur_runtime.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_clear_board.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_continue_panel.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_exit_runtime.h"
 
 namespace Pourwell::RuruzuzaZirur
@@ -43,6 +44,15 @@ Game::ContentExitWarningPresentation PresentWarning(int, Game::StageExitIntent i
 void ShowDrop(UiRect& slot, int atStake)
 {
     RuruzuzaZirurClearBoard::Create(slot).ShowDropAfterGiveUp(atStake);
+}
+
+std::function<void()> BuildContinuePanel(UiRect& slot, std::vector<Ref<SceneObject>> replaces)
+{
+    const Ref<RuruzuzaZirurContinuePanel> panel = RuruzuzaZirurContinuePanel::Create(slot, std::move(replaces));
+    return [panel] {
+        if (panel)
+            panel->Hide();
+    };
 }
 } // namespace
 
@@ -116,6 +126,13 @@ std::optional<Game::RetryBoard> RuruzuzaZirurStageParticipant::RetryBoardFor(Gam
     if (!IsRun())
         return std::nullopt;
     return Game::RetryBoard{.readAtStake = CurrentMultiplier, .show = ShowDrop};
+}
+
+std::optional<Game::ContinueBoard> RuruzuzaZirurStageParticipant::ContinueBoardFor(Game::StageContext&)
+{
+    if (!IsRun())
+        return std::nullopt;
+    return Game::ContinueBoard{.build = BuildContinuePanel};
 }
 
 std::optional<Game::ClearSlotBoard> RuruzuzaZirurStageParticipant::ClearBoard(Game::StageContext&)

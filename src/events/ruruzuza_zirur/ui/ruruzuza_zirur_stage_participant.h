@@ -28,6 +28,8 @@ public:
     std::optional<Game::ExitStake> ExitStakeFor(Game::StageContext& stage) override;
     /// The multiplier that giving up would cost.
     std::optional<Game::RetryBoard> RetryBoardFor(Game::StageContext& stage) override;
+    /// The multiplier at risk, in place of the continue offers' picture.
+    std::optional<Game::ContinueBoard> ContinueBoardFor(Game::StageContext& stage) override;
     /// The multiplier's rise on the stage-cleared popup.
     std::optional<Game::ClearSlotBoard> ClearBoard(Game::StageContext& stage) override;
 

@@ -150,6 +150,7 @@ void StageFailedPopup::SetResult(int levelIndex)
 {
     using Analytics::ContinuePriceAvailability;
     Open(levelIndex, FlowMode::Failed, Stage::OutOfTime);
+    HideContinueBoards();
     _offers->Show(levelIndex);
     ShowStage();
 
@@ -175,8 +176,21 @@ bool StageFailedPopup::OpenMidgame(int levelIndex, FlowMode mode)
     Open(levelIndex, mode, Stage::Cards);
     if (!BeginCards(FailWarningOrder::HeartThenContents))
         return false;
+    HideContinueBoards();
     ShowStage();
     return true;
+}
+
+void StageFailedPopup::HideContinueBoards()
+{
+    _continueBoardSlot->Object().DestroyChildren();
+    for (const ContinueBoard& board : StageBoards::ContinueBoards())
+    {
+        Guarded("[StageFailedPopup] a live event's continue panel failed", [&] {
+            if (board.build)
+                board.build(*_continueBoardSlot, _continuePicture)();
+        });
+    }
 }
 
 void StageFailedPopup::SetLevelFailed(const LevelFailedContext& context)

@@ -102,6 +102,7 @@ private:
     void RenderCard();
     void AdvanceCard();
     void GiveUp();
+    void HideContinueBoards();
 
     Ref<UiRect> _outOfTimePanel;
     Ref<UiRect> _giveUpPanel;
@@ -124,6 +125,9 @@ private:
     Ref<FailWarningCardView> _cardView;
     Ref<FailOfferStrip> _offers;
     Ref<UiRect> _retryBoardSlot;
+    /// Where a live event's panel stands in for the picture of the continue offers.
+    Ref<UiRect> _continueBoardSlot;
+    std::vector<Ref<SceneObject>> _continuePicture;
 
     int _levelIndex = 0;
     FlowMode _mode = FlowMode::Failed;

@@ -68,11 +68,13 @@ void StageFailedPopup::BuildOutOfTimePanel(UiRect& parent)
     _outOfTimePanel = frame.body;
     _closeButtons.push_back(frame.closeButton);
 
-    Kit::Rays(frame.card, {-80, 76}, 380);
-    Kit::Picture(frame.card, "Hourglass", "hud/hourglass", {{-80, 76}, {310, 310}});
-    Kit::Text(frame.card, "Bonus", Format("+{0}", RoundToInt(GameContinueHandler::ContinueBonusSeconds)),
-              {{170, 50}, {260, 150}}, 130, Tone::Green)
-        .SetColor(Color::Hex(0xb5f27a));
+    Image& rays = Kit::Rays(frame.card, {-80, 76}, 380);
+    Image& hourglass = Kit::Picture(frame.card, "Hourglass", "hud/hourglass", {{-80, 76}, {310, 310}});
+    Label& bonus = Kit::Text(frame.card, "Bonus", Format("+{0}", RoundToInt(GameContinueHandler::ContinueBonusSeconds)),
+                             {{170, 50}, {260, 150}}, 130, Tone::Green);
+    bonus.SetColor(Color::Hex(0xb5f27a));
+    _continuePicture = {rays.Object(), hourglass.Object(), bonus.Object()};
+    _continueBoardSlot = Kit::Node(frame.card, "EventPanel", {{0, 76}, {820, 380}});
     _secondsText = Kit::Paragraph(frame.card, "Info", {}, {{0, 36}, {740, 130}, Anchor::Bottom}, 50);
     FreeCash::FreeCashEntryIcon::Create(frame.card, FreeCash::IconPlacement::Fail,
                                         {{20, -20}, {150, 170}, Anchor::TopLeft});

@@ -1,4 +1,6 @@
+#include "engine/canvas/canvas.h"
 #include "events/ruruzuza_zirur/ruruzuza_zirur_runtime.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_continue_panel.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_exit_runtime.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_multiplier_gauge.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_presenters.h"
@@ -105,6 +107,30 @@ TEST_F(RuruzuzaZirurExitTest, TheStreakBreaksOnlyForARun)
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("treating as silent"),
                                                    testing::HasSubstr("[Popup] Ruruzuza Zirur streak break failed")));
     EXPECT_THROW(RuruzuzaZirurExitRuntime::ConfigureForTests({}, {}, {}), ArgumentError);
+}
+
+TEST_F(RuruzuzaZirurExitTest, TheContinuePanelStandsInOnlyWhileTheStreakIsAtRisk)
+{
+    bool atRisk = false;
+    RuruzuzaZirurExitRuntime::ConfigureForTests([] { return 7; }, [&](std::int64_t) { return atRisk; },
+                                                [](std::int64_t) { return true; });
+    UiRect& slot = Canvas::Create("Screen").GetRect();
+    SceneObject& picture = slot.CreateChild("Picture").Object();
+    RuruzuzaZirurContinuePanel& panel = RuruzuzaZirurContinuePanel::Create(slot, {picture});
+    EXPECT_FALSE(panel.Object().IsActiveSelf());
+
+    panel.Refresh();
+    EXPECT_FALSE(panel.Object().IsActiveSelf());
+    EXPECT_TRUE(picture.IsActiveSelf());
+
+    atRisk = true;
+    panel.Refresh();
+    EXPECT_TRUE(panel.Object().IsActiveSelf());
+    EXPECT_FALSE(picture.IsActiveSelf());
+
+    panel.Hide();
+    EXPECT_FALSE(panel.Object().IsActiveSelf());
+    EXPECT_TRUE(picture.IsActiveSelf());
 }
 
 TEST_F(RuruzuzaZirurExitTest, TheWarningCardNamesTheMultiplier)
