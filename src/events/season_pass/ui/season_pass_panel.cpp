@@ -6,7 +6,9 @@
 #include "app/root/game_services.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "engine/animation/ui_particles.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/scene/time.h"
 #include "events/common/ui/ruruzuza_zirur_reward_details.h"
@@ -18,6 +20,8 @@
 #include "events/season_pass/ui/season_pass_row.h"
 #include "localization/loc.h"
 #include "server/time/server_time.h"
+#include "ui/effects/reward_sounds.h"
+#include "ui/effects/ui_bursts.h"
 #include "ui/kit/kit.h"
 #include "ui/reward_fly/reward_fly.h"
 #include "ui/ui_manager.h"
@@ -27,6 +31,21 @@ namespace Pourwell::SeasonPass
 namespace
 {
 constexpr float RefreshSeconds = 1.0f;
+constexpr float OpenSlideSeconds = 0.3f;
+constexpr float OpenFadeSeconds = 0.22f;
+constexpr float ReferenceHeight = 1920.0f;
+constexpr float StarSettleSeconds = 0.6f;
+constexpr float HaloSeconds = 0.6f;
+
+bool IsUnder(const SceneObject& object, const SceneObject& ancestor)
+{
+    for (const SceneObject* node = object.Parent().Get(); node; node = node->Parent().Get())
+    {
+        if (node == &ancestor)
+            return true;
+    }
+    return false;
+}
 
 SeasonPassSnapshot SyncPass()
 {
@@ -75,15 +94,77 @@ void SeasonPassPanel::Set(std::string_view entry)
 
 void SeasonPassPanel::OnRelease()
 {
+    _openRig.Kill();
+    if (_openRig.HasRests())
+        _openRig.SnapRests(OpenSteps());
     _progressTween.Kill();
     _scrollTween.Kill();
     _live = false;
     UI_Popup::OnRelease();
 }
 
-SeasonPassRow& SeasonPassPanel::RowOf(int tier) const
+std::vector<PanelRigStep> SeasonPassPanel::OpenSteps() const
 {
-    return *_rows.at(tier);
+    // It rises from one of its heights below, as it fades in.
+    const float height = _body->Height() > 0.0f ? _body->Height() : ReferenceHeight;
+    return {{.target = _body, .duration = OpenSlideSeconds, .offset = {0.0f, -height}, .slideEase = Ease::OutCubic}};
+}
+
+void SeasonPassPanel::PlayOpenAnimation()
+{
+    Initialize();
+    _openRig.Kill();
+    _openRig.PlayOpen(*this, *_openGroup, OpenSteps(), {.openFade = OpenFadeSeconds}, [this] { OnOpenComplete(); });
+}
+
+void SeasonPassPanel::PlayCloseAnimation(std::function<void()> onComplete)
+{
+    SetReceivesInput(false);
+    _openRig.PlayClose(*this, *_openGroup, OpenSteps(), {}, std::move(onComplete));
+}
+
+void SeasonPassPanel::OnEnable()
+{
+    UI_Popup::OnEnable();
+    if (!std::exchange(_starsCaptured, true))
+    {
+        for (std::size_t index = 0; index < _stars.size(); ++index)
+        {
+            _starPositions[index] = _stars[index]->AnchoredPosition();
+            _starRotations[index] = _stars[index]->Object().LocalRotation();
+        }
+    }
+    _idleTime = 0.0f;
+}
+
+void SeasonPassPanel::OnDisable()
+{
+    _openRig.Kill();
+    if (_openRig.HasRests())
+        _openRig.SnapRests(OpenSteps());
+    _scrollTween.Kill();
+    if (_starsCaptured)
+    {
+        for (std::size_t index = 0; index < _stars.size(); ++index)
+        {
+            _stars[index]->SetAnchoredPosition(_starPositions[index]);
+            _stars[index]->Object().SetLocalRotation(_starRotations[index]);
+        }
+    }
+    UI_Popup::OnDisable();
+}
+
+Ref<SeasonPassRow> SeasonPassPanel::RowOf(int tier) const
+{
+    return tier >= 0 && tier < static_cast<int>(_rows.size()) ? _rows[tier] : nullptr;
+}
+
+SeasonPassRewardCell* SeasonPassPanel::CellOf(int tier, bool premium) const
+{
+    const Ref<SeasonPassRow> row = RowOf(tier);
+    if (!row)
+        return nullptr;
+    return premium ? &row->Premium() : &row->Free();
 }
 
 void SeasonPassPanel::Bind(const SeasonPassSnapshot& snapshot, const SeasonPassConfig& table)
@@ -92,11 +173,29 @@ void SeasonPassPanel::Bind(const SeasonPassSnapshot& snapshot, const SeasonPassC
     _config = table;
     BindActions();
     _details->Hide();
+    EnsureRows();
     _displayedLevel = LevelFromKeys(_config, std::max(0, snapshot.PresentedKeys));
     ScrollTo(static_cast<int>(_displayedLevel), false);
-    BindRows();
+    UpdateVisibleRows(true);
     AnimateProgress();
     RefreshHeader();
+}
+
+void SeasonPassPanel::EnsureRows()
+{
+    const int count = static_cast<int>(_config.Tiers.size());
+    if (static_cast<int>(_rows.size()) != count)
+    {
+        for (int tier = 0; tier < static_cast<int>(_rows.size()); ++tier)
+            ReleaseRow(tier);
+        _rows.assign(count, nullptr);
+    }
+    _firstVisible = -1;
+    _lastVisible = -1;
+    const float listHeight = static_cast<float>(count) * RowHeight;
+    _bank->SetAnchoredPosition({0.0f, -listHeight});
+    _bank->Object().SetAsLastSibling();
+    _scroll->Content()->SetHeight(listHeight + _bank->Height() + _bottomBleed);
 }
 
 void SeasonPassPanel::BindActions()
@@ -105,39 +204,109 @@ void SeasonPassPanel::BindActions()
     _infoButton->Rebind([this] { OpenInfo(); });
     _activateButton->Rebind([this] { OpenPurchase(); });
     _scroll->Scrolled.Remove(this);
-    _scroll->Scrolled.Add(this, [this] { _details->Follow(); });
+    _scroll->Scrolled.Add(this, [this] {
+        UpdateVisibleRows(false);
+        _details->Follow();
+    });
 }
 
-void SeasonPassPanel::BindRows()
+std::optional<std::pair<int, bool>> SeasonPassPanel::RedDotCard() const
 {
     // The red dot marks one card: the first reward that waits to be claimed.
-    std::optional<std::pair<int, bool>> dot;
-    for (int tier = 0; tier <= _snapshot.Level && tier < SeasonPassConfig::TierCount && !dot; ++tier)
+    const int last = std::min(_snapshot.Level, static_cast<int>(_snapshot.FreeClaimed.size()) - 1);
+    for (int tier = 0; tier <= last; ++tier)
     {
         if (!_snapshot.FreeClaimed[tier])
-            dot = {tier, false};
-        else if (tier > 0 && _snapshot.IsPremium && !_snapshot.PremiumClaimed[tier])
-            dot = {tier, true};
+            return std::pair{tier, false};
+        const bool premiumWaits =
+            tier < static_cast<int>(_snapshot.PremiumClaimed.size()) && !_snapshot.PremiumClaimed[tier];
+        if (tier > 0 && _snapshot.IsPremium && premiumWaits)
+            return std::pair{tier, true};
     }
-    for (int tier = 0; tier < static_cast<int>(_rows.size()); ++tier)
+    return std::nullopt;
+}
+
+void SeasonPassPanel::UpdateVisibleRows(bool rebind)
+{
+    const int count = static_cast<int>(_rows.size());
+    if (count == 0 || _snapshot.SeasonId.empty())
+        return;
+    const float y = std::max(0.0f, _scroll->Content()->AnchoredPosition().y);
+    const float viewport = _scroll->Viewport().Height();
+    const int first = std::clamp(static_cast<int>(std::floor(y / RowHeight)) - 1, 0, count - 1);
+    const int last = std::clamp(static_cast<int>(std::floor((y + viewport) / RowHeight)) + 1, first, count - 1);
+    if (!rebind && first == _firstVisible && last == _lastVisible)
+        return;
+    _firstVisible = first;
+    _lastVisible = last;
+    for (int tier = 0; tier < count; ++tier)
     {
-        SeasonPassRow& row = *_rows[tier];
-        const SeasonPassTier& table = _config.Tiers.at(tier);
-        const auto actions = [this, tier](bool premium) {
-            const bool opensPurchase = premium && !_snapshot.IsPremium;
-            return SeasonPassRewardCell::Actions{
-                .claim = [this, tier, premium] { Claim(tier, premium); },
-                .details = [this, tier, premium,
-                            opensPurchase] { opensPurchase ? OpenPurchase() : ShowDetails(tier, premium); },
-                .info = [this, tier, premium] { ShowDetails(tier, premium); }};
-        };
-        row.Free().Bind(table.Free, tier, false, _snapshot, _icons.FreeChestFor(&_config, tier), actions(false),
-                        _icons);
-        row.Premium().Bind(table.Premium, tier, true, _snapshot, nullptr, actions(true), _icons);
-        row.Free().SetRedDot(dot == std::pair{tier, false});
-        row.Premium().SetRedDot(dot == std::pair{tier, true});
-        row.SetProgress(tier, _displayedLevel);
+        if (tier < first || tier > last)
+            ReleaseRow(tier);
     }
+    const std::optional<std::pair<int, bool>> dot = RedDotCard();
+    UiRect& content = *_scroll->Content();
+    for (int tier = first; tier <= last; ++tier)
+    {
+        if (_rows[tier] && !rebind)
+            continue;
+        if (!_rows[tier])
+        {
+            if (!_unusedRows.empty())
+            {
+                _rows[tier] = _unusedRows.back();
+                _unusedRows.pop_back();
+            }
+            else
+                _rows[tier] = SeasonPassRow::Build(content);
+            _rows[tier]->PlaceAt(tier);
+            _rows[tier]->Object().SetActive(true);
+        }
+        BindRow(*_rows[tier], tier, dot);
+    }
+    for (int tier = first; tier <= last; ++tier)
+        _rows[tier]->Object().SetAsLastSibling();
+    _bank->Object().SetAsLastSibling();
+}
+
+void SeasonPassPanel::BindRow(SeasonPassRow& row, int tier, std::optional<std::pair<int, bool>> dot)
+{
+    const SeasonPassTier& table = _config.Tiers.at(tier);
+    const auto actions = [this, tier](bool premium) {
+        const bool opensPurchase = premium && !_snapshot.IsPremium;
+        return SeasonPassRewardCell::Actions{
+            .claim = [this, tier, premium] { Claim(tier, premium); },
+            .details = [this, tier, premium,
+                        opensPurchase] { opensPurchase ? OpenPurchase() : ShowDetails(tier, premium); },
+            .info = [this, tier, premium] { ShowDetails(tier, premium); }};
+    };
+    row.Free().Bind(table.Free, tier, false, _snapshot, _icons.FreeChestFor(&_config, tier), actions(false), _icons);
+    row.Premium().Bind(table.Premium, tier, true, _snapshot, nullptr, actions(true), _icons);
+    row.Free().SetRedDot(dot == std::pair{tier, false});
+    row.Premium().SetRedDot(dot == std::pair{tier, true});
+    row.SetProgress(tier, _displayedLevel);
+}
+
+void SeasonPassPanel::ReleaseRow(int tier)
+{
+    const Ref<SeasonPassRow> row = _rows[tier];
+    if (!row)
+        return;
+    if (_detailsTier == tier)
+    {
+        _details->Hide();
+        _detailsTier = -1;
+    }
+    if (_halo && IsUnder(_halo->Object(), row->Object()))
+    {
+        _halo->Object().SetActive(false);
+        _halo->Object().SetParent(Object());
+    }
+    row->Free().ResetClaimAnimation();
+    row->Premium().ResetClaimAnimation();
+    row->Object().SetActive(false);
+    _rows[tier] = nullptr;
+    _unusedRows.push_back(row);
 }
 
 void SeasonPassPanel::AnimateProgress()
@@ -147,7 +316,10 @@ void SeasonPassPanel::AnimateProgress()
     const auto update = [this](float level) {
         _displayedLevel = level;
         for (int tier = 0; tier < static_cast<int>(_rows.size()); ++tier)
-            _rows[tier]->SetProgress(tier, level);
+        {
+            if (_rows[tier])
+                _rows[tier]->SetProgress(tier, level);
+        }
     };
     if (!_live || std::abs(target - _displayedLevel) < 1e-4f)
         return update(target);
@@ -219,17 +391,51 @@ void SeasonPassPanel::Claim(int tier, bool premium)
                                                   SeasonPassRuntime::RewardsValue(*reward));
         },
         LogLevel::Warning);
-    SeasonPassRewardCell& cell = premium ? _rows[tier]->Premium() : _rows[tier]->Free();
     _snapshot = SyncPass();
-    BindRows();
+    UpdateVisibleRows(true);
     RefreshHeader();
-    cell.PlayClaim();
-    RewardFly::Play(cell.Card(), _icons.Flights(*reward));
+    SeasonPassRewardCell* cell = CellOf(tier, premium);
+    if (!cell)
+        return;
+    cell->PlayClaim();
+    PlayHalo(*cell);
+    RewardClaimSfx::Play();
+    RewardFly::Play(cell->Card(), _icons.Flights(*reward));
+}
+
+void SeasonPassPanel::PlayHalo(SeasonPassRewardCell& cell)
+{
+    UiRect& card = cell.Card();
+    if (!_halo)
+    {
+        Image& halo = Kit::Picture(card, "SeasonPassRewardHalo", "common/ring", {{}, card.Size()});
+        halo.SetHitTarget(false);
+        halo.SetColor(Color::Hex(0xffd54a, 0.9f));
+        _halo = halo.GetRect();
+    }
+    SceneObject& halo = _halo->Object();
+    halo.SetParent(card.Object());
+    halo.SetAsFirstSibling();
+    _halo->Place(Anchor::Center, {}, card.Size());
+    halo.SetLocalScale(1.0f);
+    halo.SetActive(false);
+    halo.SetActive(true);
+    // It swells out of the card and fades, as sparks burst along the card's edge.
+    Tween::KillAll(halo);
+    Tween::Scale(halo, 1.25f, HaloSeconds).Ease(Ease::OutCubic).Unscaled();
+    Tween::Progress(halo, HaloSeconds, [image = halo.Get<Image>()](float progress) {
+        if (image)
+            image->SetAlpha(1.0f - progress);
+    }).Unscaled();
+    UiParticlePoof::Play(UiParticlePoof::Sparkles(), card.Object(), {}, halo, card.Object(),
+                         UiParticles::DefaultParticleScale);
 }
 
 void SeasonPassPanel::ShowDetails(int tier, bool premium)
 {
-    SeasonPassRewardCell& cell = premium ? _rows[tier]->Premium() : _rows[tier]->Free();
+    SeasonPassRewardCell* cell = CellOf(tier, premium);
+    if (!cell)
+        return;
     std::vector<SeasonPassRewardIcons::Entry> entries;
     if (premium && tier == 0)
     {
@@ -242,8 +448,12 @@ void SeasonPassPanel::ShowDetails(int tier, bool premium)
         entries = _icons.Describe(premium ? table.Premium : table.Free);
     }
     if (entries.size() <= 1)
+    {
+        _detailsTier = -1;
         return _details->Hide();
-    _details->Show(entries, cell.InfoTarget());
+    }
+    _details->Show(entries, cell->InfoTarget());
+    _detailsTier = tier;
 }
 
 void SeasonPassPanel::OpenInfo()
@@ -279,6 +489,8 @@ void SeasonPassPanel::ShowNoticeIfDue()
 void SeasonPassPanel::OnUpdate()
 {
     UI_Popup::OnUpdate();
+    _idleTime += Time::UnscaledDelta();
+    MoveStars();
     if (!_live)
         return;
     _elapsed += Time::UnscaledDelta();
@@ -297,9 +509,48 @@ void SeasonPassPanel::OnUpdate()
     _snapshot = snapshot;
     if (changed)
     {
-        BindRows();
+        UpdateVisibleRows(true);
         AnimateProgress();
     }
     RefreshHeader();
+}
+
+void SeasonPassPanel::OnLateUpdate()
+{
+    UI_Popup::OnLateUpdate();
+    ApplyBottomBleed();
+    UpdateVisibleRows(false);
+}
+
+void SeasonPassPanel::ApplyBottomBleed()
+{
+    // The list runs on under the screen's bottom inset.
+    if (!_insetSource)
+        return;
+    const float inset = std::max(0.0f, _insetSource->OffsetMin().y);
+    const float change = inset - _bottomBleed;
+    if (std::abs(change) < 1e-3f)
+        return;
+    UiRect& content = *_scroll->Content();
+    content.SetHeight(content.Height() + change);
+    UiRect& viewport = _scroll->Viewport();
+    viewport.SetOffsetMin({viewport.OffsetMin().x, viewport.OffsetMin().y - change});
+    _bankBackground->SetOffsetMin({_bankBackground->OffsetMin().x, -inset});
+    _bottomBleed = inset;
+}
+
+void SeasonPassPanel::MoveStars()
+{
+    if (!_starsCaptured)
+        return;
+    const float weight = SmoothStep(0.0f, 1.0f, std::clamp(_idleTime / StarSettleSeconds, 0.0f, 1.0f));
+    for (std::size_t index = 0; index < _stars.size(); ++index)
+    {
+        const float i = static_cast<float>(index);
+        const float angle = 2.1f * i + (0.2f * i + 1.45f) * _idleTime;
+        const Vec2 drift{3.0f * std::sin(0.7f * angle), (1.5f * i + 7.0f) * std::sin(angle)};
+        _stars[index]->SetAnchoredPosition(_starPositions[index] + weight * drift);
+        _stars[index]->Object().SetLocalRotation(_starRotations[index] + weight * 5.0f * std::sin(0.85f * angle));
+    }
 }
 } // namespace Pourwell::SeasonPass

@@ -3,7 +3,10 @@
 #include "engine/tween/tween.h"
 #include "events/season_pass/season_pass_service.h"
 #include "events/season_pass/ui/season_pass_reward_icons.h"
+#include "ui/live_event/panel_open_rig.h"
 #include "ui/ui_popup.h"
+
+#include <array>
 
 namespace Pourwell
 {
@@ -43,18 +46,34 @@ public:
 
     bool AllowDuplicate() const override { return false; }
     bool KeepsSceneCurrency() const override { return true; }
+    void PlayOpenAnimation() override;
+    void PlayCloseAnimation(std::function<void()> onComplete) override;
     void OnRelease() override;
 
-    /// Test hooks: the row of a tier, and the reward that it claims.
-    SeasonPassRow& RowOf(int tier) const;
+    /// The row of a tier while it is in view or next to it; none otherwise.
+    Ref<SeasonPassRow> RowOf(int tier) const;
     void Claim(int tier, bool premium);
 
 protected:
+    bool UseScaleTransition() const override { return false; }
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
 
 private:
     void Bind(const SeasonPassSnapshot& snapshot, const SeasonPassConfig& table);
-    void BindRows();
+    void EnsureRows();
+    /// Keeps rows for the tiers in view and one on either side; rebind binds them all again.
+    void UpdateVisibleRows(bool rebind);
+    void BindRow(SeasonPassRow& row, int tier, std::optional<std::pair<int, bool>> dot);
+    std::optional<std::pair<int, bool>> RedDotCard() const;
+    void ReleaseRow(int tier);
+    SeasonPassRewardCell* CellOf(int tier, bool premium) const;
+    void PlayHalo(SeasonPassRewardCell& cell);
+    void ApplyBottomBleed();
+    void MoveStars();
+    std::vector<PanelRigStep> OpenSteps() const;
     void RefreshHeader();
     void AnimateProgress();
     void ScrollTo(int tier, bool animated);
@@ -65,8 +84,24 @@ private:
     void BindActions();
 
     Ref<ScrollView> _scroll;
+    /// One slot for each tier, empty for the rows out of view.
     std::vector<Ref<SeasonPassRow>> _rows;
+    std::vector<Ref<SeasonPassRow>> _unusedRows;
+    int _firstVisible = -1;
+    int _lastVisible = -1;
     Ref<UiRect> _bank;
+    Ref<UiRect> _bankBackground;
+    Ref<UiRect> _insetSource;
+    float _bottomBleed = 0.0f;
+    Ref<UiRect> _halo;
+    std::array<Ref<UiRect>, 3> _stars;
+    std::array<Vec2, 3> _starPositions{};
+    std::array<float, 3> _starRotations{};
+    bool _starsCaptured = false;
+    float _idleTime = 0.0f;
+    Ref<UiRect> _body;
+    Ref<GroupAlpha> _openGroup;
+    PanelOpenRig _openRig;
     Ref<Kit::ProgressBar> _bankFill;
     Ref<Kit::ProgressBar> _keyFill;
     Ref<UiRect> _bankLock;
@@ -86,6 +121,7 @@ private:
     SeasonPassConfig _config;
     bool _live = false;
     bool _noticeShown = false;
+    int _detailsTier = -1;
     float _elapsed = 0.0f;
     float _displayedLevel = 0.0f;
     Tween _progressTween;

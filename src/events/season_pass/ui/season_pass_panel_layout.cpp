@@ -1,4 +1,6 @@
+#include "base/format.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/scroll_view.h"
 #include "events/common/ui/ruruzuza_zirur_reward_details.h"
 #include "events/season_pass/ui/season_pass_panel.h"
@@ -12,11 +14,25 @@ namespace
 {
 constexpr float HeaderHeight = 690.0f;
 constexpr float BankHeight = 360.0f;
+constexpr float BankMargin = 30.0f;
+
+struct StarPose
+{
+    Vec2 position;
+    Vec2 size;
+    float rotation = 0.0f;
+};
+
+/// The small stars that twinkle about the tier badge.
+constexpr std::array StarPoses{StarPose{{-370, 105}, {54, 54}, 12.0f}, StarPose{{-250, -110}, {40, 40}, -20.0f},
+                               StarPose{{-460, -80}, {34, 34}, 30.0f}};
 } // namespace
 
 void SeasonPassPanel::BuildLayout()
 {
     UiRect& body = Kit::Panel(RootRect(), "Popup", {{}, {1080, 1920}}, Tone::Blue);
+    _body = body;
+    _openGroup = body.Object().Add<GroupAlpha>();
     UiRect& safe = Kit::SafeArea(body);
 
     Kit::Ribbon(safe, "Title", Kit::Key(LocKey::Pass_Title), {{0, -40}, {720, 150}, Anchor::Top});
@@ -28,6 +44,14 @@ void SeasonPassPanel::BuildLayout()
     UiRect& header = Kit::Card(safe, "Header", {{0, -270}, {1000, 300}, Anchor::Top});
     UiRect& badge = Kit::Node(header, "TierBadge", {{130, 0}, {200, 200}, Anchor::Left});
     Kit::Picture(badge, "Star", "profile/star_gold", {{}, {200, 200}});
+    for (std::size_t index = 0; index < _stars.size(); ++index)
+    {
+        const StarPose& pose = StarPoses[index];
+        Image& star =
+            Kit::Picture(header, Format("Sparkle{0}", index), "profile/star_gold", {pose.position, pose.size});
+        star.Object().SetLocalRotation(pose.rotation);
+        _stars[index] = star.GetRect();
+    }
     _tierLabel = Kit::Text(badge, "TierLabel", "0", {{0, -8}, {110, 80}}, 70);
     Kit::Picture(header, "KeyIcon", "season_pass/key", {{-470, 60}, {76, 95}, Anchor::Right});
     _keyFill = Kit::Progress(header, "KeyProgress", {{-60, 60}, {440, 70}, Anchor::Right}, Tone::Gold);
@@ -42,19 +66,21 @@ void SeasonPassPanel::BuildLayout()
     Kit::Tag(safe, "PremiumTrack", Kit::Key(LocKey::Pass_Title), {{300, -610}, {340, 70}, Anchor::Top}, Tone::Gold);
 
     UiRect& list = Kit::Fill(safe, "Scroll", {.bottom = 10, .top = HeaderHeight});
-    _scroll = Kit::ScrollList(list, 0, {.bottom = 40, .top = 20});
+    _scroll = ScrollView::Build(list);
+    _insetSource = safe;
     UiRect& content = *_scroll->Content();
-    for (int tier = 0; tier < SeasonPassConfig::TierCount; ++tier)
-        _rows.emplace_back(SeasonPassRow::Build(content, tier));
 
-    UiRect& bank = Kit::Card(content, "Bank", {{}, {960, BankHeight}}, Tone::Gold);
+    // The rows come and go as the list scrolls; the bank always closes it.
+    UiRect& bank = Kit::Node(content, "Bank", {{}, {960, BankHeight + BankMargin}, Anchor::Top});
     _bank = bank;
-    Kit::Text(bank, "BankTitle", Kit::Key(LocKey::Pass_BonusBank), {{0, 120}, {700, 90}}, 70, Tone::Gold);
-    Kit::Picture(bank, "BankCoins", "common/coin_pile_4", {{-300, -30}, {220, 190}});
-    _bankFill = Kit::Progress(bank, "BankProgress", {{70, -20}, {520, 76}}, Tone::Green);
+    _bankBackground = Kit::Card(bank, "BankBackground", {{0, -BankMargin / 2}, {960, BankHeight}}, Tone::Gold);
+    _bankBackground->Stretch({.bottom = 0, .top = BankMargin});
+    Kit::Text(*_bankBackground, "BankTitle", Kit::Key(LocKey::Pass_BonusBank), {{0, 120}, {700, 90}}, 70, Tone::Gold);
+    Kit::Picture(*_bankBackground, "BankCoins", "common/coin_pile_4", {{-300, -30}, {220, 190}});
+    _bankFill = Kit::Progress(*_bankBackground, "BankProgress", {{70, -20}, {520, 76}}, Tone::Green);
     _bankLabel = _bankFill->GetLabel();
-    _bankLock = Kit::Picture(bank, "BankLock", "common/lock", {{340, -20}, {110, 110}}).GetRect();
-    Kit::Paragraph(bank, "BankDesc", Kit::Key(LocKey::Pass_InfoDesc), {{70, -120}, {700, 80}}, 40);
+    _bankLock = Kit::Picture(*_bankBackground, "BankLock", "common/lock", {{340, -20}, {110, 110}}).GetRect();
+    Kit::Paragraph(*_bankBackground, "BankDesc", Kit::Key(LocKey::Pass_InfoDesc), {{70, -120}, {700, 80}}, 40);
 
     _details = RuruzuzaZirurRewardDetails::Create(body, 4, list);
 }

@@ -1,8 +1,10 @@
 #include "events/season_pass/ui/season_pass_row.h"
 
 #include "base/format.h"
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "localization/loc.h"
 #include "ui/kit/kit.h"
@@ -27,6 +29,12 @@ SeasonPassRewardCell& SeasonPassRewardCell::Build(UiRect& parent, std::string na
     auto& cell = root.Add<SeasonPassRewardCell>();
     UiRect& card = Kit::Card(root, "Card", {{}, Size}, premium ? Tone::Gold : Tone::Cream);
     cell._cardButton = Kit::MakeButton(card);
+    if (premium)
+    {
+        Image& glow = Kit::Rays(card, {0, IconY}, 300.0f);
+        glow.Object().SetName("Glow");
+        cell._glow = glow.GetRect();
+    }
     for (std::size_t slot = 0; slot < cell._icons.size(); ++slot)
     {
         cell._icons[slot] = Kit::Picture(card, Format("Icon{0}", slot), {}, {{0, IconY}, {SingleIcon, SingleIcon}});
@@ -78,6 +86,11 @@ void SeasonPassRewardCell::Bind(const SeasonPassReward& reward, int tier, bool p
     _lock->Object().SetActive(_state == SeasonPassCellState::Locked);
     _check->Object().SetActive(_state == SeasonPassCellState::Claimed);
     _cardButton->SetInteractable(_state != SeasonPassCellState::Claimed);
+    if (!std::exchange(_graphicsCollected, true))
+        CollectGraphics();
+    SyncCardTint();
+    if (_glow)
+        _glow->Object().SetActive(_state != SeasonPassCellState::Claimed);
     const bool claimable = _state == SeasonPassCellState::Claimable && !(premium && tier == 0);
     _claimButton->Object().SetActive(claimable);
     _infoButton->Object().SetActive(_actions.info && isChest);
@@ -114,6 +127,57 @@ void SeasonPassRewardCell::ShowEntries(const std::vector<SeasonPassRewardIcons::
     }
 }
 
+bool SeasonPassRewardCell::IsUnderClaimButton(const SceneObject& object) const
+{
+    for (const SceneObject* node = &object; node; node = node->Parent().Get())
+    {
+        if (node == &_claimButton->Object())
+            return true;
+    }
+    return false;
+}
+
+void SeasonPassRewardCell::CollectGraphics()
+{
+    const Ref<Graphic> own = _cardButton->GetButton().TargetGraphic();
+    for (const Ref<Graphic>& graphic : Object().GetAllInChildren<Graphic>(Search::IncludeInactive))
+    {
+        if (graphic != own && !IsUnderClaimButton(graphic->Object()))
+            _graphics.push_back(graphic);
+    }
+}
+
+void SeasonPassRewardCell::SyncCardTint()
+{
+    const Ref<Graphic> own = _cardButton->GetButton().TargetGraphic();
+    if (!own)
+        return;
+    _cardTint = own->Tint();
+    for (const Ref<Graphic>& graphic : _graphics)
+    {
+        if (graphic)
+            graphic->SetTint({_cardTint.r, _cardTint.g, _cardTint.b, graphic->Tint().a});
+    }
+}
+
+void SeasonPassRewardCell::OnLateUpdate()
+{
+    if (_glow && _glow->Object().IsActiveSelf())
+    {
+        SceneObject& glow = _glow->Object();
+        glow.SetLocalRotation(glow.LocalRotation() - 360.0f / GlowSpinSeconds * Time::UnscaledDelta());
+    }
+    const Ref<Graphic> own = _cardButton->GetButton().TargetGraphic();
+    if (!own)
+        return;
+    const Color tint = own->Tint();
+    const float distance =
+        (tint.r - _cardTint.r) * (tint.r - _cardTint.r) + (tint.g - _cardTint.g) * (tint.g - _cardTint.g) +
+        (tint.b - _cardTint.b) * (tint.b - _cardTint.b) + (tint.a - _cardTint.a) * (tint.a - _cardTint.a);
+    if (distance >= 1e-10f)
+        SyncCardTint();
+}
+
 void SeasonPassRewardCell::SetRedDot(bool shown)
 {
     _redDot->Object().SetActive(shown);
@@ -143,18 +207,25 @@ UiRect& SeasonPassRewardCell::Card() const
     return _cardButton->GetRect();
 }
 
-SeasonPassRow& SeasonPassRow::Build(UiRect& parent, int tier)
+SeasonPassRow& SeasonPassRow::Build(UiRect& parent)
 {
-    UiRect& root = Kit::Node(parent, Format("Tier_{0:00}", tier), {{}, {1020, Height}});
+    UiRect& root = Kit::Node(parent, "Tier", {{}, {1020, Height}, Anchor::Top});
     auto& row = root.Add<SeasonPassRow>();
     UiRect& line = Kit::Node(root, "Line", {{}, {LineWidth, Height}});
     Kit::Capsule(line, "Track", Kit::ToneSprite("bar", Tone::Grey), {{0, -Height / 2}, {LineWidth, Height}});
     row._fill = Kit::Capsule(line, "Fill", Kit::ToneSprite("bar", Tone::Gold), {{}, {LineWidth, 0}}).GetRect();
     row._badge = Kit::Picture(root, "Badge", "profile/star_gold", {{}, {BadgeSide, BadgeSide}});
-    row._levelLabel = Kit::Text(root, "Level", std::to_string(tier), {{0, -4}, {90, 70}}, 54);
+    row._levelLabel = Kit::Text(root, "Level", "", {{0, -4}, {90, 70}}, 54);
     row._free = SeasonPassRewardCell::Build(root, "Free", {-CardX, 0}, false);
     row._premium = SeasonPassRewardCell::Build(root, "Premium", {CardX, 0}, true);
     return row;
+}
+
+void SeasonPassRow::PlaceAt(int tier)
+{
+    Object().SetName(Format("Tier_{0:00}", tier));
+    UiRect::Of(Object()).SetAnchoredPosition({0.0f, -static_cast<float>(tier) * Height});
+    _levelLabel->SetText(std::to_string(tier));
 }
 
 void SeasonPassRow::SetProgress(int tier, float displayedLevel)

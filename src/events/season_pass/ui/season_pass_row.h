@@ -10,8 +10,10 @@
 
 namespace Pourwell
 {
+class Graphic;
 class Image;
 class Label;
+class SceneObject;
 class UI_Button;
 class UiRect;
 } // namespace Pourwell
@@ -24,6 +26,7 @@ class SeasonPassRewardCell final : public Component
 public:
     static constexpr Vec2 Size{380.0f, 310.0f};
     static constexpr int MaxVisibleItems = 1;
+    static constexpr float GlowSpinSeconds = 6.0f;
 
     struct Actions
     {
@@ -45,8 +48,15 @@ public:
     UiRect& InfoTarget() const;
     UiRect& Card() const;
 
+protected:
+    void OnLateUpdate() override;
+
 private:
     void ShowEntries(const std::vector<SeasonPassRewardIcons::Entry>& entries);
+    /// The card's pressed or disabled look, on everything drawn on the card.
+    void SyncCardTint();
+    void CollectGraphics();
+    bool IsUnderClaimButton(const SceneObject& object) const;
 
     Ref<UI_Button> _cardButton;
     Ref<UI_Button> _claimButton;
@@ -56,8 +66,12 @@ private:
     Ref<UiRect> _lock;
     Ref<UiRect> _check;
     Ref<UiRect> _redDot;
+    Ref<UiRect> _glow;
     Actions _actions;
     SeasonPassCellState _state = SeasonPassCellState::Future;
+    std::vector<Ref<Graphic>> _graphics;
+    bool _graphicsCollected = false;
+    Color _cardTint = Color::White();
 };
 
 /// One tier of the pass: its badge, its share of the progress line, and its two cards.
@@ -66,8 +80,10 @@ class SeasonPassRow final : public Component
 public:
     static constexpr float Height = 370.0f;
 
-    static SeasonPassRow& Build(UiRect& parent, int tier);
+    static SeasonPassRow& Build(UiRect& parent);
 
+    /// Takes the place and the name of a tier in the list.
+    void PlaceAt(int tier);
     /// displayedLevel is the panel's level with its share towards the next.
     void SetProgress(int tier, float displayedLevel);
     SeasonPassRewardCell& Free() const { return *_free; }
