@@ -16,7 +16,6 @@
 #include "lobby/entry/lobby_entry_router.h"
 #include "lobby/home/ui_lobby_home_stage.h"
 #include "lobby/home/ui_lobby_play_button_deep_look.h"
-#include "lobby/lobby_mail_refresh.h"
 #include "lobby/side_icons/ui_lobby_side_promo_icons.h"
 #include "lobby/tabs/ui_lobby_tabs.h"
 #include "lobby/ui/lobby_settings_popup.h"
@@ -68,7 +67,6 @@ void UI_LobbyScene::Set()
                                  Account::VersionUpdateRuntime::OpenStore);
     SetPlayButton(difficulty);
     Object().GetOrAdd<Account::CloudSyncLobbyGate>();
-    Object().GetOrAdd<LobbyMailRefresh>();
     _sidePromos->Refresh();
     _router->Begin(Presentations());
 }

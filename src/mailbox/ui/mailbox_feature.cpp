@@ -2,6 +2,7 @@
 
 #include "app/feature/feature_registry.h"
 #include "mailbox/mailbox_runtime.h"
+#include "mailbox/ui/lobby_mail_refresh.h"
 #include "mailbox/ui/mailbox_detail_popup.h"
 #include "mailbox/ui/mailbox_lobby_button.h"
 #include "mailbox/ui/mailbox_popup.h"
@@ -17,6 +18,8 @@ void BuildLobbyButton(UiRect& column)
     const bool enabled = MailboxRuntime::IsEnabled();
     button.Bind(enabled ? MailboxRuntime::Service() : nullptr);
     button.SetActive(enabled);
+    // On the lobby's root, which stays shown whichever tab the player is on.
+    column.Object().Root().GetOrAdd<LobbyMailRefresh>();
 }
 
 Lobby::LobbyPresence MakeLobbyPresence()
