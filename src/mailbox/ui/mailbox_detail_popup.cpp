@@ -1,15 +1,13 @@
 #include "mailbox/ui/mailbox_detail_popup.h"
 
-#include "account/shell/support.h"
 #include "base/log.h"
 #include "localization/loc.h"
 #include "mailbox/mailbox_runtime.h"
 #include "mailbox/ui/mailbox_expiry_refresh.h"
-#include "mailbox/ui/mailbox_reward_fly.h"
+#include "mailbox/ui/mailbox_popup_commands.h"
 #include "mailbox/ui/mailbox_row.h"
 #include "mailbox/ui/mailbox_time_label.h"
 #include "server/time/server_time.h"
-#include "ui/reward_fly/reward_fly.h"
 
 #include <map>
 
@@ -84,7 +82,7 @@ void MailboxDetailPopup::Bind(MailboxService* service, MailboxRewardCatalogSO ca
     _delete->Rebind([this] { DeleteAsync(); });
     _retry->Rebind([this] { RetryAsync(); });
     _recover->Rebind([this] { RecoverAsync(); });
-    _support->Rebind([this] { Support(); });
+    _support->Rebind(MailboxPopupCommands::ContactSupport);
     Render();
 }
 
@@ -174,21 +172,13 @@ void MailboxDetailPopup::OnUpdate()
 void MailboxDetailPopup::OnGranted(const MailboxReceipt& receipt)
 {
     if (IsActiveAndEnabled())
-        RewardFly::Play(RootRect(), MailboxRewardFly::Build(&receipt, &_catalog));
+        MailboxPopupCommands::FlyReward(RootRect(), receipt, _catalog);
 }
 
 Task<> MailboxDetailPopup::ClaimAsync()
 {
-    if (!_service || _mailId.empty())
-        co_return;
-    try
-    {
-        co_await _service->ClaimAsync(_mailId);
-    }
-    catch (const std::exception& error)
-    {
-        Log::Error("[Mailbox] Claim handler failed: {0}", error.what());
-    }
+    if (_service && !_mailId.empty())
+        co_await MailboxPopupCommands::Run(_service->ClaimAsync(_mailId), "Claim");
 }
 
 Task<> MailboxDetailPopup::DeleteAsync()
@@ -211,34 +201,13 @@ Task<> MailboxDetailPopup::DeleteAsync()
 
 Task<> MailboxDetailPopup::RetryAsync()
 {
-    if (!_service)
-        co_return;
-    try
-    {
-        co_await _service->RefreshAsync(true);
-    }
-    catch (const std::exception& error)
-    {
-        Log::Error("[Mailbox] Refresh handler failed: {0}", error.what());
-    }
+    if (_service)
+        co_await MailboxPopupCommands::Run(_service->RefreshAsync(true), "Refresh");
 }
 
 Task<> MailboxDetailPopup::RecoverAsync()
 {
-    if (!_service)
-        co_return;
-    try
-    {
-        co_await _service->RecoverAsync();
-    }
-    catch (const std::exception& error)
-    {
-        Log::Error("[Mailbox] Recover handler failed: {0}", error.what());
-    }
-}
-
-void MailboxDetailPopup::Support()
-{
-    Account::SupportMail::Contact(MailboxRuntime::BuildSupportContext());
+    if (_service)
+        co_await MailboxPopupCommands::Run(_service->RecoverAsync(), "Recover");
 }
 } // namespace Pourwell::Mailbox

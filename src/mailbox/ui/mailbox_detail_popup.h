@@ -37,7 +37,6 @@ private:
     Task<> DeleteAsync();
     Task<> RetryAsync();
     Task<> RecoverAsync();
-    void Support();
 
     Ref<Label> _title;
     Ref<Label> _body;

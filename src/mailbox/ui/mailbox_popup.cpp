@@ -1,6 +1,5 @@
 #include "mailbox/ui/mailbox_popup.h"
 
-#include "account/shell/support.h"
 #include "app/root/game_services.h"
 #include "base/format.h"
 #include "base/log.h"
@@ -8,11 +7,10 @@
 #include "mailbox/mailbox_runtime.h"
 #include "mailbox/ui/mailbox_detail_popup.h"
 #include "mailbox/ui/mailbox_expiry_refresh.h"
-#include "mailbox/ui/mailbox_reward_fly.h"
+#include "mailbox/ui/mailbox_popup_commands.h"
 #include "mailbox/ui/mailbox_row.h"
 #include "server/server_availability.h"
 #include "server/time/server_time.h"
-#include "ui/reward_fly/reward_fly.h"
 #include "ui/ui_manager.h"
 
 namespace Pourwell::Mailbox
@@ -51,7 +49,7 @@ void MailboxPopup::Bind(MailboxService* service, MailboxRewardCatalogSO catalog)
     _closeButton->Rebind([this] { Close(); });
     _retry->Rebind([this] { Retry(); });
     _recover->Rebind([this] { RecoverAsync(); });
-    _support->Rebind([this] { Support(); });
+    _support->Rebind(MailboxPopupCommands::ContactSupport);
     _claimAll->Rebind([this] { ClaimAllAsync(); });
     Render();
     RefreshAsync(false, _view->get_token());
@@ -156,7 +154,7 @@ void MailboxPopup::OnGranted(const MailboxReceipt& receipt)
     const Ref<MailboxDetailPopup> detail = GameServices::UI().GetPopup<MailboxDetailPopup>();
     if (detail && detail->IsActiveAndEnabled())
         return;
-    RewardFly::Play(RootRect(), MailboxRewardFly::Build(&receipt, &_catalog));
+    MailboxPopupCommands::FlyReward(RootRect(), receipt, _catalog);
 }
 
 void MailboxPopup::OpenDetails(const std::string& mailId)
@@ -185,34 +183,13 @@ Task<> MailboxPopup::RefreshAsync(bool force, std::stop_token token)
 
 Task<> MailboxPopup::RecoverAsync()
 {
-    if (!_service)
-        co_return;
-    try
-    {
-        co_await _service->RecoverAsync();
-    }
-    catch (const std::exception& error)
-    {
-        Log::Error("[Mailbox] Recover handler failed: {0}", error.what());
-    }
+    if (_service)
+        co_await MailboxPopupCommands::Run(_service->RecoverAsync(), "Recover");
 }
 
 Task<> MailboxPopup::ClaimAllAsync()
 {
-    if (!_service)
-        co_return;
-    try
-    {
-        co_await _service->ClaimAllAsync();
-    }
-    catch (const std::exception& error)
-    {
-        Log::Error("[Mailbox] Claim-all handler failed: {0}", error.what());
-    }
-}
-
-void MailboxPopup::Support()
-{
-    Account::SupportMail::Contact(MailboxRuntime::BuildSupportContext());
+    if (_service)
+        co_await MailboxPopupCommands::Run(_service->ClaimAllAsync(), "Claim-all");
 }
 } // namespace Pourwell::Mailbox

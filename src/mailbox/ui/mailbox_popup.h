@@ -36,7 +36,6 @@ private:
     void Retry();
     Task<> RecoverAsync();
     Task<> ClaimAllAsync();
-    void Support();
     Task<> RefreshAsync(bool force, std::stop_token token);
 
     Ref<Label> _title;

@@ -32,17 +32,12 @@ MailboxRewardItem& MailboxRewardItem::Create(UiRect& parent, float side)
 {
     UiRect& root = Kit::Node(parent, "RewardItem", {{}, {side, side}});
     Kit::Capsule(root, "Back", Kit::ToneSprite("well", Tone::Cream), {{}, {side, side}});
-    auto& item = root.Add<MailboxRewardItem>();
-    item._icon = Kit::Picture(root, "Icon", {}, {{0, side * 0.1f}, Vec2{side, side} * 0.66f});
-    item._count =
+    Image& icon = Kit::Picture(root, "Icon", {}, {{0, side * 0.1f}, Vec2{side, side} * 0.66f});
+    Label& count =
         Kit::Text(root, "Count", {}, {{0, side * 0.04f}, {side * 0.96f, side * 0.34f}, Anchor::Bottom}, side * 0.3f);
+    auto& item = root.Add<MailboxRewardItem>();
+    item.SetParts(icon, count);
     return item;
-}
-
-void MailboxRewardItem::Bind(SpritePtr icon, std::string count)
-{
-    _icon->SetSprite(std::move(icon));
-    _count->SetMarkup(false).SetText(std::move(count));
 }
 
 void MailboxRewardItem::BindMore(int hidden)

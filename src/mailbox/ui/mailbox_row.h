@@ -3,23 +3,20 @@
 #include "mailbox/mail_records.h"
 #include "mailbox/mailbox_reward_catalog.h"
 #include "ui/kit/controls.h"
+#include "ui/widgets/reward_tile.h"
 
 namespace Pourwell::Mailbox
 {
 /// One reward of a mail: its icon and its amount.
-class MailboxRewardItem final : public Component
+class MailboxRewardItem final : public RewardTile
 {
 public:
     /// Adds a tile at the end of a row of tiles.
     static MailboxRewardItem& Create(UiRect& parent, float side);
 
-    void Bind(SpritePtr icon, std::string count);
+    void Bind(SpritePtr icon, std::string count) { Show(std::move(icon), std::move(count)); }
     /// "+N" for those left out.
     void BindMore(int hidden);
-
-private:
-    Ref<Image> _icon;
-    Ref<Label> _count;
 };
 
 /// The tiles of the supported rewards of a mail, in order: all of them, or when limit is set and exceeded, limit - 1

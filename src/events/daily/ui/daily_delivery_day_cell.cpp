@@ -22,21 +22,6 @@ SpritePtr HeaderFor(DailyDeliveryDayCellState state)
 }
 } // namespace
 
-void DailyDeliveryRewardIcon::Bind(Image& icon, Label& label)
-{
-    _icon = icon;
-    _label = label;
-}
-
-void DailyDeliveryRewardIcon::Set(SpritePtr sprite, std::string label)
-{
-    const bool hasSprite = sprite != nullptr;
-    _icon->SetSprite(std::move(sprite));
-    _icon->SetEnabled(hasSprite);
-    _label->SetActive(!label.empty());
-    _label->SetText(std::move(label));
-}
-
 std::string DailyDeliveryDayCell::FormatMinutes(int minutes)
 {
     return minutes % 60 == 0 ? Format("{0}h", minutes / 60) : Format("{0}m", minutes);

@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "events/daily/daily_delivery_config.h"
 #include "ui/kit/basics.h"
+#include "ui/widgets/reward_tile.h"
 #include "ui/widgets/ui_button.h"
 
 namespace Pourwell::Daily
@@ -11,15 +12,10 @@ namespace Pourwell::Daily
 POURWELL_ENUM(DailyDeliveryDayCellState, Future, Today, Claimed);
 
 /// A picture with a short text under it: one reward of a day, or of the chest's preview.
-class DailyDeliveryRewardIcon final : public Component
+class DailyDeliveryRewardIcon final : public RewardTile
 {
 public:
-    void Bind(Image& icon, Label& label);
-    void Set(SpritePtr sprite, std::string label);
-
-private:
-    Ref<Image> _icon;
-    Ref<Label> _label;
+    void Set(SpritePtr sprite, std::string label) { Show(std::move(sprite), std::move(label)); }
 };
 
 /// What the cells and the chest's preview make their reward icons from.

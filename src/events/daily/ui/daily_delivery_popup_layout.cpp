@@ -20,7 +20,7 @@ DailyDeliveryRewardIcon& MakeRewardIcon(UiRect& container, float scale)
     Image& icon = Kit::Picture(root, "Icon", {}, {{0, 20 * scale}, IconSize * scale});
     Label& label = Kit::Text(root, "Label", {}, {{0, 0}, Vec2{150, 56} * scale, Anchor::Bottom}, 46 * scale);
     auto& component = root.Add<DailyDeliveryRewardIcon>();
-    component.Bind(icon, label);
+    component.SetParts(icon, label);
     return component;
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/canvas/ui_rect.h"
+#include "engine/tasks/task.h"
+#include "mailbox/mail_records.h"
+#include "mailbox/mailbox_reward_catalog.h"
+#include "mailbox/mailbox_service.h"
+
+#include <string>
+
+namespace Pourwell::Mailbox
+{
+/// What the mailbox popup and the mail's detail popup both do with their buttons and with a paid claim.
+struct MailboxPopupCommands
+{
+    /// Awaits a command of the service. What it lets out is logged as "[Mailbox] <handler> handler failed: ...".
+    static Task<> Run(Task<> command, std::string handler);
+    static Task<> Run(Task<MailboxCommandResult> command, std::string handler);
+    /// Writes to support with what the mailbox knows of the player.
+    static void ContactSupport();
+    /// The goods of a paid claim fly from the popup to their counters.
+    static void FlyReward(UiRect& from, const MailboxReceipt& receipt, const MailboxRewardCatalogSO& catalog);
+};
+} // namespace Pourwell::Mailbox
