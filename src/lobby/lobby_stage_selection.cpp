@@ -1,9 +1,9 @@
 #include "lobby/lobby_stage_selection.h"
 
+#include "app/feature/feature_registry.h"
 #include "app/player/player_data.h"
 #include "app/stage_progression_policy.h"
 #include "engine/system/preferences.h"
-#include "events/arena/arena_runtime.h"
 #include "levels/sources/level_text_source.h"
 
 namespace Pourwell::Lobby
@@ -57,7 +57,7 @@ const Core::StageAvailabilityService& LobbyStageSelection::Availability()
 {
     if (!_stageAvailability)
         _stageAvailability.emplace(
-            Core::StageAvailabilityService::ForSource(Core::LevelTextSource(), Arena::ArenaRuntime::MainStageCap()));
+            Core::StageAvailabilityService::ForSource(Core::LevelTextSource(), FeatureRegistry::MainStageCap()));
     return *_stageAvailability;
 }
 

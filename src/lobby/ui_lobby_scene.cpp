@@ -7,11 +7,11 @@
 #include "analytics/analytics_events.h"
 #include "analytics/analytics_screen_context.h"
 #include "app/economy/heart_system.h"
+#include "app/feature/feature_registry.h"
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/log.h"
 #include "engine/canvas/label.h"
-#include "events/arena/arena_run.h"
 #include "game_scene/ui/popups/heart_refill_popup.h"
 #include "lobby/entry/lobby_entry_router.h"
 #include "lobby/home/ui_lobby_home_stage.h"
@@ -53,7 +53,7 @@ std::optional<int> UI_LobbyScene::ResolveAnalyticsContext()
 
 void UI_LobbyScene::Set()
 {
-    Arena::ArenaRun::End();
+    FeatureRegistry::EndStageModes();
     Initialize();
     _stages.SyncPendingStage();
     SetAnalyticsContext();

@@ -1,13 +1,18 @@
 #include "account/shell/review_prompt.h"
 #include "app/feature/feature_registry.h"
 #include "app/player/player_data.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/system/preferences.h"
+#include "engine/system/resources.h"
+#include "game_scene/root/pourwell_composition_root.h"
 #include "game_scene/ui/exit/game_exit_chain_factory.h"
+#include "levels/model/level_json.h"
 #include "lobby/side_icons/ui_lobby_side_promo_icons.h"
 #include "lobby/ui_lobby_scene.h"
 #include "support/scenes/stage_test.h"
 #include "support/services/store_test.h"
+#include "ui/scenes/scene_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +111,70 @@ TEST_F(FixtureFeatureInStage, ItShowsItsIconAndSyncsInTheLobby)
 
     EXPECT_TRUE(lobby->Object().FindDescendant("RightColumn")->TryFindDescendant("FixtureIcon"));
     EXPECT_EQ(Record().lobbySyncs, 1);
+}
+
+/// A mode of the fixture feature that plays level 1 as its third round, on its own terms.
+struct FixtureModeState
+{
+    bool active = false;
+    bool aborts = false;
+    int ends = 0;
+};
+
+FixtureModeState& ModeState()
+{
+    return EngineState<FixtureModeState>();
+}
+
+StageModeLevel LoadFixtureRound(const StageModeLoader& loader)
+{
+    if (ModeState().aborts)
+        throw StageModeAborted("[Fixture] No round to play");
+    return {.level = loader.parse(1, "Fixture round"), .levelIndex = 1, .round = 3, .lap = 1};
+}
+
+class FixtureModeInStage : public StageTest
+{
+protected:
+    FixtureModeInStage()
+    {
+        FeatureRegistry::Register("FixtureMode")
+            .StageMode({.analyticsContent = "fixture",
+                        .isActive = [] { return ModeState().active; },
+                        .load = LoadFixtureRound,
+                        .end = [] { ++ModeState().ends; }});
+    }
+    ~FixtureModeInStage() override { FeatureRegistry::Unregister("FixtureMode"); }
+};
+
+TEST_F(FixtureModeInStage, ItsRoundPlaysInPlaceOfTheLevelAndLeavesTheClearLevelAlone)
+{
+    PlayerData::SetClearLevel(20);
+    ModeState().active = true;
+    Play(OneMove());
+    ASSERT_TRUE(Stage().Level.Mode());
+    ASSERT_TRUE(Stage().Stakes().modeRound);
+    EXPECT_EQ(Stage().Stakes().modeRound->round, 3);
+
+    std::optional<StageClearOutcome> outcome;
+    Stage().Cleared.Add(&Stage(), [&](const StageClearOutcome& cleared) { outcome = cleared; });
+    Drag({2, 0}, {2, 4});
+    ASSERT_TRUE(RunUntil([&] { return outcome.has_value(); }));
+    EXPECT_EQ(outcome->nextLevel, 1);
+    EXPECT_TRUE(outcome->returnsToLobby);
+    EXPECT_EQ(PlayerData::ClearLevel(), 20);
+}
+
+TEST_F(FixtureModeInStage, AModeWithoutAStageEndsItsRunAndTheStageIsNotBuilt)
+{
+    ModeState() = {.active = true, .aborts = true};
+    Resources::Override("LevelData/1", Core::LevelJson::Write(OneMove().Build()).Dump());
+    StageLevel::Request(1);
+    Scenes::Load(EnumName(SceneName::GameScene));
+    Step(2);
+    EXPECT_TRUE(Logged("[Fixture] No round to play"));
+    EXPECT_EQ(ModeState().ends, 1);
+    EXPECT_FALSE(PourwellCompositionRoot::Stage());
 }
 
 class FixtureFeatureInStore : public StoreTest

@@ -5,6 +5,7 @@
 #include "app/boot/drawing_preload.h"
 #include "app/boot/initializer.h"
 #include "app/boot_timing.h"
+#include "app/feature/feature_registry.h"
 #include "app/player/player_data.h"
 #include "app/resources/resource_boot.h"
 #include "app/settings/setting.h"
@@ -14,7 +15,6 @@
 #include "engine/tasks/wait.h"
 #include "events/achievements/achievement_runtime.h"
 #include "events/achievements/game_stats_runtime.h"
-#include "events/arena/arena_runtime.h"
 #include "freecash/free_cash_runtime.h"
 #include "freecash/reward_app/reward_app_auth_manager.h"
 #include "game_scene/results/interrupted_run.h"
@@ -187,7 +187,7 @@ Task<> Bootstrap::CheckTestStages()
 
 void Bootstrap::StartLiveFeatures()
 {
-    Arena::ArenaRuntime::ResetService();
+    FeatureRegistry::StartLiveFeatures();
     Achievements::AchievementRuntime::Initialize();
     Achievements::GameStatsRuntime::Initialize();
     Team::TeamRuntime::Initialize();

@@ -5,13 +5,13 @@
 #include "app/boot/boot_login.h"
 #include "app/boot/bootstrap.h"
 #include "app/economy/level_economy.h"
+#include "app/feature/feature_registry.h"
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/log.h"
 #include "engine/system/application.h"
 #include "engine/system/engine_state.h"
 #include "engine/tasks/wait.h"
-#include "events/arena/arena_run.h"
 #include "platform/notifications/push_notification_runtime.h"
 #include "server/deletion/account_deletion_runtime.h"
 #include "server/session/game_server_session.h"
@@ -104,7 +104,7 @@ void Initializer::OnStart()
 void Initializer::Restart(SceneName target, SceneLoader::GameStartWork work)
 {
     Platform::PushNotificationRuntime::StopForCurrentPlayer();
-    Arena::ArenaRun::End();
+    FeatureRegistry::EndStageModes();
     Server::AccountDeletionRuntime::NotifyLoadingStarted();
     // Open screens outlive their scene, and would lie over the next one.
     GameServices::Clear();

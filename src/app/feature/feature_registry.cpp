@@ -26,6 +26,12 @@ std::vector<T> Gathered(Member member)
 }
 } // namespace
 
+FeatureRegistration& FeatureRegistration::StageMode(Game::StageMode mode)
+{
+    _entries.stageModes.push_back(std::move(mode));
+    return *this;
+}
+
 FeatureRegistration& FeatureRegistration::LobbyPresence(std::function<Lobby::LobbyPresence()> make)
 {
     _entries.lobbyPresences.push_back(std::move(make));
@@ -59,6 +65,12 @@ FeatureRegistration& FeatureRegistration::RemoteConfig(RemoteConfigEntry entry)
 FeatureRegistration& FeatureRegistration::ServerFileReload(std::function<void()> reload)
 {
     _entries.serverFileReloads.push_back(std::move(reload));
+    return *this;
+}
+
+FeatureRegistration& FeatureRegistration::LiveStart(std::function<void()> start)
+{
+    _entries.liveStarts.push_back(std::move(start));
     return *this;
 }
 
@@ -113,6 +125,49 @@ std::vector<std::unique_ptr<Game::StageParticipant>> FeatureRegistry::MakeStageP
             participants.push_back(make());
     }
     return participants;
+}
+
+const Game::StageMode* FeatureRegistry::ActiveStageMode()
+{
+    for (const auto& feature : AllFeatures())
+    {
+        for (const Game::StageMode& mode : feature->stageModes)
+        {
+            bool active = false;
+            Guarded(Format("[FeatureRegistry] {0} stage mode check failed", feature->name),
+                    [&] { active = mode.isActive && mode.isActive(); });
+            if (active)
+                return &mode;
+        }
+    }
+    return nullptr;
+}
+
+void FeatureRegistry::EndStageModes()
+{
+    for (const auto& feature : AllFeatures())
+    {
+        for (const Game::StageMode& mode : feature->stageModes)
+        {
+            if (mode.end)
+                Guarded(Format("[FeatureRegistry] {0} stage mode end failed", feature->name), mode.end);
+        }
+    }
+}
+
+int FeatureRegistry::MainStageCap()
+{
+    int lowest = 0;
+    for (const auto& feature : AllFeatures())
+    {
+        for (const Game::StageMode& mode : feature->stageModes)
+        {
+            const int cap = mode.mainStageCap ? mode.mainStageCap() : 0;
+            if (cap > 0 && (lowest == 0 || cap < lowest))
+                lowest = cap;
+        }
+    }
+    return lowest;
 }
 
 std::vector<Lobby::LobbyPresence> FeatureRegistry::MakeLobbyPresences()
@@ -177,6 +232,15 @@ void FeatureRegistry::ReloadServerFiles()
     {
         for (const auto& reload : feature->serverFileReloads)
             Guarded(Format("[FeatureRegistry] {0} server files were not read again", feature->name), reload);
+    }
+}
+
+void FeatureRegistry::StartLiveFeatures()
+{
+    for (const auto& feature : AllFeatures())
+    {
+        for (const auto& start : feature->liveStarts)
+            Guarded(Format("[FeatureRegistry] {0} start failed", feature->name), start);
     }
 }
 } // namespace Pourwell

@@ -5,6 +5,7 @@
 #include "app/feature/feature_records.h"
 #include "app/feature/lobby_presence.h"
 #include "app/feature/purchase_handler.h"
+#include "app/feature/stage_mode.h"
 #include "app/feature/stage_participant.h"
 
 #include <memory>
@@ -29,12 +30,14 @@ struct FeatureEntries
     std::vector<std::string> saveKeys;
     std::vector<CloudRecordPart> cloudParts;
     std::vector<std::function<std::unique_ptr<Game::StageParticipant>()>> stageParticipants;
+    std::vector<Game::StageMode> stageModes;
     std::vector<std::function<Lobby::LobbyPresence()>> lobbyPresences;
     std::vector<PurchaseHandler> purchaseHandlers;
     std::vector<DevSectionEntry> devSections;
     std::vector<std::function<void()>> dataResets;
     std::vector<RemoteConfigEntry> remoteConfigs;
     std::vector<std::function<void()>> serverFileReloads;
+    std::vector<std::function<void()>> liveStarts;
 };
 
 /// What one feature's registration function adds. Each call returns the registration, so that calls chain.
@@ -63,6 +66,8 @@ public:
         return *this;
     }
 
+    /// Its own way of playing stages, in place of the main levels.
+    FeatureRegistration& StageMode(Game::StageMode mode);
     /// Asked anew for each lobby.
     FeatureRegistration& LobbyPresence(std::function<Lobby::LobbyPresence()> make);
     FeatureRegistration& PurchaseHandler(PurchaseHandler handler);
@@ -72,6 +77,8 @@ public:
     FeatureRegistration& RemoteConfig(RemoteConfigEntry entry);
     /// Reads the feature's files from the server's resources again, before a stage from another source is played.
     FeatureRegistration& ServerFileReload(std::function<void()> reload);
+    /// Runs when the live features start, after the player's record is open.
+    FeatureRegistration& LiveStart(std::function<void()> start);
 
 private:
     void AddCloudPart(CloudRecordPart part);
@@ -93,6 +100,13 @@ bool IsRegistered(std::string_view name);
 const std::vector<std::unique_ptr<FeatureEntries>>& Features();
 
 std::vector<std::unique_ptr<Game::StageParticipant>> MakeStageParticipants();
+/// The stage mode that plays the next stage, if one is active. One whose question throws is logged and counts as
+/// inactive.
+const Game::StageMode* ActiveStageMode();
+/// Ends every stage mode's run, each under its own guard.
+void EndStageModes();
+/// The lowest positive cap that the stage modes put on the main levels; 0 for none.
+int MainStageCap();
 std::vector<Lobby::LobbyPresence> MakeLobbyPresences();
 /// The parts of the events field, in the order of their places.
 std::vector<CloudRecordPart> CloudParts();
@@ -105,5 +119,7 @@ void ResetForDataReset();
 std::vector<RemoteConfigEntry> RemoteConfigs();
 /// Each reload is guarded, as the resets are.
 void ReloadServerFiles();
+/// Each start is guarded, as the resets are.
+void StartLiveFeatures();
 } // namespace FeatureRegistry
 } // namespace Pourwell

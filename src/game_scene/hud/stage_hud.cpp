@@ -1,7 +1,6 @@
 #include "game_scene/hud/stage_hud.h"
 
 #include "app/root/game_services.h"
-#include "events/arena/ui/arena_stage_participant.h"
 #include "game_scene/board_build/transfer_flights.h"
 #include "game_scene/results/stage_participants.h"
 #include "game_scene/root/board_camera.h"
@@ -30,8 +29,8 @@ void StageHud::OnCreate()
 
 void StageHud::BindHud()
 {
-    if (_stage.Stakes().isArenaRun)
-        _hud->SetRound(_stage.LevelIndex(), _stage.Stakes().arenaRound - 1);
+    if (const std::optional<StageModeRound>& round = _stage.Stakes().modeRound)
+        _hud->SetRound(_stage.LevelIndex(), round->round - 1);
     else
         _hud->SetLevel(_stage.LevelIndex());
     _hud->SetDifficulty(_stage.Difficulty());
@@ -80,24 +79,18 @@ void StageHud::ShowTime()
 
 void StageHud::OpenClearedPopup(const StageClearOutcome& outcome) const
 {
-    const StageStakes& stakes = _stage.Stakes();
-    const std::optional<int> arenaRound = stakes.isArenaRun ? std::optional(stakes.arenaRound) : std::nullopt;
     // The clear's sound has just played: the popup plays its own only when the ranking came before it.
     const std::optional<ClearRankingShow> ranking = _stage.Get<StageParticipants>().ClearRanking();
-    const auto openAfterRanking = [outcome, arenaRound] { ShowClearedPopup(outcome, arenaRound, true); };
+    const auto openAfterRanking = [outcome] { ShowClearedPopup(outcome, true); };
     if (ranking && ranking->open && ranking->open(openAfterRanking))
         return;
-    ShowClearedPopup(outcome, arenaRound, false);
+    ShowClearedPopup(outcome, false);
 }
 
-void StageHud::ShowClearedPopup(const StageClearOutcome& outcome, std::optional<int> arenaRound, bool playOpenSfx)
+void StageHud::ShowClearedPopup(const StageClearOutcome& outcome, bool playOpenSfx)
 {
-    const Ref<StageClearedPopup> popup = GameServices::UI().OpenPopup<StageClearedPopup>();
-    if (!popup)
-        return;
-    popup->SetResult(outcome.clearedLevel, outcome.nextLevel, outcome.returnsToLobby, playOpenSfx);
-    if (arenaRound)
-        popup->SetArena(*arenaRound, Arena::ArenaStageParticipant::MedalsGained());
+    if (const Ref<StageClearedPopup> popup = GameServices::UI().OpenPopup<StageClearedPopup>())
+        popup->SetResult(outcome.clearedLevel, outcome.nextLevel, outcome.returnsToLobby, playOpenSfx);
 }
 
 void StageHud::OpenFailedPopup() const

@@ -22,8 +22,7 @@ private:
     void ShowBoard(BoardScope& board);
     void ShowTime();
     void OpenClearedPopup(const StageClearOutcome& outcome) const;
-    /// On an arena run, with the round cleared.
-    static void ShowClearedPopup(const StageClearOutcome& outcome, std::optional<int> arenaRound, bool playOpenSfx);
+    static void ShowClearedPopup(const StageClearOutcome& outcome, bool playOpenSfx);
     void OpenFailedPopup() const;
 
     Ref<UI_GameHUD> _hud;

@@ -15,18 +15,22 @@ namespace
 using Analytics::GameEventTracker;
 using Analytics::StageEndResult;
 
-std::string ActiveContents(const StageStakes& stakes)
+std::string ActiveContents(const StageMode* mode)
 {
-    if (StreakCompetition::StreakCompetitionStageParticipant::IsStreakCompetitionAttempt())
-        return stakes.isArenaRun ? "arena,island_quest" : "island_quest";
-    return stakes.isArenaRun ? "arena" : "none";
+    const bool competition = StreakCompetition::StreakCompetitionStageParticipant::IsStreakCompetitionAttempt();
+    if (mode && competition)
+        return mode->analyticsContent + ",island_quest";
+    if (mode)
+        return mode->analyticsContent;
+    return competition ? "island_quest" : "none";
 }
 
-Analytics::StageArenaContext ArenaContext(const StageStakes& stakes)
+/// The round and the lap of a stage mode's round, which the analytics report; none for a main level.
+std::optional<StageModeRound> ReportedRound(const StageStakes& stakes)
 {
-    if (!stakes.isArenaRun || stakes.arenaRound < 1)
-        return {};
-    return {stakes.arenaRound, std::max(1, stakes.arenaLap)};
+    if (!stakes.modeRound || stakes.modeRound->round < 1)
+        return std::nullopt;
+    return StageModeRound{.round = stakes.modeRound->round, .lap = std::max(1, stakes.modeRound->lap)};
 }
 } // namespace
 
@@ -75,7 +79,7 @@ void StageAnalytics::OnCreate()
     if (!_stage.Policy.TracksAnalytics)
         return;
     _tracker.emplace();
-    if (!_stage.Stakes().isArenaRun)
+    if (!_stage.Stakes().modeRound)
         GameEventTracker::LevelAttempt(_stage.LevelIndex());
 
     _stage.Started.Add(this, &StageAnalytics::BeginStageAnalytics);
@@ -104,8 +108,13 @@ void StageAnalytics::BeginStageAnalytics()
         return;
     const std::optional<double> dragStartedAt = std::exchange(_pendingDragStartedAt, std::nullopt);
     _tracker->SetDedOzavaRound(_stage.Stakes().dedOzavaRound);
-    _tracker->Begin(_stage.LevelIndex(), _stage.Level.Data()->TimeLimit, ActiveContents(_stage.Stakes()), dragStartedAt,
-                    ArenaContext(_stage.Stakes()), _stage.Level.Content());
+    const int level = _stage.LevelIndex();
+    const int timeLimit = _stage.Level.Data()->TimeLimit;
+    const std::string contents = ActiveContents(_stage.Level.Mode());
+    if (const std::optional<StageModeRound> round = ReportedRound(_stage.Stakes()))
+        _tracker->Begin(level, timeLimit, contents, dragStartedAt, {round->round, round->lap}, _stage.Level.Content());
+    else
+        _tracker->Begin(level, timeLimit, contents, dragStartedAt, {}, _stage.Level.Content());
     if (dragStartedAt)
         _tracker->RecordDragStarted(*dragStartedAt);
     RefreshAnalyticsPauseState();
@@ -156,7 +165,7 @@ void StageAnalytics::OnBoardCleared(BoardScope& board) const
 void StageAnalytics::OnClearing()
 {
     RecordEvenIfPaused([this] { _tracker->MarkClear(); });
-    if (!_stage.Stakes().isArenaRun)
+    if (!_stage.Stakes().modeRound)
         GameEventTracker::LevelClear(_stage.LevelIndex());
 }
 

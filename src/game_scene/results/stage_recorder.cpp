@@ -50,8 +50,9 @@ bool StageRecorder::RecordClear()
 void StageRecorder::RecordProfileWin() const
 {
     Profile::ProfileStatsService& stats = Profile::ProfileRuntime::Stats();
-    const Profile::ProfileStatsChange change = _stage.Stakes().isArenaRun
-                                                   ? stats.RecordArenaWin()
+    const StageMode* mode = _stage.Level.Mode();
+    const Profile::ProfileStatsChange change = mode && mode->recordProfileWin
+                                                   ? mode->recordProfileWin(stats)
                                                    : stats.RecordWin(_stage.LevelIndex(), PlayerData::ClearLevel());
     if (change.LocalChanged)
         SaveController::Save(true);
@@ -60,8 +61,8 @@ void StageRecorder::RecordProfileWin() const
 void StageRecorder::RecordProfileLoss() const
 {
     Guarded("[PourwellCompositionRoot] Profile loss record failed", [&] {
-        // An arena stage is never a new level.
-        const int highestCleared = _stage.Stakes().isArenaRun ? MaxInt : PlayerData::ClearLevel();
+        // A stage mode's stage is never a new level.
+        const int highestCleared = _stage.Level.Mode() ? MaxInt : PlayerData::ClearLevel();
         if (Profile::ProfileRuntime::Stats().RecordLoss(_stage.LevelIndex(), highestCleared).LocalChanged)
             SaveController::Save(true);
     });
@@ -70,7 +71,7 @@ void StageRecorder::RecordProfileLoss() const
 void StageRecorder::RecordClearLevel() const
 {
     // Through the economy, so that whoever follows the clear level (the rewards service) hears of it.
-    if (!_stage.Stakes().isArenaRun && LevelEconomy::RaiseClearLevel(_stage.LevelIndex()))
+    if (!_stage.Level.Mode() && LevelEconomy::RaiseClearLevel(_stage.LevelIndex()))
         SaveController::Save(true);
 }
 

@@ -80,16 +80,17 @@ void StageResults::HandleCleared()
 StageClearOutcome StageResults::SettleClear(bool acceptedCompetitionClear)
 {
     const int level = _stage.LevelIndex();
-    const bool isArenaRun = _stage.Stakes().isArenaRun;
+    // A stage mode offers its own stage again, and goes back to the lobby.
+    const bool playsMode = _stage.Level.Mode() != nullptr;
     int next = level;
-    if (!isArenaRun)
+    if (!playsMode)
         Guarded("[PourwellCompositionRoot] Next level choice failed", [&] { next = _stage.Level.SelectAfterClear(); });
     if (_stage.Policy.AppliesProductionEconomy)
     {
         Guarded("[PourwellCompositionRoot] Level economy failed",
-                [&] { LevelEconomy::OnLevelFinished(level, true, next, _stage.HeartSpent, !isArenaRun); });
+                [&] { LevelEconomy::OnLevelFinished(level, true, next, _stage.HeartSpent, !playsMode); });
     }
-    return {level, next, isArenaRun || acceptedCompetitionClear || ReturnsToLobbyAfterClear()};
+    return {level, next, playsMode || acceptedCompetitionClear || ReturnsToLobbyAfterClear()};
 }
 
 bool StageResults::ReturnsToLobbyAfterClear() const

@@ -4,12 +4,12 @@
 #include "analytics/analytics_screen_context.h"
 #include "app/application_event_system.h"
 #include "app/economy/game_continue_handler.h"
+#include "app/feature/feature_registry.h"
 #include "base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/tasks/wait.h"
-#include "events/arena/arena_run.h"
 #include "events/otter_race/ui/otter_race_stage_participant.h"
 #include "events/streak_competition/ui/streak_competition_stage_participant.h"
 #include "game_scene/board_build/diru_feedback.h"
@@ -95,10 +95,10 @@ void PourwellCompositionRoot::OnCreate()
         Build();
         return;
     }
-    catch (const ArenaRunAborted& abort)
+    catch (const StageModeAborted& abort)
     {
-        Log::Warning("[PourwellCompositionRoot] Arena run aborted: {0}; returning to lobby.", abort);
-        Arena::ArenaRun::End();
+        Log::Warning("{0}", abort.what());
+        FeatureRegistry::EndStageModes();
     }
     catch (const std::exception& error)
     {

@@ -2,14 +2,13 @@
 
 #include "analytics/analytics_events.h"
 #include "app/dev/dev_level_navigator.h"
+#include "app/feature/feature_registry.h"
 #include "app/player/player_data.h"
 #include "app/stage/last_stage_notice_repository.h"
 #include "app/stage/stage_stakes.h"
 #include "app/stage/stored_level.h"
 #include "base/log.h"
 #include "engine/system/engine_state.h"
-#include "events/arena/arena_run.h"
-#include "events/arena/arena_runtime.h"
 #include "levels/sources/test_stage_bootstrap.h"
 #include "levels/sources/test_stage_package_repository.h"
 #include "platform/ads/policy/ads_policy.h"
@@ -54,23 +53,6 @@ void ReportStageLoadFailure(int level, int playedLevel, const Core::InvalidLevel
     });
 }
 
-/// What the arena cannot say must not stop its stage.
-int SafeArenaRounds(const Arena::ArenaService& arena)
-{
-    int rounds = 0;
-    const auto read = [&] { rounds = arena.Snapshot().Rounds; };
-    Guarded("[PourwellCompositionRoot] arena rounds failed", read, LogLevel::Warning);
-    return rounds;
-}
-
-int SafeArenaLoopCount(const Arena::ArenaService& arena)
-{
-    int count = 1;
-    const auto read = [&] { count = std::max(1, arena.Loop().Count()); };
-    Guarded("[PourwellCompositionRoot] arena loop count failed", read, LogLevel::Warning);
-    return count;
-}
-
 void ApplyTimeScale(Core::LevelData& level, int levelIndex)
 {
     using namespace Platform;
@@ -87,10 +69,11 @@ void StageLevel::Request(int levelIndex)
 
 StageLevel::StageLevel()
     : _texts(Source()),
-      _availability(Core::StageAvailabilityService::ForSource(_texts, Arena::ArenaRuntime::MainStageCap()))
+      _availability(Core::StageAvailabilityService::ForSource(_texts, FeatureRegistry::MainStageCap())),
+      _mode(FeatureRegistry::ActiveStageMode())
 {
     const std::optional<int> requested = DevLevelNavigationState::Current().TryConsume();
-    Core::LevelData level = Arena::ArenaRun::IsActive() ? LoadArenaRunLevel() : LoadMainLevel(requested);
+    Core::LevelData level = _mode ? LoadModeLevel(*_mode) : LoadMainLevel(requested);
     if (_content.PlayedLevel() < 1 && level.Index >= 1)
         _content = Analytics::StageContentContext::Original(level.Index);
     _data = std::make_shared<const Core::LevelData>(std::move(level));
@@ -104,36 +87,17 @@ Core::LevelData StageLevel::LoadMainLevel(std::optional<int> requested)
     return level;
 }
 
-Core::LevelData StageLevel::LoadArenaRunLevel()
+Core::LevelData StageLevel::LoadModeLevel(const StageMode& mode)
 {
-    using namespace Arena;
-    const ArenaService& arena = ArenaRuntime::Service();
-    const auto logSkip = [](const std::string& message) { Log::Error("[PourwellCompositionRoot] {0}", message); };
-    ArenaLoadOutcome outcome =
-        ArenaSessionPolicy::LoadWithSkip({.assign = std::bind_front(&ArenaService::AssignStage, &arena),
-                                          .skip = std::bind_front(&ArenaService::SkipStage, &arena),
-                                          .load = std::bind_front(&StageLevel::LoadArenaLevel, this),
-                                          .warn = logSkip},
-                                         SafeArenaLoopCount(arena));
-    if (outcome.Exit())
-        throw ArenaRunAborted(outcome.Reason);
-
-    _arenaStage = outcome.Stage;
-    _index = _arenaStage.LevelIndex;
-    StageStakes& stakes = StageStakes::Current();
-    stakes.isArenaRun = true;
-    stakes.arenaRound = SaturatingAdd(SafeArenaRounds(arena), 1);
-    stakes.arenaLap = _arenaStage.Lap;
-    return std::move(*outcome.Level);
+    StageModeLevel chosen = mode.load({.parse = std::bind_front(&StageLevel::ParseModeLevel, this)});
+    _index = chosen.levelIndex;
+    StageStakes::Current().modeRound = StageModeRound{.round = chosen.round, .lap = chosen.lap};
+    return std::move(chosen.level);
 }
 
-Core::LevelData StageLevel::LoadArenaLevel(const Arena::ArenaStageResult& stage) const
+Core::LevelData StageLevel::ParseModeLevel(int levelIndex, const std::string& name) const
 {
-    const std::string name = Format("Arena level {0} (A, lap {1})", stage.LevelIndex, stage.Lap);
-    Core::LevelData level =
-        _availability.Levels().ParseIndexed(stage.LevelIndex, _texts.ReadVariant(stage.LevelIndex, false), name);
-    Arena::ArenaSessionPolicy::ApplyStage(level, stage);
-    return level;
+    return _availability.Levels().ParseIndexed(levelIndex, _texts.ReadVariant(levelIndex, false), name);
 }
 
 int StageLevel::ChooseProductionLevel(std::optional<int> requested) const

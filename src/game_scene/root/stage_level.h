@@ -1,21 +1,14 @@
 #pragma once
 
 #include "analytics/stage_contexts.h"
+#include "app/feature/stage_mode.h"
 #include "app/stage/stage_policies.h"
-#include "events/arena/arena_results.h"
 #include "levels/sources/level_text_source.h"
 #include "levels/sources/stage_availability_service.h"
 #include "levels/sources/test_stage_package.h"
 
 namespace Pourwell::Game
 {
-/// The arena has no stage to play. The message is the reason.
-class ArenaRunAborted : public Error
-{
-public:
-    using Error::Error;
-};
-
 /// Chooses the level of a stage, loads it, and knows which comes after it.
 class StageLevel
 {
@@ -32,8 +25,8 @@ public:
     const Core::ShapeCatalog& Shapes() const { return _availability.Levels().Shapes(); }
     /// Which level's content is really played.
     const Analytics::StageContentContext& Content() const { return _content; }
-    /// The stage that the arena assigned; it has not succeeded outside an arena run.
-    const Arena::ArenaStageResult& ArenaStage() const { return _arenaStage; }
+    /// The feature's mode that plays the stage in place of a main level; none for a main level.
+    const StageMode* Mode() const { return _mode; }
     bool IsLevelAvailable(int index) const { return _availability.IsAvailable(index); }
 
     /// Moves the test level on, or notes that the last production level has been cleared.
@@ -44,15 +37,15 @@ private:
     int ChooseTestLevel(std::optional<int> requested);
     Core::LevelData LoadMainLevel(std::optional<int> requested);
     Core::LevelData LoadLevelWithFallback();
-    Core::LevelData LoadArenaRunLevel();
-    Core::LevelData LoadArenaLevel(const Arena::ArenaStageResult& stage) const;
+    Core::LevelData LoadModeLevel(const StageMode& mode);
+    Core::LevelData ParseModeLevel(int levelIndex, const std::string& name) const;
 
     Core::StageSourceModeRepository _sourceState;
     Core::LevelTextSource _texts;
     Core::StageAvailabilityService _availability;
     std::optional<Core::TestStageCatalog> _testCatalog;
     int _index = 0;
-    Arena::ArenaStageResult _arenaStage;
+    const StageMode* _mode = nullptr;
     Analytics::StageContentContext _content;
     std::shared_ptr<const Core::LevelData> _data;
 };

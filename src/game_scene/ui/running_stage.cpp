@@ -1,8 +1,8 @@
 #include "game_scene/ui/running_stage.h"
 
+#include "app/feature/feature_registry.h"
 #include "app/stage/stored_level.h"
 #include "base/log.h"
-#include "events/arena/arena_run.h"
 #include "ui/scenes/scene_transitions.h"
 
 namespace Pourwell::Game
@@ -36,8 +36,8 @@ void RunningStage::ReloadForLevel(int levelIndex)
 {
     RecordAbandonmentIfNeeded();
     ReportStageEndIfNeeded();
-    // The arena assigns its own stage, and leaves the stored level alone.
-    if (Stakes().isArenaRun)
+    // A stage mode chooses its own stage, and leaves the stored level alone.
+    if (Stakes().modeRound)
         SceneTransitions::LoadWithDiru(SceneName::GameScene);
     else
         ReloadForLevel(StageReloadTarget(CurrentFacts().source, levelIndex));
@@ -45,7 +45,7 @@ void RunningStage::ReloadForLevel(int levelIndex)
 
 void RunningStage::ReloadForLevel(StageReloadTarget target)
 {
-    Arena::ArenaRun::End();
+    FeatureRegistry::EndStageModes();
     SceneTransitions::LoadWithDiru(SceneName::GameScene, [target] {
         Core::StageSourceModeRepository sourceState;
         target.Apply(sourceState, StoredLevel::Save);

@@ -53,7 +53,7 @@ void ShowPrice(Label& label, int gold)
 std::string StageTitleText::Current(int levelIndex)
 {
     const StageStakes& stakes = StageStakes::Current();
-    return stakes.isArenaRun ? Loc::Get(LocKey::Common_RoundN, stakes.arenaRound)
-                             : Loc::Get(LocKey::Common_LevelN, levelIndex);
+    return stakes.modeRound ? Loc::Get(LocKey::Common_RoundN, stakes.modeRound->round)
+                            : Loc::Get(LocKey::Common_LevelN, levelIndex);
 }
 } // namespace Pourwell::Game

@@ -2,10 +2,12 @@
 
 #include "app/feature/feature_registry.h"
 #include "events/arena/arena_cloud_record.h"
+#include "events/arena/arena_runtime.h"
 #include "events/arena/arena_save_data.h"
 #include "events/arena/ui/arena_dev_section.h"
 #include "events/arena/ui/arena_lobby_presence.h"
 #include "events/arena/ui/arena_screens.h"
+#include "events/arena/ui/arena_stage_mode.h"
 #include "events/arena/ui/arena_stage_participant.h"
 #include "ui/screen_templates.h"
 
@@ -16,8 +18,10 @@ void RegisterArenaFeature()
     FeatureRegistry::Register("Arena")
         .SaveRecord<ArenaSaveData>(ArenaCloudParts())
         .StageParticipant<ArenaStageParticipant>()
+        .StageMode(MakeArenaStageMode())
         .LobbyPresence(MakeArenaLobbyPresence)
-        .DevSection(DevSectionOf<ArenaDevSection>("아레나"));
+        .DevSection(DevSectionOf<ArenaDevSection>("아레나"))
+        .LiveStart(ArenaRuntime::ResetService);
 }
 
 void RegisterArenaScreens()

@@ -5,7 +5,8 @@
 #include "engine/system/engine_state.h"
 #include "events/arena/arena_run.h"
 #include "events/arena/arena_runtime.h"
-#include "ui/clear_ranking/clear_ranking_show.h"
+#include "events/arena/ui/arena_stage_mode.h"
+#include "events/common/ui/clear_ranking_show.h"
 
 namespace Pourwell::Arena
 {
@@ -42,18 +43,19 @@ int ArenaStageParticipant::MedalsGained()
 void ArenaStageParticipant::OnStageBuilt(Game::StageContext& stage)
 {
     StoredMedalsGained() = 0;
-    if (!stage.Stakes().isArenaRun)
+    _isArenaRun = stage.Stakes().modeRound.has_value() && ArenaRun::IsActive();
+    if (!_isArenaRun)
         return;
     // The stage that the level was loaded for: the assignment moves on only with a clear or a skip.
-    Guarded("[PourwellCompositionRoot] Arena stage capture failed",
-            [this] { _arenaStage = ArenaRuntime::Service().AssignStage(); });
+    _arenaStage = ArenaStageBuilt().stage;
+    _arenaRoundAtBuild = ArenaStageBuilt().roundAtBuild;
 }
 
 void ArenaStageParticipant::RecordClear(Game::ClearPhase phase, Game::StageContext& stage, Game::StageClearRecord&)
 {
-    if (phase != Game::ClearPhase::AfterLiveEvents || !stage.Stakes().isArenaRun || stage.IsFinished())
+    if (phase != Game::ClearPhase::AfterLiveEvents || !_isArenaRun || stage.IsFinished())
         return;
-    Guarded("[PourwellCompositionRoot] Arena clear record failed", [&] { RecordArenaClear(stage.LevelIndex()); });
+    Guarded("[PourwellCompositionRoot] Arena clear record failed", [&] { RecordArenaClear(stage); });
     const ClearRanking::ClearRankingFacts facts{.persistsProductionProgress = stage.Policy().PersistsProductionProgress,
                                                 .isArenaRun = true,
                                                 .arenaStateBefore = _arenaStateBeforeClear,
@@ -68,15 +70,17 @@ std::optional<Game::ClearRankingShow> ArenaStageParticipant::ClearRankingFor(Gam
     return ClearRanking::ShowFor(_clearRankingPlan);
 }
 
-void ArenaStageParticipant::RecordArenaClear(int levelIndex)
+void ArenaStageParticipant::RecordArenaClear(Game::StageContext& stage)
 {
     const ArenaService& arena = ArenaRuntime::Service();
     _arenaStateBeforeClear = arena.Snapshot().State;
-    const ArenaCommandResult result = arena.RecordClear(levelIndex);
+    const ArenaCommandResult result = arena.RecordClear(stage.LevelIndex());
     _arenaRecordedThisClear = result.Succeeded;
     if (!result.Succeeded)
         return Log::Error("[PourwellCompositionRoot] Arena clear rejected: {0}", result.Reason);
     StoredMedalsGained() = _arenaStage.Succeeded ? _arenaStage.Cups : 0;
+    if (stage.Stakes().modeRound)
+        stage.Stakes().modeRound->clearGain = StoredMedalsGained();
     ArenaLobbyEntry::SetPendingMedalFly(StoredMedalsGained());
 }
 } // namespace Pourwell::Arena

@@ -2,7 +2,7 @@
 
 #include "app/feature/stage_participant.h"
 #include "events/arena/arena_results.h"
-#include "ui/clear_ranking/clear_ranking_plan.h"
+#include "events/common/ui/clear_ranking_plan.h"
 
 #include <optional>
 
@@ -25,8 +25,11 @@ public:
     bool ArenaRecordedThisClear() const { return _arenaRecordedThisClear; }
 
 private:
-    void RecordArenaClear(int levelIndex);
+    void RecordArenaClear(Game::StageContext& stage);
 
+    bool _isArenaRun = false;
+    /// The player's rounds when the stage was built, plus one; 0 outside an arena run.
+    int _arenaRoundAtBuild = 0;
     /// The stage that the arena assigned to this run; it has not succeeded outside one.
     ArenaStageResult _arenaStage = ArenaStageResult::Fail(ArenaFailureReason::Unavailable);
     std::optional<ArenaState> _arenaStateBeforeClear;

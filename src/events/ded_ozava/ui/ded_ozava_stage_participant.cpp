@@ -153,7 +153,7 @@ void DedOzavaStageParticipant::RecordRoundClear() const
 
 void DedOzavaStageParticipant::RecordPace(const Game::StageContext& stage)
 {
-    if (!stage.Stakes().isArenaRun)
+    if (!stage.Stakes().modeRound)
         Guarded("[PourwellCompositionRoot] Ded Ozava pace record failed",
                 [&] { DedOzavaPaceRecorder::RecordClear(stage.LevelIndex()); });
 }

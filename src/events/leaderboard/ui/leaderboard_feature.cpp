@@ -1,12 +1,12 @@
 #include "events/leaderboard/ui/leaderboard_feature.h"
 
 #include "app/feature/feature_registry.h"
+#include "events/common/ui/ui_clear_ranking_popup.h"
 #include "events/leaderboard/leaderboard_save_data.h"
 #include "events/leaderboard/ui/leaderboard_dev_section.h"
 #include "events/leaderboard/ui/leaderboard_lobby_presence.h"
 #include "events/leaderboard/ui/leaderboard_popups.h"
 #include "events/leaderboard/ui/leaderboard_stage_participant.h"
-#include "ui/clear_ranking/ui_clear_ranking_popup.h"
 #include "ui/screen_templates.h"
 
 namespace Pourwell::Leaderboard

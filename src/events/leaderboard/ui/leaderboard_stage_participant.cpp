@@ -2,8 +2,8 @@
 
 #include "app/stage/stage_stakes.h"
 #include "base/log.h"
+#include "events/common/ui/clear_ranking_show.h"
 #include "events/leaderboard/leaderboard_runtime.h"
-#include "ui/clear_ranking/clear_ranking_show.h"
 
 namespace Pourwell::Leaderboard
 {
@@ -33,7 +33,7 @@ void LeaderboardStageParticipant::RecordClear(Game::ClearPhase phase, Game::Stag
         _weeklyRecordedThisClear = service.RecordStageClear().Succeeded;
     });
     const ClearRankingFacts facts{.persistsProductionProgress = stage.Policy().PersistsProductionProgress,
-                                  .isArenaRun = stage.Stakes().isArenaRun,
+                                  .isArenaRun = stage.Stakes().modeRound.has_value(),
                                   .weeklyStateBefore = _weeklyStateBeforeClear,
                                   .weeklyRecorded = _weeklyRecordedThisClear};
     if (ClearRankingEligibility::Decide(facts) == ClearRankingBoardKind::Weekly)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/feature/stage_participant.h"
+#include "events/common/ui/clear_ranking_plan.h"
 #include "events/leaderboard/leaderboard_save_data.h"
-#include "ui/clear_ranking/clear_ranking_plan.h"
 
 #include <optional>
 

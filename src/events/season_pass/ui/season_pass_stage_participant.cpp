@@ -13,7 +13,7 @@ void SeasonPassStageParticipant::RecordClear(Game::ClearPhase phase, Game::Stage
         return;
     // The player's clear level is still the one before this clear.
     Guarded("[SeasonPass] Clear recording failed", [&] {
-        if (stage.Stakes().isArenaRun)
+        if (stage.Stakes().modeRound)
             SeasonPassRuntime::RecordArenaClear(stage.Difficulty(), stage.LevelIndex());
         else
             SeasonPassRuntime::RecordClear(stage.LevelIndex(), PlayerData::ClearLevel(), stage.Difficulty());

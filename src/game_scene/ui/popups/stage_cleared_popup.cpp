@@ -56,7 +56,7 @@ ClearBannerKind PickBoard(const std::vector<ClearSlotBoard>& boards)
     std::map<ClearBannerKind, bool> visible;
     for (const ClearSlotBoard& board : boards)
         visible[board.kind] = IsBoardVisible(board);
-    return ClearBannerPriority::PickVisible(visible, RunningStage::Stakes().isArenaRun);
+    return ClearBannerPriority::PickVisible(visible, RunningStage::Stakes().modeRound.has_value());
 }
 } // namespace
 
@@ -92,6 +92,8 @@ void StageClearedPopup::SetResult(int levelIndex, int nextLevel, bool returnToLo
         counter->BeginManualDisplay(_goldShown);
     ShowButtonPair(*_claimButton, true, *_rewardAdButton,
                    AdsManager::CanShowReward(Platform::RewardAdKind::StageClear));
+    if (const std::optional<StageModeRound>& round = RunningStage::Stakes().modeRound)
+        SetArena(round->round, round->clearGain);
     BindClearBanner();
     if (playOpenSfx)
         Setting::PlaySFX(AudioLibrarySounds::StageClear_Confetti);

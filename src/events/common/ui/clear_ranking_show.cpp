@@ -1,8 +1,8 @@
-#include "ui/clear_ranking/clear_ranking_show.h"
+#include "events/common/ui/clear_ranking_show.h"
 
 #include "app/root/game_services.h"
 #include "base/log.h"
-#include "ui/clear_ranking/ui_clear_ranking_popup.h"
+#include "events/common/ui/ui_clear_ranking_popup.h"
 #include "ui/ui_manager.h"
 
 namespace Pourwell::ClearRanking

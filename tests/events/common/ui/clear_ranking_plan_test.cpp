@@ -1,4 +1,4 @@
-#include "ui/clear_ranking/clear_ranking_plan.h"
+#include "events/common/ui/clear_ranking_plan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/feature/stage_participant.h"
-#include "ui/clear_ranking/clear_ranking_plan.h"
+#include "events/common/ui/clear_ranking_plan.h"
 
 #include <functional>
 #include <optional>

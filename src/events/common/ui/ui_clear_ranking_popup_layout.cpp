@@ -1,8 +1,8 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
+#include "events/common/ui/ui_clear_ranking_popup.h"
 #include "events/leaderboard/ui/leaderboard_podium_view.h"
 #include "events/leaderboard/ui/leaderboard_row_view.h"
-#include "ui/clear_ranking/ui_clear_ranking_popup.h"
 #include "ui/kit/kit.h"
 
 namespace Pourwell::ClearRanking

@@ -2,7 +2,7 @@
 
 #include "app/settings/audio_library.h"
 #include "engine/tween/tween.h"
-#include "ui/clear_ranking/clear_ranking_plan.h"
+#include "events/common/ui/clear_ranking_plan.h"
 #include "ui/ui_popup.h"
 
 #include <array>

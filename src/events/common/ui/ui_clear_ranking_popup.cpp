@@ -1,4 +1,4 @@
-#include "ui/clear_ranking/ui_clear_ranking_popup.h"
+#include "events/common/ui/ui_clear_ranking_popup.h"
 
 #include "account/profile/profile_runtime.h"
 #include "app/settings/setting.h"

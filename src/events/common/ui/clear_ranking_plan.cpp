@@ -1,4 +1,4 @@
-#include "ui/clear_ranking/clear_ranking_plan.h"
+#include "events/common/ui/clear_ranking_plan.h"
 
 #include "events/arena/arena_rivals.h"
 #include "events/leaderboard/leaderboard_rules.h"
