@@ -458,8 +458,17 @@ void CoralGardenPanel::TryOpenFirstInfoGuide()
 
 void CoralGardenPanel::OnUpdate()
 {
+    RelayOnViewportChange();
     if (!_infoGuideOpened)
         TryOpenFirstInfoGuide();
+}
+
+void CoralGardenPanel::RelayOnViewportChange()
+{
+    if (!_snapshot || !_layout || IsApproximately(_layout->ViewportHeight(), ViewportHeight()))
+        return;
+    BindLayout();
+    ApplyDisplayLevel(_displayLevel, true, true);
 }
 
 void CoralGardenPanel::OnOpenComplete()

@@ -82,6 +82,9 @@ private:
     };
 
     void OnUpdate() override;
+    /// A viewport of another height, as when the screen turns or the window is resized, re-lays the tower and keeps
+    /// the submarine at its level.
+    void RelayOnViewportChange();
     void SetHeaderInteractable(bool interactable);
     float ViewportHeight() const;
     void BindLayout();

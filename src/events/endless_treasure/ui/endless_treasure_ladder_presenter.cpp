@@ -15,23 +15,6 @@ namespace
 constexpr int BasicProductCount = 7;
 } // namespace
 
-SpritePtr EndlessTreasureIconSet::For(Core::DiruItemType item) const
-{
-    switch (item)
-    {
-    case Core::DiruItemType::FreezeTimer:
-        return FreezeTimer;
-    case Core::DiruItemType::Split:
-        return Split;
-    case Core::DiruItemType::FocusedFill:
-        return FocusedFill;
-    case Core::DiruItemType::Vacuum:
-        return Vacuum;
-    default:
-        return nullptr;
-    }
-}
-
 SpritePtr EndlessTreasureIconSet::PaidChestFor(Store::IAPProductID product) const
 {
     if (PaidChests.empty())

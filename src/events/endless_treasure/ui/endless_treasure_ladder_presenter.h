@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "events/endless_treasure/endless_treasure_ladder.h"
 #include "events/endless_treasure/endless_treasure_service.h"
+#include "ui/item_icon_set.h"
 
 #include <optional>
 #include <string>
@@ -38,16 +39,13 @@ struct EndlessTreasureIconSet
 
     SpritePtr Coin = Sprites::Find("common/coin");
     SpritePtr UnlimitedHeart = Sprites::Find("common/heart_unlimited");
-    SpritePtr FreezeTimer = Sprites::Find("common/item_freeze");
-    SpritePtr Split = Sprites::Find("common/item_hammer");
-    SpritePtr FocusedFill = Sprites::Find("common/item_magnet");
-    SpritePtr Vacuum = Sprites::Find("common/item_vacuum");
+    ItemIconSet Items;
     SpritePtr BundleChest = Sprites::Find("common/chest");
     /// From the cheapest product's chest up.
     std::vector<SpritePtr> PaidChests;
 
     /// Null for what is no item.
-    SpritePtr For(Core::DiruItemType item) const;
+    SpritePtr For(Core::DiruItemType item) const { return Items.For(item); }
     float ScaleFor(const SpritePtr& sprite) const { return sprite && sprite == Coin ? CoinScale : 1.0f; }
     SpritePtr PaidChestFor(Store::IAPProductID product) const;
 };

@@ -9,6 +9,7 @@
 #include "engine/system/engine_state.h"
 #include "engine/tasks/wait.h"
 #include "events/ruruzuza_zirur/ruruzuza_zirur_runtime.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_coroutine_guard.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_multiplier_gauge.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_panel.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_reward_popup.h"
@@ -250,50 +251,46 @@ void RuruzuzaZirurLobbyProgress::ShowValues(const RuruzuzaZirurConfig& config, i
 
 Task<> RuruzuzaZirurLobbyProgress::GainRoutine(std::stop_token token)
 {
-    try
+    const Ref<RuruzuzaZirurLobbyProgress> badge = *this;
+    co_await RuruzuzaZirurCoroutineGuard::Run(GainSteps(token), [badge](const std::exception& error) {
+        if (badge)
+            badge->OnGainFailed(error);
+    });
+}
+
+Task<> RuruzuzaZirurLobbyProgress::GainSteps(std::stop_token token)
+{
+    co_await Wait::Seconds(StartDelay, token);
+    RuruzuzaZirurService& service = RuruzuzaZirurRuntime::Service();
+    const RuruzuzaZirurConfig& config = service.Config();
+    const RuruzuzaZirurSnapshot s = service.Snapshot();
+    int step = s.DisplayStep;
+    int xp = s.DisplayXP;
+    ShowValues(config, step, xp, s.DisplayStreak);
+    const int gained = config.TotalXP(s.CurrentStep, s.CurrentXP) - config.TotalXP(step, xp);
+    if (gained >= 1)
+        co_await BadgeRoutine(gained, token);
+    Punch(_lamp.Get());
+    while (step < s.CurrentStep && step < config.StepCount())
     {
-        co_await Wait::Seconds(StartDelay, token);
-        RuruzuzaZirurService& service = RuruzuzaZirurRuntime::Service();
-        const RuruzuzaZirurConfig& config = service.Config();
-        const RuruzuzaZirurSnapshot s = service.Snapshot();
-        int step = s.DisplayStep;
-        int xp = s.DisplayXP;
-        ShowValues(config, step, xp, s.DisplayStreak);
-        const int gained = config.TotalXP(s.CurrentStep, s.CurrentXP) - config.TotalXP(step, xp);
-        if (gained >= 1)
-            co_await BadgeRoutine(gained, token);
-        Punch(_lamp.Get());
-        while (step < s.CurrentStep && step < config.StepCount())
-        {
-            const int required = config.GetRequiredXP(step);
-            co_await Fill(static_cast<float>(xp), static_cast<float>(required), required, token);
-            if (!service.Snapshot().IsClaimed(step))
-                co_await RewardPopupRoutine(step, token);
-            ++step;
-            xp = 0;
-            ShowValues(config, step, 0, s.DisplayStreak);
-        }
-        if (step < config.StepCount() && s.CurrentXP != xp)
-            co_await Fill(static_cast<float>(xp), static_cast<float>(s.CurrentXP), config.GetRequiredXP(step), token);
-        const int from = config.GetMultiplier(s.DisplayStreak);
-        const int to = s.Multiplier;
-        if (s.Streak != s.DisplayStreak && !s.IsFinished())
-        {
-            if (to != s.DisplayMultiplier)
-                co_await MultiplierChangeRoutine(from, to, token);
-            _multiplier->SetText(RuruzuzaZirurTimeLabel::Multiplier(to));
-            Punch(&_multiplier->GetRect());
-        }
+        const int required = config.GetRequiredXP(step);
+        co_await Fill(static_cast<float>(xp), static_cast<float>(required), required, token);
+        if (!service.Snapshot().IsClaimed(step))
+            co_await RewardPopupRoutine(step, token);
+        ++step;
+        xp = 0;
+        ShowValues(config, step, 0, s.DisplayStreak);
     }
-    catch (const CancelledError&)
+    if (step < config.StepCount() && s.CurrentXP != xp)
+        co_await Fill(static_cast<float>(xp), static_cast<float>(s.CurrentXP), config.GetRequiredXP(step), token);
+    const int from = config.GetMultiplier(s.DisplayStreak);
+    const int to = s.Multiplier;
+    if (s.Streak != s.DisplayStreak && !s.IsFinished())
     {
-        co_return;
-    }
-    catch (const std::exception& error)
-    {
-        if (IsAlive())
-            OnGainFailed(error);
-        co_return;
+        if (to != s.DisplayMultiplier)
+            co_await MultiplierChangeRoutine(from, to, token);
+        _multiplier->SetText(RuruzuzaZirurTimeLabel::Multiplier(to));
+        Punch(&_multiplier->GetRect());
     }
     if (!IsAlive())
         co_return;

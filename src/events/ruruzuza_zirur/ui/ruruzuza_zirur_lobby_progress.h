@@ -56,7 +56,9 @@ private:
     void Apply(const RuruzuzaZirurIconPresentation& presentation);
     void ShowValues(const RuruzuzaZirurConfig& config, int step, int xp, int streak);
     void StartGain();
+    /// The gain under the guard, which finishes it without its view on an error.
     Task<> GainRoutine(std::stop_token token);
+    Task<> GainSteps(std::stop_token token);
     Task<> Fill(float from, float to, int required, std::stop_token token);
     Task<> RewardPopupRoutine(int step, std::stop_token token);
     Task<> BadgeRoutine(int gained, std::stop_token token);

@@ -69,10 +69,6 @@ RuruzuzaZirurRewardIcons RuruzuzaZirurRewardIcons::Standard()
 {
     RuruzuzaZirurRewardIcons icons{.Gold = Sprites::Find("common/coin"),
                                    .UnlimitedHeart = Sprites::Find("common/heart_unlimited"),
-                                   .FreezeTimer = Sprites::Find("common/item_freeze"),
-                                   .Split = Sprites::Find("common/item_hammer"),
-                                   .FocusedFill = Sprites::Find("common/item_magnet"),
-                                   .Vacuum = Sprites::Find("common/item_vacuum"),
                                    .Box = Sprites::Find("firework/box_4")};
     for (int ordinal = 0; ordinal < BoxSpriteCount; ++ordinal)
         icons.Boxes.push_back(Sprites::Find(Format("firework/box_{0}", ordinal)));
@@ -88,19 +84,7 @@ SpritePtr RuruzuzaZirurRewardIcons::For(const RuruzuzaZirurRewardEntry& reward) 
     case RuruzuzaZirurRewardKind::UnlimitedHeart:
         return UnlimitedHeart;
     case RuruzuzaZirurRewardKind::Item:
-        switch (reward.Item)
-        {
-        case Core::DiruItemType::FreezeTimer:
-            return FreezeTimer;
-        case Core::DiruItemType::Split:
-            return Split;
-        case Core::DiruItemType::FocusedFill:
-            return FocusedFill;
-        case Core::DiruItemType::Vacuum:
-            return Vacuum;
-        default:
-            return nullptr;
-        }
+        return Items.For(reward.Item);
     }
     return nullptr;
 }

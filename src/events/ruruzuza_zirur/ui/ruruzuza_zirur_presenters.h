@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "events/ruruzuza_zirur/ruruzuza_zirur_snapshot.h"
+#include "ui/item_icon_set.h"
 #include "ui/kit/basics.h"
 
 #include <optional>
@@ -61,10 +62,7 @@ struct RuruzuzaZirurRewardIcons
 
     SpritePtr Gold;
     SpritePtr UnlimitedHeart;
-    SpritePtr FreezeTimer;
-    SpritePtr Split;
-    SpritePtr FocusedFill;
-    SpritePtr Vacuum;
+    ItemIconSet Items;
     SpritePtr Box;
     std::vector<SpritePtr> Boxes;
 

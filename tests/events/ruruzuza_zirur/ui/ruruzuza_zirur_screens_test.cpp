@@ -1,6 +1,8 @@
 #include "engine/canvas/canvas.h"
+#include "engine/tasks/wait.h"
 #include "events/ruruzuza_zirur/ruruzuza_zirur_runtime.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_continue_panel.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_coroutine_guard.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_exit_runtime.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_multiplier_gauge.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_presenters.h"
@@ -79,6 +81,39 @@ TEST_F(RuruzuzaZirurScreensTest, TheGaugeMapsMultipliersToSteps)
     for (int step = 1; step <= 7; ++step)
         EXPECT_FLOAT_EQ(RuruzuzaZirurMultiplierGauge::StepPitch(step, false), down[step - 1]) << step;
     EXPECT_FLOAT_EQ(RuruzuzaZirurMultiplierGauge::StepPitch(20, true), 2.0f);
+}
+
+/// Waits a frame at each level, and throws at the deepest.
+Task<> Nested(int depth, int& reached, std::stop_token token)
+{
+    co_await Wait::NextFrame(token);
+    reached = depth;
+    if (depth == 0)
+        throw InvalidOperationError("deep");
+    co_await Nested(depth - 1, reached, token);
+}
+
+TEST_F(RuruzuzaZirurScreensTest, TheGuardEndsTheWholeRoutineOnANestedError)
+{
+    int reached = -1;
+    std::vector<std::string> errors;
+    const Task<> guarded = RuruzuzaZirurCoroutineGuard::Run(
+        Nested(3, reached, {}), [&](const std::exception& error) { errors.emplace_back(error.what()); });
+    Step(10);
+    EXPECT_EQ(reached, 0);
+    EXPECT_TRUE(guarded.IsDone());
+    EXPECT_FALSE(guarded.HasFailed());
+    EXPECT_THAT(errors, testing::ElementsAre("deep"));
+
+    const Task<> silent = RuruzuzaZirurCoroutineGuard::Run(Nested(1, reached, {}));
+    std::stop_source stop;
+    const Task<> stopped = RuruzuzaZirurCoroutineGuard::Run(
+        Nested(2, reached, stop.get_token()), [&](const std::exception& error) { errors.emplace_back(error.what()); });
+    stop.request_stop();
+    Step(10);
+    EXPECT_TRUE(silent.IsDone() && stopped.IsDone());
+    EXPECT_FALSE(silent.HasFailed() || stopped.HasFailed());
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 struct RuruzuzaZirurExitTest : FeatureTest
