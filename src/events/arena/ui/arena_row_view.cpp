@@ -1,6 +1,7 @@
 #include "events/arena/ui/arena_row_view.h"
 
 #include "account/profile/profile_service.h"
+#include "events/common/ui/leaderboard_profile_icons.h"
 
 #include <algorithm>
 #include <array>
@@ -10,18 +11,6 @@ namespace Pourwell::Arena
 namespace
 {
 constexpr std::array MedalKeys{"leaderboard/medal_1", "leaderboard/medal_2", "leaderboard/medal_3"};
-
-/// The item's picture of the catalog's item of that id, or of the kind's first item.
-SpritePtr ProfileIcon(const Profile::ProfileService* profile, Profile::ProfileItemKind kind, std::string_view id)
-{
-    if (!profile)
-        return nullptr;
-    const auto& items = profile->GetItems(kind);
-    if (items.empty())
-        return nullptr;
-    const auto found = std::ranges::find_if(items, [id](const auto& item) { return item.Id == id; });
-    return Sprites::Find(found != items.end() ? found->Icon : items.front().Icon);
-}
 
 SpritePtr Background(bool isMe, bool hasReward)
 {
@@ -93,8 +82,10 @@ void ArenaRowView::Bind(const ArenaRowSnapshot& row, const ArenaRowPresentation&
     SetSprite(_rankMedal, hasMedal ? Sprites::Find(MedalKeys[p.MedalIndex]) : nullptr);
     if (_rankText)
         _rankText->SetText(p.RankText);
-    SetSprite(_avatar, ProfileIcon(profile, Profile::ProfileItemKind::Avatar, row.AvatarId));
-    SetSprite(_frame, ProfileIcon(profile, Profile::ProfileItemKind::Frame, row.FrameId));
+    SetSprite(_avatar,
+              Leaderboard::LeaderboardProfileIcons::Find(profile, Profile::ProfileItemKind::Avatar, row.AvatarId));
+    SetSprite(_frame,
+              Leaderboard::LeaderboardProfileIcons::Find(profile, Profile::ProfileItemKind::Frame, row.FrameId));
     if (_nickname)
         _nickname->SetText(row.Nickname);
     if (_medalBox)

@@ -1,7 +1,7 @@
 #include "events/leaderboard/ui/leaderboard_podium_view.h"
 
 #include "account/profile/profile_service.h"
-#include "events/leaderboard/ui/leaderboard_profile_icons.h"
+#include "events/common/ui/leaderboard_profile_icons.h"
 #include "events/leaderboard/ui/leaderboard_row_view.h"
 
 namespace Pourwell::Leaderboard

@@ -1,7 +1,7 @@
 #include "events/leaderboard/ui/leaderboard_row_view.h"
 
 #include "base/format.h"
-#include "events/leaderboard/ui/leaderboard_profile_icons.h"
+#include "events/common/ui/leaderboard_profile_icons.h"
 
 namespace Pourwell::Leaderboard
 {

@@ -1,4 +1,4 @@
-#include "events/leaderboard/ui/leaderboard_profile_icons.h"
+#include "events/common/ui/leaderboard_profile_icons.h"
 
 #include <algorithm>
 
