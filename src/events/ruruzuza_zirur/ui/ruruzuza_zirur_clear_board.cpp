@@ -1,11 +1,13 @@
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_clear_board.h"
 
+#include "base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_tween.h"
 #include "events/ruruzuza_zirur/ruruzuza_zirur_runtime.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_multiplier_gauge.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_presenters.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_stage_participant.h"
 #include "ui/clear_slot_waiter.h"
 #include "ui/kit/kit.h"
 #include "ui/live_event/clear_banner_timing.h"
@@ -77,6 +79,7 @@ void RuruzuzaZirurClearBoard::Bind(std::optional<std::pair<int, int>> multiplier
     if (!multipliers)
         return;
     _multipliers = *multipliers;
+    _waitFor.assign(waitFor.begin(), waitFor.end());
     ShowRemaining();
     _gauge->Show(_multipliers.first);
     _group->SetAlpha(0.0f);
@@ -108,6 +111,7 @@ void RuruzuzaZirurClearBoard::ShowDropAfterGiveUp(int from)
     if (!_bound)
         return;
     _multipliers = {from, 1};
+    _waitFor.clear();
     ShowRemaining();
     _gauge->Show(from);
     _group->SetAlpha(0.0f);
@@ -117,11 +121,33 @@ void RuruzuzaZirurClearBoard::ShowDropAfterGiveUp(int from)
                  .Unscaled();
 }
 
+void RuruzuzaZirurClearBoard::ShowForRetry()
+{
+    std::optional<RuruzuzaZirurSnapshot> snapshot;
+    try
+    {
+        snapshot = RuruzuzaZirurRuntime::Service().Snapshot();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("[RuruzuzaZirurClearBoard] snapshot unavailable: {0}", error.what());
+    }
+    if (ShouldShowOnRetry(snapshot, RuruzuzaZirurStageParticipant::IsRuruzuzaZirurRun()))
+        ShowCurrent(snapshot->Multiplier);
+    else
+        Hide();
+}
+
 void RuruzuzaZirurClearBoard::Skip()
 {
     Cancel();
     if (!_bound)
         return;
+    for (IClearSlotPresenter* earlier : _waitFor)
+    {
+        if (earlier && earlier->IsVisible())
+            earlier->YieldSlot(0.0f);
+    }
     _group->SetAlpha(1.0f);
     _gauge->Show(_multipliers.second);
 }

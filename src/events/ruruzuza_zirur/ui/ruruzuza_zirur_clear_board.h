@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace Pourwell
 {
@@ -35,7 +36,10 @@ public:
               float startDelay);
     void ShowCurrent(int multiplier) { Bind(std::pair{multiplier, multiplier}, {}, 0.0f); }
     void Hide() { Bind(std::nullopt, {}, 0.0f); }
+    /// The current multiplier on a retry screen, when the stage is played for an open ladder; hidden otherwise.
+    void ShowForRetry();
     void ShowDropAfterGiveUp(int from);
+    /// Ends the animation at once in its final state; the earlier boards step aside at once.
     void Skip();
 
     bool IsPresenting() const override { return _tween.IsActive() || IsWaiting(); }
@@ -54,6 +58,8 @@ private:
     Ref<Label> _remaining;
     Ref<RuruzuzaZirurMultiplierGauge> _gauge;
     Ref<ClearSlotWaiter> _waiter;
+    /// The earlier boards of the same popup, which live as long as it does.
+    std::vector<IClearSlotPresenter*> _waitFor;
     std::pair<int, int> _multipliers{0, 0};
     bool _bound = false;
     Tween _tween;

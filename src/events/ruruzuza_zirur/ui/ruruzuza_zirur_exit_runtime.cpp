@@ -44,9 +44,15 @@ bool RuruzuzaZirurExitRuntime::ShouldShowWarning()
     }
 }
 
-bool RuruzuzaZirurExitRuntime::RouteAccepted(Game::StageExitIntent, const std::string& logOwner)
+bool RuruzuzaZirurExitRuntime::IsFailIntent(Game::StageExitIntent intent)
 {
-    // Both intents of a stage's exit give the stage up.
+    return intent == Game::StageExitIntent::Retry || intent == Game::StageExitIntent::Home;
+}
+
+bool RuruzuzaZirurExitRuntime::RouteAccepted(Game::StageExitIntent intent, const std::string& logOwner)
+{
+    if (!IsFailIntent(intent))
+        return false;
     try
     {
         const std::int64_t token = Hooks().runToken();

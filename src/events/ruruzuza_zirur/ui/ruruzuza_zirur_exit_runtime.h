@@ -13,6 +13,8 @@ class RuruzuzaZirurExitRuntime
 {
 public:
     static bool ShouldShowWarning();
+    /// Retry and Home give the stage up.
+    static bool IsFailIntent(Game::StageExitIntent intent);
     static bool RouteAccepted(Game::StageExitIntent intent, const std::string& logOwner);
 
     /// A missing function throws ArgumentError.

@@ -184,6 +184,29 @@ void RuruzuzaZirurLobbyProgress::OpenPanel()
         panel->Set();
 }
 
+bool RuruzuzaZirurLobbyProgress::TrySyncIfCycleEnded()
+{
+    try
+    {
+        RuruzuzaZirurService& service = RuruzuzaZirurRuntime::Service();
+        if (!service.Snapshot().IsFinished())
+            return false;
+        const RuruzuzaZirurSnapshot synced = service.SyncForLobby();
+        return synced.IsFinished() && synced.HasPendingPresentation();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("[RuruzuzaZirurLobbyProgress] cycle sync failed: {0}", error.what());
+        return false;
+    }
+}
+
+bool RuruzuzaZirurLobbyProgress::AnimatesMultiplierChange(const RuruzuzaZirurSnapshot& snapshot)
+{
+    return !snapshot.IsFinished() && snapshot.Streak != snapshot.DisplayStreak &&
+           snapshot.Multiplier != snapshot.DisplayMultiplier;
+}
+
 Task<> RuruzuzaZirurLobbyProgress::TimerRoutine(std::stop_token token)
 {
     while (!token.stop_requested())
@@ -199,17 +222,7 @@ Task<> RuruzuzaZirurLobbyProgress::TimerRoutine(std::stop_token token)
             _remaining->SetText(RuruzuzaZirurTimeLabel::Remaining(snapshot));
             continue;
         }
-        bool pending = false;
-        try
-        {
-            const RuruzuzaZirurSnapshot synced = RuruzuzaZirurRuntime::Service().SyncForLobby();
-            pending = synced.IsFinished() && synced.HasPendingPresentation();
-        }
-        catch (const std::exception& error)
-        {
-            Log::Warning("[RuruzuzaZirurLobbyProgress] cycle sync failed: {0}", error.what());
-        }
-        if (pending)
+        if (TrySyncIfCycleEnded())
             StartGain();
         else
             Refresh();
@@ -287,7 +300,7 @@ Task<> RuruzuzaZirurLobbyProgress::GainSteps(std::stop_token token)
     const int to = s.Multiplier;
     if (s.Streak != s.DisplayStreak && !s.IsFinished())
     {
-        if (to != s.DisplayMultiplier)
+        if (AnimatesMultiplierChange(s))
             co_await MultiplierChangeRoutine(from, to, token);
         _multiplier->SetText(RuruzuzaZirurTimeLabel::Multiplier(to));
         Punch(&_multiplier->GetRect());

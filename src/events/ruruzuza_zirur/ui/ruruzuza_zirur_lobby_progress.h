@@ -64,6 +64,10 @@ private:
     Task<> BadgeRoutine(int gained, std::stop_token token);
     Task<> MultiplierChangeRoutine(int from, int to, std::stop_token token);
     Task<> TimerRoutine(std::stop_token token);
+    /// With the cycle over, starts the next one unless the lobby has still to show what the last earned; answers
+    /// whether it has.
+    static bool TrySyncIfCycleEnded();
+    static bool AnimatesMultiplierChange(const RuruzuzaZirurSnapshot& snapshot);
     void OnGainFailed(const std::exception& error);
     void DestroyBadge();
     void Punch(UiRect* target) const;

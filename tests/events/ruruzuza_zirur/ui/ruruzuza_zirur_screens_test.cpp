@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/tasks/wait.h"
 #include "events/ruruzuza_zirur/ruruzuza_zirur_runtime.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_clear_board.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_continue_panel.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_coroutine_guard.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_exit_runtime.h"
@@ -114,6 +115,49 @@ TEST_F(RuruzuzaZirurScreensTest, TheGuardEndsTheWholeRoutineOnANestedError)
     EXPECT_TRUE(silent.IsDone() && stopped.IsDone());
     EXPECT_FALSE(silent.HasFailed() || stopped.HasFailed());
     EXPECT_EQ(errors.size(), 1u);
+}
+
+/// An earlier board of the slot that is shown and never finishes.
+struct StandingBoard final : IClearSlotPresenter
+{
+    bool IsPresenting() const override { return true; }
+    bool IsVisible() const override { return visible; }
+    void YieldSlot(float duration) override
+    {
+        yields.push_back(duration);
+        visible = false;
+    }
+
+    bool visible = true;
+    std::vector<float> yields;
+};
+
+TEST_F(RuruzuzaZirurScreensTest, TheClearBoardSkipsPastTheBoardItWaitsFor)
+{
+    UiRect& slot = Canvas::Create("Screen").GetRect();
+    RuruzuzaZirurClearBoard& board = RuruzuzaZirurClearBoard::Create(slot);
+    StandingBoard earlier;
+    IClearSlotPresenter* const waitFor[] = {&earlier};
+    board.Bind(std::pair{5, 10}, waitFor, 0.35f);
+    Step(60);
+    EXPECT_TRUE(board.IsWaiting());
+    EXPECT_TRUE(earlier.yields.empty());
+
+    board.Skip();
+    EXPECT_FALSE(board.IsWaiting());
+    EXPECT_TRUE(board.IsVisible());
+    EXPECT_THAT(earlier.yields, testing::ElementsAre(0.0f));
+
+    for (const int from : {0, 1})
+    {
+        board.ShowDropAfterGiveUp(from);
+        EXPECT_FALSE(board.IsVisible()) << from;
+    }
+    board.ShowDropAfterGiveUp(25);
+    EXPECT_TRUE(board.IsVisible());
+    EXPECT_FALSE(RuruzuzaZirurClearBoard::ShouldShowOnRetry(std::nullopt, true));
+    EXPECT_FALSE(RuruzuzaZirurClearBoard::ShouldShowOnRetry(Snapshot(State::Active, 1, 0), false));
+    EXPECT_TRUE(RuruzuzaZirurClearBoard::ShouldShowOnRetry(Snapshot(State::Active, 1, 0), true));
 }
 
 struct RuruzuzaZirurExitTest : FeatureTest
