@@ -1,6 +1,7 @@
 #include "team/ui/team_chat_rows.h"
 
 #include "localization/loc.h"
+#include "team/ui/team_markup.h"
 #include "team/ui/team_member_profile.h"
 
 namespace Pourwell::Team
@@ -182,6 +183,15 @@ std::string TeamChatText::System(const TeamChatMessage& message)
     if (message.Event == "leader")
         return Loc::Get("Team_ChatNowLeader", name);
     return message.Text;
+}
+
+std::string TeamChatText::NewMessageLine(const TeamChatMessage& message)
+{
+    if (message.IsSystem)
+        return "<noparse>" + InsideNoParse(System(message)) + "</noparse>";
+    const std::string name = message.Name.empty() ? Loc::Get("Team_Someone") : message.Name;
+    return "<b><noparse>" + InsideNoParse(name) + "</noparse></b>  <noparse>" + InsideNoParse(message.Text) +
+           "</noparse>";
 }
 
 std::string TeamChatText::FailedNote()

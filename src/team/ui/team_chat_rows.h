@@ -15,6 +15,8 @@ namespace TeamChatText
 /// The line of a team event, with the subject's name.
 std::string System(const TeamChatMessage& message);
 std::string FailedNote();
+/// For the new-message pill: the name in bold and the words, both shown as written.
+std::string NewMessageLine(const TeamChatMessage& message);
 } // namespace TeamChatText
 
 /// Where the pieces of a chat row lie, from the row's top-left corner, x rightwards and y downwards.

@@ -1,12 +1,15 @@
 #include "team/ui/team_info_popup.h"
 
 #include "app/root/game_services.h"
+#include "engine/input/input.h"
 #include "localization/loc.h"
 #include "team/team_runtime.h"
 #include "team/ui/team_emblem_catalog.h"
 #include "team/ui/team_form_state.h"
 #include "team/ui/team_markup.h"
+#include "team/ui/team_member_profile.h"
 #include "team/ui/team_member_row.h"
+#include "team/ui/team_menu_tween.h"
 #include "team/ui/team_popups.h"
 #include "team/ui/team_presenters.h"
 #include "team/ui/team_tasks.h"
@@ -18,9 +21,11 @@ namespace Pourwell::Team
 {
 namespace
 {
-constexpr float MenuHeight = 130.0f;
 constexpr float FooterOffset = 205.0f;
-constexpr float MenuButtonWidth = 260.0f;
+constexpr Vec2 MenuButtonSize{396.0f, 104.0f};
+constexpr float MenuSpacing = 12.0f;
+constexpr int MenuColumns = 2;
+constexpr float ScrollCloseDistance = 8.0f;
 
 struct MenuEntry
 {
@@ -36,6 +41,39 @@ constexpr std::array<MenuEntry, 4> MenuEntries{{
     {MemberAction::MakeLeader, "Btn_MakeLeader", "Team_MakeLeader", Tone::Gold},
     {MemberAction::Kick, "Btn_Kick", "Team_KickOut", Tone::Red},
 }};
+constexpr MenuEntry ProfileEntry{MemberAction::Promote, "Btn_Profile", "Team_ViewProfile", Tone::Green};
+
+float MenuHeight(std::size_t buttons)
+{
+    const auto lines = static_cast<float>((buttons + MenuColumns - 1) / MenuColumns);
+    return lines * (MenuButtonSize.y + MenuSpacing) + MenuSpacing;
+}
+
+/// Where a shown rectangle lies on the screen, for the presses that close the menu.
+bool Hit(const Ref<SceneObject>& target, Vec2 screenPoint)
+{
+    return target && target->IsActiveInHierarchy() && UiRect::Of(*target).ContainsScreenPoint(screenPoint);
+}
+
+bool IsWithin(const SceneObject& object, const SceneObject& ancestor)
+{
+    for (Ref<SceneObject> at = object.Parent(); at; at = at->Parent())
+    {
+        if (at.Get() == &ancestor)
+            return true;
+    }
+    return &object == &ancestor;
+}
+
+bool OverRowTap(const UiRect& rows, Vec2 screenPoint)
+{
+    for (SceneObject* row : rows.Object().Children())
+    {
+        if (row->IsActiveInHierarchy() && Hit(row->TryFind("Tap"), screenPoint))
+            return true;
+    }
+    return false;
+}
 
 void SetEmblem(const UiRect& root, std::string_view path, const std::optional<std::string>& emblem)
 {
@@ -49,7 +87,7 @@ void Stat(const UiRect& root, std::string_view path, const std::string& title, c
     TeamViewKit::Text(root, std::string(path) + "/Value", value);
 }
 
-/// A member row that a tap opens, with its menu beneath.
+/// A member row that a tap opens, with its menu beneath: the actions that the player's role allows, and the profile.
 UiRect& AddMenuRow(UiRect& rows, const std::vector<MemberAction>& actions, bool open)
 {
     UiRect& row = TeamMemberRow::Add(rows);
@@ -58,26 +96,28 @@ UiRect& AddMenuRow(UiRect& rows, const std::vector<MemberAction>& actions, bool 
     Kit::MakeButton(tap);
     if (!open)
         return row;
-    row.SetSizeDelta({TeamMemberRow::Width, TeamMemberRow::Height + MenuHeight});
-    for (const char* child : {"Back", "Leader", "CoLeader", "Name", "Role", "Level"})
-    {
-        if (const Ref<SceneObject> piece = row.Object().TryFind(child))
-            UiRect::Of(*piece).SetAnchoredY(UiRect::Of(*piece).AnchoredPosition().y + MenuHeight / 2);
-    }
-    tap.SetAnchoredY(0);
-    UiRect& menu = Kit::Node(row, "Actions", {{0, 0}, {TeamMemberRow::Width, MenuHeight}, Anchor::Bottom});
     std::vector<const MenuEntry*> shown;
     for (const MenuEntry& entry : MenuEntries)
     {
         if (std::ranges::find(actions, entry.action) != actions.end())
             shown.push_back(&entry);
     }
-    const float start = -(static_cast<float>(shown.size()) - 1.0f) * (MenuButtonWidth + 10) / 2;
+    shown.push_back(&ProfileEntry);
+    const float menuHeight = MenuHeight(shown.size());
+    row.SetSizeDelta({TeamMemberRow::Width, TeamMemberRow::Height + menuHeight});
+    for (SceneObject* piece : row.Object().Children())
+        UiRect::Of(*piece).SetAnchoredY(UiRect::Of(*piece).AnchoredPosition().y + menuHeight / 2);
+    tap.SetAnchoredY(0);
+    UiRect& menu = Kit::Node(row, "Actions", {{0, 0}, {TeamMemberRow::Width, menuHeight}, Anchor::Bottom});
     for (std::size_t index = 0; index < shown.size(); ++index)
     {
-        const float x = start + static_cast<float>(index) * (MenuButtonWidth + 10);
+        const int column = static_cast<int>(index) % MenuColumns;
+        const int line = static_cast<int>(index) / MenuColumns;
+        const bool alone = index + 1 == shown.size() && column == 0;
+        const float x = alone ? 0.0f : (column == 0 ? -1.0f : 1.0f) * (MenuButtonSize.x + MenuSpacing) / 2.0f;
+        const float y = -MenuSpacing - static_cast<float>(line) * (MenuButtonSize.y + MenuSpacing);
         Kit::TextButton(menu, std::string(shown[index]->name), Kit::Key(shown[index]->key),
-                        {{x, 0}, {MenuButtonWidth, 110}}, shown[index]->tone);
+                        {{x, y}, MenuButtonSize, Anchor::Top}, shown[index]->tone);
     }
     return row;
 }
@@ -96,6 +136,8 @@ void TeamInfoPopup::Set()
     });
     SubscribeChanged(TeamViewKit::Service(), [this] { Redraw(); });
     _expandedUserId.reset();
+    _closing = false;
+    _animateNext = false;
     Redraw();
 }
 
@@ -128,6 +170,8 @@ void TeamInfoPopup::Redraw()
     TeamViewKit::Text(root, MembersHeader, Loc::Get("Team_MemberN", team.MemberCount));
 
     TeamViewKit::ClearRows(root, Rows);
+    _openMenu = nullptr;
+    _closing = false;
     const Ref<SceneObject> rowsObject = root.Object().TryFind(Rows);
     if (!rowsObject)
         return;
@@ -136,9 +180,12 @@ void TeamInfoPopup::Redraw()
     for (const TeamMember& member : TeamInfoPresenter::Sorted(team))
     {
         const std::vector<MemberAction> actions = TeamInfoPresenter::Actions(myRole, member, me);
-        const bool open = _expandedUserId == member.UserId && member.UserId != me && !actions.empty();
+        const bool open = _expandedUserId == member.UserId && member.UserId != me;
         UiRect& row = AddMenuRow(UiRect::Of(*rowsObject), actions, open);
         TeamMemberRow::Fill(row, member, me, true);
+        if (open)
+            ShowOpenMenu(row, UiRect::Of(*rowsObject));
+        PassTouchesToTap(row);
         const std::string id = member.UserId;
         TeamViewKit::Bind(row, "Tap", [this, id] { Toggle(id); });
         TeamViewKit::Bind(row, "Actions/Btn_Promote",
@@ -151,13 +198,79 @@ void TeamInfoPopup::Redraw()
             if (const Ref<TeamKickPopup> kick = GameServices::UI().OpenPopup<TeamKickPopup>())
                 kick->Set(member);
         });
+        TeamViewKit::Bind(row, "Actions/Btn_Profile", [this, member] {
+            _expandedUserId.reset();
+            Redraw();
+            TeamMemberProfile::Open(member);
+        });
+    }
+    _animateNext = false;
+}
+
+void TeamInfoPopup::ShowOpenMenu(UiRect& row, const UiRect& rows)
+{
+    const Ref<SceneObject> menu = row.Object().TryFind("Actions");
+    if (!menu)
+        return;
+    _openMenu = UiRect::Of(*menu);
+    if (_animateNext)
+        TeamMenuTween::In(_openMenu.Get());
+    _menuScrollFrom = rows.AnchoredPosition();
+}
+
+void TeamInfoPopup::PassTouchesToTap(UiRect& row)
+{
+    const Ref<SceneObject> tap = row.Object().TryFind("Tap");
+    const Ref<SceneObject> menu = row.Object().TryFind("Actions");
+    for (const Ref<Graphic>& graphic : row.Object().GetAllInChildren<Graphic>(Search::IncludeInactive))
+    {
+        const SceneObject& owner = graphic->Object();
+        const bool keep = (tap && &owner == tap.Get()) || (menu && IsWithin(owner, *menu));
+        if (!keep)
+            graphic->SetHitTarget(false);
     }
 }
 
 void TeamInfoPopup::Toggle(const std::string& userId)
 {
-    _expandedUserId = _expandedUserId == userId ? std::nullopt : std::optional(userId);
-    Redraw();
+    if (_closing)
+        return;
+    const std::optional<std::string> next =
+        _expandedUserId == userId ? std::nullopt : std::optional<std::string>(userId);
+    if (!_openMenu)
+    {
+        _expandedUserId = next;
+        _animateNext = next.has_value();
+        Redraw();
+        return;
+    }
+    _closing = true;
+    const int session = Session();
+    TeamMenuTween::Out(_openMenu.Get(), [self = Ref<TeamInfoPopup>(*this), session, next] {
+        if (!self || !self->IsLive(session))
+            return;
+        self->_expandedUserId = next;
+        self->_animateNext = next.has_value();
+        self->Redraw();
+    });
+}
+
+void TeamInfoPopup::OnLateUpdate()
+{
+    if (!_openMenu || _closing || !_expandedUserId)
+        return;
+    const Ref<SceneObject> rows = RootRect().Object().TryFind(Rows);
+    if (rows && (UiRect::Of(*rows).AnchoredPosition() - _menuScrollFrom).LengthSquared() >
+                    ScrollCloseDistance * ScrollCloseDistance)
+    {
+        Toggle(*_expandedUserId);
+        return;
+    }
+    if (!Pointer::WasPressedThisFrame())
+        return;
+    const Vec2 press = Pointer::Position();
+    if (!Hit(_openMenu->Object(), press) && !(rows && OverRowTap(UiRect::Of(*rows), press)))
+        Toggle(*_expandedUserId);
 }
 
 Task<> TeamInfoPopup::RoleAsync(Ref<TeamInfoPopup> self, std::string userId, TeamRole role)

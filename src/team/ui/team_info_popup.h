@@ -25,10 +25,20 @@ public:
     void Redraw();
     void Toggle(const std::string& userId);
 
+    /// Every piece of a row but its "Tap" and its menu lets touches through, so that a tap anywhere opens the menu.
+    static void PassTouchesToTap(UiRect& row);
+
 private:
     static Task<> RoleAsync(Ref<TeamInfoPopup> self, std::string userId, TeamRole role);
+    void ShowOpenMenu(UiRect& row, const UiRect& rows);
+    /// A scroll of the list or a press outside the menu and every row closes it.
+    void OnLateUpdate() override;
 
     std::optional<std::string> _expandedUserId;
+    Ref<UiRect> _openMenu;
+    bool _closing = false;
+    bool _animateNext = false;
+    Vec2 _menuScrollFrom;
 };
 
 /// Asks before a member is removed.

@@ -7,13 +7,17 @@
 #include "base/strings.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/text_field.h"
+#include "engine/canvas/ui_layout.h"
+#include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/system/engine_state.h"
+#include "engine/tasks/wait.h"
 #include "localization/loc.h"
 #include "localization/localize_provider.h"
 #include "server/server_availability.h"
 #include "team/team_runtime.h"
 #include "team/ui/lobby_team_tab.h"
+#include "team/ui/team_chat_keyboard_keeper.h"
 #include "team/ui/team_chat_rows.h"
 #include "team/ui/team_emblem_catalog.h"
 #include "team/ui/team_panel_actions.h"
@@ -28,7 +32,8 @@ namespace
 {
 constexpr std::string_view MaintenanceText = "Server maintenance in progress. Please try again later.";
 constexpr float DayCheckSeconds = 1.0f;
-constexpr float FollowSlack = 0.02f;
+constexpr float GlideTouchTolerance = 0.001f;
+constexpr std::string_view SendIconKey = "team/key_send";
 
 struct ShownPanel
 {
@@ -129,9 +134,13 @@ void UI_LobbyTeamPanel::Wire()
     TeamViewKit::Bind(root, ChatSendButton, [this] { SendChat(); });
     TeamViewKit::Bind(root, ChatBackButton, [this] { CloseChatBar(); });
 
+    const Ref<UiRect> info = TeamViewKit::Find<UiRect>(root, InfoButton);
+    const Ref<UiRect> requests = TeamViewKit::Find<UiRect>(root, RequestsButton);
+    if (info && requests)
+        _headerButtons.emplace(info, requests);
     _chatInput = TeamViewKit::Find<TextField>(root, ChatInput);
     if (_chatInput)
-        _chatInput->Submitted.Add(this, [this](const std::string&) { SendChat(); });
+        WireChatInput();
 
     _form.Load(std::nullopt, true);
     TeamFormState::BindEmblemGrid(root, CreateEmblems, _form, [this] { DrawCreate(); });
@@ -140,6 +149,28 @@ void UI_LobbyTeamPanel::Wire()
         name->SetCharacterLimit(config.NameMax);
     if (const Ref<TextField> description = TeamViewKit::Find<TextField>(root, CreateDesc))
         description->SetCharacterLimit(config.DescriptionMax);
+}
+
+void UI_LobbyTeamPanel::WireChatInput()
+{
+    const UiRect& root = GetRect();
+    if (KeyboardInputPreview* preview = KeyboardInputPreview::Attach(_chatInput.Get()))
+        _chatKeyboard = *preview;
+    if (_chatKeyboard)
+    {
+        _chatKeyboard->SendRequested.Add(this, &UI_LobbyTeamPanel::SendChat);
+        _chatKeyboard->SetSendIcon(Sprites::Find(std::string(SendIconKey)));
+    }
+    Ref<GroupAlpha> group = _chatInput->Object().Get<GroupAlpha>();
+    _chatInputGroup = group ? group : Ref<GroupAlpha>(_chatInput->Object().Add<GroupAlpha>());
+    if (const Ref<UiRect> scroll = TeamViewKit::Find<UiRect>(root, ChatScroll))
+    {
+        _chatAvoid.emplace(scroll);
+        TeamChatKeyboardKeeper::Attach(*scroll, *_chatInput);
+        if (const Ref<ScrollView> view = scroll->Object().Get<ScrollView>())
+            TeamChatScrollGrab::Attach(*view);
+    }
+    _chatInput->Submitted.Add(this, [this](const std::string&) { SendChat(); });
 }
 
 void UI_LobbyTeamPanel::Redraw()
@@ -208,6 +239,8 @@ void UI_LobbyTeamPanel::DrawInTeam(const TeamService& service)
     const TeamRole myRole = TeamInfoPresenter::FindMember(team, me, "").Role;
     TeamViewKit::Active(root, RequestsButton, TeamInfoPresenter::CanSeeRequests(myRole));
     TeamViewKit::Active(root, RequestsBadge, !service.State().Requests.empty());
+    if (_headerButtons)
+        _headerButtons->Apply();
     TeamViewKit::Text(root, Members, Format("{0}/{1}", team.MemberCount, team.MaxMembers));
     const int badge = TeamPanelPresenter::TabBadge(_state, team, me, service.State().Hearts, TeamRuntime::Config());
     TeamViewKit::Active(root, LivesBadge, badge > 0);
@@ -375,31 +408,80 @@ void UI_LobbyTeamPanel::OnUpdate()
     }
     if (_state == TeamPanelState::InTeam && TeamRuntime::Chat().Version() != _drawnChatVersion)
         DrawChat();
+    AvoidKeyboard();
+    ShowChatInputWhileFocused();
+    UpdateNewMessageHint();
+    UpdateJumpButton();
 }
 
 void UI_LobbyTeamPanel::DrawChatBar()
 {
+    const TeamService* service = TeamViewKit::Service();
+    if (!service)
+        return;
+    const MyTeamState& state = service->State();
+    const ChatBarState bar = TeamChatBar::State(_chatMode, state.ChatEnabled, state.Hearts.has_value());
     const UiRect& root = GetRect();
-    TeamViewKit::Active(root, ChatButton, !_chatMode);
-    TeamViewKit::Active(root, LivesButton, !_chatMode);
-    TeamViewKit::Active(root, ChatInput, _chatMode);
-    TeamViewKit::Active(root, ChatSendButton, _chatMode);
-    TeamViewKit::Active(root, ChatBackButton, _chatMode);
+    TeamViewKit::Active(root, LivesButton, bar.Ask);
+    TeamViewKit::Active(root, ChatButton, bar.Chat);
+    TeamViewKit::Active(root, ChatSendButton, bar.InputRow);
+    TeamViewKit::Active(root, ChatBackButton, bar.InputRow);
+    if (_chatInput && !(_chatKeyboard && _chatKeyboard->IsHosted()))
+        _chatInput->Object().SetActive(state.ChatEnabled);
+    ShowChatInputWhileFocused();
+}
+
+void UI_LobbyTeamPanel::ShowChatInputWhileFocused()
+{
+    if (!_chatInput || !_chatInputGroup)
+        return;
+    const bool visible = _chatMode || _chatInput->IsFocused();
+    _chatInputGroup->SetAlpha(visible ? 1.0f : 0.0f);
+    _chatInputGroup->SetBlocksHits(visible);
+}
+
+void UI_LobbyTeamPanel::AvoidKeyboard()
+{
+    if (!_chatAvoid)
+        return;
+    const Ref<ScrollView> scroll = ChatScrollView();
+    const bool away = scroll && !NearBottom();
+    const float position = scroll ? scroll->NormalizedPosition() : 0.0f;
+    const float before = Overflow();
+    if (!_chatAvoid->Apply(ChatKeyboardCover()) || !scroll)
+        return;
+    UiLayout::Flush();
+    if (!away)
+        ScrollChatToEnd();
+    else
+    {
+        scroll->StopMovement();
+        scroll->SetNormalizedPosition(TeamChatScroll::KeepBottomGap(position, before, Overflow()));
+    }
+}
+
+std::optional<Vec2> UI_LobbyTeamPanel::ChatKeyboardCover() const
+{
+    if (_chatKeyboard)
+        return _chatKeyboard->CoverTop();
+    if (_chatInput && _chatInput->IsFocused() && Keyboard::IsOnScreenVisible())
+        return KeyboardAvoid::ScreenCover(Keyboard::OnScreenHeight());
+    return std::nullopt;
 }
 
 void UI_LobbyTeamPanel::OpenChatBar()
 {
     _chatMode = true;
     DrawChatBar();
-    if (_chatInput)
+    if (_chatInput && _chatInput->Object().IsActiveInHierarchy())
         _chatInput->Focus();
 }
 
 void UI_LobbyTeamPanel::CloseChatBar()
 {
-    if (_chatInput)
-        _chatInput->Unfocus();
     _chatMode = false;
+    if (_chatInput && _chatInput->IsFocused())
+        _chatInput->Unfocus();
     DrawChatBar();
 }
 
@@ -430,10 +512,9 @@ void UI_LobbyTeamPanel::DrawChat()
     if (!rowsObject)
         return;
     UiRect& rows = UiRect::Of(*rowsObject);
-    const Ref<ScrollView> scroll = TeamViewKit::Find<ScrollView>(root, ChatScroll);
+    const Ref<ScrollView> scroll = ChatScrollView();
     // A player who has scrolled up to read stays there; one at the newest line follows the new ones.
-    const bool follow = std::exchange(_chatFollowForced, false) || !scroll || scroll->Overflow() <= 0.0f ||
-                        scroll->NormalizedPosition() < FollowSlack;
+    const bool follow = TeamChatScroll::ShouldFollow(std::exchange(_chatFollowForced, false), NearBottom());
     const std::string me = TeamViewKit::MyUserId();
     const TeamService* service = TeamViewKit::Service();
     const std::optional<TeamInfo> noTeam;
@@ -456,6 +537,131 @@ void UI_LobbyTeamPanel::DrawChat()
     }
     if (follow)
         ScrollChatToEnd();
+    const std::optional<TeamChatMessage> newest =
+        chat.Messages().empty() ? std::nullopt : std::optional(chat.Messages().back());
+    SetNewMessageHint(TeamChatScroll::Hint(_newMessageHint, newest, _drawnLastSeq, follow, me));
+    _drawnLastSeq = chat.LastSeq();
+}
+
+Ref<ScrollView> UI_LobbyTeamPanel::ChatScrollView() const
+{
+    return TeamViewKit::Find<ScrollView>(GetRect(), ChatScroll);
+}
+
+bool UI_LobbyTeamPanel::NearBottom() const
+{
+    const Ref<ScrollView> scroll = ChatScrollView();
+    if (!scroll || !scroll->Content())
+        return true;
+    return TeamChatScroll::IsNearBottom(scroll->Content()->Height(), scroll->Viewport().Height(),
+                                        scroll->NormalizedPosition());
+}
+
+float UI_LobbyTeamPanel::Overflow() const
+{
+    const Ref<ScrollView> scroll = ChatScrollView();
+    return scroll && scroll->Content() ? scroll->Content()->Height() - scroll->Viewport().Height() : 0.0f;
+}
+
+void UI_LobbyTeamPanel::SetNewMessageHint(std::optional<TeamChatMessage> message)
+{
+    _newMessageHint = std::move(message);
+    if (!_newMessageHint)
+    {
+        if (_pill)
+            _pill->Hide();
+        return;
+    }
+    TeamChatNewMessagePill* pill = Pill();
+    if (!pill)
+        return;
+    std::optional<TeamMember> sender;
+    if (!_newMessageHint->IsSystem)
+    {
+        const TeamService* service = TeamViewKit::Service();
+        sender = TeamInfoPresenter::FindMember(service ? service->State().Team : std::nullopt, _newMessageHint->UserId,
+                                               _newMessageHint->Name);
+    }
+    pill->Show(sender, TeamChatText::NewMessageLine(*_newMessageHint));
+}
+
+TeamChatNewMessagePill* UI_LobbyTeamPanel::Pill()
+{
+    if (_pill)
+        return _pill.Get();
+    const Ref<UiRect> list = TeamViewKit::Find<UiRect>(GetRect(), ChatScroll);
+    if (!list)
+        return nullptr;
+    TeamChatNewMessagePill& pill = TeamChatNewMessagePill::Create(*list);
+    pill.Clicked.Add(this, [this] {
+        GlideToBottom();
+        SetNewMessageHint(std::nullopt);
+    });
+    _pill = pill;
+    return _pill.Get();
+}
+
+void UI_LobbyTeamPanel::UpdateNewMessageHint()
+{
+    if (_newMessageHint && (_state != TeamPanelState::InTeam || !ChatScrollView() || NearBottom()))
+        SetNewMessageHint(std::nullopt);
+}
+
+bool UI_LobbyTeamPanel::IsKeyboardUp() const
+{
+    return _chatAvoid && _chatAvoid->IsRaised();
+}
+
+void UI_LobbyTeamPanel::UpdateJumpButton()
+{
+    const bool visible = _state == TeamPanelState::InTeam && ChatScrollView() &&
+                         TeamChatScroll::ShowJumpButton(IsKeyboardUp(), NearBottom(), _newMessageHint.has_value());
+    if (!visible && !_jump)
+        return;
+    if (!_jump)
+    {
+        const Ref<UiRect> list = TeamViewKit::Find<UiRect>(GetRect(), ChatScroll);
+        if (!list)
+            return;
+        TeamChatJumpButton& jump = TeamChatJumpButton::Create(*list);
+        jump.Clicked.Add(this, [this] { GlideToBottom(); });
+        _jump = jump;
+    }
+    _jump->SetVisible(visible);
+}
+
+void UI_LobbyTeamPanel::GlideToBottom()
+{
+    const Ref<ScrollView> scroll = ChatScrollView();
+    if (!scroll)
+        return;
+    if (_glide)
+        _glide->Cancel();
+    _glide.emplace(DestroyToken());
+    Forget(GlideAsync(scroll, _glide->Token()), "Chat glide");
+}
+
+Task<> UI_LobbyTeamPanel::GlideAsync(Ref<ScrollView> scroll, std::stop_token token)
+{
+    UiLayout::Flush();
+    scroll->StopMovement();
+    const float start = scroll->NormalizedPosition();
+    const float overflow = scroll->Content() ? scroll->Content()->Height() - scroll->Viewport().Height() : 0.0f;
+    const float seconds = TeamChatScroll::GlideSeconds(start * std::max(overflow, 0.0f));
+    float elapsed = 0.0f;
+    float expected = start;
+    while (elapsed < seconds)
+    {
+        co_await Wait::NextFrame();
+        if (token.stop_requested() || !scroll)
+            co_return;
+        // The player took the list: the glide gives way.
+        if (std::abs(scroll->NormalizedPosition() - expected) > GlideTouchTolerance)
+            co_return;
+        elapsed += Time::UnscaledDelta();
+        expected = TeamChatScroll::Glide(start, elapsed / seconds);
+        scroll->SetNormalizedPosition(expected);
+    }
 }
 
 void UI_LobbyTeamPanel::ScrollChatToEnd()

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/tasks/cancellation.h"
 #include "team/team_service.h"
+#include "team/ui/keyboard_avoid.h"
+#include "team/ui/keyboard_input_preview.h"
+#include "team/ui/team_chat_scroll.h"
 #include "team/ui/team_form_state.h"
+#include "team/ui/team_header_buttons.h"
 #include "team/ui/team_presenters.h"
 #include "ui/kit/kit.h"
 
@@ -10,8 +15,9 @@
 
 namespace Pourwell
 {
+class ScrollView;
 class TextField;
-}
+} // namespace Pourwell
 
 namespace Pourwell::Team
 {
@@ -95,10 +101,24 @@ private:
     void FillResults(const std::vector<TeamSummary>& teams);
     void DrawChat();
     void DrawChatBar();
+    void WireChatInput();
+    void ShowChatInputWhileFocused();
+    void AvoidKeyboard();
+    std::optional<Vec2> ChatKeyboardCover() const;
     void OpenChatBar();
     void CloseChatBar();
     void SendChat();
     void ScrollChatToEnd();
+    Ref<ScrollView> ChatScrollView() const;
+    bool NearBottom() const;
+    float Overflow() const;
+    void SetNewMessageHint(std::optional<TeamChatMessage> message);
+    TeamChatNewMessagePill* Pill();
+    void UpdateNewMessageHint();
+    void UpdateJumpButton();
+    bool IsKeyboardUp() const;
+    void GlideToBottom();
+    static Task<> GlideAsync(Ref<ScrollView> scroll, std::stop_token token);
     std::string FieldText(std::string_view path) const;
 
     TeamFormState _form;
@@ -123,5 +143,14 @@ private:
     TeamPanelState _state = TeamPanelState::Disabled;
     float _nextDayCheck = 0.0f;
     Ref<TextField> _chatInput;
+    std::optional<TeamHeaderButtons> _headerButtons;
+    int _drawnLastSeq = 0;
+    std::optional<TeamChatMessage> _newMessageHint;
+    Ref<TeamChatNewMessagePill> _pill;
+    Ref<TeamChatJumpButton> _jump;
+    std::optional<CancellationSource> _glide;
+    std::optional<KeyboardAvoid> _chatAvoid;
+    Ref<KeyboardInputPreview> _chatKeyboard;
+    Ref<GroupAlpha> _chatInputGroup;
 };
 } // namespace Pourwell::Team

@@ -112,9 +112,9 @@ void BuildHeader(UiRect& inTeam)
     Kit::Picture(members, "Icon", "common/team", {{30, 0}, {60, 60}, Anchor::Left});
     Kit::Paragraph(header, "Members", {}, {{320, -45}, {180, 60}, Anchor::Left}, 42).SetAlign(TextAlign::Left);
     const Kit::ButtonParts requests =
-        Kit::SquareButton(header, "Button_Requests", "common/mail", {{-190, 0}, {130, 130}, Anchor::Right});
+        Kit::SquareButton(header, "Button_Requests", "common/mail", {{-60, 0}, {130, 130}, Anchor::Right});
     Kit::Badge(requests.button.GetRect(), "Badge", "!", {{-8, -8}, {56, 56}, Anchor::TopRight});
-    Kit::SquareButton(header, "Button_Info", "common/glyph_info", {{-60, 0}, {130, 130}, Anchor::Right});
+    Kit::SquareButton(header, "Button_Info", "common/glyph_info", {{-190, 0}, {130, 130}, Anchor::Right});
 }
 
 void BuildChatBar(UiRect& inTeam)
