@@ -6,6 +6,7 @@ namespace Pourwell::View
 {
 using Core::CellPos;
 using Core::Pellet;
+using Core::PelletClock;
 using Core::PelletReservation;
 
 namespace
@@ -18,14 +19,14 @@ constexpr int ScatterDecorations = 2;
 constexpr CellPos TrailSeedStep{53, 29};
 constexpr CellPos GatherSeedStep{31, 17};
 
-bool IsFocused(const Pellet& pellet)
+bool IsFocused(const Pellet& pellet, const PelletClock& clock)
 {
-    return pellet.IsClaimed() && pellet.StartDelayRemaining <= 0.0f;
+    return pellet.IsClaimed() && !clock.IsWaiting();
 }
 
-bool IsInVacuum(const Pellet& pellet)
+bool IsInVacuum(const Pellet& pellet, const PelletClock& clock)
 {
-    return IsFocused(pellet) && pellet.Reservation == PelletReservation::Vacuum;
+    return IsFocused(pellet, clock) && pellet.Reservation == PelletReservation::Vacuum;
 }
 
 PelletPath Reseeded(PelletPath path, CellPos offset)
@@ -46,38 +47,46 @@ int PelletMeshBuilder::NormalDecorativeCount(int normalPellets)
     return normalPellets > 0 ? std::min(MaxTrailingGrains, TrailingGrainBudget / normalPellets) : 0;
 }
 
-void PelletMeshBuilder::Build(std::span<const Pellet> pellets)
+void PelletMeshBuilder::Build(std::span<const Pellet> pellets, std::span<const PelletClock> clocks)
 {
-    const auto count = [&](auto test) { return static_cast<int>(std::ranges::count_if(pellets, test)); };
-    const int budget = std::ranges::any_of(pellets, IsInVacuum) ? MaxVisibleVacuumPellets : MaxVisibleMagnetPellets;
-    const int stride = std::max(CeilDivide(count(IsFocused), budget), 1);
-    const int trailingGrains = NormalDecorativeCount(CountOf(pellets) - count(&Pellet::IsClaimed));
+    int focused = 0;
+    int claimed = 0;
+    bool inVacuum = false;
+    for (size_t index = 0; index < pellets.size(); ++index)
+    {
+        focused += IsFocused(pellets[index], clocks[index]) ? 1 : 0;
+        claimed += pellets[index].IsClaimed() ? 1 : 0;
+        inVacuum = inVacuum || IsInVacuum(pellets[index], clocks[index]);
+    }
+    const int budget = inVacuum ? MaxVisibleVacuumPellets : MaxVisibleMagnetPellets;
+    const int stride = std::max(CeilDivide(focused, budget), 1);
+    const int trailingGrains = NormalDecorativeCount(CountOf(pellets) - claimed);
 
     _mesh.Clear();
     int focusedSoFar = 0;
     int drawn = 0;
-    for (const Pellet& pellet : pellets)
+    for (size_t index = 0; index < pellets.size(); ++index)
     {
-        if (IsFocused(pellet) && focusedSoFar++ % stride != 0)
+        if (IsFocused(pellets[index], clocks[index]) && focusedSoFar++ % stride != 0)
             continue;
-        AddPellet(pellet, pellet.IsClaimed() ? 0 : trailingGrains);
+        AddPellet(pellets[index], clocks[index], pellets[index].IsClaimed() ? 0 : trailingGrains);
         ++drawn;
     }
 
-    for (const Pellet& pellet : pellets)
+    for (size_t index = 0; index < pellets.size() && _intake && drawn < budget; ++index)
     {
-        if (_intake && drawn < budget && pellet.Reservation == PelletReservation::Vacuum)
-            drawn += AddVacuumDecorations(pellet, budget - drawn);
+        if (pellets[index].Reservation == PelletReservation::Vacuum)
+            drawn += AddVacuumDecorations(pellets[index], clocks[index], budget - drawn);
     }
 }
 
-PelletQuad PelletMeshBuilder::Place(const Pellet& pellet, const PelletPath& path) const
+PelletQuad PelletMeshBuilder::Place(const Pellet& pellet, const PelletClock& clock, const PelletPath& path) const
 {
     if (!pellet.IsClaimed())
         return PelletFlight::Normal(path, pellet.Facing);
-    if (pellet.StartDelayRemaining > 0.0f)
+    if (clock.IsWaiting())
         return pellet.Tossed ? PelletQuad{path.start, path.grainSize}
-                             : PelletFlight::Waiting(path, pellet.StartDelayRemaining, _time);
+                             : PelletFlight::Waiting(path, clock.StartDelayRemaining, _time);
     if (pellet.Tossed)
         return PelletFlight::Tossed(path);
     if (_intake && pellet.Reservation == PelletReservation::Vacuum)
@@ -85,17 +94,17 @@ PelletQuad PelletMeshBuilder::Place(const Pellet& pellet, const PelletPath& path
     return PelletFlight::Focused(path, pellet.MagnetCurveSign);
 }
 
-void PelletMeshBuilder::AddPellet(const Pellet& pellet, int trailingGrains)
+void PelletMeshBuilder::AddPellet(const Pellet& pellet, const PelletClock& clock, int trailingGrains)
 {
-    const PelletPath path = _pathOf(pellet);
-    AddQuad(Place(pellet, path), pellet);
+    const PelletPath path = _pathOf(pellet, clock);
+    AddQuad(Place(pellet, clock, path), pellet);
     for (int index = 1; index <= trailingGrains; ++index)
         AddQuad(PelletFlight::Trailing(Reseeded(path, TrailSeedStep * index), pellet.Facing), pellet);
 }
 
-int PelletMeshBuilder::AddVacuumDecorations(const Pellet& pellet, int room)
+int PelletMeshBuilder::AddVacuumDecorations(const Pellet& pellet, const PelletClock& clock, int room)
 {
-    const PelletPath path = _pathOf(pellet);
+    const PelletPath path = _pathOf(pellet, clock);
     const VacuumBeat beat = PelletFlight::VacuumPhase(path.progress).beat;
     int added = 0;
     if (beat == VacuumBeat::Gather)

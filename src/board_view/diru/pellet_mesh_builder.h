@@ -14,23 +14,23 @@ public:
     static constexpr int MaxVisibleMagnetPellets = 180;
     static constexpr int MaxVisibleVacuumPellets = 1200;
 
-    using PathLookup = std::function<PelletPath(const Core::Pellet&)>;
+    using PathLookup = std::function<PelletPath(const Core::Pellet&, const Core::PelletClock&)>;
 
     /// Without an intake, the vacuum's pellets fly like those of a focused fill. Time is the game's.
     PelletMeshBuilder(Mesh& mesh, const Affine& worldToLocal, PathLookup pathOf, std::optional<Vec2> intake,
                       float time);
 
-    /// Replaces the mesh's content.
-    void Build(std::span<const Core::Pellet> pellets);
+    /// Replaces the mesh's content. The clocks are the pellets', at the same index.
+    void Build(std::span<const Core::Pellet> pellets, std::span<const Core::PelletClock> clocks);
 
     /// The trailing grains that each of that many ordinary pellets gets.
     static int NormalDecorativeCount(int normalPellets);
 
 private:
-    PelletQuad Place(const Core::Pellet& pellet, const PelletPath& path) const;
-    void AddPellet(const Core::Pellet& pellet, int trailingGrains);
+    PelletQuad Place(const Core::Pellet& pellet, const Core::PelletClock& clock, const PelletPath& path) const;
+    void AddPellet(const Core::Pellet& pellet, const Core::PelletClock& clock, int trailingGrains);
     /// Returns how many it has added.
-    int AddVacuumDecorations(const Core::Pellet& pellet, int room);
+    int AddVacuumDecorations(const Core::Pellet& pellet, const Core::PelletClock& clock, int room);
     bool AddQuad(const std::optional<PelletQuad>& quad, const Core::Pellet& pellet);
 
     Mesh& _mesh;

@@ -50,18 +50,21 @@ void PelletView::OnLateUpdate()
     if (const std::optional<Vec2> intake = _vacuumIntakeSource ? _vacuumIntakeSource() : std::nullopt)
         _vacuumWorldPosition = intake;
 
-    const auto pathOf = [this](const Core::Pellet& pellet) { return PathOf(pellet); };
+    const auto pathOf = [this](const Core::Pellet& pellet, const Core::PelletClock& clock) {
+        return PathOf(pellet, clock);
+    };
+    const Core::PelletSystem& pellets = _session->Pellets();
     PelletMeshBuilder(_meshRenderer->GetMesh(), Object().WorldMatrix().Inverse(), pathOf, _vacuumWorldPosition,
                       Time::Now())
-        .Build(_session->Pellets().Pellets());
+        .Build(pellets.Pellets(), pellets.Clocks());
 }
 
-PelletPath PelletView::PathOf(const Core::Pellet& pellet) const
+PelletPath PelletView::PathOf(const Core::Pellet& pellet, const Core::PelletClock& clock) const
 {
     const IPelletSourceView& source = _frames.Resolve(pellet);
     const Vec2 start = source.GrainToWorld(pellet.Start);
     const Ref<ContainerView> container = _resolveView(pellet.TargetContainerId);
     const Vec2 target = container ? container->EntryWorldPosition(pellet.Facing, pellet.Lane, start) : start;
-    return {start, target, Clamp01(pellet.Progress), source.GrainWorldSize(), pellet.Start};
+    return {start, target, Clamp01(clock.Progress), source.GrainWorldSize(), pellet.Start};
 }
 } // namespace Pourwell::View

@@ -37,7 +37,7 @@ protected:
     void OnLateUpdate() override;
 
 private:
-    PelletPath PathOf(const Core::Pellet& pellet) const;
+    PelletPath PathOf(const Core::Pellet& pellet, const Core::PelletClock& clock) const;
 
     Ref<WorldMesh> _meshRenderer;
     Ref<const Core::GameSession> _session;

@@ -53,8 +53,7 @@ int FocusedFillSystem::TryStart(int containerId, float totalDurationSeconds, boo
                       .Lane = grain % container.Interior().Width()};
         const PelletTiming timing = sweep ? PelletTiming{plan.delays[grain], plan.flightSeconds}
                                           : PelletLaunchScheduler::Compute(claimed + grain, need, totalDurationSeconds);
-        timing.ApplyTo(pellet);
-        _pellets.Spawn(std::move(pellet));
+        _pellets.Spawn(std::move(pellet), timing);
     }
 
     _lastFrameLaunchCount = CountOf(samples);

@@ -2,11 +2,10 @@
 
 namespace Pourwell::Core
 {
-void PelletTiming::ApplyTo(Pellet& pellet) const
+PelletClock PelletTiming::ApplyTo(Pellet& pellet) const
 {
-    pellet.StartDelayRemaining = startDelaySeconds;
-    pellet.FlightSeconds = flightSeconds;
     pellet.MagnetCurveSign = curveSign;
+    return {.FlightSeconds = flightSeconds, .StartDelayRemaining = startDelaySeconds};
 }
 
 PelletTiming PelletLaunchScheduler::Compute(int index, int total, float totalDurationSeconds)

@@ -11,7 +11,19 @@ namespace Pourwell::Core
 /// Who has claimed a pellet: nobody, a focused fill, or the vacuum.
 POURWELL_ENUM(PelletReservation, None, Magnet, Vacuum);
 
-/// A grain on its way from a frame or a pipe to a container.
+/// Where a pellet is on its way: all that a step changes. The pellet system keeps these apart from what the pellets
+/// carry, so that a step reads only a small record for each pellet in flight.
+struct PelletClock
+{
+    /// From 0 to 1.
+    float Progress = 0.0f;
+    float FlightSeconds = 0.0f;
+    float StartDelayRemaining = 0.0f;
+
+    bool IsWaiting() const { return StartDelayRemaining > 0.0f; }
+};
+
+/// A grain on its way from a frame or a pipe to a container: what it carries, and where it goes.
 struct Pellet
 {
     std::string SourceArtId;
@@ -22,10 +34,6 @@ struct Pellet
     int TargetContainerId = 0;
     ColorType Color = ColorType::None;
     int8_t Shade = 0;
-    /// From 0 to 1.
-    float Progress = 0.0f;
-    float FlightSeconds = 0.0f;
-    float StartDelayRemaining = 0.0f;
     /// -1, 0 or 1: the side to which a claimed pellet's path bends.
     int8_t MagnetCurveSign = 0;
     /// Thrown by the shovel.
@@ -45,7 +53,8 @@ struct PelletTiming
     float flightSeconds = 0.0f;
     int8_t curveSign = 0;
 
-    void ApplyTo(Pellet& pellet) const;
+    /// Sets the bend of the pellet's path, and returns the clock of a flight that has yet to begin.
+    PelletClock ApplyTo(Pellet& pellet) const;
 };
 
 namespace PelletLaunchScheduler

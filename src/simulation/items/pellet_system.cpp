@@ -9,13 +9,18 @@ constexpr float ShortestFlight = 0.0001f;
 /// Pellets whose room is kept from one step to the next; a larger landing gives its room back.
 constexpr size_t LandingCapacityKept = 4096;
 
-/// Returns whether it has arrived.
-bool Advance(Pellet& pellet, float dt)
+bool HasArrived(const PelletClock& clock)
 {
-    const float waited = Clamp(pellet.StartDelayRemaining, 0.0f, dt);
-    pellet.Progress += (dt - waited) / std::max(pellet.FlightSeconds, ShortestFlight);
-    pellet.StartDelayRemaining -= waited;
-    return pellet.Progress >= ArrivalProgress;
+    return clock.Progress >= ArrivalProgress;
+}
+
+/// Returns whether it has arrived.
+bool Advance(PelletClock& clock, float dt)
+{
+    const float waited = Clamp(clock.StartDelayRemaining, 0.0f, dt);
+    clock.Progress += (dt - waited) / std::max(clock.FlightSeconds, ShortestFlight);
+    clock.StartDelayRemaining -= waited;
+    return HasArrived(clock);
 }
 } // namespace
 
@@ -34,43 +39,93 @@ int PelletSystem::NeedOf(const ContainerModel& container) const
     return container.Required() - container.Collected() - PendingFor(container.Id());
 }
 
-void PelletSystem::Spawn(Pellet pellet)
+void PelletSystem::Spawn(Pellet pellet, PelletTiming timing)
 {
-    pellet.StartDelayRemaining = std::max(0.0f, pellet.StartDelayRemaining);
+    timing.startDelaySeconds = std::max(0.0f, timing.startDelaySeconds);
+    _clocks.push_back(timing.ApplyTo(pellet));
     ++Pending(pellet.TargetContainerId);
     _pellets.push_back(std::move(pellet));
+}
+
+void PelletSystem::ReserveMore(int count)
+{
+    const size_t wanted = _pellets.size() + static_cast<size_t>(std::max(count, 0));
+    _pellets.reserve(wanted);
+    _clocks.reserve(wanted);
 }
 
 template <typename Leaves>
 void PelletSystem::Extract(Leaves leaves, std::vector<Pellet>& out)
 {
-    auto kept = _pellets.begin();
-    for (auto pellet = _pellets.begin(); pellet != _pellets.end(); ++pellet)
+    size_t kept = 0;
+    for (size_t index = 0; index < _pellets.size(); ++index)
     {
-        if (leaves(*pellet))
+        if (leaves(index))
         {
             // A whole vacuum lands in one step: grown one pellet at a time, out would copy them over and over.
             if (out.size() == out.capacity())
-                out.reserve(out.size() + static_cast<size_t>(_pellets.end() - pellet));
-            out.push_back(std::move(*pellet));
+                out.reserve(out.size() + (_pellets.size() - index));
+            out.push_back(std::move(_pellets[index]));
+            continue;
         }
-        else if (const auto place = kept++; place != pellet)
-            *place = std::move(*pellet);
+        if (kept != index)
+        {
+            _pellets[kept] = std::move(_pellets[index]);
+            _clocks[kept] = _clocks[index];
+        }
+        ++kept;
     }
-    _pellets.erase(kept, _pellets.end());
+    _pellets.erase(_pellets.begin() + static_cast<ptrdiff_t>(kept), _pellets.end());
+    _clocks.resize(kept);
+}
+
+bool PelletSystem::MarkVanishedTargets()
+{
+    _vanished.assign(_pendingByContainer.size(), false);
+    bool any = false;
+    for (size_t id = 0; id < _pendingByContainer.size(); ++id)
+    {
+        if (_pendingByContainer[id] > 0 && !_containers.Find(static_cast<int>(id)))
+            any = _vanished[id] = true;
+    }
+    return any;
+}
+
+int PelletSystem::AdvanceAll(float dt)
+{
+    int arrived = 0;
+    for (PelletClock& clock : _clocks)
+        arrived += Advance(clock, dt) ? 1 : 0;
+    return arrived;
 }
 
 void PelletSystem::Step(float dt)
 {
-    Extract([&](Pellet& pellet) { return !_containers.Find(pellet.TargetContainerId) || Advance(pellet, dt); },
+    // A pellet whose container has gone goes home as it is, so that it does not matter that it moved on first.
+    const bool someTargetVanished = MarkVanishedTargets();
+    const int arrived = AdvanceAll(dt);
+    if (!someTargetVanished && arrived > 0 && arrived == Count() && _landing.empty())
+    {
+        // All land at once, as a vacuum's do: handed over whole rather than moved one by one.
+        std::swap(_landing, _pellets);
+        _clocks.clear();
+    }
+    else if (someTargetVanished || arrived > 0)
+    {
+        Extract(
+            [&](size_t index) {
+                return _vanished[static_cast<size_t>(_pellets[index].TargetContainerId)] || HasArrived(_clocks[index]);
+            },
             _landing);
+    }
     // One at a time, so that what a listener throws leaves the rest for the next step.
     while (!_landing.empty())
     {
         const Pellet pellet = std::move(_landing.back());
         _landing.pop_back();
         --Pending(pellet.TargetContainerId);
-        if (!_onArrive(pellet))
+        const bool isDelivered = _containers.Find(pellet.TargetContainerId) && _onArrive(pellet);
+        if (!isDelivered)
             _onReturnToFrame(pellet);
     }
     if (_landing.capacity() > LandingCapacityKept)
@@ -113,9 +168,8 @@ bool PelletSystem::ReserveTo(int pelletIndex, int targetContainerId, PelletReser
         return false;
     Pellet& pellet = _pellets[pelletIndex];
     Retarget(pellet, *target);
-    pellet.Progress = 0.0f;
     pellet.Reservation = reservation;
-    timing.ApplyTo(pellet);
+    _clocks[pelletIndex] = timing.ApplyTo(pellet);
     return true;
 }
 
@@ -162,7 +216,7 @@ std::vector<int> PelletSystem::PickClaimable(ColorType color, int targetContaine
 int PelletSystem::CancelFocusedFillPellets()
 {
     std::vector<Pellet> claimed;
-    Extract(std::mem_fn(&Pellet::IsClaimed), claimed);
+    Extract([this](size_t index) { return _pellets[index].IsClaimed(); }, claimed);
     for (auto pellet = claimed.rbegin(); pellet != claimed.rend(); ++pellet)
     {
         --Pending(pellet->TargetContainerId);

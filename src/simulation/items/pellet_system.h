@@ -19,13 +19,16 @@ public:
     int Count() const { return CountOf(_pellets); }
     /// In launch order.
     const std::vector<Pellet>& Pellets() const { return _pellets; }
+    /// Where each of Pellets() is, at the same index.
+    const std::vector<PelletClock>& Clocks() const { return _clocks; }
     int PendingFor(int containerId) const;
     /// The grains that its active stage still lacks, less those on their way.
     int NeedOf(const ContainerModel& container) const;
 
-    void Spawn(Pellet pellet);
+    /// A negative start delay counts as none.
+    void Spawn(Pellet pellet, PelletTiming timing);
     /// Makes room for that many more pellets, so that a large launch copies the list once.
-    void ReserveMore(int count) { _pellets.reserve(_pellets.size() + static_cast<size_t>(std::max(count, 0))); }
+    void ReserveMore(int count);
     /// Arrivals of one step come in reverse launch order. What cannot be delivered is returned.
     void Step(float dt);
 
@@ -48,7 +51,11 @@ private:
     std::vector<int> PickClaimable(ColorType color, int targetContainerId, int maxCount,
                                    const FrameDiruSource::ArtTest& isSourceReachable) const;
 
-    /// Moves the pellets for which leaves() holds to the end of out, in one pass that keeps the order of both.
+    /// Marks the containers that pellets fly to and that have left the board. Returns whether there is one.
+    bool MarkVanishedTargets();
+    /// Returns how many have arrived.
+    int AdvanceAll(float dt);
+    /// Moves the pellets for which leaves(index) holds to the end of out, in one pass that keeps the order of both.
     template <typename Leaves>
     void Extract(Leaves leaves, std::vector<Pellet>& out);
 
@@ -56,9 +63,12 @@ private:
     Arrive _onArrive;
     Return _onReturnToFrame;
     std::vector<Pellet> _pellets;
+    std::vector<PelletClock> _clocks;
     /// Those of this step that have yet to be handed over.
     std::vector<Pellet> _landing;
     /// Indexed by container id.
     std::vector<int> _pendingByContainer;
+    /// Indexed by container id, as of the last step.
+    std::vector<bool> _vanished;
 };
 } // namespace Pourwell::Core

@@ -143,9 +143,9 @@ int SuctionSystem::Draw(const ContainerModel& container, std::span<const FrameCo
                         .TargetContainerId = container.Id(),
                         .Color = container.CurrentColor(),
                         .Shade = DrawPelletShade(_rng),
-                        .FlightSeconds = GameConfig::PelletFlightSeconds,
                         .Facing = area.Facing,
-                        .Lane = PickLane(group[grain % group.size()], container.Interior().Width())});
+                        .Lane = PickLane(group[grain % group.size()], container.Interior().Width())},
+                       {.flightSeconds = GameConfig::PelletFlightSeconds});
     }
     return CountOf(_samples);
 }

@@ -132,8 +132,8 @@ void VacuumSystem::Launch(const FrameSourceSample& sample, const ContainerModel&
                     .TargetContainerId = target.Id(),
                     .Color = target.CurrentColor(),
                     .Shade = DrawPelletShade(_rng),
-                    .FlightSeconds = seconds,
                     .Reservation = PelletReservation::Vacuum,
-                    .Lane = place % target.Interior().Width()});
+                    .Lane = place % target.Interior().Width()},
+                   {.flightSeconds = seconds});
 }
 } // namespace Pourwell::Core

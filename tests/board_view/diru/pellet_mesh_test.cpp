@@ -13,21 +13,30 @@ constexpr Vec2 Target{2.0f, 0.0f};
 constexpr Vec2 Intake{5.0f, 5.0f};
 constexpr float GrainSize = 0.0625f;
 
-/// Its seed makes every hash 0.
-Pellet Flying(PelletReservation reservation, float progress)
+struct FlyingPellet
 {
     Pellet pellet;
-    pellet.Color = ColorType::Red;
-    pellet.Reservation = reservation;
-    pellet.Progress = progress;
-    return pellet;
+    PelletClock clock;
+};
+
+/// Its seed makes every hash 0.
+FlyingPellet Flying(PelletReservation reservation, float progress)
+{
+    FlyingPellet flying;
+    flying.pellet.Color = ColorType::Red;
+    flying.pellet.Reservation = reservation;
+    flying.clock.Progress = progress;
+    return flying;
 }
 
-std::vector<Rect> Draw(const Pellet& pellet, size_t copies = 1, std::optional<Vec2> intake = {})
+std::vector<Rect> Draw(const FlyingPellet& flying, size_t copies = 1, std::optional<Vec2> intake = {})
 {
-    const auto pathOf = [](const Pellet& of) { return PelletPath{Start, Target, of.Progress, GrainSize, of.Start}; };
+    const auto pathOf = [](const Pellet& of, const PelletClock& clock) {
+        return PelletPath{Start, Target, clock.Progress, GrainSize, of.Start};
+    };
     Mesh mesh;
-    PelletMeshBuilder(mesh, {}, pathOf, intake, 0.0f).Build(std::vector(copies, pellet));
+    PelletMeshBuilder(mesh, {}, pathOf, intake, 0.0f)
+        .Build(std::vector(copies, flying.pellet), std::vector(copies, flying.clock));
     std::vector<Rect> quads;
     for (size_t first = 0; first < mesh.vertices.size(); first += 4)
         quads.push_back(Rect::FromMinMax(mesh.vertices[first].position, mesh.vertices[first + 2].position));
@@ -42,17 +51,17 @@ void ExpectQuad(const Rect& quad, Vec2 center, float grains)
 
 TEST(PelletMeshTest, EachStyleFliesItsOwnWay)
 {
-    Pellet normal = Flying(PelletReservation::None, 0.5f);
+    FlyingPellet normal = Flying(PelletReservation::None, 0.5f);
     ExpectQuad(Draw(normal)[0], {1.0f, 3.0f}, 2.0f);
-    normal.Facing = FrameFacing::Up;
+    normal.pellet.Facing = FrameFacing::Up;
     ExpectQuad(Draw(normal)[0], {1.0f, 2.0f}, 2.0f);
 
-    Pellet focused = Flying(PelletReservation::Magnet, 0.5f);
-    focused.MagnetCurveSign = 1;
+    FlyingPellet focused = Flying(PelletReservation::Magnet, 0.5f);
+    focused.pellet.MagnetCurveSign = 1;
     ExpectQuad(Draw(focused)[0], Vec2{0.25f, 3.5f} + Vec2{4.0f, 2.0f}.Normalized() * 0.175f, 1.15f);
-    focused.Tossed = true;
+    focused.pellet.Tossed = true;
     ExpectQuad(Draw(focused)[0], {1.0f, 2.55f}, 1.15f);
-    focused.StartDelayRemaining = 0.01f;
+    focused.clock.StartDelayRemaining = 0.01f;
     ExpectQuad(Draw(focused)[0], Start, 1.0f);
 }
 
@@ -69,15 +78,15 @@ TEST(PelletMeshTest, TheVacuumGathersHoldsAndScatters)
 
 TEST(PelletMeshTest, CrowdsStayWithinTheirBudgets)
 {
-    const Pellet normal = Flying(PelletReservation::None, 0.5f);
+    const FlyingPellet normal = Flying(PelletReservation::None, 0.5f);
     EXPECT_EQ(Draw(normal, 1).size(), 3u);
     EXPECT_EQ(Draw(normal, 1501).size(), 3002u);
     EXPECT_EQ(Draw(normal, 3001).size(), 3001u);
     EXPECT_EQ(Draw(Flying(PelletReservation::None, 1.0f)).size(), 1u);
 
-    Pellet focused = Flying(PelletReservation::Magnet, 0.5f);
+    FlyingPellet focused = Flying(PelletReservation::Magnet, 0.5f);
     EXPECT_EQ(Draw(focused, 400).size(), 134u);
-    focused.StartDelayRemaining = 1.0f;
+    focused.clock.StartDelayRemaining = 1.0f;
     EXPECT_EQ(Draw(focused, 400).size(), 400u);
     EXPECT_EQ(Draw(Flying(PelletReservation::Vacuum, 0.4f), 1000, Intake).size(), 1200u);
 }

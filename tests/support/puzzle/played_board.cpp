@@ -63,8 +63,13 @@ uint64_t PlayedBoard::Hash() const
         AppendGrid(values, entry.Frame->Grid());
     for (const std::shared_ptr<ContainerModel>& container : session.Containers())
         AppendGrid(values, container->Interior());
-    for (const Pellet& pellet : session.Pellets().Pellets())
-        values.insert(values.end(), {pellet.Start.x, pellet.Lane, pellet.Shade, std::bit_cast<int>(pellet.Progress)});
+    const PelletSystem& pellets = session.Pellets();
+    for (int index = 0; index < pellets.Count(); ++index)
+    {
+        const Pellet& pellet = pellets.Pellets()[index];
+        const float progress = pellets.Clocks()[index].Progress;
+        values.insert(values.end(), {pellet.Start.x, pellet.Lane, pellet.Shade, std::bit_cast<int>(progress)});
+    }
     return Fnv1a64({reinterpret_cast<const uint8_t*>(values.data()), values.size() * sizeof(int)});
 }
 } // namespace Pourwell::Core

@@ -1,0 +1,113 @@
+#include "simulation/items/pellet_system.h"
+#include "support/puzzle/level_builder.h"
+
+#include <gtest/gtest.h>
+
+namespace Pourwell::Core
+{
+namespace
+{
+constexpr float Step = 1.0f / 60.0f;
+constexpr float Flight = 0.1f;
+
+/// Two red containers, and a pellet system that writes down what lands and what goes home, by the pellet's column.
+class PelletSystemTest : public testing::Test
+{
+protected:
+    PelletSystemTest()
+    {
+        for (int id = 0; id < 2; ++id)
+            containers.Add(std::make_shared<ContainerModel>(id, ColorType::Red, *TestShapes().Get("O1"), 0), 0);
+    }
+
+    void Launch(int column, int target, PelletTiming timing = {.flightSeconds = Flight})
+    {
+        pellets.Spawn({.Start = {column, 0}, .TargetContainerId = target, .Color = ColorType::Red}, timing);
+    }
+
+    ContainerRegistry containers;
+    std::vector<int> landed;
+    std::vector<int> returned;
+    PelletSystem pellets{containers,
+                         [this](const Pellet& pellet) {
+                             landed.push_back(pellet.Start.x);
+                             return true;
+                         },
+                         [this](const Pellet& pellet) { returned.push_back(pellet.Start.x); }};
+};
+
+TEST_F(PelletSystemTest, AWaitingPelletMovesOnlyForWhatIsLeftOfTheStepInWhichItsWaitEnds)
+{
+    Launch(0, 0, {.startDelaySeconds = 1.5f * Step, .flightSeconds = Flight});
+    pellets.Step(Step);
+    EXPECT_EQ(pellets.Clocks()[0].Progress, 0.0f);
+    pellets.Step(Step);
+    EXPECT_NEAR(pellets.Clocks()[0].Progress, 0.5f * Step / Flight, 1e-5f);
+    EXPECT_FALSE(pellets.Clocks()[0].IsWaiting());
+}
+
+TEST_F(PelletSystemTest, ThoseThatLandTogetherLandInReverseLaunchOrderAndTheRestKeepTheirClocks)
+{
+    for (int column = 0; column < 6; ++column)
+        Launch(column, column % 2, {.flightSeconds = column % 3 == 0 ? Flight : 2.0f * Flight});
+    for (int step = 0; step < 6; ++step)
+        pellets.Step(Step);
+
+    EXPECT_EQ(landed, (std::vector{3, 0}));
+    ASSERT_EQ(pellets.Count(), 4);
+    for (int index = 0; index < pellets.Count(); ++index)
+        EXPECT_NEAR(pellets.Clocks()[index].Progress, 0.5f, 1e-5f) << pellets.Pellets()[index].Start.x;
+    EXPECT_EQ(pellets.PendingFor(0), 2);
+    EXPECT_EQ(pellets.PendingFor(1), 2);
+}
+
+TEST_F(PelletSystemTest, AWholeBatchLandsAtOnceAndALaterOneStillFlies)
+{
+    for (int column = 0; column < 5; ++column)
+        Launch(column, 0);
+    for (int step = 0; step < 6; ++step)
+        pellets.Step(Step);
+    EXPECT_EQ(landed, (std::vector{4, 3, 2, 1, 0}));
+    EXPECT_EQ(pellets.Count(), 0);
+    EXPECT_EQ(pellets.PendingFor(0), 0);
+
+    Launch(9, 1);
+    pellets.Step(Step);
+    ASSERT_EQ(pellets.Count(), 1);
+    EXPECT_NEAR(pellets.Clocks()[0].Progress, Step / Flight, 1e-5f);
+}
+
+TEST_F(PelletSystemTest, APelletWhoseContainerHasGoneGoesHomeAndTheOthersFlyOn)
+{
+    Launch(0, 0);
+    Launch(1, 1);
+    Launch(2, 0);
+    containers.Remove(0);
+    pellets.Step(Step);
+
+    EXPECT_EQ(returned, (std::vector{2, 0}));
+    EXPECT_TRUE(landed.empty());
+    ASSERT_EQ(pellets.Count(), 1);
+    EXPECT_EQ(pellets.Pellets()[0].Start.x, 1);
+    EXPECT_NEAR(pellets.Clocks()[0].Progress, Step / Flight, 1e-5f);
+    EXPECT_EQ(pellets.PendingFor(0), 0);
+}
+
+TEST_F(PelletSystemTest, AClaimRestartsThePelletsFlightAndCancellingSendsItHome)
+{
+    Launch(0, 0);
+    Launch(1, 0);
+    pellets.Step(Step);
+    ASSERT_TRUE(pellets.ReserveTo(1, 1, PelletReservation::Vacuum, {.flightSeconds = 2.0f * Flight}));
+    EXPECT_EQ(pellets.Clocks()[1].Progress, 0.0f);
+    EXPECT_EQ(pellets.Clocks()[1].FlightSeconds, 2.0f * Flight);
+    EXPECT_EQ(pellets.PendingFor(1), 1);
+
+    EXPECT_EQ(pellets.CancelFocusedFillPellets(), 1);
+    EXPECT_EQ(returned, (std::vector{1}));
+    ASSERT_EQ(pellets.Count(), 1);
+    EXPECT_NEAR(pellets.Clocks()[0].Progress, Step / Flight, 1e-5f);
+    EXPECT_EQ(pellets.PendingFor(1), 0);
+}
+} // namespace
+} // namespace Pourwell::Core
