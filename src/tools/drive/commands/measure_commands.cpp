@@ -238,6 +238,27 @@ void MeasurePopups(Driver& driver, const JourneyLine& line)
     timer.Print();
 }
 
+/// The timer of time-popups, until report-popups.
+std::unique_ptr<PopupTimer>& JourneyPopupTimer()
+{
+    static std::unique_ptr<PopupTimer> timer;
+    return timer;
+}
+
+/// Times every popup that the rest of the journey opens, until report-popups prints what each cost.
+void TimePopups(Driver& driver, const JourneyLine&)
+{
+    JourneyPopupTimer() = std::make_unique<PopupTimer>(driver);
+}
+
+void ReportPopups(Driver&, const JourneyLine&)
+{
+    if (!JourneyPopupTimer())
+        throw JourneyError("No popup is being timed: time-popups comes first.");
+    JourneyPopupTimer()->Print();
+    JourneyPopupTimer().reset();
+}
+
 /// Opens and fills the gimmick tutorial as a new board does, in a frame of its own, with its picture read first as
 /// the board's building reads it.
 OpeningCost OpenGimmickTutorial(Driver& driver, const Game::DiruGimmickTutorialRule& rule)
@@ -349,6 +370,8 @@ void AddMeasureCommands(CommandRegistry& registry)
     registry.Add("measure-launch", MeasureLaunch);
     registry.Add("measure-memory", MeasureMemory);
     registry.Add("measure-popups", MeasurePopups);
+    registry.Add("time-popups", TimePopups);
+    registry.Add("report-popups", ReportPopups);
     registry.Add("measure-gimmick-tutorials", MeasureGimmickTutorials);
     registry.Add("measure-stage-start", MeasureStageStart);
 }
