@@ -6,12 +6,16 @@
 #include "base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/ui_tween.h"
 #include "events/otter_race/otter_race_runtime.h"
+#include "events/otter_race/ui/otter_race_choreography.h"
+#include "events/otter_race/ui/otter_race_choreography_player.h"
 #include "events/otter_race/ui/otter_race_lobby_icon.h"
 #include "events/otter_race/ui/otter_race_popups.h"
 #include "events/otter_race/ui/otter_race_racer_view.h"
 #include "events/otter_race/ui/otter_race_ranking.h"
 #include "events/otter_race/ui/otter_race_reward_widgets.h"
+#include "events/otter_race/ui/otter_race_track_layout.h"
 #include "localization/loc.h"
 #include "localization/localize_provider.h"
 #include "ui/kit/kit.h"
@@ -21,7 +25,32 @@ namespace Pourwell::OtterRace
 {
 namespace
 {
-constexpr float TrackWidth = 1000.0f;
+using namespace OtterRacePresentationTiming;
+
+/// The track's own units, of the reference height, stand this much above the panel's middle.
+constexpr float TrackRise = 80.0f;
+constexpr float MedalY = 320.0f;
+constexpr float WinnerCardY = -260.0f;
+constexpr Vec2 WinnerCardSize{192.0f, 240.0f};
+/// What the action keeps clear of the panel's sides when it stands under the winner's card.
+constexpr float ActionMargin = 12.0f;
+constexpr float LaneWidth = 150.0f;
+constexpr float ChestBounce = 0.2f;
+
+// The parts come in one after another as the panel opens.
+constexpr float HeaderAt = 0.0f;
+constexpr float HeaderDuration = 0.35f;
+constexpr float HeaderOffsetY = 320.0f;
+constexpr float TrackAt = 0.06f;
+constexpr float TrackDuration = 0.35f;
+constexpr float TrackOffsetY = -260.0f;
+constexpr float RacersAt = 0.18f;
+constexpr float RacerStep = 0.05f;
+constexpr float RacerDuration = 0.32f;
+constexpr float RacerFromScale = 0.6f;
+constexpr float FooterAt = 0.22f;
+constexpr float FooterDuration = 0.3f;
+constexpr float FooterOffsetY = -220.0f;
 
 std::vector<int> WinsOf(const OtterRaceSnapshot& snapshot)
 {
@@ -40,45 +69,95 @@ std::string PlayerName()
     return name;
 }
 
+const Profile::ProfileService* ProfileOrNone()
+{
+    const Profile::ProfileService* profile = nullptr;
+    Guarded(
+        "[OtterRacePanel] lookup failed", [&] { profile = &Profile::ProfileRuntime::Profile(); }, LogLevel::Warning);
+    return profile;
+}
+
+std::optional<Reward> RewardOf(int stage)
+{
+    const std::vector<OtterRaceStageConfig>& stages = OtterRaceRuntime::Config().Stages;
+    if (stages.empty())
+        return std::nullopt;
+    return stages[std::clamp<int>(stage, 0, static_cast<int>(stages.size()) - 1)].Reward;
+}
+
 std::string ChestKey(int stage)
 {
     return stage == 0 ? "common/chest" : (stage == 1 ? "common/chest_open" : "season_pass/chest_premium");
+}
+
+std::shared_ptr<IOtterRaceSfx> Sfx()
+{
+    static const std::shared_ptr<IOtterRaceSfx> sfx = std::make_shared<OtterRaceSfxAdapter>();
+    return sfx;
 }
 } // namespace
 
 void OtterRacePanel::BuildLayout()
 {
     UiRect& body = Kit::Panel(RootRect(), "Popup", {{}, {1080, 1920}}, Tone::Blue);
+    _body = body;
+    _openGroup = body.Object().Add<GroupAlpha>();
+    UiRect& catcher = Kit::Fill(body, "TapCatcher");
+    _tapCatcher = Kit::MakeButton(catcher);
+    _tapCatcher->SetOptions({.playClickSound = false, .playHaptic = false, .pressAnimation = false});
     UiRect& safe = Kit::SafeArea(body);
-    Kit::Ribbon(safe, "Title", Kit::Key(LocKey::Otter_Title), {{0, -40}, {720, 150}, Anchor::Top});
+    Label& title = Kit::Ribbon(safe, "Title", Kit::Key(LocKey::Otter_Title), {{0, -40}, {720, 150}, Anchor::Top});
+    _title = *UiRect::Of(title.Object()).Parent();
     _closeButton = Kit::CloseButton(safe, {-20, -40});
     _infoButton =
         Kit::RoundButton(safe, "InfoButton", "common/glyph_question", {{40, -50}, {120, 120}, Anchor::TopLeft});
 
-    UiRect& header = Kit::Card(safe, "Header", {{0, -200}, {1000, 420}, Anchor::Top});
-    _stageLabel = Kit::Text(header, "Stage", "", {{0, -40}, {500, 80}, Anchor::Top}, 64, Tone::Cream);
-    _remainingLabel = Kit::Tag(header, "Remaining", "", {{-40, -40}, {260, 70}, Anchor::TopRight}, Tone::Blue);
-    Kit::Rays(header, {-300, -30}, 320);
-    _chest = Kit::Picture(header, "Chest", "common/chest", {{-300, -30}, {230, 200}});
+    UiRect& header = Kit::Card(safe, "Header", {{0, -190}, {1000, 300}, Anchor::Top});
+    _header = header;
+    _stageLabel = Kit::Text(header, "Stage", "", {{170, -36}, {560, 70}, Anchor::Top}, 58, Tone::Cream);
+    _remainingLabel = Kit::Tag(header, "Remaining", "", {{-30, -36}, {230, 64}, Anchor::TopRight}, Tone::Blue);
+    Kit::Rays(header, {-320, 10}, 280);
+    _chest = Kit::Picture(header, "Chest", "common/chest", {{-320, 10}, {200, 175}});
     _chestButton = Kit::MakeButton(_chest->GetRect());
-    Kit::Text(header, "FirstPlace", Kit::Key(LocKey::Otter_FirstPlaceRewards), {{-300, -170}, {340, 60}}, 40);
-    _noticeLabel = Kit::Paragraph(header, "Notice", "", {{170, -40}, {580, 230}}, 46);
-    _tooltip = OtterRaceRewardTooltip::Build(safe, "Tooltip", {-200, -420});
+    Kit::Text(header, "FirstPlace", Kit::Key(LocKey::Otter_FirstPlaceRewards), {{-320, -115}, {330, 56}}, 36);
+    _noticeLabel = Kit::Paragraph(header, "Notice", "", {{170, -40}, {580, 170}}, 42);
+    _tooltip = OtterRaceRewardTooltip::Build(safe, "Tooltip", {-200, 170});
 
-    UiRect& track = Kit::Well(safe, "Track", {{0, -650}, {TrackWidth + 40, 5 * 196 + 40}, Anchor::Top}, Tone::Blue);
-    for (int lane = 0; lane < OtterRaceConfig::BotCount + 1; ++lane)
+    UiRect& track = Kit::Node(body, "Track", {{0, TrackRise}, {1080, OtterRaceTrackLayout::ReferenceHeight}});
+    _track = track;
+    const float laneTop = OtterRaceTrackLayout::FinishY + 110.0f;
+    const float laneBottom = OtterRaceTrackLayout::StartY - 110.0f;
+    for (int lane = 0; lane < OtterRaceTrackLayout::LaneCount; ++lane)
     {
-        OtterRaceRacerView& view = OtterRaceRacerView::Build(track, lane, TrackWidth);
-        UiRect::Of(view.Object()).Place({0, (2 - lane) * 196.0f}, {TrackWidth, 196});
-        _racers.emplace_back(view);
+        Kit::Capsule(
+            track, Format("Water_{0}", lane), Kit::ToneSprite("bar", Tone::Blue),
+            {{OtterRaceTrackLayout::LaneX(lane), (laneTop + laneBottom) / 2}, {LaneWidth, laneTop - laneBottom}});
     }
+    Kit::Capsule(track, "FinishLine", Kit::ToneSprite("bar", Tone::Gold),
+                 {{0, OtterRaceTrackLayout::FinishY + 100.0f}, {1020, 16}});
+    for (int lane = 0; lane < OtterRaceTrackLayout::LaneCount; ++lane)
+        _racers.emplace_back(OtterRaceRacerView::Build(track, lane));
 
-    _actionRoot = Kit::Node(safe, "Action", {{0, 130}, {520, 170}, Anchor::Bottom});
-    const Kit::ButtonParts action = Kit::TextButton(*_actionRoot, "ActionButton", "-", {{}, {500, 160}});
+    UiRect& medal = Kit::Node(track, "Medal", {{OtterRaceTrackLayout::LaneX(0), MedalY}, {100, 100}});
+    Kit::Picture(medal, "Rosette", "otter_race/place_gold", {{}, {100, 100}});
+    _medalButton = Kit::MakeButton(medal);
+    _medalTooltip = OtterRaceRewardTooltip::Build(track, "MedalTooltip", {0, MedalY - 200});
+
+    UiRect& winner = Kit::Card(track, "WinnerCard", {{0, WinnerCardY}, WinnerCardSize}, Tone::Gold);
+    _winnerCard = winner;
+    Kit::Picture(winner, "Crown", "season_pass/crown", {{0, 70}, {120, 90}});
+    _winnerCardChest = Kit::Picture(winner, "Chest", "common/chest", {{0, -30}, {150, 130}});
+    winner.Object().SetActive(false);
+
+    _footer = Kit::Node(body, "Footer", {{0, 80}, {1080, 170}, Anchor::Bottom});
+    _actionRoot = Kit::Node(*_footer, "Action", {{}, {520, 150}});
+    const Kit::ButtonParts action = Kit::TextButton(*_actionRoot, "ActionButton", "-", {{}, {500, 140}});
     _actionButton = action.button;
     _actionLabel = action.label;
     Label& gift = Kit::Badge(*_actionRoot, "Gift", "+", {{-10, -10}, {70, 70}, Anchor::TopRight});
     _giftBadge = *UiRect::Of(gift.Object()).Parent();
+
+    _player = body.Object().Add<OtterRaceChoreographyPlayer>();
 }
 
 void OtterRacePanel::Set()
@@ -92,8 +171,13 @@ void OtterRacePanel::Set()
         if (const Ref<OtterRaceInfoPopup> info = GameServices::UI().OpenPopup<OtterRaceInfoPopup>())
             info->Set();
     });
-    _chestButton->Rebind([this] { ToggleTooltip(); });
+    _chestButton->Rebind([this] { ShowTooltip(*_tooltip); });
+    _medalButton->Rebind([this] { ShowTooltip(_medalTooltip ? *_medalTooltip : *_tooltip); });
+    _tapCatcher->Rebind([this] { OnTapCatcher(); });
     _actionButton->Rebind([this] { OnAction(); });
+    _player->Configure([this](int lane) { return RacerAt(lane); }, [this](int lane) { ShowWinnerCard(lane); },
+                       [this] { RevealAction(); }, [this] { BounceChest(); }, Sfx());
+    LocalizeProvider::OnLanguageChanged.Remove(this);
     LocalizeProvider::OnLanguageChanged.Add(this, &OtterRacePanel::ApplyTexts);
     Refresh();
 }
@@ -103,6 +187,11 @@ void OtterRacePanel::Refresh()
     Apply(OtterRaceLobbyIcon::TryGetSnapshot());
 }
 
+Ref<OtterRaceRacerView> OtterRacePanel::RacerAt(int lane) const
+{
+    return lane >= 0 && lane < static_cast<int>(_racers.size()) ? _racers[lane] : nullptr;
+}
+
 void OtterRacePanel::Apply(const std::optional<OtterRaceSnapshot>& snapshot)
 {
     const int version = ++_presentationVersion;
@@ -110,25 +199,25 @@ void OtterRacePanel::Apply(const std::optional<OtterRaceSnapshot>& snapshot)
     _snapshot = snapshot;
     ApplyTexts();
     _chest->SetSpriteKey(ChestKey(_presentation.ChestIndex));
-    _tooltip->Hide();
-    _actionRoot->Object().SetActive(false);
-    if (!snapshot || snapshot->Racers.size() != _racers.size())
-        return CompletePresentation(version);
+    _winnerCardChest->SetSpriteKey(ChestKey(_presentation.ChestIndex));
+    HideTooltips();
+    _winnerCard->Object().SetActive(false);
+    HideAction();
 
-    const std::vector<int> current = WinsOf(*snapshot);
-    const std::vector<int> shown = snapshot->PresentedWins.size() == current.size() ? snapshot->PresentedWins : current;
-    BindRacers(*snapshot, shown);
-    if (shown == current)
+    const std::vector<int> displayed = snapshot ? snapshot->PresentedWins : std::vector<int>{};
+    BindRacers(snapshot, displayed);
+    const OtterRaceChoreography plan = OtterRaceChoreographer::Plan(snapshot, displayed);
+    if (plan.IsEmpty())
+    {
+        BindRacers(snapshot, {});
+        ShowWinnerCard(_presentation.WinnerLane);
+        if (_presentation.Action != OtterRaceActionKind::None)
+            RevealAction();
         return CompletePresentation(version);
-
-    // The racers swim from where the player last saw them; ranks follow at the end.
+    }
     _presenting = true;
-    const std::vector<int> ranks = OtterRaceRanking::Ranks(current);
-    for (std::size_t lane = 0; lane < _racers.size(); ++lane)
-        _racers[lane]->SwimTo(current[lane], ranks[lane]);
-    _presentationTween = Tween::DelayedCall(*this, OtterRaceRacerView::SwimSeconds, [this, version] {
-                             CompletePresentation(version);
-                         }).Unscaled();
+    SetHeaderInteractable(false);
+    _player->Play(plan, [this, version] { CompletePresentation(version); });
 }
 
 void OtterRacePanel::ApplyTexts()
@@ -140,38 +229,188 @@ void OtterRacePanel::ApplyTexts()
     _actionLabel->SetText(_presentation.ActionLabel);
 }
 
-void OtterRacePanel::BindRacers(const OtterRaceSnapshot& snapshot, const std::vector<int>& shownWins)
+void OtterRacePanel::BindRacers(const std::optional<OtterRaceSnapshot>& snapshot, std::span<const int> displayedWins)
 {
-    const std::vector<int> ranks = OtterRaceRanking::Ranks(shownWins);
+    const bool useDisplayed = snapshot && displayedWins.size() == snapshot->Racers.size();
+    const std::vector<int> wins = useDisplayed ? std::vector<int>(displayedWins.begin(), displayedWins.end())
+                                               : (snapshot ? WinsOf(*snapshot) : std::vector<int>{});
+    PlaceMedal(wins);
+    const Profile::ProfileService* profile = ProfileOrNone();
     const std::string name = PlayerName();
-    for (std::size_t lane = 0; lane < _racers.size(); ++lane)
-        _racers[lane]->Bind(snapshot.Racers[lane], snapshot.TargetWins, shownWins[lane], ranks[lane], name);
+    for (int lane = 0; lane < static_cast<int>(_racers.size()); ++lane)
+    {
+        OtterRaceRacerView& view = *_racers[lane];
+        if (snapshot && lane < static_cast<int>(snapshot->Racers.size()))
+        {
+            view.Object().SetActive(true);
+            view.BindAt(lane, snapshot->Racers[lane], snapshot->TargetWins, profile, name, wins[lane]);
+        }
+        else if (lane == 0)
+        {
+            view.Object().SetActive(true);
+            view.BindAt(lane, {.IsPlayer = true}, 0, profile, name, 0);
+        }
+        else if (snapshot && snapshot->State == OtterRaceState::Finished)
+        {
+            view.Object().SetActive(true);
+            view.BindAt(lane, {}, snapshot->TargetWins, profile, name, 0);
+            view.SetDetailsVisible(false);
+        }
+        else
+            view.Object().SetActive(false);
+    }
 }
 
 void OtterRacePanel::CompletePresentation(int version)
 {
     if (version != _presentationVersion)
         return;
+    PlaceMedal(_snapshot ? WinsOf(*_snapshot) : std::vector<int>{});
     _presenting = false;
+    SetHeaderInteractable(true);
     Guarded("[OtterRacePanel] hook failed", [] { OtterRaceRuntime::Service().MarkPresented(); }, LogLevel::Warning);
-    RevealAction();
+}
+
+void OtterRacePanel::PlaceMedal(std::span<const int> wins)
+{
+    UiRect& medal = _medalButton->GetRect();
+    medal.SetAnchoredX(OtterRaceTrackLayout::LaneX(OtterRaceRanking::LeaderLane(wins)));
+}
+
+void OtterRacePanel::SetHeaderInteractable(bool enabled)
+{
+    const bool finished = _snapshot && _snapshot->State == OtterRaceState::Finished;
+    _closeButton->SetInteractable(enabled);
+    _infoButton->SetInteractable(enabled && !finished);
+    _chestButton->SetInteractable(enabled && !finished);
+    _medalButton->SetInteractable(enabled && !finished);
+}
+
+void OtterRacePanel::ShowWinnerCard(int lane)
+{
+    CancelReveal(*_winnerCard);
+    _winnerCard->Object().SetActive(lane >= 0);
+    if (lane < 0)
+        return;
+    _winnerCard->SetAnchoredX(OtterRaceTrackLayout::LaneX(lane));
+    FadeIn(*_winnerCard);
 }
 
 void OtterRacePanel::RevealAction()
 {
+    CancelReveal(*_actionRoot);
     const bool shown = _presentation.Action != OtterRaceActionKind::None;
+    if (shown)
+        PlaceAction();
     _actionRoot->Object().SetActive(shown);
-    if (!shown)
-        return;
+    if (shown)
+        FadeIn(*_actionRoot);
     _actionLabel->SetText(_presentation.ActionLabel);
-    _giftBadge->Object().SetActive(_presentation.ShowsGiftBadge);
-    _actionButton->SetInteractable(true);
-    _actionRoot->Object().SetLocalScale(0.92f);
-    Tween::Scale(_actionRoot->Object(), 1.0f, 0.25f).Ease(Ease::OutCubic).Unscaled();
+    _giftBadge->Object().SetActive(shown && _presentation.ShowsGiftBadge);
+    _actionButton->SetInteractable(shown);
+}
+
+void OtterRacePanel::PlaceAction()
+{
+    UiRect& action = *_actionRoot;
+    if (!_actionHome)
+        _actionHome = std::pair{action.AnchoredPosition(), action.Object().LocalScale()};
+    if (_winnerCard->Object().IsActiveSelf())
+    {
+        // Under the winner's card, smaller.
+        const Vec2 below = _winnerCard->Object().LocalToWorld({0.0f, OtterRaceTrackLayout::WinnerActionOffsetY});
+        action.Object().SetPosition(below);
+        action.Object().SetLocalScale(OtterRaceTrackLayout::WinnerActionScale);
+        // An outer lane's card would push it past the panel's side.
+        const float reach =
+            (_body->Width() - action.Width() * OtterRaceTrackLayout::WinnerActionScale) / 2 - ActionMargin;
+        action.SetAnchoredX(std::clamp(action.AnchoredPosition().x, -reach, reach));
+        return;
+    }
+    action.SetAnchoredPosition(_actionHome->first);
+    action.Object().SetLocalScale(_actionHome->second);
+}
+
+void OtterRacePanel::HideAction()
+{
+    CancelReveal(*_actionRoot);
+    _actionRoot->Object().SetActive(false);
+}
+
+void OtterRacePanel::FadeIn(UiRect& target)
+{
+    CancelReveal(target);
+    SceneObject& object = target.Object();
+    Ref<GroupAlpha> group = object.Get<GroupAlpha>();
+    if (!group)
+        group = object.Add<GroupAlpha>();
+    const Vec2 scale = object.LocalScale();
+    group->SetAlpha(0.0f);
+    object.SetLocalScale(scale * RevealFromScale);
+    const auto settle = [group, object = Ref<SceneObject>(object), scale] {
+        if (group)
+            group->SetAlpha(1.0f);
+        if (object)
+            object->SetLocalScale(scale);
+    };
+    const Tween fade = Sequence(object)
+                           .Insert(0.0f, UiTween::Fade(*group, 1.0f, RevealFadeDuration).Ease(Ease::OutCubic))
+                           .Insert(0.0f, Tween::Scale(object, scale, RevealFadeDuration).Ease(Ease::OutCubic))
+                           .Unscaled()
+                           .OnKill([this, settle, key = &target] {
+                               settle();
+                               _revealTweens.erase(key);
+                           });
+    _revealTweens[&target] = fade;
+}
+
+void OtterRacePanel::CancelReveal(UiRect& target)
+{
+    const auto found = _revealTweens.find(&target);
+    if (found == _revealTweens.end())
+        return;
+    const Tween fade = found->second;
+    _revealTweens.erase(found);
+    fade.Kill();
+}
+
+void OtterRacePanel::BounceChest()
+{
+    SceneObject& chest = _chest->Object();
+    Tween::KillAll(chest);
+    chest.SetLocalScale(1.0f);
+    Tween::PunchScale(chest, {ChestBounce, ChestBounce}, ClaimBounceDuration, 6, 0.7f).Unscaled();
+}
+
+void OtterRacePanel::ShowTooltip(OtterRaceRewardTooltip& tooltip)
+{
+    if (_presenting)
+        return;
+    const bool wasShown = tooltip.IsShown();
+    HideTooltips();
+    if (wasShown)
+        return;
+    if (const std::optional<Reward> reward = RewardOf(_snapshot ? _snapshot->Stage : 0))
+        tooltip.Show(*reward);
+}
+
+void OtterRacePanel::HideTooltips()
+{
+    _tooltip->Hide();
+    _medalTooltip->Hide();
+}
+
+void OtterRacePanel::OnTapCatcher()
+{
+    if (_player->IsPlaying())
+        return SkipPresentation();
+    HideTooltips();
 }
 
 void OtterRacePanel::OnAction()
 {
+    if (_presenting)
+        return;
     switch (_presentation.Action)
     {
     case OtterRaceActionKind::Start:
@@ -185,7 +424,8 @@ void OtterRacePanel::OnAction()
     {
         const int stage = _presentation.ClaimStage >= 0 ? _presentation.ClaimStage : (_snapshot ? _snapshot->Stage : 0);
         Close();
-        OtterRaceLobbyIcon::OpenRewardPopup(stage);
+        Guarded(
+            "[OtterRacePanel] hook failed", [stage] { OtterRaceLobbyIcon::OpenRewardPopup(stage); }, LogLevel::Warning);
         break;
     }
     case OtterRaceActionKind::Continue:
@@ -194,7 +434,9 @@ void OtterRacePanel::OnAction()
         Guarded("[OtterRacePanel] command threw", [&] { result = OtterRaceRuntime::Service().Retry(); });
         Close();
         if (result && result->Succeeded)
-            OtterRaceLobbyIcon::OpenStartPopup();
+        {
+            Guarded("[OtterRacePanel] hook failed", [] { OtterRaceLobbyIcon::OpenStartPopup(); }, LogLevel::Warning);
+        }
         break;
     }
     case OtterRaceActionKind::None:
@@ -202,34 +444,56 @@ void OtterRacePanel::OnAction()
     }
 }
 
-void OtterRacePanel::ToggleTooltip()
-{
-    if (_presenting)
-        return;
-    if (_tooltip->IsShown())
-        return _tooltip->Hide();
-    const std::vector<OtterRaceStageConfig>& stages = OtterRaceRuntime::Config().Stages;
-    const int stage = std::clamp<int>(_presentation.ChestIndex, 0, std::max<int>(0, stages.size() - 1));
-    if (!stages.empty())
-        _tooltip->Show(stages[stage].Reward);
-}
-
 void OtterRacePanel::SkipPresentation()
 {
-    _presentationTween.Kill();
-    if (!_presenting || !_snapshot)
-        return;
-    const std::vector<int> current = WinsOf(*_snapshot);
-    BindRacers(*_snapshot, current);
-    _presenting = false;
+    _player->Skip();
+}
+
+std::vector<PanelRigStep> OtterRacePanel::OpenSteps(bool withRacers) const
+{
+    std::vector<PanelRigStep> steps{
+        {.target = _header, .at = HeaderAt, .duration = HeaderDuration, .offset = {0, HeaderOffsetY}},
+        {.target = _title, .at = HeaderAt, .duration = HeaderDuration, .offset = {0, HeaderOffsetY}},
+        {.target = _track, .at = TrackAt, .duration = TrackDuration, .offset = {0, TrackOffsetY}},
+        {.target = _footer, .at = FooterAt, .duration = FooterDuration, .offset = {0, FooterOffsetY}}};
+    if (!withRacers)
+        return steps;
+    for (int lane = 0; lane < static_cast<int>(_racers.size()); ++lane)
+    {
+        steps.push_back({.target = Ref<UiRect>(_racers[lane]->ShakeTarget()),
+                         .at = RacersAt + static_cast<float>(lane) * RacerStep,
+                         .duration = RacerDuration,
+                         .fromScale = {RacerFromScale, RacerFromScale}});
+    }
+    return steps;
+}
+
+void OtterRacePanel::PlayOpenAnimation()
+{
+    Initialize();
+    _openRig.Kill();
+    _openRig.PlayOpen(*this, *_openGroup, OpenSteps(true), {}, [this] { OnOpenComplete(); });
+}
+
+void OtterRacePanel::PlayCloseAnimation(std::function<void()> onComplete)
+{
+    SetReceivesInput(false);
+    _openRig.Kill();
+    _openRig.PlayClose(*this, *_openGroup, OpenSteps(false), {}, std::move(onComplete));
 }
 
 void OtterRacePanel::OnRelease()
 {
+    _openRig.Kill();
+    if (_openRig.HasRests())
+        _openRig.SnapRests(OpenSteps(true));
+    SetReceivesInput(true);
     ++_presentationVersion;
     LocalizeProvider::OnLanguageChanged.Remove(this);
     SkipPresentation();
-    _tooltip->Hide();
+    _presenting = false;
+    SetHeaderInteractable(true);
+    HideTooltips();
     Guarded("[OtterRacePanel] hook failed", [] { OtterRaceRuntime::Service().MarkPresented(); }, LogLevel::Warning);
     Guarded("[OtterRacePanel] icon refresh failed", [] { OtterRaceLobbyIcon::RefreshActive(); }, LogLevel::Warning);
     UI_Popup::OnRelease();

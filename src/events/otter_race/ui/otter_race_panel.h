@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/tween/tween.h"
 #include "events/otter_race/otter_race_snapshot.h"
 #include "events/otter_race/ui/otter_race_presenters.h"
+#include "ui/live_event/panel_open_rig.h"
 #include "ui/ui_popup.h"
 
+#include <map>
 #include <optional>
 
 namespace Pourwell
@@ -14,10 +15,11 @@ class OtterRaceRewardTooltip;
 
 namespace Pourwell::OtterRace
 {
+class OtterRaceChoreographyPlayer;
 class OtterRaceRacerView;
 
-/// The race's own screen: the stage and its chest, the five lanes on which the otters swim from the wins last shown
-/// to the present ones, and the action that the race offers: start, claim or continue.
+/// The race's own screen: the stage and its chest, the five lanes up which the otters swim from the wins last shown
+/// to the present ones, the winner's card, and the action that the race offers: start, claim or continue.
 class OtterRacePanel final : public UI_Popup
 {
 public:
@@ -27,37 +29,68 @@ public:
 
     bool AllowDuplicate() const override { return false; }
     bool KeepsSceneCurrency() const override { return true; }
+    void PlayOpenAnimation() override;
+    void PlayCloseAnimation(std::function<void()> onComplete) override;
     void OnRelease() override;
     bool IsPresenting() const { return _presenting; }
+
+protected:
+    bool UseScaleTransition() const override { return false; }
 
 private:
     void Apply(const std::optional<OtterRaceSnapshot>& snapshot);
     /// Also when the player's language changes while it is shown.
     void ApplyTexts();
-    void BindRacers(const OtterRaceSnapshot& snapshot, const std::vector<int>& shownWins);
+    void BindRacers(const std::optional<OtterRaceSnapshot>& snapshot, std::span<const int> displayedWins);
     void CompletePresentation(int version);
+    void PlaceMedal(std::span<const int> wins);
+    void SetHeaderInteractable(bool enabled);
+    void ShowWinnerCard(int lane);
     void RevealAction();
+    void PlaceAction();
+    void HideAction();
+    void FadeIn(UiRect& target);
+    void CancelReveal(UiRect& target);
+    void BounceChest();
+    void ShowTooltip(OtterRaceRewardTooltip& tooltip);
+    void HideTooltips();
+    void OnTapCatcher();
     void OnAction();
-    void ToggleTooltip();
     void SkipPresentation();
+    Ref<OtterRaceRacerView> RacerAt(int lane) const;
+    std::vector<PanelRigStep> OpenSteps(bool withRacers) const;
 
+    Ref<UiRect> _body;
+    Ref<GroupAlpha> _openGroup;
+    Ref<UiRect> _header;
+    Ref<UiRect> _title;
+    Ref<UiRect> _track;
+    Ref<UiRect> _footer;
     Ref<Label> _stageLabel;
     Ref<Label> _remainingLabel;
     Ref<Label> _noticeLabel;
     Ref<Image> _chest;
     Ref<OtterRaceRewardTooltip> _tooltip;
+    Ref<OtterRaceRewardTooltip> _medalTooltip;
     Ref<UI_Button> _closeButton;
     Ref<UI_Button> _infoButton;
     Ref<UI_Button> _chestButton;
+    Ref<UI_Button> _medalButton;
+    Ref<UI_Button> _tapCatcher;
+    Ref<UiRect> _winnerCard;
+    Ref<Image> _winnerCardChest;
     Ref<UiRect> _actionRoot;
     Ref<UI_Button> _actionButton;
     Ref<Label> _actionLabel;
     Ref<UiRect> _giftBadge;
+    Ref<OtterRaceChoreographyPlayer> _player;
     std::vector<Ref<OtterRaceRacerView>> _racers;
+    PanelOpenRig _openRig;
     std::optional<OtterRaceSnapshot> _snapshot;
     OtterRacePanelPresentation _presentation;
-    Tween _presentationTween;
     int _presentationVersion = 0;
     bool _presenting = false;
+    std::optional<std::pair<Vec2, Vec2>> _actionHome;
+    std::map<const UiRect*, Tween> _revealTweens;
 };
 } // namespace Pourwell::OtterRace

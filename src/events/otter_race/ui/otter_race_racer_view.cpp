@@ -1,13 +1,13 @@
 #include "events/otter_race/ui/otter_race_racer_view.h"
 
-#include "account/profile/profile_runtime.h"
 #include "account/profile/profile_service.h"
 #include "base/format.h"
+#include "base/strings.h"
 #include "engine/animation/ui_rig.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
-#include "engine/canvas/ui_tween.h"
 #include "events/common/ui/otter_race_looks.h"
+#include "events/otter_race/ui/otter_race_track_layout.h"
 #include "localization/loc.h"
 #include "ui/kit/kit.h"
 
@@ -15,91 +15,124 @@ namespace Pourwell::OtterRace
 {
 namespace
 {
-constexpr float StartInset = 230.0f;
-constexpr float NameInset = 130.0f;
-constexpr float FinishInset = 110.0f;
-constexpr Vec2 OtterSize{120.0f, 150.0f};
+constexpr Vec2 OtterSize{150.0f, 190.0f};
 constexpr Vec2 RigSize{380.0f, 560.0f};
+constexpr Vec2 BubbleSize{130.0f, 76.0f};
+constexpr Vec2 CardSize{192.0f, 150.0f};
 
-std::string PlaceSprite(int rank)
+void SetSprite(Image* image, SpritePtr sprite)
 {
-    return rank == 1 ? "otter_race/place_gold" : (rank == 2 ? "otter_race/place_blue" : "otter_race/place_grey");
+    if (!image)
+        return;
+    image->SetSprite(sprite);
+    image->SetEnabled(sprite != nullptr);
 }
 } // namespace
 
-OtterRaceRacerView& OtterRaceRacerView::Build(UiRect& track, int lane, float width)
+OtterRaceRacerView& OtterRaceRacerView::Build(UiRect& track, int lane)
 {
-    UiRect& root = Kit::Node(track, Format("Lane_{0}", lane), {{}, {width, LaneHeight}});
+    UiRect& root = Kit::Fill(track, Format("Racer_{0}", lane));
     auto& view = root.Add<OtterRaceRacerView>();
     view._lane = lane;
-    view._width = width;
-    Kit::Capsule(root, "Water", Sprites::Find("otter_race/lane"), {{0, -30}, {width, 96}});
-    Kit::Picture(root, "Finish", "otter_race/finish", {{-FinishInset + 30, -30}, {24, 96}, Anchor::Right});
-    UiRect& place = Kit::Node(root, "Place", {{56, -10}, {96, 96}, Anchor::Left});
-    view._place = Kit::Picture(place, "Rosette", "otter_race/place_grey", {{}, {96, 96}});
-    view._rank = Kit::Text(place, "Rank", "5", {{0, 8}, {70, 60}}, 46);
-    UiRect& otter = Kit::Node(root, "Otter", {{0, -6}, OtterSize, Anchor::Bottom});
-    view._otter = otter;
+
+    UiRect& card = Kit::Card(root, "Card", {{OtterRaceTrackLayout::LaneX(lane), OtterRaceTrackLayout::CardY}, CardSize},
+                             lane == 0 ? Tone::Gold : Tone::Cream);
+    view._cardBg = card.Object().Get<Image>();
+    view._avatar = Kit::Picture(card, "Avatar", {}, {{0, 22}, {84, 84}});
+    view._frame = Kit::Picture(card, "Frame", {}, {{0, 22}, {100, 100}});
+    view._nameLabel = Kit::Text(card, "Name", "", {{0, -48}, {CardSize.x - 16, 44}}, 30);
+
+    UiRect& otter = Kit::Node(root, "Otter", {{}, OtterSize});
+    view._otterRoot = otter;
     // The rig is drawn at its own size, which the lobby's otter has; the lanes show it smaller.
-    UiRect& rigRoot = Kit::Node(otter, "Rig", {{0, 0}, RigSize, Anchor::Bottom});
+    UiRect& rigRoot = Kit::Node(otter, "Rig", {{}, RigSize, Anchor::Bottom});
     rigRoot.Object().SetLocalScale(OtterSize.y / RigSize.y);
-    UiRig& rig = rigRoot.Add<UiRig>("otter");
-    view._rig = rig;
-    view._avatar = Kit::Picture(root, "Avatar", {}, {{NameInset, 58}, {64, 64}, Anchor::Left});
-    view._name = Kit::Text(root, "Name", "", {{NameInset + 50, 58}, {330, 54}, Anchor::Left}, 40);
-    view._name->GetRect().SetPivot({0.0f, 0.5f});
-    view._wins = Kit::Text(root, "Wins", "", {{-20, 58}, {160, 54}, Anchor::Right}, 44, Tone::Gold);
+    view._otter = rigRoot.Add<UiRig>("otter");
+
+    UiRect& bubble = Kit::Card(root, "Bubble", {{}, BubbleSize}, Tone::Blue);
+    view._bubbleRoot = bubble;
+    view._winsLabel = Kit::Text(bubble, "Wins", "0", {{}, {BubbleSize.x - 10, 60}}, 46, Tone::Gold);
+    view.SetY(OtterRaceTrackLayout::StartY);
     return view;
 }
 
-void OtterRaceRacerView::Bind(const OtterRaceRacerSnapshot& racer, int targetWins, int shownWins, int rank,
-                              const std::string& playerName)
+void OtterRaceRacerView::Bind(int lane, const OtterRaceRacerSnapshot& racer, int targetWins,
+                              const Profile::ProfileService* profile, const std::string& playerName)
 {
-    _target = std::max(1, targetWins);
-    _rig->SetSkin(OtterRaceRacerSkins::ForLane(_lane));
-    _rig->Play(OtterRaceRacerSkins::IdleAnimationForLane(_lane), true);
+    BindAt(lane, racer, targetWins, profile, playerName, racer.Wins);
+}
+
+void OtterRaceRacerView::BindAt(int lane, const OtterRaceRacerSnapshot& racer, int targetWins,
+                                const Profile::ProfileService* profile, const std::string& playerName, int displayWins)
+{
+    _lane = lane;
+    SetDetailsVisible(true);
+    SetY(OtterRaceTrackLayout::RacerY(displayWins, targetWins));
+    UiRect::Of(_cardBg->Object()).SetAnchoredPosition({OtterRaceTrackLayout::LaneX(lane), OtterRaceTrackLayout::CardY});
+    SetWinsLabel(displayWins);
+    _cardBg->SetSprite(Kit::ToneSprite("card", racer.IsPlayer ? Tone::Gold : Tone::Cream));
     if (racer.IsPlayer)
     {
-        _name->SetText(playerName.empty() ? Loc::Get(LocKey::Common_You) : playerName);
-        const Profile::ProfileService& profile = Profile::ProfileRuntime::Profile();
-        _avatar->SetSpriteKey(profile.SelectedAvatar().Icon);
+        SetSprite(_avatar.Get(), profile ? Sprites::Find(profile->SelectedAvatar().Icon) : nullptr);
+        SetSprite(_frame.Get(), profile ? Sprites::Find(profile->SelectedFrame().Icon) : nullptr);
+        const bool unnamed = Trim(playerName).empty();
+        _nameLabel->SetText(unnamed ? Loc::Get(LocKey::Common_You) : playerName);
     }
     else
     {
-        _name->SetText(racer.Nickname);
-        _avatar->SetSprite(OtterRaceProfileIcons::Find(Profile::ProfileItemKind::Avatar, racer.AvatarId));
+        SetSprite(_avatar.Get(),
+                  OtterRaceProfileIcons::Find(profile, Profile::ProfileItemKind::Avatar, racer.AvatarId));
+        SetSprite(_frame.Get(), OtterRaceProfileIcons::Find(profile, Profile::ProfileItemKind::Frame, racer.FrameId));
+        _nameLabel->SetText(racer.Nickname);
     }
-    Tween::KillAll(_otter->Object());
-    _otter->SetAnchoredX(XFor(shownWins));
-    ShowWins(shownWins);
-    SetRank(rank);
+    ApplySkin(lane);
+    _otterRoot->Object().SetLocalRotation(0.0f);
+    _otterRoot->Object().SetLocalScale(1.0f);
 }
 
-Tween OtterRaceRacerView::SwimTo(int wins, int rank)
+void OtterRaceRacerView::SetDetailsVisible(bool visible)
 {
-    Tween::KillAll(_otter->Object());
-    ShowWins(wins);
-    return UiTween::MoveX(*_otter, XFor(wins), SwimSeconds).Ease(Ease::InOutCubic).Unscaled().OnComplete([this, rank] {
-        SetRank(rank);
-    });
+    _cardBg->Object().SetActive(visible);
+    _bubbleRoot->Object().SetActive(visible);
 }
 
-void OtterRaceRacerView::SetRank(int rank)
+void OtterRaceRacerView::SetY(float y)
 {
-    _rank->SetText(std::to_string(rank));
-    _place->SetSpriteKey(PlaceSprite(rank));
+    _currentY = y;
+    const float x = OtterRaceTrackLayout::LaneX(_lane);
+    const Ref<SceneObject> track = Object().Parent();
+    const float extra = track ? OtterRaceTrackLayout::ExtraHeight(UiRect::Of(*track).Height()) : 0.0f;
+    const float drawn = OtterRaceTrackLayout::StretchY(y, extra);
+    _otterRoot->SetAnchoredPosition({x, drawn});
+    _bubbleRoot->SetAnchoredPosition({x, drawn + OtterRaceTrackLayout::BubbleOffsetY});
 }
 
-float OtterRaceRacerView::XFor(int wins) const
+void OtterRaceRacerView::SetWinsLabel(int wins)
 {
-    const float share = Clamp01(static_cast<float>(wins) / static_cast<float>(_target));
-    const float start = -_width / 2 + StartInset;
-    const float finish = _width / 2 - FinishInset;
-    return start + (finish - start) * share;
+    _winsLabel->SetText(std::to_string(std::max(0, wins)));
 }
 
-void OtterRaceRacerView::ShowWins(int wins)
+void OtterRaceRacerView::PlayAnimation(std::string_view name, bool loop)
 {
-    _wins->SetText(Format("{0}/{1}", std::max(0, wins), _target));
+    if (!_otter || name.empty())
+        return;
+    if (loop && _otter->IsLooping() && _otter->ClipName() == name)
+        return;
+    _otter->Play(name, loop);
+}
+
+void OtterRaceRacerView::ApplySkin(int lane)
+{
+    if (!_otter)
+        return;
+    const std::string_view skin = OtterRaceRacerSkins::ForLane(lane);
+    if (_otter->HasSkin(skin))
+        _otter->SetSkin(skin);
+    PlayAnimation(OtterRaceRacerSkins::IdleAnimationForLane(lane), true);
+}
+
+UiRect& OtterRaceRacerView::ShakeTarget() const
+{
+    return *_otterRoot;
 }
 } // namespace Pourwell::OtterRace
