@@ -24,23 +24,6 @@ namespace Pourwell::CoralGarden
 {
 namespace
 {
-namespace Open
-{
-constexpr float BackgroundDuration = 0.45f;
-constexpr float BackgroundFromScale = 1.08f;
-constexpr float HeaderDuration = 0.35f;
-constexpr float HeaderOffsetY = 320.0f;
-constexpr float ForegroundAt = 0.06f;
-constexpr float ForegroundDuration = 0.38f;
-constexpr float ForegroundOffsetY = -260.0f;
-constexpr float GaugeAt = 0.12f;
-constexpr float GaugeDuration = 0.35f;
-constexpr float GaugeOffsetY = -220.0f;
-constexpr float SubmarineAt = 0.24f;
-constexpr float SubmarineDuration = 0.32f;
-constexpr float SubmarineFromScale = 0.6f;
-} // namespace Open
-
 /// Markers stand at the middle of their platform.
 constexpr float MarkerLift = 75.0f;
 
@@ -242,10 +225,8 @@ void CoralGardenPanel::ApplyMidground(float foregroundOffset)
     if (!_midground || !_layout)
         return;
     const float span = _layout->ScrollSpan();
-    const float progress = std::clamp(span > 0.0f ? foregroundOffset / span : 0.0f, 0.0f, 1.0f);
-    const float mid =
-        std::min(progress * std::max(0.0f, MidHeight - ViewportHeight()), progress * std::max(0.0f, span));
-    _midground->SetAnchoredY(-mid);
+    const float progress = span > 0.0f ? foregroundOffset / span : 0.0f;
+    _midground->SetAnchoredY(-CoralGardenParallax::MidOffset(progress, MidHeight, ViewportHeight(), span));
 }
 
 void CoralGardenPanel::ConfigurePlayer()
@@ -542,38 +523,58 @@ SpritePtr CoralGardenPanel::TooltipSprite(const CoralGardenTooltipEntry& entry) 
     return nullptr;
 }
 
+Ref<UiRect> CoralGardenPanel::OpenTarget(CoralGardenOpenPart part) const
+{
+    switch (part)
+    {
+    case CoralGardenOpenPart::Background:
+        return _openBackground;
+    case CoralGardenOpenPart::Header:
+        return _openHeader;
+    case CoralGardenOpenPart::Foreground:
+        return _openForeground;
+    case CoralGardenOpenPart::Gauge:
+        return _openGauge;
+    case CoralGardenOpenPart::Submarine:
+        return _submarine;
+    }
+    return nullptr;
+}
+
+bool CoralGardenPanel::CanChoreographOpen() const
+{
+    return _openHeader && _openForeground && _openGauge;
+}
+
 std::vector<PanelRigStep> CoralGardenPanel::OpenSteps() const
 {
-    using namespace Open;
-    return {{.target = _openBackground,
-             .duration = BackgroundDuration,
-             .fromScale = {BackgroundFromScale, BackgroundFromScale}},
-            {.target = _openHeader, .duration = HeaderDuration, .offset = {0, HeaderOffsetY}},
-            {.target = _openForeground,
-             .at = ForegroundAt,
-             .duration = ForegroundDuration,
-             .offset = {0, ForegroundOffsetY}},
-            {.target = _openGauge, .at = GaugeAt, .duration = GaugeDuration, .offset = {0, GaugeOffsetY}},
-            {.target = _submarine,
-             .at = SubmarineAt,
-             .duration = SubmarineDuration,
-             .fromScale = {SubmarineFromScale, SubmarineFromScale}}};
+    std::vector<PanelRigStep> steps;
+    for (const CoralGardenOpenStep& step : CoralGardenOpenChoreography::Plan())
+    {
+        steps.push_back({.target = OpenTarget(step.Part),
+                         .at = step.At,
+                         .duration = step.Duration,
+                         .offset = step.Offset,
+                         .fromScale = {step.FromScale, step.FromScale}});
+    }
+    return steps;
 }
 
 void CoralGardenPanel::PlayOpenAnimation()
 {
     Initialize();
-    if (!_openHeader || !_openForeground || !_openGauge)
+    if (!CanChoreographOpen())
         return UI_Panel::PlayOpenAnimation();
     _openRig.PlayOpen(*this, TransitionGroup(), OpenSteps(), {}, [this] { OnOpenComplete(); });
 }
 
 void CoralGardenPanel::PlayCloseAnimation(std::function<void()> onComplete)
 {
-    if (!_openHeader || !_openForeground || !_openGauge)
+    if (!CanChoreographOpen())
         return UI_Panel::PlayCloseAnimation(std::move(onComplete));
     SetReceivesInput(false);
-    _openRig.PlayClose(*this, TransitionGroup(), OpenSteps(), {}, std::move(onComplete));
+    _openRig.PlayClose(*this, TransitionGroup(), OpenSteps(), {.closeMove = CoralGardenOpenChoreography::CloseDuration},
+                       std::move(onComplete));
 }
 
 void CoralGardenPanel::OnRelease()

@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "events/common/command_result.h"
 #include "events/coral_garden/coral_garden_service.h"
+#include "events/coral_garden/ui/coral_garden_open_choreography.h"
 #include "events/coral_garden/ui/coral_garden_presenters.h"
 #include "ui/live_event/panel_open_rig.h"
 #include "ui/ui_panel.h"
@@ -105,6 +106,9 @@ private:
     bool IsTopVisible() const;
     void OnTapCatcher();
     void OpenInfo();
+    /// The header, foreground and gauge are there, so the panel can assemble itself from its parts.
+    bool CanChoreographOpen() const;
+    Ref<UiRect> OpenTarget(CoralGardenOpenPart part) const;
     std::vector<PanelRigStep> OpenSteps() const;
     SpritePtr TooltipSprite(const CoralGardenTooltipEntry& entry) const;
 

@@ -181,6 +181,18 @@ std::pair<float, float> CoralGardenBannerPresenter::TrackRange(const std::option
     return {hiddenLeft, hiddenRight};
 }
 
+float CoralGardenParallax::ForegroundOffset(float progress, float scrollSpan)
+{
+    return std::clamp(progress, 0.0f, 1.0f) * std::max(0.0f, scrollSpan);
+}
+
+float CoralGardenParallax::MidOffset(float progress, float midHeight, float viewportHeight, float foregroundScrollSpan)
+{
+    const float clamped = std::clamp(progress, 0.0f, 1.0f);
+    return std::min(clamped * std::max(0.0f, midHeight - viewportHeight),
+                    clamped * std::max(0.0f, foregroundScrollSpan));
+}
+
 CoralGardenTowerLayout::CoralGardenTowerLayout(int rewardCount, float viewportHeight)
     : _rewardCount(rewardCount), _viewportHeight(viewportHeight)
 {

@@ -118,6 +118,9 @@ public:
     /// A reward count below 1 throws RangeError.
     CoralGardenTowerLayout(int rewardCount, float viewportHeight);
 
+    float BaseHeight() const { return Base; }
+    float UnitHeight() const { return Unit; }
+    float CapHeight() const { return Cap; }
     int UnitCount() const { return _rewardCount; }
     float ViewportHeight() const { return _viewportHeight; }
     float TotalHeight() const { return _totalHeight; }
@@ -131,6 +134,16 @@ private:
     float _totalHeight;
     float _scrollSpan;
 };
+
+/// How far the tower's layers scroll for a progress from the bottom (0) to the top (1) of the tower.
+namespace CoralGardenParallax
+{
+inline constexpr float DefaultMidHeightRatio = 0.5f;
+
+float ForegroundOffset(float progress, float scrollSpan);
+/// The midground travels its own extra height over the whole scroll, never faster than the foreground.
+float MidOffset(float progress, float midHeight, float viewportHeight, float foregroundScrollSpan);
+} // namespace CoralGardenParallax
 
 POURWELL_ENUM(CoralGardenStepKind, PlaySubmarine, MoveDisplayLevel, TiltSubmarine, StartSubmarineWobble, OpenChest,
               FlyReward, Sfx);

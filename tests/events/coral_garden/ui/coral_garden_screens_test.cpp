@@ -2,6 +2,7 @@
 #include "events/coral_garden/ui/coral_garden_bubbles.h"
 #include "events/coral_garden/ui/coral_garden_exit_runtime.h"
 #include "events/coral_garden/ui/coral_garden_lobby_progress.h"
+#include "events/coral_garden/ui/coral_garden_open_choreography.h"
 #include "events/coral_garden/ui/coral_garden_presenters.h"
 #include "events/coral_garden/ui/coral_garden_stage_participant.h"
 #include "support/services/feature_test.h"
@@ -123,6 +124,24 @@ TEST(CoralGardenChoreographerTest, RisesSinksAndClaims)
     EXPECT_FLOAT_EQ(layout.TotalHeight(), 548 + 3 * 694 + 434);
     EXPECT_FLOAT_EQ(layout.PlatformY(7), 668 + 2 * 694);
     EXPECT_THROW(CoralGardenTowerLayout(0, 1920), RangeError);
+    // The midground's own travel of 3960 - 1920 caps it below the foreground's span.
+    EXPECT_FLOAT_EQ(CoralGardenParallax::MidOffset(0.5f, 3960, 1920, 6000), 1020.0f);
+    EXPECT_FLOAT_EQ(CoralGardenParallax::MidOffset(1.5f, 3960, 1920, 1000), 1000.0f);
+    EXPECT_FLOAT_EQ(CoralGardenParallax::ForegroundOffset(-1.0f, 500), 0.0f);
+}
+
+TEST(CoralGardenOpenChoreographyTest, ThePartsComeInOneByOneWithinTheOpening)
+{
+    const std::vector<CoralGardenOpenStep> plan = CoralGardenOpenChoreography::Plan();
+    std::vector<CoralGardenOpenPart> parts;
+    for (const CoralGardenOpenStep& step : plan)
+        parts.push_back(step.Part);
+    using enum CoralGardenOpenPart;
+    EXPECT_THAT(parts, ElementsAre(Background, Header, Foreground, Gauge, Submarine));
+    EXPECT_FLOAT_EQ(CoralGardenOpenChoreography::TotalDuration(plan), 0.56f);
+    EXPECT_FLOAT_EQ(CoralGardenOpenChoreography::TotalDuration({}), 0.0f);
+    EXPECT_FLOAT_EQ(plan[1].Offset.y, 320.0f);
+    EXPECT_FLOAT_EQ(plan[4].FromScale, 0.6f);
 }
 
 TEST(CoralGardenMotionTest, BubblesAndFishWrapAround)
