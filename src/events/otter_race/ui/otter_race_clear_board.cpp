@@ -2,20 +2,13 @@
 
 #include "account/profile/profile_name_service.h"
 #include "account/profile/profile_runtime.h"
-#include "account/profile/profile_service.h"
-#include "base/format.h"
 #include "base/log.h"
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
-#include "engine/canvas/ui_tween.h"
-#include "events/common/ui/otter_race_looks.h"
 #include "events/otter_race/otter_race_runtime.h"
 #include "localization/loc.h"
 #include "ui/clear_slot_waiter.h"
 #include "ui/kit/kit.h"
-
-#include <cmath>
 
 namespace Pourwell::OtterRace
 {
@@ -34,13 +27,13 @@ std::string PlayerName()
     return name;
 }
 
-SpritePtr PlayerAvatar()
+const Profile::ProfileService* ProfileOrNone()
 {
-    SpritePtr avatar;
+    const Profile::ProfileService* profile = nullptr;
     Guarded(
-        "[OtterRaceClearBoard] profile unavailable",
-        [&] { avatar = Sprites::Find(Profile::ProfileRuntime::Profile().SelectedAvatar().Icon); }, LogLevel::Warning);
-    return avatar;
+        "[OtterRaceClearBoard] profile unavailable", [&] { profile = &Profile::ProfileRuntime::Profile(); },
+        LogLevel::Warning);
+    return profile;
 }
 } // namespace
 
@@ -51,23 +44,14 @@ OtterRaceClearBoard& OtterRaceClearBoard::Build(UiRect& slot)
     board._root = root;
     board._group = root.Add<GroupAlpha>();
     board._waiter = root.Add<ClearSlotWaiter>();
+    board._player = root.Add<OtterRaceBoardPlayer>();
     Kit::Text(root, "Title", Kit::Key(LocKey::Otter_Title), {{40, -34}, {420, 60}, Anchor::TopLeft}, 46, Tone::Blue)
         .GetRect()
         .SetPivot({0.0f, 0.5f});
     board._remainingLabel = Kit::Tag(root, "Remaining", "", {{-30, -34}, {220, 56}, Anchor::TopRight}, Tone::Cream);
-    for (int lane = 0; lane < OtterRaceConfig::BotCount + 1; ++lane)
-    {
-        UiRect& card = Kit::Card(root, Format("Card_{0}", lane), {{0, CardsY}, {CardWidth, CardHeight}},
-                                 lane == 0 ? Tone::Gold : Tone::Cream);
-        Card parts{.root = card};
-        parts.medal = Kit::Picture(card, "Medal", "otter_race/place_gold", {{0, -22}, {64, 64}, Anchor::Top}).GetRect();
-        parts.rank = Kit::Text(card, "Rank", "", {{0, -44}, {56, 44}, Anchor::Top}, 36);
-        parts.avatar = Kit::Picture(card, "Avatar", {}, {{0, 10}, {96, 96}});
-        parts.name =
-            Kit::Text(card, "Name", "", {{0, -60}, {CardWidth - 10, 40}}, 30, lane == 0 ? Tone::Gold : Tone::Cream);
-        parts.progress = Kit::Text(card, "Progress", "", {{0, -100}, {CardWidth - 20, 46}}, 40);
-        board._cards.push_back(parts);
-    }
+    board._cardsRoot = Kit::Node(root, "Cards", {{0, CardsY}, {BoardSize.x, CardHeight}});
+    for (int lane = 0; lane < OtterRaceChoreographer::LaneCount; ++lane)
+        board._cards.emplace_back(OtterRaceBoardCard::Build(*board._cardsRoot, lane, {CardWidth, CardHeight}));
     root.Object().SetActive(false);
     return board;
 }
@@ -83,53 +67,45 @@ void OtterRaceClearBoard::Bind(const std::optional<OtterRaceSnapshot>& snapshot,
         return;
     _presenting = true;
     _remainingLabel->SetText(_presentation.RemainingLabel);
+    const Profile::ProfileService* profile = ProfileOrNone();
     const std::string playerName = PlayerName();
     for (std::size_t lane = 0; lane < _cards.size() && lane < _presentation.Cards.size(); ++lane)
     {
         const OtterRaceBoardCardModel& model = _presentation.Cards[lane];
-        Card& card = _cards[lane];
-        card.name->SetText(model.IsPlayer ? (playerName.empty() ? Loc::Get(LocKey::Common_You) : playerName)
-                                          : model.Name);
-        card.avatar->SetSprite(model.IsPlayer
-                                   ? PlayerAvatar()
-                                   : OtterRaceProfileIcons::Find(Profile::ProfileItemKind::Avatar, model.AvatarId));
-        SetRank(card, model.RankBefore);
-        SetWins(card, _presentation.PreviousWins[lane], model.Target);
-        card.root->SetAnchoredX(SlotX(model.RankBefore));
+        _cards[lane]->Bind(model, profile, playerName);
+        _cards[lane]->SetX(SlotX(model.RankBefore));
+        // The counters wait at the wins last shown, where they will start to count from.
+        _cards[lane]->SetWins(_presentation.PreviousWins[lane]);
     }
+    _player->Configure([this](int lane, float x) { ApplyX(lane, x); },
+                       [this](int lane, int wins) { ApplyWins(lane, wins); });
+    _plan = OtterRaceChoreographer::PlanBoard(_presentation.PreviousWins, _presentation.CurrentWins);
     _group->SetAlpha(1.0f);
     _waiter->WaitThenStart(earlier, _group.Get(), [this, startDelay] {
         if (startDelay <= 0.0f)
             return Play();
-        _fade = Tween::DelayedCall(*this, startDelay, [this] { Play(); }).Unscaled();
+        _fade = Tween::DelayedCall(*this, startDelay, [this] {
+                    _fade = {};
+                    Play();
+                }).Unscaled();
     });
 }
 
 void OtterRaceClearBoard::Play()
 {
-    _sequence.Kill();
-    for (std::size_t lane = 0; lane < _cards.size() && lane < _presentation.Cards.size(); ++lane)
-    {
-        const OtterRaceBoardCardModel& model = _presentation.Cards[lane];
-        const int from = _presentation.PreviousWins[lane];
-        Tween::Value<float>(*this, static_cast<float>(from), static_cast<float>(model.Wins), BoardCountDuration,
-                            [this, lane, target = model.Target](float wins) {
-                                SetWins(_cards[lane], static_cast<int>(std::nearbyint(wins)), target);
-                            })
-            .Ease(Ease::Linear)
-            .Unscaled();
-        if (model.RankBefore != model.RankAfter)
-        {
-            UiTween::MoveX(*_cards[lane].root, SlotX(model.RankAfter), RankShuffleDuration)
-                .Ease(Ease::InOutBack)
-                .Delay(BoardCountDuration)
-                .Unscaled();
-        }
-    }
-    const bool shuffles = std::ranges::any_of(
-        _presentation.Cards, [](const OtterRaceBoardCardModel& model) { return model.RankBefore != model.RankAfter; });
-    const float total = BoardCountDuration + (shuffles ? RankShuffleDuration : 0.0f);
-    _sequence = Tween::DelayedCall(*this, total, [this] { FinalizeRanks(); }).Unscaled();
+    _player->Play(_plan, [this] { FinalizeRanks(); });
+}
+
+void OtterRaceClearBoard::ApplyX(int lane, float x)
+{
+    if (lane >= 0 && lane < static_cast<int>(_cards.size()))
+        _cards[lane]->SetX(AdaptDesignX(x));
+}
+
+void OtterRaceClearBoard::ApplyWins(int lane, int wins)
+{
+    if (lane >= 0 && lane < static_cast<int>(_cards.size()))
+        _cards[lane]->SetWins(wins);
 }
 
 void OtterRaceClearBoard::FinalizeRanks()
@@ -137,28 +113,32 @@ void OtterRaceClearBoard::FinalizeRanks()
     for (std::size_t lane = 0; lane < _cards.size() && lane < _presentation.Cards.size(); ++lane)
     {
         const OtterRaceBoardCardModel& model = _presentation.Cards[lane];
-        Tween::KillAll(_cards[lane].root->Object());
-        SetRank(_cards[lane], model.RankAfter);
-        SetWins(_cards[lane], model.Wins, model.Target);
-        _cards[lane].root->SetAnchoredX(SlotX(model.RankAfter));
+        _cards[lane]->SetRank(model.RankAfter);
+        _cards[lane]->SetX(SlotX(model.RankAfter));
+        _cards[lane]->SetWins(model.Wins);
     }
-    if (!_marked && _presentation.IsVisible)
-    {
-        _marked = true;
-        Guarded(
-            "[OtterRaceClearBoard] MarkPresented failed", [] { OtterRaceRuntime::Service().MarkPresented(); },
-            LogLevel::Warning);
-    }
+    TryMark();
     if (std::exchange(_presenting, false))
         Completed.Raise();
+}
+
+void OtterRaceClearBoard::TryMark()
+{
+    if (_marked || !_presentation.IsVisible)
+        return;
+    _marked = true;
+    Guarded(
+        "[OtterRaceClearBoard] MarkPresented failed", [] { OtterRaceRuntime::Service().MarkPresented(); },
+        LogLevel::Warning);
 }
 
 void OtterRaceClearBoard::Skip()
 {
     _waiter->Cancel();
-    _fade.Kill();
-    _sequence.Kill();
-    Tween::KillAll(*this);
+    if (_fade.IsActive())
+        _fade.Complete();
+    if (_player->IsPlaying())
+        _player->Skip();
     if (_presentation.IsVisible)
         FinalizeRanks();
 }
@@ -182,25 +162,23 @@ void OtterRaceClearBoard::Cancel()
     if (_waiter)
         _waiter->Cancel();
     _fade.Kill();
-    _sequence.Kill();
-    Tween::KillAll(*this);
+    _fade = {};
+    if (_player)
+        _player->Kill();
+}
+
+float OtterRaceClearBoard::Width() const
+{
+    return _cardsRoot && _cardsRoot->Width() > 0.0f ? _cardsRoot->Width() : OtterRaceBoardLayout::DesignWidth;
 }
 
 float OtterRaceClearBoard::SlotX(int rank) const
 {
-    return OtterRaceBoardLayout::SlotX(rank, BoardSize.x, CardWidth, OtterRaceBoardLayout::DefaultLeftPadding,
-                                       OtterRaceBoardLayout::DefaultRightPadding * 0.4f);
+    return OtterRaceBoardLayout::SlotX(rank, Width(), CardWidth, LeftPadding, RightPadding);
 }
 
-void OtterRaceClearBoard::SetRank(Card& card, int rank) const
+float OtterRaceClearBoard::AdaptDesignX(float designX) const
 {
-    card.rank->SetText(std::to_string(rank));
-    card.medal->Object().SetActive(true);
-    card.medal->Object().Get<Image>()->SetSpriteKey(rank == 1 ? "otter_race/place_gold" : "otter_race/place_grey");
-}
-
-void OtterRaceClearBoard::SetWins(Card& card, int wins, int target) const
-{
-    card.progress->SetText(Format("{0}/{1}", std::max(0, wins), target));
+    return OtterRaceBoardLayout::AdaptDesignX(designX, Width(), CardWidth, LeftPadding, RightPadding);
 }
 } // namespace Pourwell::OtterRace

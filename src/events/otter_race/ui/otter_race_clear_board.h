@@ -3,6 +3,9 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/tween/tween.h"
+#include "events/otter_race/ui/otter_race_board_card.h"
+#include "events/otter_race/ui/otter_race_board_player.h"
+#include "events/otter_race/ui/otter_race_choreography.h"
 #include "events/otter_race/ui/otter_race_presenters.h"
 #include "ui/clear_slot_presenter.h"
 
@@ -24,9 +27,10 @@ namespace Pourwell::OtterRace
 class OtterRaceClearBoard final : public Component, public IClearSlotPresenter
 {
 public:
-    static constexpr float BoardCountDuration = 1.0f;
-    static constexpr float RankShuffleDuration = 0.6f;
     static constexpr float CardWidth = 170.0f;
+    static constexpr float LeftPadding = 25.0f;
+    /// The board is narrower than the screen: its first card keeps less room on its right.
+    static constexpr float RightPadding = 40.0f;
 
     static OtterRaceClearBoard& Build(UiRect& slot);
 
@@ -41,34 +45,32 @@ public:
     bool IsVisible() const override;
     void YieldSlot(float duration) override;
 
+    /// The place of a rank on this board.
+    float SlotX(int rank) const;
+    /// An x of the design scale, carried onto this board.
+    float AdaptDesignX(float designX) const;
+
 protected:
     void OnDisable() override { Cancel(); }
 
 private:
-    struct Card
-    {
-        Ref<UiRect> root;
-        Ref<Label> rank;
-        Ref<Image> avatar;
-        Ref<Label> name;
-        Ref<Label> progress;
-        Ref<UiRect> medal;
-    };
-
     void Cancel();
     void Play();
     void FinalizeRanks();
-    float SlotX(int rank) const;
-    void SetRank(Card& card, int rank) const;
-    void SetWins(Card& card, int wins, int target) const;
+    void TryMark();
+    void ApplyX(int lane, float x);
+    void ApplyWins(int lane, int wins);
+    float Width() const;
 
     Ref<UiRect> _root;
     Ref<GroupAlpha> _group;
     Ref<Label> _remainingLabel;
     Ref<ClearSlotWaiter> _waiter;
-    std::vector<Card> _cards;
+    Ref<UiRect> _cardsRoot;
+    std::vector<Ref<OtterRaceBoardCard>> _cards;
+    Ref<OtterRaceBoardPlayer> _player;
     OtterRaceBoardPresentation _presentation;
-    Tween _sequence;
+    OtterRaceChoreography _plan;
     Tween _fade;
     bool _presenting = false;
     bool _marked = false;
