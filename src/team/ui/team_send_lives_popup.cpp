@@ -1,5 +1,17 @@
 #include "team/ui/team_send_lives_popup.h"
 
+#include "engine/scene/time.h"
+
+#include "ui/reward_fly/reward_display_hold.h"
+
+#include "team/ui/team_gold_gain.h"
+#include "team/ui/team_member_profile.h"
+#include "team/ui/team_presenters.h"
+
+#include "engine/tasks/wait.h"
+
+#include "base/scope_exit.h"
+
 #include "base/format.h"
 #include "base/numbers.h"
 #include "localization/loc.h"
@@ -99,6 +111,17 @@ std::string TeamSendLivesPresenter::Header(const std::optional<TeamHearts>& hear
     return Loc::Get("Team_SentToday", hearts ? hearts->SentToday : 0, config.GiftDailyLimit);
 }
 
+std::string TeamSendLivesPresenter::GaugeText(const std::optional<TeamHearts>& hearts, const TeamConfig& config)
+{
+    return Format("{0} / {1}", hearts ? hearts->SentToday : 0, config.GiftDailyLimit);
+}
+
+std::string TeamSendLivesPresenter::ResetClock(std::int64_t nowUtcMs)
+{
+    const std::int64_t seconds = std::max<std::int64_t>(0, KstDay::NextMidnightUtcMs(nowUtcMs) - nowUtcMs) / SecondMs;
+    return Format("{0:00}:{1:00}", seconds / 3600, seconds / 60 % 60);
+}
+
 std::string TeamSendLivesPresenter::ResetIn(std::int64_t nowUtcMs)
 {
     const std::int64_t seconds = std::max<std::int64_t>(0, KstDay::NextMidnightUtcMs(nowUtcMs) - nowUtcMs) / SecondMs;
@@ -109,6 +132,8 @@ std::string TeamSendLivesPresenter::ResetIn(std::int64_t nowUtcMs)
 void TeamSendLivesPopup::Set()
 {
     WireBase(Loc::Get("Team_SendLivesTitle"));
+    _nextTick = 0.0f;
+    TeamViewKit::Active(RootRect(), GoldGain, false);
     const Ref<TeamSendLivesPopup> self = *this;
     Bind(SendAllButton, [self] { TeamTasks::Forget(SendAllAsync(self), "[TeamSendLivesPopup]"); });
     SubscribeChanged(TeamViewKit::Service(), [this] { Redraw(); });
@@ -123,15 +148,18 @@ void TeamSendLivesPopup::Redraw()
     const TeamConfig& config = TeamRuntime::Config();
     const std::optional<TeamHearts> hearts = service->HeartsWithInFlight();
     const UiRect& root = RootRect();
-    TeamViewKit::Text(root, Header, TeamSendLivesPresenter::Header(hearts, config));
+    TeamViewKit::Text(root, Header, TeamSendLivesPresenter::GaugeText(hearts, config));
     if (const Ref<Kit::ProgressBar> gauge = TeamViewKit::Find<Kit::ProgressBar>(root, Gauge))
         gauge->SetValue(TeamSendLivesPresenter::GaugeFill(hearts, config));
     TeamViewKit::Text(root, Footer, Loc::Get("Team_SendLivesLimit", config.GiftDailyLimit));
-    _drawnSecond = Server::ServerTime::NowUnix();
-    TeamViewKit::Text(root, Reset, TeamSendLivesPresenter::ResetIn(TeamViewKit::NowMs()));
+    const std::optional<TeamInfo>& team = service->State().Team;
+    const TeamMember me = TeamInfoPresenter::FindMember(team, TeamViewKit::MyUserId(), "");
+    TeamViewKit::Text(root, MyName, me.Name);
+    if (const Ref<UiRect> card = TeamViewKit::Find<UiRect>(root, MyCard))
+        TeamMemberProfile::Fill(*card, me);
 
-    const std::string me = TeamViewKit::MyUserId();
-    const std::vector<TeamMember> rows = TeamSendLivesPresenter::Rows(service->State().Team, me);
+    const std::string myId = TeamViewKit::MyUserId();
+    const std::vector<TeamMember> rows = TeamSendLivesPresenter::Rows(team, myId);
     const bool online = DeviceOnline();
     TeamViewKit::Interactable(root, SendAllButton,
                               !TeamSendLivesPresenter::SendAllTargets(rows, hearts, online, config).empty());
@@ -143,7 +171,7 @@ void TeamSendLivesPopup::Redraw()
     for (const TeamMember& member : rows)
     {
         UiRect& row = AddSendRow(UiRect::Of(*rowsObject));
-        TeamMemberRow::Fill(row, member, me, false);
+        TeamMemberRow::Fill(row, member, myId, false);
         const SendButtonModel button =
             TeamSendLivesPresenter::Button(member, hearts, online, config, service->IsSendingHeart(member.UserId));
         TeamViewKit::Active(row, "Button", button.State != HeartButtonState::Hidden);
@@ -151,30 +179,50 @@ void TeamSendLivesPopup::Redraw()
         if (const Ref<UI_Button> send = TeamViewKit::Find<UI_Button>(row, "Button"))
             Kit::SetTone(*send, ToneOf(button.State));
         TeamViewKit::Interactable(row, "Button", button.Interactable);
-        TeamViewKit::Bind(row, "Button",
-                          [self, member] { TeamTasks::Forget(SendAsync(self, member), "[TeamSendLivesPopup]"); });
+        const Ref<UiRect> sendButton = TeamViewKit::Find<UiRect>(row, "Button");
+        TeamViewKit::Bind(row, "Button", [self, member, sendButton] {
+            TeamTasks::Forget(SendAsync(self, member, sendButton), "[TeamSendLivesPopup]");
+        });
     }
 }
 
 void TeamSendLivesPopup::OnUpdate()
 {
-    if (Server::ServerTime::NowUnix() != _drawnSecond)
-    {
-        _drawnSecond = Server::ServerTime::NowUnix();
-        TeamViewKit::Text(RootRect(), Reset, TeamSendLivesPresenter::ResetIn(TeamViewKit::NowMs()));
-    }
+    if (Time::UnscaledNow() < _nextTick)
+        return;
+    _nextTick = Time::UnscaledNow() + TickSeconds;
+    if (TeamService* service = TeamViewKit::Service())
+        service->RefreshIfDayStale(TeamViewKit::NowMs());
+    TeamViewKit::Text(RootRect(), Reset, TeamSendLivesPresenter::ResetClock(TeamViewKit::NowMs()));
 }
 
-Task<> TeamSendLivesPopup::SendAsync(Ref<TeamSendLivesPopup> self, TeamMember target)
+Task<> TeamSendLivesPopup::SendAsync(Ref<TeamSendLivesPopup> self, TeamMember target, Ref<UiRect> button)
 {
     TeamService* service = TeamViewKit::Service();
     if (!service)
         co_return;
     const TeamConfig& config = TeamRuntime::Config();
     const int gold = TeamHeartSendPolicy::GoldFor(target, TeamViewKit::NowMs(), config);
-    const HeartSendOutcome outcome = co_await service->SendHeartAsync(target.UserId, self->Token());
-    const int remaining = TeamHeartSendPolicy::RemainingToday(service->HeartsWithInFlight(), config);
-    TeamToast::Show(TeamToastText::ForSendOutcome(outcome, service->LastError(), remaining, gold));
+    const int session = self->Session();
+    const Vec2 goldAt = self->GoldGainPosition(button.Get());
+    Task<HeartSendOutcome> sending = service->SendHeartAsync(target.UserId, self->Token());
+    std::optional<float> feedbackAt;
+    // A send that the service reserved at once is as good as sent: say so before the server answers.
+    if (service->IsSendingHeart(target.UserId))
+        feedbackAt = self->ShowSentFeedback(TeamToastText::HeartSent(gold), goldAt, gold, session);
+    const HeartSendOutcome outcome = co_await sending;
+    const bool sent = outcome == HeartSendOutcome::Sent || outcome == HeartSendOutcome::SentNotDelivered;
+    if (!sent)
+    {
+        const int remaining = TeamHeartSendPolicy::RemainingToday(service->State().Hearts, config);
+        TeamToast::Show(TeamToastText::ForSendOutcome(outcome, service->LastError(), remaining, gold));
+    }
+    else if (!feedbackAt && self)
+        feedbackAt = self->ShowSentFeedback(TeamToastText::HeartSent(gold), goldAt, gold, session);
+    if (self && self->IsLive(session))
+        self->Redraw();
+    if (sent && self)
+        co_await HoldGoldWhileFloating(gold, feedbackAt, self->Token());
 }
 
 Task<> TeamSendLivesPopup::SendAllAsync(Ref<TeamSendLivesPopup> self)
@@ -184,19 +232,81 @@ Task<> TeamSendLivesPopup::SendAllAsync(Ref<TeamSendLivesPopup> self)
         co_return;
     const TeamConfig& config = TeamRuntime::Config();
     const std::vector<TeamMember> rows = TeamSendLivesPresenter::Rows(service->State().Team, TeamViewKit::MyUserId());
-    std::vector<std::string> ids;
-    for (const TeamMember& member :
-         TeamSendLivesPresenter::SendAllTargets(rows, service->HeartsWithInFlight(), DeviceOnline(), config))
-        ids.push_back(member.UserId);
-    if (ids.empty())
+    const std::vector<TeamMember> targets =
+        TeamSendLivesPresenter::SendAllTargets(rows, service->HeartsWithInFlight(), DeviceOnline(), config);
+    if (targets.empty())
         co_return;
-    const HeartSendBatchResult result = co_await service->SendHeartsAsync(ids, self->Token());
-    if (result.Sent > 0)
-        TeamToast::Show(TeamToastText::SentAll(result.Sent, result.Gold));
-    else
+    const int session = self->Session();
+    const Vec2 goldAt = self->GoldGainPosition(TeamViewKit::Find<UiRect>(self->RootRect(), SendAllButton).Get());
+    std::vector<std::string> ids;
+    for (const TeamMember& member : targets)
+        ids.push_back(member.UserId);
+    Task<HeartSendBatchResult> sending = service->SendHeartsAsync(ids, self->Token());
+
+    int reserved = 0;
+    int reservedGold = 0;
+    for (const TeamMember& member : targets)
     {
-        const int remaining = TeamHeartSendPolicy::RemainingToday(service->HeartsWithInFlight(), config);
+        if (!service->IsSendingHeart(member.UserId))
+            continue;
+        ++reserved;
+        reservedGold += TeamHeartSendPolicy::GoldFor(member, TeamViewKit::NowMs(), config);
+    }
+    std::optional<float> feedbackAt;
+    if (reserved > 0)
+        feedbackAt =
+            self->ShowSentFeedback(TeamToastText::SentAll(reserved, reservedGold), goldAt, reservedGold, session);
+    const HeartSendBatchResult result = co_await sending;
+    if (!feedbackAt && result.Sent > 0 && self)
+        feedbackAt =
+            self->ShowSentFeedback(TeamToastText::SentAll(result.Sent, result.Gold), goldAt, result.Gold, session);
+    else if (result.Sent == 0 || result.Sent < reserved)
+    {
+        const int remaining = TeamHeartSendPolicy::RemainingToday(service->State().Hearts, config);
         TeamToast::Show(TeamToastText::ForSendOutcome(result.Last, service->LastError(), remaining, 0));
     }
+    if (self && self->IsLive(session))
+        self->Redraw();
+    if (result.Sent > 0 && self)
+        co_await HoldGoldWhileFloating(result.Gold, feedbackAt, self->Token());
+}
+
+std::optional<float> TeamSendLivesPopup::ShowSentFeedback(const std::optional<std::string>& toast, Vec2 goldAt,
+                                                          int gold, int session)
+{
+    TeamToast::Show(toast);
+    if (!IsLive(session))
+        return std::nullopt;
+    TeamGoldGain::Play(TeamViewKit::Find<UiRect>(RootRect(), GoldGain).Get(), goldAt, gold);
+    return Time::UnscaledNow();
+}
+
+Vec2 TeamSendLivesPopup::GoldGainPosition(const UiRect* button) const
+{
+    const Ref<UiRect> gain = TeamViewKit::Find<UiRect>(RootRect(), GoldGain);
+    const Ref<SceneObject> parent = gain ? gain->Object().Parent() : nullptr;
+    if (!button || !parent)
+        return {};
+    const Rect rect = button->LocalRect();
+    const Vec2 corner = button->LocalToScreen({rect.XMax(), rect.YMax()});
+    const UiRect& space = UiRect::Of(*parent);
+    // The anchored position of a centred piece is its offset from the parent's centre.
+    const Rect parentRect = space.LocalRect();
+    const Vec2 local = space.ScreenToLocal(corner) -
+                       Vec2{parentRect.x + parentRect.width / 2.0f, parentRect.y + parentRect.height / 2.0f};
+    return local + GoldGainOffset;
+}
+
+Task<> TeamSendLivesPopup::HoldGoldWhileFloating(int gold, std::optional<float> floatingSince, std::stop_token token)
+{
+    // The gold has just been paid: the counters show it once the coins have floated away.
+    if (gold < 1 || !floatingSince)
+        co_return;
+    const float left = *floatingSince + TeamGoldGain::Seconds - Time::UnscaledNow();
+    if (left <= 0.0f)
+        co_return;
+    const std::shared_ptr<RewardDisplayHold> hold = RewardDisplayHold::Begin(gold, 1, false);
+    const ScopeExit release([hold] { hold->Release(); });
+    co_await Wait::UnscaledSeconds(left, token);
 }
 } // namespace Pourwell::Team

@@ -22,6 +22,9 @@ SendButtonModel Button(const TeamMember& member, const std::optional<TeamHearts>
                        const TeamConfig& config, bool sending);
 float GaugeFill(const std::optional<TeamHearts>& hearts, const TeamConfig& config);
 std::string Header(const std::optional<TeamHearts>& hearts, const TeamConfig& config);
+std::string GaugeText(const std::optional<TeamHearts>& hearts, const TeamConfig& config);
+/// Hours and minutes to the team day's midnight.
+std::string ResetClock(std::int64_t nowUtcMs);
 std::string ResetIn(std::int64_t nowUtcMs);
 } // namespace TeamSendLivesPresenter
 
@@ -34,17 +37,27 @@ public:
     static constexpr std::string_view Gauge = "Popup/Card/Summary/Gauge";
     static constexpr std::string_view Rows = "Popup/Card/Scroll/Viewport/Rows";
     static constexpr std::string_view Footer = "Popup/Card/Footer";
+    static constexpr std::string_view MyCard = "Popup/Card/Summary";
+    static constexpr std::string_view MyName = "Popup/Card/Summary/MyName";
     static constexpr std::string_view SendAllButton = "Popup/Footer/Button_SendAll";
+    static constexpr std::string_view GoldGain = "Popup/GoldGain";
+    /// From the top-right corner of the button that sent.
+    static constexpr Vec2 GoldGainOffset{-20.0f, 20.0f};
 
     void BuildLayout();
     void Set();
     void Redraw();
 
 private:
-    static Task<> SendAsync(Ref<TeamSendLivesPopup> self, TeamMember target);
+    static Task<> SendAsync(Ref<TeamSendLivesPopup> self, TeamMember target, Ref<UiRect> button);
     static Task<> SendAllAsync(Ref<TeamSendLivesPopup> self);
+    /// The toast, and while the popup is live the floating gold; the time that the gold began to float, if it did.
+    std::optional<float> ShowSentFeedback(const std::optional<std::string>& toast, Vec2 goldAt, int gold, int session);
+    Vec2 GoldGainPosition(const UiRect* button) const;
+    static Task<> HoldGoldWhileFloating(int gold, std::optional<float> floatingSince, std::stop_token token);
     void OnUpdate() override;
 
-    std::int64_t _drawnSecond = -1;
+    static constexpr float TickSeconds = 1.0f;
+    float _nextTick = 0.0f;
 };
 } // namespace Pourwell::Team

@@ -1,3 +1,5 @@
+#include "team/ui/team_gold_gain.h"
+#include "team/ui/team_member_profile.h"
 #include "team/ui/team_send_lives_popup.h"
 #include "team/ui/team_view_layout.h"
 #include "ui/kit/kit.h"
@@ -8,12 +10,16 @@ void TeamSendLivesPopup::BuildLayout()
 {
     const Kit::PopupFrame frame = BuildFrame({960, 1560});
     UiRect& summary = Kit::Well(frame.card, "Summary", {{0, -30}, {840, 250}, Anchor::Top});
-    Kit::Picture(summary, "Heart", "common/heart", {{25, 20}, {130, 130}, Anchor::Left});
-    Kit::Paragraph(summary, "Header", {}, {{180, 50}, {600, 70}, Anchor::Left}, 46).SetAlign(TextAlign::Left);
-    Kit::Progress(summary, "Gauge", {{180, -20}, {560, 50}, Anchor::Left}, Tone::Red);
-    Kit::Paragraph(summary, "Reset", {}, {{180, -80}, {600, 50}, Anchor::Left}, 36).SetAlign(TextAlign::Left);
+    TeamMemberProfile::AddAvatar(summary, {{25, 0}, {170, 170}, Anchor::Left});
+    Kit::Paragraph(summary, "MyName", {}, {{220, 62}, {580, 64}, Anchor::Left}, 46).SetAlign(TextAlign::Left);
+    Kit::Picture(summary, "Heart", "common/heart", {{214, -6}, {70, 70}, Anchor::Left});
+    Kit::Progress(summary, "Gauge", {{290, -6}, {330, 50}, Anchor::Left}, Tone::Red);
+    Kit::Paragraph(summary, "Header", {}, {{640, -6}, {170, 60}, Anchor::Left}, 44).SetAlign(TextAlign::Left);
+    Kit::Picture(summary, "Clock", "common/clock", {{222, -76}, {54, 54}, Anchor::Left});
+    Kit::Paragraph(summary, "Reset", {}, {{290, -76}, {400, 50}, Anchor::Left}, 38).SetAlign(TextAlign::Left);
     TeamViewLayout::RowsScroll(frame.card, {.left = 10, .bottom = 100, .right = 10, .top = 310});
     Kit::Paragraph(frame.card, "Footer", {}, {{0, 45}, {800, 60}, Anchor::Bottom}, 36);
+    TeamGoldGain::BuildTemplate(frame.body, "GoldGain");
     Kit::IconTextButton(frame.footer, "Button_SendAll", "common/heart", Kit::Key("Team_SendAll"), {{0, 0}, {560, 160}});
 }
 } // namespace Pourwell::Team

@@ -197,6 +197,15 @@ TEST_F(TeamScreens, SystemLinesNameTheirSubject)
     EXPECT_EQ(TeamChatText::System(line), "Mo was removed from the team");
 }
 
+TEST_F(TeamScreens, ResetClockCountsToTheTeamDaysMidnight)
+{
+    // Midnight in UTC+9 is 15:00 UTC.
+    const std::int64_t midnight = 1772463600000;
+    EXPECT_EQ(TeamSendLivesPresenter::ResetClock(midnight - 30'000), "00:00");
+    EXPECT_EQ(TeamSendLivesPresenter::ResetClock(midnight + 30'000), "23:59");
+    EXPECT_EQ(TeamSendLivesPresenter::GaugeText(TeamHearts{.SentToday = 2}, TeamConfig{}), "2 / 5");
+}
+
 TEST_F(TeamScreens, SendButtonsAndSendAllKeepToTheDailyLimit)
 {
     const TeamConfig config;
