@@ -32,4 +32,10 @@ std::vector<ContinueBoard> StageBoards::ContinueBoards()
     const auto& boards = Current().continueBoards;
     return boards ? boards() : std::vector<ContinueBoard>{};
 }
+
+std::vector<ClearRow> StageBoards::ClearRows()
+{
+    const auto& rows = Current().clearRows;
+    return rows ? rows() : std::vector<ClearRow>{};
+}
 } // namespace Pourwell::Game

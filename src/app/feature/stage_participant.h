@@ -135,6 +135,13 @@ struct ContinueBoard
     std::function<std::function<void()>(UiRect& slot, std::vector<Ref<SceneObject>> replaces)> build;
 };
 
+/// A live event's row on the stage-cleared popup, under the one slot, beside any board there.
+struct ClearRow
+{
+    /// Builds the row in its place, which is emptied at each opening, and shows what the clear caught for it.
+    std::function<void(UiRect& place)> show;
+};
+
 /// A live event's animation of the player's place on its board, which plays before the stage-cleared popup opens.
 struct ClearRankingShow
 {
@@ -152,10 +159,12 @@ struct StageBoards
     std::function<std::vector<ClearSlotBoard>()> clearBoards;
     std::function<std::vector<RetryBoard>()> retryBoards;
     std::function<std::vector<ContinueBoard>()> continueBoards;
+    std::function<std::vector<ClearRow>()> clearRows;
 
     static std::vector<ClearSlotBoard> ClearBoards();
     static std::vector<RetryBoard> RetryBoards();
     static std::vector<ContinueBoard> ContinueBoards();
+    static std::vector<ClearRow> ClearRows();
 };
 
 /// What a feature does in a stage: made when the stage is built, and gone with it. Every call is guarded by the
@@ -187,6 +196,8 @@ public:
     virtual std::optional<ExitStake> ExitStakeFor(StageContext& /*stage*/) { return std::nullopt; }
     /// Its board on the cleared popup, if it has one. Asked when the popup opens.
     virtual std::optional<ClearSlotBoard> ClearBoard(StageContext& /*stage*/) { return std::nullopt; }
+    /// Its row on the cleared popup, if it has one. Asked when the popup opens.
+    virtual std::optional<ClearRow> ClearRowFor(StageContext& /*stage*/) { return std::nullopt; }
     /// Its board on the failed popup's retry panel, if it has one.
     virtual std::optional<RetryBoard> RetryBoardFor(StageContext& /*stage*/) { return std::nullopt; }
     /// Its panel on the failed popup's continue offers, if it has one.

@@ -46,7 +46,8 @@ void StageParticipants::OnCreate()
     SetExitContents();
     StageBoards::Current() = {.clearBoards = [this] { return ClearBoards(); },
                               .retryBoards = [this] { return RetryBoards(); },
-                              .continueBoards = [this] { return ContinueBoards(); }};
+                              .continueBoards = [this] { return ContinueBoards(); },
+                              .clearRows = [this] { return ClearRows(); }};
     Published().owner = this;
 }
 
@@ -135,6 +136,16 @@ std::vector<ClearSlotBoard> StageParticipants::ClearBoards()
             boards.push_back(std::move(*board));
     });
     return boards;
+}
+
+std::vector<ClearRow> StageParticipants::ClearRows()
+{
+    std::vector<ClearRow> rows;
+    Each("clear row", [&](StageParticipant& participant) {
+        if (std::optional<ClearRow> row = participant.ClearRowFor(*this))
+            rows.push_back(std::move(*row));
+    });
+    return rows;
 }
 
 std::vector<RetryBoard> StageParticipants::RetryBoards()

@@ -23,6 +23,7 @@ public:
     std::vector<ClearSlotBoard> ClearBoards();
     std::vector<RetryBoard> RetryBoards();
     std::vector<ContinueBoard> ContinueBoards();
+    std::vector<ClearRow> ClearRows();
     /// The first participant's that has one.
     std::optional<ClearRankingShow> ClearRanking();
 

@@ -1,6 +1,8 @@
 #include "events/ded_ozava/ui/ded_ozava_fish_counter.h"
 
 #include "engine/canvas/image.h"
+#include "engine/render/camera.h"
+#include "engine/render/world_sprite.h"
 #include "engine/tween/tween.h"
 #include "events/ded_ozava/ui/ded_ozava_ui.h"
 #include "ui/kit/kit.h"
@@ -12,6 +14,27 @@ namespace Pourwell::DedOzava
 namespace
 {
 constexpr float SlotSide = 96.0f;
+constexpr float JumpRise = 1.2f;
+
+/// The diru colours whose containers carry a fish of their own hue; the others carry the gold one.
+std::vector<DedOzavaFishCounter::ColorFish> FishByColor()
+{
+    using enum Core::ColorType;
+    const std::pair<std::string_view, std::vector<Core::ColorType>> tones[] = {
+        {"ded_ozava/fish_red", {SvukbRed, Red, Scarlet, Cherry, Wine, Rose, Coral}},
+        {"ded_ozava/fish_blue", {Blue, Sky, Cobalt, Azure, Navy, Marine, Cornflower, Aqua, Midnight}},
+        {"ded_ozava/fish_green", {Green, Lime, RealGreen, Emerald, Mint, Jade, Moss, Sage, Clover, Lichen}},
+        {"ded_ozava/fish_violet", {Purple, Violet, Lavender, Grape, Plum, Iris, Amethyst, Mulberry, Mauve, Magenta}},
+    };
+    std::vector<DedOzavaFishCounter::ColorFish> fish;
+    for (const auto& [key, colors] : tones)
+    {
+        const SpritePtr sprite = Sprites::Find(key);
+        for (const Core::ColorType color : colors)
+            fish.push_back({color, sprite});
+    }
+    return fish;
+}
 } // namespace
 
 DedOzavaFishCounter& DedOzavaFishCounter::Create(UiRect& slot)
@@ -21,6 +44,11 @@ DedOzavaFishCounter& DedOzavaFishCounter::Create(UiRect& slot)
                        .GetRect();
     root.SetPivot(Anchor::TopLeft);
     auto& counter = root.Add<DedOzavaFishCounter>();
+    counter._slotOn = Sprites::Find("ded_ozava/fish_gold");
+    counter._slotOff = Sprites::Find("ded_ozava/fish_slot");
+    counter._boardMarker = counter._slotOn;
+    counter._fallbackFish = counter._slotOn;
+    counter._fishByColor = FishByColor();
     for (int i = 0; i < SlotCount; ++i)
     {
         const float x = 20.0f + SlotSide * (static_cast<float>(i) + 0.5f);
@@ -44,15 +72,56 @@ void DedOzavaFishCounter::Hide()
 {
     _total = 0;
     _shown = 0;
+    OnDestroy();
     SetActive(false);
 }
 
-void DedOzavaFishCounter::PlayCatch()
+void DedOzavaFishCounter::OnDestroy()
+{
+    for (const Ref<SceneObject>& fish : _flying)
+    {
+        if (fish)
+            fish->Destroy();
+    }
+    _flying.clear();
+}
+
+void DedOzavaFishCounter::PlayCatch(SceneObject& world, Vec2 worldFrom, Core::ColorType color,
+                                    const Camera* worldCamera)
 {
     if (_shown >= _total)
         return;
     const int slot = _shown++;
+    if (!worldCamera || !_slots[slot])
+        return RefreshSlots();
+
+    const Vec2 slotOnScreen = _slots[slot]->GetRect().LocalToScreen({});
+    const Vec2 target = worldCamera->ScreenToWorld(slotOnScreen);
+    const SpritePtr sprite = FishOf(color);
+    WorldSprite& fish =
+        WorldSprite::Create(world, "DedOzavaJumpFish", sprite, Sorting::In(JumpSortingLayer, JumpSortingOrder));
+    fish.Object().SetPosition(worldFrom);
+    const float width = sprite ? fish.Size().x : 0.0f;
+    const float scale = width > 0.0f ? JumpWorldWidth / width : 1.0f;
+    fish.Object().SetLocalScale(0.6f * scale);
+    _flying.emplace_back(fish.Object());
     DedOzavaSfx::Play(AudioLibrarySounds::DedOzava_FishJump);
+
+    SceneObject& object = fish.Object();
+    Sequence(object)
+        .Append(Tween::Scale(object, scale, 0.2f).Ease(Ease::OutBack))
+        .Join(Tween::MoveY(object, worldFrom.y + JumpRise, 0.25f).Ease(Ease::OutQuad))
+        .Join(Tween::Rotate(object, 20.0f, 0.25f))
+        .Append(Tween::Move(object, target, 0.5f).Ease(Ease::InCubic))
+        .Join(Tween::Scale(object, 0.35f * scale, 0.5f).Ease(Ease::InQuad))
+        .Join(Tween::Rotate(object, -10.0f, 0.5f))
+        .OnComplete([this, slot, &object] { Land(slot, object); });
+}
+
+void DedOzavaFishCounter::Land(int slot, SceneObject& fish)
+{
+    std::erase_if(_flying, [&](const Ref<SceneObject>& flying) { return !flying || flying.Get() == &fish; });
+    fish.Destroy();
     RefreshSlots();
     Image& image = *_slots[slot];
     Tween::KillAll(image.Object());
@@ -60,12 +129,21 @@ void DedOzavaFishCounter::PlayCatch()
     Tween::PunchScale(image.Object(), {0.35f, 0.35f}, 0.35f, 6, 0.6f).Unscaled();
 }
 
+SpritePtr DedOzavaFishCounter::FishOf(Core::ColorType color) const
+{
+    const auto found =
+        std::ranges::find_if(_fishByColor, [&](const ColorFish& fish) { return fish.color == color && fish.sprite; });
+    return found != _fishByColor.end() ? found->sprite : _fallbackFish;
+}
+
 void DedOzavaFishCounter::RefreshSlots()
 {
     for (int i = 0; i < static_cast<int>(_slots.size()); ++i)
     {
+        if (!_slots[i])
+            continue;
         _slots[i]->SetActive(i < _total);
-        _slots[i]->SetSpriteKey(i < _shown ? "ded_ozava/fish_gold" : "ded_ozava/fish_slot");
+        _slots[i]->SetSprite(i < _shown ? _slotOn : _slotOff);
     }
 }
 } // namespace Pourwell::DedOzava

@@ -1,4 +1,5 @@
 #include "events/ded_ozava/ui/ded_ozava_popups.h"
+#include "events/ded_ozava/ui/ded_ozava_clear_fish.h"
 
 #include "base/log.h"
 #include "engine/canvas/canvas.h"
@@ -44,8 +45,10 @@ void DedOzavaStartPopup::BuildLayout()
     _remaining = Store::OfferKit::Timer(frame.card, {0, -20}, Anchor::Top);
     UiRect& startArt = Kit::Node(frame.card, "StartArt", {{0, 110}, {800, 460}});
     Kit::Capsule(startArt, "Water", Sprites::Find("ded_ozava/water"), {{0, -60}, {720, 300}});
-    Kit::Picture(startArt, "Fish", "ded_ozava/fish_gold", {{-150, -40}, {260, 260}});
-    Kit::Picture(startArt, "RivalFish", "ded_ozava/fish_blue", {{170, -80}, {200, 200}});
+    Kit::Picture(startArt, "Fish", "ded_ozava/fish_gold", {{-150, -40}, {260, 260}}).Object().Add<DedOzavaFishSwim>();
+    Kit::Picture(startArt, "RivalFish", "ded_ozava/fish_blue", {{170, -80}, {200, 200}})
+        .Object()
+        .Add<DedOzavaFishSwim>();
     Kit::Picture(startArt, "Bobber", "ded_ozava/bobber", {{30, 140}, {110, 110}});
     _startArt = startArt;
     UiRect& endArt = Kit::Node(frame.card, "EndArt", {{0, 110}, {800, 460}});

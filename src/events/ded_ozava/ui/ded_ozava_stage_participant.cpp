@@ -5,9 +5,11 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "board_view/containers/container_view.h"
+#include "engine/render/camera.h"
 #include "engine/system/engine_state.h"
 #include "events/common/counted_random.h"
 #include "events/ded_ozava/ded_ozava_runtime.h"
+#include "events/ded_ozava/ui/ded_ozava_clear_fish.h"
 #include "events/ded_ozava/ui/ded_ozava_fish_counter.h"
 #include "events/ded_ozava/ui/ded_ozava_lobby_icon.h"
 #include "localization/loc.h"
@@ -100,7 +102,8 @@ void DedOzavaStageParticipant::ShowFish(Game::StageContext& stage, Game::StageBo
         _counter = DedOzavaFishCounter::Create(*slot);
         _counter->Show(fish.Total(), fish.Caught());
     }
-    const SpritePtr marker = Sprites::Find("ded_ozava/fish_gold");
+    _world = stage.Root();
+    const SpritePtr marker = _counter ? _counter->BoardMarker() : Sprites::Find("ded_ozava/fish_gold");
     for (const int id : fish.ContainerIds())
     {
         if (const Ref<View::ContainerView> view = board.viewOf(id))
@@ -113,9 +116,12 @@ void DedOzavaStageParticipant::OnViewFilled(View::ContainerView& view)
 {
     if (!State().fish.TryCatch(view.ContainerId()))
         return;
-    view.TryTakeDedOzavaFish();
-    if (_counter)
-        _counter->PlayCatch();
+    const std::optional<Vec2> from = view.TryTakeDedOzavaFish();
+    if (!_counter || !_world)
+        return;
+    const Ref<Camera> camera = Camera::Main();
+    _counter->PlayCatch(*_world, from.value_or(view.Object().Position()), view.Model().CompletionColor(),
+                        from ? camera.Get() : nullptr);
 }
 
 void DedOzavaStageParticipant::SelectFish(const Game::StageBoard& board) const
@@ -167,6 +173,11 @@ std::optional<Game::ExitStake> DedOzavaStageParticipant::ExitStakeFor(Game::Stag
         {.shouldWarn = ShouldShowWarning,
          .present = [](int, Game::StageExitIntent intent) { return PresentExitWarning(intent, FishAtStake()); },
          .routeAccepted = RecordGiveUpOnLeaving}};
+}
+
+std::optional<Game::ClearRow> DedOzavaStageParticipant::ClearRowFor(Game::StageContext&)
+{
+    return Game::ClearRow{[](UiRect& place) { DedOzavaClearFish::Create(place).Bind(0); }};
 }
 
 Game::ContentExitWarningPresentation DedOzavaStageParticipant::PresentExitWarning(Game::StageExitIntent intent,

@@ -42,6 +42,8 @@ public:
     void OnBoardBuilt(Game::StageContext& stage, Game::StageBoard& board) override;
     void RecordClear(Game::ClearPhase phase, Game::StageContext& stage, Game::StageClearRecord& record) override;
     std::optional<Game::ExitStake> ExitStakeFor(Game::StageContext& stage) override;
+    /// The row of caught fish on the cleared popup, which the popup binds with none: the fish fly to the lobby's icon.
+    std::optional<Game::ClearRow> ClearRowFor(Game::StageContext& stage) override;
 
 private:
     void Enter(const Game::StageContext& stage) const;
@@ -53,5 +55,7 @@ private:
 
     bool _keepsProgress = false;
     Ref<DedOzavaFishCounter> _counter;
+    /// Where the caught fish jump, in the stage's world.
+    Ref<SceneObject> _world;
 };
 } // namespace Pourwell::DedOzava

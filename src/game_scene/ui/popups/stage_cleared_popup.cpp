@@ -95,6 +95,7 @@ void StageClearedPopup::SetResult(int levelIndex, int nextLevel, bool returnToLo
     if (const std::optional<StageModeRound>& round = RunningStage::Stakes().modeRound)
         SetArena(round->round, round->clearGain);
     BindClearBanner();
+    BindClearRows();
     if (playOpenSfx)
         Setting::PlaySFX(AudioLibrarySounds::StageClear_Confetti);
     FadeIn();
@@ -120,6 +121,16 @@ void StageClearedPopup::BindClearBanner()
     const auto show = [&] { chosen->show(*_bannerSlot, ClearBannerTiming::StartDelay, {}); };
     if (!Guarded(Format("[StageClearedPopup] {0} banner bind failed; hiding", kind), show))
         ShowBannerSlot(false);
+}
+
+void StageClearedPopup::BindClearRows()
+{
+    _rowSlot->Object().DestroyChildren();
+    for (const ClearRow& row : StageBoards::ClearRows())
+    {
+        if (row.show)
+            Guarded("[StageClearedPopup] event row bind failed", [&] { row.show(*_rowSlot); });
+    }
 }
 
 void StageClearedPopup::SetClaiming(bool claiming)

@@ -24,6 +24,7 @@ public:
 private:
     void BuildReward(UiRect& card);
     void BindClearBanner();
+    void BindClearRows();
     /// Makes room for an event's board below the popup.
     void ShowBannerSlot(bool shown);
 
@@ -40,6 +41,7 @@ private:
     Ref<UI_Button> _claimButton;
     Ref<UI_Button> _rewardAdButton;
     Ref<UiRect> _bannerSlot;
+    Ref<UiRect> _rowSlot;
     Ref<UI_SpriteSpawner> _coinSpawner;
 
     int _levelIndex = 0;

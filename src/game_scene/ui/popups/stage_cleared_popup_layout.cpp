@@ -47,6 +47,7 @@ void StageClearedPopup::BuildLayout()
     _rewardAdButton =
         Kit::IconTextButton(frame.footer, "RewardAdButton", "common/ad", "x2", {{}, Kit::HalfButton}, Tone::Violet);
     _bannerSlot = Kit::Node(frame.body, "EventBoard", {{0, -740}, {960, 360}});
+    _rowSlot = Kit::Node(frame.body, "EventRow", {{0, -500}, {960, 120}});
 
     AddConfetti(RootRect());
     FreeCash::FreeCashGoldTag::Create(RootRect());
