@@ -5,8 +5,10 @@
 #include "base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/ui_tween.h"
 #include "events/common/ui/coral_garden_panel_presenter.h"
 #include "events/otter_race/otter_race_runtime.h"
+#include "events/otter_race/ui/otter_race_choreography_player.h"
 #include "events/otter_race/ui/otter_race_lobby_icon.h"
 #include "events/otter_race/ui/otter_race_presenters.h"
 #include "events/otter_race/ui/otter_race_reward_widgets.h"
@@ -146,24 +148,47 @@ void OtterRaceStartPopup::HideRewardTooltips()
         cell.tooltip->Hide();
 }
 
+OtterRaceAfterClaim OtterRaceRewardPopupRouting::After(const std::optional<OtterRaceSnapshot>& after)
+{
+    if (!after)
+        return OtterRaceAfterClaim::None;
+    const bool claimable = after->HasClaimableReward();
+    if (after->IsActive)
+    {
+        const bool startsNext = after->State == OtterRaceState::Waiting && !claimable;
+        return startsNext ? OtterRaceAfterClaim::StartPopup : OtterRaceAfterClaim::ReopenPanel;
+    }
+    return claimable ? OtterRaceAfterClaim::ReopenPanel : OtterRaceAfterClaim::None;
+}
+
 void OtterRaceRewardPopup::BuildLayout()
 {
     const Kit::PopupFrame frame = Kit::Popup(RootRect(), {.title = "-", .size = {900, 1000}});
     _title = frame.title;
     _closeButton = frame.closeButton;
-    Kit::Rays(frame.card, {0, 110}, 560);
-    _popTarget = Kit::Picture(frame.card, "Chest", "common/chest_open", {{0, 120}, {340, 300}}).GetRect();
-    _rewards = Kit::Node(frame.card, "Rewards", {{0, -190}, {760, 190}});
-    _claimButton = Kit::TextButton(frame.footer, "ClaimButton", Kit::Key(LocKey::Common_Claim), {{}, Kit::WideButton});
+    // The parts come in one after another; the chest pops as the last one does.
+    UiRect& chest = Kit::Node(frame.card, "ChestPart", {{0, 120}, {560, 560}});
+    Kit::Rays(chest, {}, 560);
+    _popTarget = Kit::Picture(chest, "Chest", "common/chest_open", {{}, {340, 300}}).GetRect();
+    _rewards = Kit::Node(frame.card, "Rewards", {{0, -150}, {760, 190}});
+    UiRect& claim = Kit::Node(frame.footer, "ClaimPart", {{}, Kit::WideButton});
+    _claimButton = Kit::TextButton(claim, "ClaimButton", Kit::Key(LocKey::Common_Claim), {{}, Kit::WideButton});
+    _tapToClaim =
+        Kit::Text(frame.card, "TapToClaim", Kit::Key(LocKey::Common_TapToClaim), {{0, -272}, {600, 50}}, 36).GetRect();
+    _animationSteps = {_rewards, claim, chest};
 }
 
 void OtterRaceRewardPopup::Set(int stage, const Reward& reward)
 {
     Initialize();
+    if (!Object().IsActiveInHierarchy())
+        return;
     _stage = stage;
     _reward = reward;
     _claiming = false;
+    _claimed = false;
     ApplyTitle();
+    LocalizeProvider::OnLanguageChanged.Remove(this);
     LocalizeProvider::OnLanguageChanged.Add(this, &OtterRaceRewardPopup::ApplyTitle);
     _rewards->Object().DestroyChildren();
     const std::vector<OtterRaceTooltipEntry> entries = OtterRaceRewardTooltipContent::Compose(reward);
@@ -182,10 +207,75 @@ void OtterRaceRewardPopup::Set(int stage, const Reward& reward)
             picture.SetSprite(RewardIcons::OfItem(entry.Item));
         Kit::Paragraph(cell, "Amount", entry.Label, {{0, -60}, {170, 60}}, 48);
     }
-    _popTarget->Object().SetLocalScale(0.6f);
-    Tween::Scale(_popTarget->Object(), 1.0f, 0.3f).Ease(Ease::OutBack).Unscaled();
-    _claimButton->Rebind([this] { Claim(); });
-    _closeButton->Rebind([this] { Claim(); });
+    _tapToClaim->Object().SetActive(true);
+    _claimButton->Rebind([this] { Advance(); });
+    _closeButton->Rebind([this] { Advance(); });
+    BeginReveal();
+}
+
+void OtterRaceRewardPopup::BeginReveal()
+{
+    _revealTween.Kill();
+    _step = 0;
+    _groups.clear();
+    for (const Ref<UiRect>& part : _animationSteps)
+    {
+        Ref<GroupAlpha> group = part->Object().Get<GroupAlpha>();
+        if (!group)
+            group = part->Object().Add<GroupAlpha>();
+        group->SetAlpha(0.0f);
+        _groups.push_back(group);
+    }
+    _revealComplete = _groups.empty();
+    _popTarget->Object().SetLocalScale(1.0f);
+    PlayNext();
+}
+
+void OtterRaceRewardPopup::PlayNext()
+{
+    while (_step < static_cast<int>(_groups.size()) && !_groups[_step])
+        ++_step;
+    if (_step >= static_cast<int>(_groups.size()))
+    {
+        _revealComplete = true;
+        return;
+    }
+    Sequence sequence(*this);
+    sequence.Insert(0.0f, UiTween::Fade(*_groups[_step], 1.0f, StepFadeDuration));
+    if (_step == static_cast<int>(_groups.size()) - 1)
+    {
+        SceneObject& pop = _popTarget->Object();
+        pop.SetLocalScale(0.6f);
+        sequence.Insert(0.0f, Tween::Scale(pop, 1.0f, RewardPopDuration).Ease(Ease::OutBack));
+        OtterRaceSfxAdapter().Play(OtterRaceSfxKind::Reward);
+    }
+    _revealTween = sequence.Unscaled().OnComplete([this] {
+        _revealTween = {};
+        ++_step;
+        PlayNext();
+    });
+}
+
+void OtterRaceRewardPopup::CompleteReveal()
+{
+    _revealTween.Kill();
+    _revealTween = {};
+    for (const Ref<GroupAlpha>& group : _groups)
+    {
+        if (group)
+            group->SetAlpha(1.0f);
+    }
+    _popTarget->Object().SetLocalScale(1.0f);
+    _step = static_cast<int>(_groups.size());
+    _revealComplete = true;
+}
+
+void OtterRaceRewardPopup::Advance()
+{
+    if (!_revealComplete)
+        return CompleteReveal();
+    if (!_claiming && !_claimed)
+        Claim();
 }
 
 void OtterRaceRewardPopup::ApplyTitle()
@@ -196,43 +286,58 @@ void OtterRaceRewardPopup::ApplyTitle()
 void OtterRaceRewardPopup::OnRelease()
 {
     LocalizeProvider::OnLanguageChanged.Remove(this);
+    _revealTween.Kill();
+    _revealTween = {};
+    _claiming = false;
     UI_Popup::OnRelease();
 }
 
 void OtterRaceRewardPopup::Claim()
 {
-    if (std::exchange(_claiming, true))
-        return;
+    _claiming = true;
+    _tapToClaim->Object().SetActive(false);
     std::optional<OtterRaceCommandResult> result;
-    Guarded("[OtterRaceRewardPopup] claim failed",
-            [&] { result = OtterRaceRuntime::Service().ClaimStageReward(_stage); });
+    Guarded(
+        "[OtterRaceRewardPopup] claim failed", [&] { result = OtterRaceRuntime::Service().ClaimStageReward(_stage); },
+        LogLevel::Warning);
     if (!result || !result->Succeeded)
     {
         // The race's true state is in the panel.
+        _claiming = false;
         Close();
         OtterRaceLobbyIcon::OpenPanel();
         return;
     }
+    _claimed = true;
+    const OtterRaceAfterClaim route = OtterRaceRewardPopupRouting::After(result->Snapshot);
+    Guarded(
+        "[OtterRaceRewardPopup] icon refresh failed", [] { OtterRaceLobbyIcon::RefreshActive(); }, LogLevel::Warning);
     const auto itemIcon = [](Core::DiruItemType item) { return RewardIcons::OfItem(item); };
-    RewardFly::Play(_claimButton->GetRect(),
-                    OtterRaceRewardFlyRequests::For(_reward, Sprites::Find("common/coin"),
-                                                    Sprites::Find("common/heart_unlimited"), itemIcon));
-    OtterRaceLobbyIcon::RefreshActive();
-    Close();
-    RouteOn();
+    const RewardFlyRequests requests = OtterRaceRewardFlyRequests::For(
+        _reward, Sprites::Find("common/coin"), Sprites::Find("common/heart_unlimited"), itemIcon);
+    if (requests.empty())
+        return Finish(route);
+    auto finished = std::make_shared<bool>(false);
+    RewardFly::Play(*_popTarget, requests, [this, route, finished] {
+        if (!std::exchange(*finished, true))
+            Finish(route);
+    });
 }
 
-void OtterRaceRewardPopup::RouteOn()
+void OtterRaceRewardPopup::Finish(OtterRaceAfterClaim route)
 {
-    const std::optional<OtterRaceSnapshot> snapshot = OtterRaceLobbyIcon::TryGetSnapshot();
-    if (!snapshot)
-        return;
-    if (snapshot->HasClaimableReward() || (snapshot->IsActive && snapshot->State == OtterRaceState::Won))
-        return OtterRaceLobbyIcon::OpenPanel();
-    if (snapshot->IsActive && snapshot->State == OtterRaceState::Waiting)
-        return OtterRaceLobbyIcon::OpenStartPopup();
-    if (snapshot->IsActive)
+    Close();
+    switch (route)
+    {
+    case OtterRaceAfterClaim::StartPopup:
+        OtterRaceLobbyIcon::OpenStartPopup();
+        break;
+    case OtterRaceAfterClaim::ReopenPanel:
         OtterRaceLobbyIcon::OpenPanel();
+        break;
+    case OtterRaceAfterClaim::None:
+        break;
+    }
 }
 
 void OtterRaceInfoPopup::BuildLayout()

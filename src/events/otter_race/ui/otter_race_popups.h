@@ -53,31 +53,58 @@ private:
     std::array<StageCell, 3> _cells;
 };
 
-/// Hands out one stage's reward: a tap claims it through the race, the reward flies to its counters, and the game
+/// Where the game goes once a stage's reward has been claimed.
+POURWELL_ENUM(OtterRaceAfterClaim, None, StartPopup, ReopenPanel);
+
+namespace OtterRaceRewardPopupRouting
+{
+OtterRaceAfterClaim After(const std::optional<OtterRaceSnapshot>& after);
+}
+
+/// Hands out one stage's reward: its parts fade in one after another and the reward pops with a sound; a tap shows
+/// them all at once, the next claims the reward through the race, the reward flies to its counters, and the game
 /// goes on to the start popup or the panel.
 class OtterRaceRewardPopup final : public UI_Popup
 {
 public:
+    static constexpr float StepFadeDuration = 0.2f;
+    static constexpr float RewardPopDuration = 0.3f;
+
     void BuildLayout();
     void Set(int stage, const Reward& reward);
+    /// What a tap does.
+    void Advance();
+    bool IsRevealComplete() const { return _revealComplete; }
+    bool IsClaimed() const { return _claimed; }
 
     bool AllowDuplicate() const override { return false; }
-    void OnDimClicked() override { Claim(); }
+    bool KeepsSceneCurrency() const override { return true; }
+    void OnDimClicked() override { Advance(); }
     void OnRelease() override;
 
 private:
     void ApplyTitle();
+    void BeginReveal();
+    void PlayNext();
+    void CompleteReveal();
     void Claim();
-    void RouteOn();
+    void Finish(OtterRaceAfterClaim route);
 
     Ref<Label> _title;
     Ref<UiRect> _rewards;
     Ref<UI_Button> _claimButton;
     Ref<UI_Button> _closeButton;
     Ref<UiRect> _popTarget;
+    Ref<UiRect> _tapToClaim;
+    std::vector<Ref<UiRect>> _animationSteps;
+    std::vector<Ref<GroupAlpha>> _groups;
+    Tween _revealTween;
+    int _step = 0;
     int _stage = 0;
     Reward _reward;
+    bool _revealComplete = false;
     bool _claiming = false;
+    bool _claimed = false;
 };
 
 /// How the race is played, page after page; finishing it marks the guide completed.

@@ -17,6 +17,7 @@
 #include "events/season_pass/ui/season_pass_panel.h"
 #include "lobby/ui/lobby_side_icon.h"
 #include "localization/loc.h"
+#include "localization/localize_provider.h"
 #include "server/time/server_time.h"
 #include "ui/effects/reward_sounds.h"
 #include "ui/effects/ui_bursts.h"
@@ -125,6 +126,8 @@ void SeasonPassLobbyIcon::OnEnable()
         _decoKeyHomeRotation = _decoKey->Object().LocalRotation();
     }
     _idleTime = 0.0f;
+    LocalizeProvider::OnLanguageChanged.Remove(this);
+    LocalizeProvider::OnLanguageChanged.Add(this, &SeasonPassLobbyIcon::Refresh);
     Refresh();
 }
 
@@ -157,6 +160,7 @@ void SeasonPassLobbyIcon::OnDisable()
     if (State().active.Get() == this)
         State().active = nullptr;
     PutDecoKeyHome();
+    LocalizeProvider::OnLanguageChanged.Remove(this);
     EventLobbyIcon::OnDisable();
 }
 
