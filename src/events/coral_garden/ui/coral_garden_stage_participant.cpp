@@ -8,6 +8,7 @@
 #include "events/coral_garden/ui/coral_garden_clear_banner.h"
 #include "events/coral_garden/ui/coral_garden_exit_runtime.h"
 #include "events/coral_garden/ui/coral_garden_lobby_progress.h"
+#include "events/coral_garden/ui/coral_garden_stage_result_recorder.h"
 
 namespace Pourwell::CoralGarden
 {
@@ -86,14 +87,20 @@ void CoralGardenStageParticipant::RecordClear(Game::ClearPhase phase, Game::Stag
 {
     if (phase != Game::ClearPhase::LiveEvents || !_coralGardenLevel)
         return;
-    Guarded("[PourwellCompositionRoot] Ruvez Uvuvad clear record failed; continuing standard clear flow", [&] {
+    const auto record = [](int level) {
         CoralGardenService& tower = CoralGardenRuntime::Service();
         const int from = tower.Snapshot().Level;
-        const CoralGardenCommandResult result = tower.RecordStageClear(*_coralGardenLevel);
+        const CoralGardenCommandResult result = tower.RecordStageClear(level);
         // The lobby's icon shows the climb, unless the stage-cleared strip shows it first.
         if (result.Succeeded)
             CoralGardenLobbyProgress::Queue(from, result.Snapshot.Level);
-    });
+        return result.Succeeded;
+    };
+    const auto log = [](const std::exception& error) {
+        Log::Error("[PourwellCompositionRoot] Ruvez Uvuvad clear record failed; continuing standard clear flow: {0}",
+                   error);
+    };
+    CoralGardenStageResultRecorder::TryRecord(*_coralGardenLevel, record, log);
 }
 
 std::optional<Game::ClearSlotBoard> CoralGardenStageParticipant::ClearBoard(Game::StageContext&)

@@ -5,6 +5,7 @@
 #include "events/coral_garden/ui/coral_garden_open_choreography.h"
 #include "events/coral_garden/ui/coral_garden_presenters.h"
 #include "events/coral_garden/ui/coral_garden_stage_participant.h"
+#include "events/coral_garden/ui/coral_garden_stage_result_recorder.h"
 #include "support/services/feature_test.h"
 
 namespace Pourwell::CoralGarden
@@ -142,6 +143,19 @@ TEST(CoralGardenOpenChoreographyTest, ThePartsComeInOneByOneWithinTheOpening)
     EXPECT_FLOAT_EQ(CoralGardenOpenChoreography::TotalDuration({}), 0.0f);
     EXPECT_FLOAT_EQ(plan[1].Offset.y, 320.0f);
     EXPECT_FLOAT_EQ(plan[4].FromScale, 0.6f);
+}
+
+TEST(CoralGardenStageResultRecorderTest, ANoRecordOrAThrowIsNoClear)
+{
+    std::vector<std::string> logged;
+    const auto log = [&](const std::exception& error) { logged.emplace_back(error.what()); };
+    EXPECT_FALSE(CoralGardenStageResultRecorder::TryRecord(4, {}, log));
+    EXPECT_TRUE(CoralGardenStageResultRecorder::TryRecord(4, [](int level) { return level == 4; }, log));
+    const auto refusing = [](int) -> bool { throw InvalidOperationError("refused"); };
+    EXPECT_FALSE(CoralGardenStageResultRecorder::TryRecord(4, refusing, log));
+    EXPECT_THAT(logged, ElementsAre("refused"));
+    const auto failingLog = [](const std::exception&) { throw InvalidOperationError("log"); };
+    EXPECT_FALSE(CoralGardenStageResultRecorder::TryRecord(4, refusing, failingLog));
 }
 
 TEST(CoralGardenMotionTest, BubblesAndFishWrapAround)
