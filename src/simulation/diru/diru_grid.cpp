@@ -36,7 +36,7 @@ uint8_t DiruGrid::Grain::CodeOf(ColorType color)
 DiruGrid::DiruGrid(int width, int height, const std::optional<GrainMask>& openMask, bool granularFlow, int seed,
                    bool columnOnlyFlow)
     : _staticOpen(FitMask(width, height, openMask)), _blocked(width, height), _open(_staticOpen),
-      _filled(width, height), _grains(IndexOf(0, Height()) + 1), _routes(_grains.size()), _granularFlow(granularFlow),
+      _filled(width, height), _grains(IndexOf(Width() + 1, 0)), _routes(_grains.size()), _granularFlow(granularFlow),
       _columnOnlyFlow(columnOnlyFlow), _randomState(Xorshift::StateFromSeed(seed))
 {
     _colorOrder.reserve(ReservedColors);

@@ -108,8 +108,10 @@ private:
         }
     };
 
-    /// The cell arrays have a spare entry at each end, so that a step may look at both diagonals of any cell.
-    size_t IndexOf(int x, int y) const { return static_cast<size_t>(1 + x + y * Width()); }
+    /// The cell arrays hold column after column, so that a grain and the cells it falls through lie together. A spare
+    /// column at each side lets a step look at both diagonals of any cell.
+    size_t IndexOf(int x, int y) const { return static_cast<size_t>((x + 1) * ColumnStride() + y); }
+    ptrdiff_t ColumnStride() const { return Height(); }
     bool IsRowEmpty(int y) const;
     void MarkChanged();
     void CountRows();

@@ -5,8 +5,8 @@
 // cells with a grain above or diagonally above can pull at all. Bit rows find them, and the random draws that every
 // other empty cell would have made are jumped over, so a board replays exactly as if each cell had been visited.
 //
-// Every empty cell draws twice, so a cell's draws follow from the row's first state and the cell's place among the
-// row's empty cells: a pulling cell reads its draws from a table instead of waiting for the cells before it.
+// Every empty cell draws twice, so the draws that a row's other empty cells would have made are owed and paid with one
+// jump of the generator when a pulling cell next needs a value.
 #include "simulation/diru/diru_grid.h"
 #include "simulation/diru/xorshift.h"
 
@@ -83,26 +83,8 @@ uint64_t BitsAfter(int bit)
     return Rightward ? ~uint64_t{1} << bit : (uint64_t{1} << bit) - 1;
 }
 
-/// A generator that can owe draws and only catches up when a value is needed.
-class LazyRandom
-{
-public:
-    explicit LazyRandom(uint32_t state) : _jumper(&XorshiftJumper::Shared()), _state(state) {}
-
-    void Skip(int draws) { _owed += static_cast<uint32_t>(draws); }
-
-    uint32_t State()
-    {
-        _state = _jumper->Advance(_state, _owed);
-        _owed = 0;
-        return _state;
-    }
-
-private:
-    const XorshiftJumper* _jumper;
-    uint32_t _state;
-    uint32_t _owed = 0;
-};
+/// A draw read as a value in [0, 1) is its upper 24 bits.
+constexpr int FloatDrawShift = 8;
 
 /// Compares a draw's upper 24 bits with this instead of comparing Xorshift::AsFloat of it with the chance, which is
 /// the same test: both sides of that comparison are exact.
@@ -115,61 +97,6 @@ uint32_t FloatDrawsBelow(float chance)
     return static_cast<uint32_t>(std::min(std::ceil(scaled), FloatScale));
 }
 
-/// The two draws of each empty cell of one row, taken in scan order. Kept by value, so that it lives in registers.
-class CellDraws
-{
-public:
-    struct Pair
-    {
-        bool rightFirst;
-        bool diagonalsFirst;
-    };
-
-    /// The first anchor is the first draw of the first empty cell.
-    CellDraws(uint32_t firstAnchor, uint32_t diagonalsFirstBelow)
-        : _table(&XorshiftPairTable::Shared()), _anchor(firstAnchor), _diagonalsFirstBelow(diagonalsFirstBelow)
-    {
-    }
-
-    /// Passes over empty cells that do not read their draws.
-    void Skip(int cells) { _place += static_cast<unsigned>(cells); }
-
-    /// The draws of the next empty cell.
-    Pair Next()
-    {
-        const unsigned place = _place++;
-        if (const unsigned group = place / XorshiftPairTable::CellsPerAnchor; group != _group)
-        {
-            _anchor = AnchorAfter(*_table, _anchor, group - _group);
-            _group = group;
-        }
-        const uint64_t draws = _table->Pair(_anchor, static_cast<int>(place % XorshiftPairTable::CellsPerAnchor));
-        return {Xorshift::AsBool(static_cast<uint32_t>(draws)), (draws >> FloatBitsShift) < _diagonalsFirstBelow};
-    }
-
-private:
-    static constexpr uint32_t DrawsPerGroup = 2 * XorshiftPairTable::CellsPerAnchor;
-    /// Beyond this many groups a jump is cheaper than a walk from anchor to anchor.
-    static constexpr unsigned FarGroups = 3;
-    /// The upper 24 bits of the second draw.
-    static constexpr int FloatBitsShift = 32 + 8;
-
-    [[gnu::noinline]] static uint32_t AnchorAfter(const XorshiftPairTable& table, uint32_t anchor, unsigned groups)
-    {
-        if (groups > FarGroups)
-            return XorshiftJumper::Shared().Advance(anchor, DrawsPerGroup * groups);
-        for (unsigned group = 0; group < groups; ++group)
-            anchor = table.NextAnchor(anchor);
-        return anchor;
-    }
-
-    const XorshiftPairTable* _table;
-    uint32_t _anchor;
-    unsigned _group = 0;
-    unsigned _place = 0;
-    uint32_t _diagonalsFirstBelow;
-};
-
 } // namespace
 
 /// One row of the grid pulling grains from the row above it.
@@ -177,9 +104,9 @@ class DiruGrid::RowPull
 {
 public:
     RowPull(DiruGrid& grid, int y)
-        : _grains(&grid._grains[grid.IndexOf(0, y)]), _grainsAbove(&grid._grains[grid.IndexOf(0, y + 1)]),
-          _routes(&grid._routes[grid.IndexOf(0, y)]), _open(grid._open.Row(y).data()),
-          _filled(grid._filled.Row(y).data()), _filledAbove(grid._filled.Row(y + 1).data()),
+        : _cells(&grid._grains[grid.IndexOf(0, y)]), _routes(&grid._routes[grid.IndexOf(0, y)]),
+          _stride(grid.ColumnStride()), _open(grid._open.Row(y).data()), _filled(grid._filled.Row(y).data()),
+          _filledAbove(grid._filled.Row(y + 1).data()), _openAbove(grid._open.Row(y + 1).data()),
           _words(static_cast<int>(grid._open.Row(y).size()))
     {
     }
@@ -187,21 +114,19 @@ public:
     int Moves() const { return _moves; }
 
     /// The row first draws its scan direction, and then every empty cell draws twice, whether or not it can pull.
-    /// The caller skips those draws.
-    void PullGranular(uint32_t rowState, uint32_t diagonalsFirstBelow)
+    XorshiftStream PullGranular(XorshiftStream draws, uint32_t diagonalsFirstBelow)
     {
-        const uint32_t direction = Xorshift::Next(rowState);
-        CellDraws draws(Xorshift::Next(direction), diagonalsFirstBelow);
-        if (Xorshift::AsBool(direction))
+        if (Xorshift::AsBool(draws.Draw()))
         {
             for (int word = 0; word < _words; ++word)
-                PullGranularWord<true>(word, draws);
+                draws = PullGranularWord<true>(word, draws, diagonalsFirstBelow);
         }
         else
         {
             for (int word = _words - 1; word >= 0; --word)
-                PullGranularWord<false>(word, draws);
+                draws = PullGranularWord<false>(word, draws, diagonalsFirstBelow);
         }
+        return draws;
     }
 
     /// Scans from both sides toward the centre column, so that heaps drift to the middle.
@@ -220,7 +145,7 @@ public:
             for (uint64_t cells = EmptyCells(word) & _filledAbove[word]; cells != 0;)
             {
                 const int x = word * WordBits + TakeNextBit<true>(cells);
-                if ((_routes[x] & FromAbove) != 0)
+                if ((_routes[x * _stride] & FromAbove) != 0)
                     Move(x, x);
             }
         }
@@ -229,41 +154,27 @@ public:
     static constexpr int DrawsPerCell = 2;
 
 private:
-    /// The pointers and words that a row's pull reads and writes, copied out of the row so that the compiler keeps them
-    /// in registers: a grain is stored as bytes, and a byte store could alias any member. The grains of the row above
-    /// over one word's columns and the column on each side of them, bit 0 being the column left of the word. The caller
-    /// holds it while the word pulls, and then stores it back.
-    class AboveWindow
+    static constexpr unsigned AllSources = FromLeft | FromAbove | FromRight;
+
+    /// The grains above a word's cells that may move, as a window whose bit b + 1 is column b of the word; it holds the
+    /// three sources of the cells below WindowColumns. Open when every cell of the row above, and the column on either
+    /// side of the word, is open: then no corner closes a diagonal.
+    struct AboveBits
     {
-    public:
-        AboveWindow(const uint64_t* filledAbove, int word, int words) : _bits(static_cast<Bits>(filledAbove[word]) << 1)
-        {
-            if (word > 0)
-                _bits |= filledAbove[word - 1] >> (WordBits - 1);
-            if (word + 1 < words)
-                _bits |= static_cast<Bits>(filledAbove[word + 1] & 1) << (WordBits + 1);
-        }
+        static constexpr int WindowColumns = WordBits - 2;
 
-        /// The grains left of, above and right of the cell, as a source set.
-        unsigned Around(int bit) const
-        {
-            return static_cast<unsigned>(_bits >> bit) & (FromLeft | FromAbove | FromRight);
-        }
-        void Take(int bit, int offset) { _bits &= ~(Bits{1} << (bit + 1 + offset)); }
-
-        void Store(uint64_t* filledAbove, int word, int words) const
-        {
-            filledAbove[word] = static_cast<uint64_t>(_bits >> 1);
-            if (word > 0 && (_bits & 1) == 0)
-                filledAbove[word - 1] &= ~(uint64_t{1} << (WordBits - 1));
-            if (word + 1 < words && (_bits >> (WordBits + 1) & 1) == 0)
-                filledAbove[word + 1] &= ~uint64_t{1};
-        }
-
-    private:
-        using Bits = unsigned __int128;
-        Bits _bits;
+        uint64_t window;
+        bool open;
     };
+
+    AboveBits MovableAbove(int word) const
+    {
+        const uint64_t* const openAbove = _openAbove;
+        const uint64_t previousOpen = word > 0 ? openAbove[word - 1] >> (WordBits - 1) : 1;
+        const uint64_t previous = word > 0 ? _filledAbove[word - 1] >> (WordBits - 1) : 0;
+        const bool open = openAbove[word] == ~uint64_t{0} && previousOpen != 0;
+        return {(_filledAbove[word] << 1 | previous) & (openAbove[word] << 1 | previousOpen), open};
+    }
 
     uint64_t EmptyCells(int word) const { return _open[word] & ~_filled[word]; }
 
@@ -285,12 +196,14 @@ private:
         return false;
     }
 
-    unsigned SourcesOf(int x) const
+    /// The grains left of, above and right of a cell, as a source set. The cell above is the next in its column.
+    static unsigned SourcesAbove(const Grain* cell, ptrdiff_t stride)
     {
-        const unsigned grains = FromLeft * _grainsAbove[x - 1].IsPresent() + FromAbove * _grainsAbove[x].IsPresent() +
-                                FromRight * _grainsAbove[x + 1].IsPresent();
-        return grains & _routes[x];
+        return FromLeft * cell[1 - stride].IsPresent() + FromAbove * cell[1].IsPresent() +
+               FromRight * cell[1 + stride].IsPresent();
     }
+
+    unsigned SourcesOf(int x) const { return SourcesAbove(&_cells[x * _stride], _stride) & _routes[x * _stride]; }
 
     /// A grain only slides off a place where it cannot fall straight down.
     bool SupportsGrain(int x) const
@@ -303,67 +216,90 @@ private:
     {
         const auto from = static_cast<unsigned>(fromX);
         const auto to = static_cast<unsigned>(toX);
-        _grains[to] = _grainsAbove[from];
-        _grainsAbove[from] = {};
+        Grain& source = _cells[fromX * _stride + 1];
+        _cells[toX * _stride] = source;
+        source = {};
         _filled[to / WordBits] |= uint64_t{1} << (to % WordBits);
         _filledAbove[from / WordBits] &= ~(uint64_t{1} << (from % WordBits));
         ++_moves;
     }
 
-    /// A cell with one source takes it whatever it draws, so only a choice between sources reads the draws.
+    /// Only the cells under a grain can pull; the draws of the empty cells between them are skipped.
+    ///
+    /// Most pulling cells lie under an open row, and read the grains above them from a window of bits that the pulls
+    /// keep up to date; the bits that they took go back to the row when the word ends. The cells that the window does
+    /// not cover read the grains themselves.
     template <bool Rightward>
-    void PullGranularWord(int word, CellDraws& rowDraws)
+    XorshiftStream PullGranularWord(int word, XorshiftStream draws, uint32_t diagonalsFirstBelow)
     {
         const uint64_t empty = EmptyCells(word);
         uint64_t pullers = empty & CellsUnderGrains(word);
         if (pullers == 0)
         {
-            rowDraws.Skip(std::popcount(empty));
-            return;
+            draws.Skip(DrawsPerCell * std::popcount(empty));
+            return draws;
         }
 
-        CellDraws draws = rowDraws;
-        Grain* const grains = _grains + word * WordBits;
-        Grain* const grainsAbove = _grainsAbove + word * WordBits;
-        const uint8_t* const routes = _routes + word * WordBits;
-        AboveWindow above(_filledAbove, word, _words);
-        uint64_t filled = _filled[word];
+        // Copied out of the row so that they stay in registers: a grain is stored as bytes, and a byte store could
+        // alias any member.
+        const ptrdiff_t stride = _stride;
+        Grain* const cells = _cells + word * WordBits * stride;
+        const uint8_t* const routes = _routes + word * WordBits * stride;
+        uint64_t* const filledAbove = _filledAbove;
+        const int firstColumn = word * WordBits;
+        AboveBits above = MovableAbove(word);
+        uint64_t taken = 0;
         uint64_t unpassed = empty;
+        uint64_t pulled = 0;
         int moves = 0;
         while (pullers != 0)
         {
             const int bit = TakeNextBit<Rightward>(pullers);
-            const unsigned sources = above.Around(bit) & routes[bit];
-            if (sources == 0)
-                continue;
-            if (const uint64_t passed = unpassed & BitsAfter<!Rightward>(bit); passed != 0)
+            if (const uint64_t passed = unpassed & BitsAfter<!Rightward>(bit); passed != 0) [[unlikely]]
             {
-                draws.Skip(std::popcount(passed));
+                draws.Skip(DrawsPerCell * std::popcount(passed));
                 unpassed ^= passed;
             }
             unpassed ^= uint64_t{1} << bit;
-            int offset = SourceChoices[0][0][sources];
-            if ((sources & (sources - 1)) != 0)
+
+            const int column = firstColumn + bit;
+            Grain* const cell = cells + bit * stride;
+            const bool fromBits = above.open && bit < AboveBits::WindowColumns;
+            const unsigned sources = fromBits ? static_cast<unsigned>(above.window >> bit) & AllSources
+                                              : SourcesAbove(cell, stride) & routes[bit * stride];
+            if (sources == 0) [[unlikely]]
             {
-                const CellDraws::Pair pair = draws.Next();
-                offset = SourceChoices[pair.rightFirst][pair.diagonalsFirst][sources];
+                draws.Skip(DrawsPerCell);
+                continue;
+            }
+            const uint64_t pair = draws.DrawPair();
+            const bool rightFirst = Xorshift::AsBool(static_cast<uint32_t>(pair));
+            const bool diagonalsFirst = (pair >> (32 + FloatDrawShift)) < diagonalsFirstBelow;
+            const int offset = SourceChoices[rightFirst][diagonalsFirst][sources];
+            Grain& source = cell[offset * stride + 1];
+            *cell = source;
+            source = {};
+            if (const int windowBit = bit + 1 + offset; windowBit < WordBits)
+                above.window &= ~(uint64_t{1} << windowBit);
+            if (fromBits)
+            {
+                taken |= uint64_t{1} << (bit + 1 + offset);
             }
             else
             {
-                draws.Skip(1);
+                const auto from = static_cast<unsigned>(column + offset);
+                filledAbove[from / WordBits] &= ~(uint64_t{1} << (from % WordBits));
             }
-            grains[bit] = grainsAbove[bit + offset];
-            grainsAbove[bit + offset] = {};
-            above.Take(bit, offset);
-            filled |= uint64_t{1} << bit;
+            pulled |= uint64_t{1} << bit;
             ++moves;
         }
-        if (unpassed != 0)
-            draws.Skip(std::popcount(unpassed));
-        rowDraws = draws;
-        above.Store(_filledAbove, word, _words);
-        _filled[word] = filled;
+        draws.Skip(DrawsPerCell * std::popcount(unpassed));
+        filledAbove[word] &= ~(taken >> 1);
+        if ((taken & 1) != 0)
+            filledAbove[word - 1] &= ~(uint64_t{1} << (WordBits - 1));
+        _filled[word] |= pulled;
         _moves += moves;
+        return draws;
     }
 
     template <bool Rightward>
@@ -382,12 +318,14 @@ private:
         }
     }
 
-    Grain* _grains;
-    Grain* _grainsAbove;
+    /// The row's first cell; a column's cells follow one another.
+    Grain* _cells;
     const uint8_t* _routes;
+    ptrdiff_t _stride;
     const uint64_t* _open;
     uint64_t* _filled;
     uint64_t* _filledAbove;
+    const uint64_t* _openAbove;
     int _words;
     int _moves = 0;
 };
@@ -445,7 +383,7 @@ void DiruGrid::CountRowMoves(int y, int moves)
 
 int DiruGrid::StepGranular()
 {
-    LazyRandom random(_randomState);
+    XorshiftStream random(_randomState);
     const uint32_t diagonalsFirstBelow = FloatDrawsBelow(_sideStealChance);
     int moves = 0;
     for (int y = 0; y + 1 < Height(); ++y)
@@ -463,8 +401,7 @@ int DiruGrid::StepGranular()
         }
         else
         {
-            row.PullGranular(random.State(), diagonalsFirstBelow);
-            random.Skip(1 + RowPull::DrawsPerCell * _emptyInRow[y]);
+            random = row.PullGranular(random, diagonalsFirstBelow);
         }
         CountRowMoves(y, row.Moves());
         moves += row.Moves();

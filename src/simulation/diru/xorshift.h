@@ -77,37 +77,51 @@ private:
     std::array<Digit, DigitCount> _digits;
 };
 
-/// Reads the draws of a run of cells that each draw twice, from the run's start and without walking the generator
-/// through the cells between: every fourth cell's first draw is an anchor, one table moves an anchor to the next, and
-/// another gives both draws of each of the four cells from their anchor.
-class XorshiftPairTable
+/// The draws of one generator in their order. Skipped draws are owed, and paid with one jump when a value is next
+/// read. Small enough to pass by value, so that it stays in registers.
+class XorshiftStream
 {
 public:
-    static constexpr int CellsPerAnchor = 4;
+    explicit XorshiftStream(uint32_t state) : _state(state) {}
 
-    static const XorshiftPairTable& Shared();
+    void Skip(uint32_t draws) { _owed += draws; }
 
-    /// The anchor of the next four cells.
-    uint32_t NextAnchor(uint32_t anchor) const { return Apply(_nextAnchor, anchor); }
-
-    /// The two draws of a cell, first in the low half and second in the high half.
-    uint64_t Pair(uint32_t anchor, int cell) const { return Apply(_pairs[cell], anchor); }
-
-private:
-    template <typename Entry>
-    using Table = std::array<std::array<Entry, 256>, 4>;
-
-    XorshiftPairTable();
-
-    template <typename Entry>
-    static Entry Apply(const Table<Entry>& table, uint32_t state)
+    uint32_t Draw()
     {
-        return table[0][state & 0xFF] ^ table[1][(state >> 8) & 0xFF] ^ table[2][(state >> 16) & 0xFF] ^
-               table[3][state >> 24];
+        Settle();
+        _state = Xorshift::Next(_state);
+        return _state;
     }
 
-    Table<uint32_t> _nextAnchor;
-    std::array<Table<uint64_t>, CellsPerAnchor> _pairs;
+    /// Two draws in a row, the first in the low half.
+    uint64_t DrawPair()
+    {
+        const uint32_t first = Draw();
+        return first | uint64_t{Draw()} << 32;
+    }
+
+    /// The generator's state after every draw drawn or skipped so far.
+    uint32_t State()
+    {
+        Settle();
+        return _state;
+    }
+
+private:
+    void Settle()
+    {
+        if (_owed != 0) [[unlikely]]
+        {
+            _state = Advance(_state, _owed);
+            _owed = 0;
+        }
+    }
+
+    /// Takes values only, so that the stream's own fields never have their address taken.
+    [[gnu::noinline]] static uint32_t Advance(uint32_t state, uint32_t draws);
+
+    uint32_t _state;
+    uint32_t _owed = 0;
 };
 
 } // namespace Pourwell::Core
