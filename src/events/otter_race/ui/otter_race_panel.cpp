@@ -114,7 +114,7 @@ void OtterRacePanel::BuildLayout()
 
     UiRect& header = Kit::Card(safe, "Header", {{0, -190}, {1000, 300}, Anchor::Top});
     _header = header;
-    _stageLabel = Kit::Text(header, "Stage", "", {{170, -36}, {560, 70}, Anchor::Top}, 58, Tone::Cream);
+    _stageLabel = Kit::Text(header, "Stage", "", {{40, -36}, {440, 70}, Anchor::Top}, 58, Tone::Cream);
     _remainingLabel = Kit::Tag(header, "Remaining", "", {{-30, -36}, {230, 64}, Anchor::TopRight}, Tone::Blue);
     Kit::Rays(header, {-320, 10}, 280);
     _chest = Kit::Picture(header, "Chest", "common/chest", {{-320, 10}, {200, 175}});
