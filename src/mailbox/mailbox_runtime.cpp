@@ -54,6 +54,9 @@ public:
         GameServer::OnSynced().Add(this, &Parts::OnSessionChanged);
         GameServer::OnSessionExpired().Add(this, &Parts::OnSessionChanged);
         Server::GameSocketRuntime::Router().Mail.Add(this, [this] { _service.NotifyPushed(); });
+        // Mail that came while the channel was down was announced to nobody, so each new connection looks again.
+        Server::GameSocketRuntime::Router().Hello.Add(
+            this, [this](const std::string&, const std::vector<Team::TeamChatMessage>&) { _service.NotifyPushed(); });
     }
 
     MailboxService& Service() { return _service; }

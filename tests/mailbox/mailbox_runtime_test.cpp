@@ -63,6 +63,16 @@ TEST_F(MailboxRuntimeTest, PushedMailIsClaimedUploadedAndDeleted)
     EXPECT_EQ(Mail().Snapshot().ListState, MailboxListState::Empty);
 }
 
+TEST_F(MailboxRuntimeTest, MailSentWhileTheChannelWasDownIsFetchedOnReconnecting)
+{
+    Await(Mail().RefreshAsync(true));
+    ASSERT_EQ(Mail().Snapshot().ListState, MailboxListState::Empty);
+    Server::GameSocketRuntime::Stop();
+    Service().SendMail({.title = "Missed", .rewards = {{1, 100}}});
+    Server::GameSocketRuntime::Reconnect();
+    EXPECT_TRUE(WaitForPush([] { return Mail().Snapshot().UnreceivedCount == 1; }));
+}
+
 TEST_F(MailboxRuntimeTest, AnUnfinishedClaimGuardsTheEconomyUntilTheNextStartFinishesIt)
 {
     ClaimUpToTheUpload();

@@ -3,6 +3,7 @@
 #include "app/player/player_data.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/ui_tween.h"
 #include "freecash/free_cash_runtime.h"
 #include "freecash/ui/scene_gold_pill_anchor.h"
@@ -108,14 +109,28 @@ void FreeCashBanner::PlayFlyIn()
     face.SetLocalScale(0.0f);
     _flyIn = Sequence(face)
                  .AppendInterval(FlyInDelay)
-                 .AppendCallback([face = Ref<UiRect>(_face)] {
+                 .AppendCallback([this, face = Ref<UiRect>(_face)] {
                      if (!face)
                          return;
                      face->Object().SetLocalScale(1.0f);
-                     face->SetAnchoredPosition({0, FlyInDistance});
+                     face->SetAnchoredPosition({0, OffscreenDistance()});
                  })
                  .Append(UiTween::Move(*_face, {}, FlyInDuration).Ease(Ease::OutBack, FlyInOvershoot));
     _flyIn.Unscaled();
+}
+
+float FreeCashBanner::OffscreenDistance() const
+{
+    const UiRect* parent = _face->Parent();
+    const Ref<Canvas> canvas = _face->Object().GetInParent<Canvas>();
+    if (!parent || !canvas)
+        return FlyInFallbackDistance;
+    const UiRect& screen = UiRect::Of(canvas->Root().Object());
+    const float canvasBottom = parent->ScreenToLocal(screen.ScreenRect().Min()).y;
+    const Vec2 scale = _face->Object().LocalScale();
+    const float top = _face->ReadLocalPosition().y + _face->Height() * (1.0f - _face->Pivot().y) * std::abs(scale.y);
+    const float distance = canvasBottom - top - FlyInOffscreenMargin;
+    return distance < 0.0f ? distance : 0.0f;
 }
 
 void FreeCashBanner::StopFlyIn()

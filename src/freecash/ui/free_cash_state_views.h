@@ -39,8 +39,10 @@ public:
     static constexpr float FlyInDelay = 0.2f;
     static constexpr float FlyInDuration = 0.4f;
     static constexpr float FlyInOvershoot = 1.1f;
-    /// From below the reference screen, which the settings banner rises from.
-    static constexpr float FlyInDistance = -1920.0f;
+    /// How far below the canvas's bottom edge the banner starts.
+    static constexpr float FlyInOffscreenMargin = 40.0f;
+    /// The fall when there is no canvas to measure: the reference screen's height.
+    static constexpr float FlyInFallbackDistance = -1920.0f;
 
     /// Adds one to the parent; hidden while the service says so.
     static FreeCashBanner& Create(UiRect& parent, FreeCashBannerPlacement placement, const Kit::Box& box);
@@ -56,6 +58,8 @@ private:
     /// The settings banner rises into place each time that it is shown.
     void PlayFlyIn();
     void StopFlyIn();
+    /// How far down the face starts, so that it rises from just below the canvas.
+    float OffscreenDistance() const;
 
     FreeCashBannerPlacement _placement = FreeCashBannerPlacement::Settings;
     /// Laid out by the host; the face inside it is what flies.

@@ -35,7 +35,7 @@ Task<> LobbyMailRefresh::RefreshAsync(std::stop_token cancel)
     catch (const std::exception& error)
     {
         if (!cancel.stop_requested())
-            Log::Warning("[Mailbox] refresh on return to the lobby failed: {0}", error);
+            Log::Warning("[UI_LobbyScene] mailbox refresh on focus failed: {0}", error);
     }
 }
 } // namespace Pourwell::Mailbox

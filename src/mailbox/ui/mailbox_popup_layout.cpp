@@ -10,11 +10,15 @@ namespace Pourwell::Mailbox
 namespace
 {
 constexpr float OtterScale = 0.3f;
+constexpr Vec2 PopupSize{980, 1540};
+/// Below the lobby's top bar, so that the gold counter that a claim's coins fly to stays in sight.
+constexpr float PopupDrop = 70.0f;
 } // namespace
 
 void MailboxPopup::BuildLayout()
 {
-    const Kit::PopupFrame frame = Kit::Popup(RootRect(), {.title = Kit::Key(LocKey::Mail_Title), .size = {980, 1720}});
+    const Kit::PopupFrame frame = Kit::Popup(RootRect(), {.title = Kit::Key(LocKey::Mail_Title), .size = PopupSize});
+    frame.body.SetAnchoredY(-PopupDrop);
     _title = frame.title;
     _closeButton = frame.closeButton;
     _unreceivedCount =

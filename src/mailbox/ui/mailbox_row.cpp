@@ -80,8 +80,12 @@ MailboxRow& MailboxRow::Create(UiRect& content)
     UiRect& badge =
         *Kit::Badge(envelope, "UnreceivedBadge", "!", {{-4, -4}, {56, 56}, Anchor::TopRight}).GetRect().Parent();
 
-    Label& title = Kit::Text(root, "Title", {}, {{200, -26}, {390, 70}, Anchor::TopLeft}, 50, Tone::Blue);
+    // Beside the time or the claimed mark, which take the row's upper right corner.
+    Label& title = Kit::Text(root, "Title", {}, {{200, -26}, {360, 70}, Anchor::TopLeft}, 50, Tone::Blue);
     title.SetAlign(TextAlign::Left);
+    title.SetAutoSize(36, 50);
+    title.SetWrap(false);
+    title.SetOverflow(TextOverflow::Ellipsis);
     UiRect& rewards = Kit::Node(root, "Rewards", {{200, 22}, {390, 110}, Anchor::BottomLeft});
     rewards.Add<RowLayout>(StackOptions{.spacing = 10, .alignment = Anchor::Left});
 
