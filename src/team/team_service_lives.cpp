@@ -200,6 +200,8 @@ bool TeamService::TakeFromBank(int rowIndex)
 {
     if (!TakeOne(rowIndex))
         return false;
+    // A heart that the player saw arrive stays after a kill.
+    _economy.SaveNow();
     AnnounceTaken(Value::ModeOne, 1);
     return true;
 }
@@ -210,7 +212,10 @@ int TeamService::TakeAllFromBank(int count)
     while (taken < count && TakeOne(0))
         ++taken;
     if (taken > 0)
+    {
+        _economy.SaveNow();
         AnnounceTaken(Value::ModeAll, taken);
+    }
     return taken;
 }
 

@@ -74,6 +74,12 @@ FeatureRegistration& FeatureRegistration::LiveStart(std::function<void()> start)
     return *this;
 }
 
+FeatureRegistration& FeatureRegistration::HeartRefillExtra(Pourwell::HeartRefillExtra extra)
+{
+    _entries.heartRefillExtras.push_back(std::move(extra));
+    return *this;
+}
+
 void FeatureRegistration::AddCloudPart(CloudRecordPart part)
 {
     for (const auto& feature : AllFeatures())
@@ -242,5 +248,10 @@ void FeatureRegistry::StartLiveFeatures()
         for (const auto& start : feature->liveStarts)
             Guarded(Format("[FeatureRegistry] {0} start failed", feature->name), start);
     }
+}
+
+std::vector<HeartRefillExtra> FeatureRegistry::HeartRefillExtras()
+{
+    return Gathered<HeartRefillExtra>(&FeatureEntries::heartRefillExtras);
 }
 } // namespace Pourwell

@@ -3,6 +3,7 @@
 #include "app/feature/cloud_record_part.h"
 #include "app/feature/dev_section.h"
 #include "app/feature/feature_records.h"
+#include "app/feature/heart_refill_extra.h"
 #include "app/feature/lobby_presence.h"
 #include "app/feature/purchase_handler.h"
 #include "app/feature/stage_mode.h"
@@ -38,6 +39,7 @@ struct FeatureEntries
     std::vector<RemoteConfigEntry> remoteConfigs;
     std::vector<std::function<void()>> serverFileReloads;
     std::vector<std::function<void()>> liveStarts;
+    std::vector<HeartRefillExtra> heartRefillExtras;
 };
 
 /// What one feature's registration function adds. Each call returns the registration, so that calls chain.
@@ -79,6 +81,7 @@ public:
     FeatureRegistration& ServerFileReload(std::function<void()> reload);
     /// Runs when the live features start, after the player's record is open.
     FeatureRegistration& LiveStart(std::function<void()> start);
+    FeatureRegistration& HeartRefillExtra(Pourwell::HeartRefillExtra extra);
 
 private:
     void AddCloudPart(CloudRecordPart part);
@@ -121,5 +124,6 @@ std::vector<RemoteConfigEntry> RemoteConfigs();
 void ReloadServerFiles();
 /// Each start is guarded, as the resets are.
 void StartLiveFeatures();
+std::vector<HeartRefillExtra> HeartRefillExtras();
 } // namespace FeatureRegistry
 } // namespace Pourwell

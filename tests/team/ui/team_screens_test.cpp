@@ -3,6 +3,7 @@
 #include "support/services/services_test.h"
 #include "team/team_runtime.h"
 #include "team/ui/team_chat_rows.h"
+#include "team/ui/team_extra_lives_popup.h"
 #include "team/ui/team_form_state.h"
 #include "team/ui/team_markup.h"
 #include "team/ui/team_presenters.h"
@@ -204,6 +205,22 @@ TEST_F(TeamScreens, ResetClockCountsToTheTeamDaysMidnight)
     EXPECT_EQ(TeamSendLivesPresenter::ResetClock(midnight - 30'000), "00:00");
     EXPECT_EQ(TeamSendLivesPresenter::ResetClock(midnight + 30'000), "23:59");
     EXPECT_EQ(TeamSendLivesPresenter::GaugeText(TeamHearts{.SentToday = 2}, TeamConfig{}), "2 / 5");
+}
+
+TEST_F(TeamScreens, ExtraLivesTakeOnlyWhatFitsUnderTheMaximum)
+{
+    EXPECT_EQ(TeamExtraLivesPresenter::CollectAllCount(4, 3, 5, false), 2);
+    EXPECT_EQ(TeamExtraLivesPresenter::CollectAllCount(4, 3, 5, true), 0);
+    EXPECT_EQ(TeamExtraLivesPresenter::CollectAllCount(4, 6, 5, false), 0);
+    EXPECT_EQ(TeamExtraLivesPresenter::Block(5, 5, false), CollectBlock::HeartsFull);
+    EXPECT_EQ(TeamExtraLivesPresenter::Block(1, 5, true), CollectBlock::Unlimited);
+    EXPECT_EQ(TeamExtraLivesPresenter::RefillButtonCount(2, TeamHearts{.Pending = 3}), 5);
+    EXPECT_FALSE(TeamExtraLivesPresenter::ShowRefillButton(false, 0));
+    EXPECT_TRUE(TeamExtraLivesPresenter::ShowRefillButton(true, 0));
+    const std::vector<ExtraLifeRow> rows = TeamExtraLivesPresenter::Rows({{"u1", "Ann"}, {"", ""}});
+    EXPECT_EQ(rows[0].Title, "Ann sent you a life");
+    EXPECT_EQ(rows[1].Title, "A teammate sent you a life");
+    EXPECT_EQ(rows[1].SenderId, std::nullopt);
 }
 
 TEST_F(TeamScreens, SendButtonsAndSendAllKeepToTheDailyLimit)

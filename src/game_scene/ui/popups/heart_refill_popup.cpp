@@ -4,6 +4,7 @@
 #include "app/economy/heart_refill.h"
 #include "app/economy/heart_system.h"
 #include "app/economy/level_economy.h"
+#include "app/feature/feature_registry.h"
 #include "app/player/player_data.h"
 #include "base/log.h"
 #include "engine/canvas/image.h"
@@ -36,6 +37,7 @@ bool HeartRefillPopup::Initialize()
     _refillButton->SetEvent(this, &HeartRefillPopup::OnRefill);
     _adButton->SetEvent(this, &HeartRefillPopup::OnAd);
     _closeButton->SetEvent(this, &HeartRefillPopup::OnUserClose);
+    _extraButton->SetEvent(this, &HeartRefillPopup::OnExtra);
     return true;
 }
 
@@ -91,6 +93,29 @@ void HeartRefillPopup::Refresh()
     _heartCountText->SetText(ToString(PlayerData::Heart()));
     _timerRow->SetActive(!full);
     _timerText->SetText(HeartSystem::GetTimeNextHeartString());
+    const std::optional<HeartRefillExtra> extra = OfferedExtra();
+    _extraButton->Object().SetActive(extra.has_value());
+    if (extra)
+        _extraText->SetText(extra->label().value_or(""));
+}
+
+std::optional<HeartRefillExtra> HeartRefillPopup::OfferedExtra() const
+{
+    for (const HeartRefillExtra& extra : FeatureRegistry::HeartRefillExtras())
+    {
+        if (extra.label && extra.label())
+            return extra;
+    }
+    return std::nullopt;
+}
+
+void HeartRefillPopup::OnExtra()
+{
+    const std::optional<HeartRefillExtra> extra = OfferedExtra();
+    if (_busy || !extra || !extra->open)
+        return;
+    Close();
+    extra->open();
 }
 
 void HeartRefillPopup::OnRefill()

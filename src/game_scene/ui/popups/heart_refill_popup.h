@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/feature/heart_refill_extra.h"
 #include "game_scene/ui/popups/stage_popup.h"
 
 namespace Pourwell::Game
@@ -25,6 +26,9 @@ private:
     /// The first close of an opening may offer the rewards app's chance instead.
     void OnUserClose();
     void OnFreeCashChanceResolved(bool claimed);
+    /// The first way to lives that a feature offers here, if any.
+    std::optional<HeartRefillExtra> OfferedExtra() const;
+    void OnExtra();
 
     Ref<Image> _heartIcon;
     Ref<Label> _heartCountText;
@@ -34,6 +38,8 @@ private:
     Ref<UI_Button> _refillButton;
     Ref<UI_Button> _adButton;
     Ref<UI_Button> _closeButton;
+    Ref<UI_Button> _extraButton;
+    Ref<Label> _extraText;
 
     int _requestLevel = 0;
     bool _isLobby = false;

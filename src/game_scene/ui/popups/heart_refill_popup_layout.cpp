@@ -7,12 +7,19 @@ namespace Pourwell::Game
 {
 void HeartRefillPopup::BuildLayout()
 {
-    const Kit::PopupFrame frame = Kit::Popup(RootRect(), {.title = Kit::Key(LocKey::Item_Refill), .size = {900, 1010}});
+    const Kit::PopupFrame frame = Kit::Popup(RootRect(), {.title = Kit::Key(LocKey::Item_Refill), .size = {900, 1140}});
     _closeButton = frame.closeButton;
 
-    Kit::Rays(frame.card, {0, 90}, 440, Color::Hex(0xff8a80, 0.55f));
-    _heartIcon = Kit::Picture(frame.card, "imgHeart", "common/heart", {{0, 90}, {350, 350}});
+    Kit::Rays(frame.card, {0, 40}, 440, Color::Hex(0xff8a80, 0.55f));
+    _heartIcon = Kit::Picture(frame.card, "imgHeart", "common/heart", {{0, 40}, {350, 350}});
     _heartCountText = Kit::Text(_heartIcon->GetRect(), "Count", {}, {{0, 10}, {220, 180}}, 150, Tone::Red);
+
+    // A feature's way to lives, while one offers it.
+    const Kit::ButtonParts extra = Kit::IconTextButton(frame.card, "ExtraButton", "common/heart", {},
+                                                       {{0, -14}, {560, 120}, Anchor::Top}, Tone::Blue);
+    _extraButton = extra;
+    _extraText = extra.label;
+    extra.button.Object().SetActive(false);
 
     _timerRow = Kit::Node(frame.card, "TimerRow", {{0, 30}, {700, 180}, Anchor::Bottom});
     Kit::Paragraph(*_timerRow, "Caption", Kit::Key(LocKey::Heart_NextLifeIn), {{0, 0}, {700, 70}, Anchor::Top}, 50);
