@@ -3,9 +3,12 @@
 #include "account/profile/profile_runtime.h"
 #include "app/settings/setting.h"
 #include "base/log.h"
+#include "engine/animation/ui_particles.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_tween.h"
+#include "events/arena/arena_runtime.h"
+#include "events/arena/ui/arena_row_view.h"
 #include "events/common/ui/leaderboard_profile_icons.h"
 #include "events/leaderboard/ui/leaderboard_panel_presenter.h"
 #include "events/leaderboard/ui/leaderboard_podium_view.h"
@@ -17,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ranges>
 
 namespace Pourwell::ClearRanking
@@ -33,6 +37,13 @@ constexpr float IconFlyArcHeight = 400.0f;
 constexpr float RowLandScaleUp = 1.08f;
 constexpr float RowLandScaleDown = 0.95f;
 constexpr float RowLandStep = 0.111f;
+/// One unit of the sparkle is this many units of the icon layer.
+constexpr float SparkleScale = 80.0f;
+constexpr float StarScale = UiParticles::DefaultParticleScale;
+/// How long the stars stay after they were last emitted.
+constexpr float StarLinger = 1.5f;
+/// Between the list's last whole row and the top of the continue prompt.
+constexpr float PromptGap = 20.0f;
 
 LeaderboardRowSnapshot Snapshot(const ClearRankingRow& row, int rank)
 {
@@ -46,14 +57,30 @@ LeaderboardRowSnapshot Snapshot(const ClearRankingRow& row, int rank)
             .Country = row.Country};
 }
 
-LeaderboardRowPresentation Present(ClearRankingBoardKind kind, const LeaderboardRowSnapshot& row)
+Arena::ArenaRowSnapshot ArenaSnapshot(const ClearRankingRow& row, int rank, Reward reward)
 {
-    LeaderboardRowPresentation p =
-        Leaderboard::LeaderboardPanelPresenter::PresentRow(row, Leaderboard::LeaderboardBoard::Weekly, 1000);
-    p.ShowReward = false;
-    if (kind == ClearRankingBoardKind::Arena)
-        p.ScoreLabel = Loc::Get("Arena_Medals");
-    return p;
+    Arena::ArenaRowSnapshot snapshot;
+    snapshot.UserId = row.UserId;
+    snapshot.Nickname = row.Nickname;
+    snapshot.AvatarId = row.AvatarId;
+    snapshot.FrameId = row.FrameId;
+    snapshot.Country = row.Country;
+    snapshot.Medals = row.Score;
+    snapshot.IsMe = row.IsMe;
+    snapshot.Rank = rank;
+    snapshot.Reward = std::move(reward);
+    return snapshot;
+}
+
+/// A scale of about 0 counts as 1, so that a hidden parent does not blow a size up.
+float UsableScale(float scale)
+{
+    return std::abs(scale) < 0.0001f ? 1.0f : scale;
+}
+
+float WorldScale(const UiRect& rect)
+{
+    return UsableScale(rect.Object().WorldScale().x);
 }
 
 SpritePtr IconSprite(ClearRankingBoardKind kind)
@@ -61,7 +88,35 @@ SpritePtr IconSprite(ClearRankingBoardKind kind)
     return Sprites::Find(kind == ClearRankingBoardKind::Arena ? "common/trophy" : "common/star");
 }
 
-/// A point of one rectangle in the space of another.
+/// Sends every emitter's particles out of the edges of a box of that size, once; the others stay quiet.
+void EmitStarsFromEdges(UiParticles& stars, Vec2 box)
+{
+    for (const Ref<ParticleEmitter>& emitter : stars.Emitters())
+    {
+        emitter->Stop();
+        emitter->Clear();
+        ParticleSettings& settings = emitter->Settings();
+        settings.unscaledTime = true;
+        if (emitter->Object().Name() != "Fx_Star")
+        {
+            settings.rate = 0.0f;
+            settings.bursts.clear();
+            continue;
+        }
+        settings.duration = UI_ClearRankingPopup::EdgeStarEmit;
+        settings.loop = false;
+        settings.speed = UI_ClearRankingPopup::EdgeStarSpeed;
+        settings.shape = EmitterShape::BoxEdge;
+        settings.shapeSize = box;
+        settings.direction = 90.0f;
+        settings.spread = 360.0f;
+        settings.rate = UI_ClearRankingPopup::EdgeStarRate;
+        settings.bursts = {{0.0f, UI_ClearRankingPopup::EdgeStarBurst}};
+    }
+    stars.Play();
+}
+
+/// The centre of one rectangle in the space of another.
 Vec2 CentreIn(const UiRect& rect, const UiRect& space)
 {
     return space.Object().WorldMatrix().Inverse().MapPoint(
@@ -115,17 +170,14 @@ void UI_ClearRankingPopup::Play(std::optional<ClearRankingPlan> plan)
     Guarded(
         "[ClearRankingPopup] profile unavailable", [this] { _profile = &Profile::ProfileRuntime::Profile(); },
         LogLevel::Warning);
+    ReadArenaRewards();
 
-    const bool arena = _plan->Kind == ClearRankingBoardKind::Arena;
-    _weeklyRoot->Object().SetActive(!arena);
-    _arenaRoot->Object().SetActive(arena);
+    _weeklyRoot->Object().SetActive(!IsArena());
+    _arenaRoot->Object().SetActive(IsArena());
     const std::string remain = Leaderboard::LeaderboardPanelPresenter::FormatRemain(_plan->RemainingSeconds);
     _weeklyRemain->SetText(remain);
     _arenaRemain->SetText(remain);
     _continueLabel->SetAlpha(0.0f);
-    for (const Ref<LeaderboardRowView>& row : _rows)
-        row->SetScoreIcon(IconSprite(_plan->Kind));
-    _podium->GetRect().Object().SetActive(!arena);
 
     Bind(_plan->Before);
     SnapViewport();
@@ -140,6 +192,24 @@ void UI_ClearRankingPopup::Play(std::optional<ClearRankingPlan> plan)
     Keep(sequence.Unscaled());
 }
 
+void UI_ClearRankingPopup::ReadArenaRewards()
+{
+    _arenaRewards.reset();
+    if (!IsArena())
+        return;
+    try
+    {
+        std::vector<Reward> rewards;
+        for (const Arena::ArenaRowSnapshot& row : Arena::ArenaRuntime::Service().GetBoard())
+            rewards.push_back(row.Reward);
+        _arenaRewards = std::move(rewards);
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("[ClearRankingPopup] arena rewards unavailable: {0}", error.what());
+    }
+}
+
 void UI_ClearRankingPopup::Bind(const std::vector<ClearRankingRow>& rows)
 {
     _pendingSettle = {};
@@ -149,43 +219,93 @@ void UI_ClearRankingPopup::Bind(const std::vector<ClearRankingRow>& rows)
         if (rows[i].IsMe)
             _myRankShown = static_cast<int>(i) + 1;
     }
-    if (_plan->Kind == ClearRankingBoardKind::Weekly)
-        BindPodium(rows);
+    if (IsArena())
+        BindArenaRows(rows);
+    else
+        BindWeeklyRows(rows);
+}
+
+void UI_ClearRankingPopup::ResetRow(UiRect& row, int index) const
+{
+    Tween::KillAll(row.Object());
+    row.SetAnchoredPosition({0.0f, SlotY(index + 1)});
+    row.Object().SetLocalScale(1.0f);
+    if (const Ref<GroupAlpha> fade = row.Object().Get<GroupAlpha>())
+        fade->SetAlpha(1.0f);
+}
+
+void UI_ClearRankingPopup::BindArenaRows(const std::vector<ClearRankingRow>& rows)
+{
     for (int k = 0; k < RowCount; ++k)
     {
-        LeaderboardRowView& view = *_rows[k];
-        Tween::KillAll(view.Object());
+        if (!_arenaRows[k])
+            continue;
+        Arena::ArenaRowView& view = *_arenaRows[k];
         const bool shown = k < static_cast<int>(rows.size());
         view.Object().SetActive(shown);
-        view.GetRect().SetAnchoredPosition({0.0f, SlotY(k + 1)});
-        view.Object().SetLocalScale(1.0f);
-        if (const Ref<GroupAlpha> fade = view.Object().Get<GroupAlpha>())
-            fade->SetAlpha(1.0f);
+        ResetRow(view.GetRect(), k);
+        if (!shown)
+            continue;
+        const bool rewarded = _arenaRewards && k < static_cast<int>(_arenaRewards->size());
+        const Arena::ArenaRowSnapshot snapshot =
+            ArenaSnapshot(rows[k], k + 1, rewarded ? (*_arenaRewards)[k] : Reward{});
+        view.Bind(snapshot, Arena::ArenaPresenter::PresentRow(snapshot), _profile);
+    }
+    if (_arenaContent)
+        _arenaContent->SetHeight(static_cast<float>(rows.size()) * ArenaRowPitch + ListTopPadding);
+}
+
+void UI_ClearRankingPopup::BindWeeklyRows(const std::vector<ClearRankingRow>& rows)
+{
+    BindPodium(rows);
+    for (int k = 0; k < RowCount; ++k)
+    {
+        if (!_weeklyRows[k])
+            continue;
+        LeaderboardRowView& view = *_weeklyRows[k];
+        const bool shown = k < static_cast<int>(rows.size());
+        view.Object().SetActive(shown);
+        ResetRow(view.GetRect(), k);
         if (!shown)
             continue;
         const LeaderboardRowSnapshot snapshot = Snapshot(rows[k], k + 1);
-        view.Bind(snapshot, Present(_plan->Kind, snapshot), _profile);
+        view.Bind(
+            snapshot,
+            Leaderboard::LeaderboardPanelPresenter::PresentRow(snapshot, Leaderboard::LeaderboardBoard::Weekly, 1000),
+            _profile);
     }
-    const int listed = std::min(RowCount, static_cast<int>(rows.size()));
-    _content->SetHeight(static_cast<float>(listed) * RowPitch + ListTopPadding);
+    if (_weeklyContent)
+        _weeklyContent->SetHeight(static_cast<float>(rows.size()) * WeeklyRowPitch + ListTopPadding);
 }
 
 void UI_ClearRankingPopup::BindPodium(const std::vector<ClearRankingRow>& rows)
 {
+    if (!_podium)
+        return;
     std::vector<LeaderboardRowSnapshot> top;
     for (int k = 0; k < std::min<int>(ClearRankingPlanner::PodiumSize, static_cast<int>(rows.size())); ++k)
         top.push_back(Snapshot(rows[k], k + 1));
     _podium->Bind(top, _profile);
+    ResetPodiumSlots();
+}
+
+void UI_ClearRankingPopup::ResetPodiumSlots()
+{
     const auto& slots = _podium->Slots();
-    if (_podiumHome.empty())
+    for (std::size_t j = 0; j < _podiumScoreChips.size(); ++j)
     {
-        for (const auto& slot : slots)
-            _podiumHome.push_back(slot.root ? slot.root->AnchoredPosition() : Vec2{});
-    }
-    for (std::size_t j = 0; j < slots.size(); ++j)
-    {
-        if (!slots[j].root)
+        const ClearRankingScoreChip& chip = _podiumScoreChips[j];
+        if (!chip.Root)
             continue;
+        chip.Root->Object().SetActive(false);
+        chip.Root->Object().SetLocalScale(1.0f);
+        if (j >= slots.size() || !slots[j].root)
+            continue;
+        if (_podiumHome.empty())
+        {
+            for (const auto& slot : slots)
+                _podiumHome.push_back(slot.root ? slot.root->AnchoredPosition() : Vec2{});
+        }
         Tween::KillAll(slots[j].root->Object());
         slots[j].root->SetAnchoredPosition(_podiumHome[j]);
         slots[j].root->Object().SetLocalScale(1.0f);
@@ -196,45 +316,73 @@ void UI_ClearRankingPopup::BindPodium(const std::vector<ClearRankingRow>& rows)
 
 void UI_ClearRankingPopup::SnapViewport()
 {
-    if (!_viewportHeight)
-        _viewportHeight = _viewport->Height();
-    const float snapped = ClearRankingListSnap::ViewportHeight(*_viewportHeight, RowPitch);
-    _viewport->SetHeight(snapped);
+    UiRect* viewport = Viewport();
+    if (!viewport)
+        return;
+    std::optional<float>& bottom = IsArena() ? _arenaViewportBottom : _weeklyViewportBottom;
+    if (!bottom)
+        bottom = viewport->OffsetMin().y;
+    viewport->SetOffsetMin({viewport->OffsetMin().x, *bottom});
+    const float available = viewport->Height();
+    const float cut = available - ClearRankingListSnap::ViewportHeight(available, Pitch());
+    viewport->SetOffsetMin({viewport->OffsetMin().x, *bottom + cut});
+    PlacePromptUnder(*viewport);
+}
+
+void UI_ClearRankingPopup::PlacePromptUnder(const UiRect& viewport)
+{
+    UiRect& prompt = UiRect::Of(_continueLabel->Object());
+    const UiRect* space = prompt.Parent();
+    if (!space)
+        return;
+    const Rect list = viewport.LocalRect();
+    const Vec2 listBottom = space->Object().WorldToLocal(viewport.Object().LocalToWorld({list.Center().x, list.y}));
+    // The prompt's centre, moved from where it is to just under the list.
+    const float centre = listBottom.y - prompt.Height() / 2.0f - PromptGap;
+    prompt.SetAnchoredY(prompt.AnchoredPosition().y + centre - prompt.Object().LocalPosition().y);
 }
 
 void UI_ClearRankingPopup::ScrollToRank(int rank, float duration)
 {
+    UiRect* viewport = Viewport();
+    UiRect* content = Content();
+    if (!viewport || !content)
+        return;
     const float target = rank < 1 ? 0.0f
-                                  : ClearRankingListSnap::Scroll(rank - 1, _viewport->Height(),
-                                                                 _content->Height() - ListTopPadding, RowPitch);
-    Tween::KillAll(_content->Object());
+                                  : ClearRankingListSnap::Scroll(rank - 1, viewport->Height(),
+                                                                 content->Height() - ListTopPadding, Pitch());
+    Tween::KillAll(content->Object());
     if (duration <= 0.0f)
-        return static_cast<void>(_content->SetAnchoredY(target));
-    Keep(UiTween::MoveY(*_content, target, duration).Ease(Ease::InOutSine).Unscaled());
+        return static_cast<void>(content->SetAnchoredY(target));
+    Keep(UiTween::MoveY(*content, target, duration).Ease(Ease::InOutSine).Unscaled());
 }
 
 void UI_ClearRankingPopup::PrepareIntro()
 {
     _introRows.clear();
-    const float top = _content->AnchoredPosition().y;
-    const float bottom = top + _viewport->Height();
+    const float top = Content() ? Content()->AnchoredPosition().y : 0.0f;
+    const float bottom = Viewport() ? top + Viewport()->Height() : std::numeric_limits<float>::max();
+    const std::array<Ref<UiRect>, RowCount> rows = RowRects();
     for (int k = 0; k < RowCount; ++k)
     {
-        LeaderboardRowView& view = *_rows[k];
-        if (!view.Object().IsActiveSelf())
+        if (!rows[k])
             continue;
-        const float slotTop = ListTopPadding + static_cast<float>(k) * RowPitch;
-        if (slotTop + RowPitch <= top || slotTop >= bottom)
+        const float slotTop = ListTopPadding + static_cast<float>(k) * Pitch();
+        if (slotTop + Pitch() <= top || slotTop >= bottom)
             continue;
-        view.Object().GetOrAdd<GroupAlpha>().SetAlpha(0.0f);
-        _introRows.emplace_back(view.GetRect());
+        rows[k]->Object().GetOrAdd<GroupAlpha>().SetAlpha(0.0f);
+        _introRows.push_back(rows[k]);
     }
     std::ranges::reverse(_introRows);
     _topUnits.clear();
-    if (_plan->Kind == ClearRankingBoardKind::Arena)
+    if (IsArena() && _arenaTitle)
         _topUnits.push_back(_arenaTitle);
-    else
+    if (!IsArena() && _podium)
+    {
+        if (_podium->Boxes())
+            _topUnits.push_back(_podium->Boxes());
         _topUnits.push_back(_podium->GetRect());
+    }
     for (const Ref<UiRect>& unit : _topUnits)
         unit->Object().SetLocalScale(0.0f);
 }
@@ -249,11 +397,11 @@ void UI_ClearRankingPopup::Run(const ClearRankingStep& step)
     case IconGather:
         return UI_ClearRankingPopup::IconGather();
     case ScoreRoll:
-        if (LeaderboardRowView* mine = RowAt(_myRankShown))
-            mine->ScoreText()->SetText(std::to_string(_plan->MyScoreAfter));
+        if (const Ref<Label> score = ScoreTextAt(_myRankShown))
+            score->SetText(std::to_string(_plan->MyScoreAfter));
         return;
     case Lift:
-        if (LeaderboardRowView* mine = RowAt(_myRankShown))
+        if (const Ref<UiRect> mine = RowAt(_myRankShown))
             Keep(Tween::Scale(mine->Object(), ClearRankingTiming::LiftScale, step.Duration).Ease(Ease::OutQuad));
         return;
     case Rise:
@@ -298,21 +446,23 @@ void UI_ClearRankingPopup::RowsIn()
 void UI_ClearRankingPopup::IconGather()
 {
     using namespace ClearRankingTiming;
-    LeaderboardRowView* mine = RowAt(_myRankShown);
-    if (!mine || !mine->ScoreIcon())
+    const Ref<UiRect> target = ScoreTargetAt(_myRankShown);
+    if (!target || !_iconLayer)
         return;
-    const Ref<Image> target = mine->ScoreIcon();
+    const Vec2 targetSize = IsArena() ? Vec2{ArenaIconSize, ArenaIconSize}
+                                      : target->Size() * (WorldScale(*target) / WorldScale(*_iconLayer));
     const int count = IconFlyCount(_plan->Gained);
-    const Vec2 targetSize = target->GetRect().Size();
     const float aspect = targetSize.x > 0.0f ? targetSize.y / targetSize.x : 1.0f;
     const float endScale = targetSize.x / IconAppearSize;
+    const Vec2 centre = _iconLayer->LocalRect().Center();
     const auto arrivals = std::make_shared<int>(0);
     for (int i = 0; i < count; ++i)
     {
         UiRect& icon = _iconLayer->CreateChild("ScoreIconFly");
         icon.SetSizeDelta({IconAppearSize, IconAppearSize * aspect});
         icon.Add<Image>(IconSprite(_plan->Kind)).SetPreserveAspect().SetHitTarget(false);
-        const Vec2 start{(static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f) * IconSpread, 0.0f};
+        const Vec2 start =
+            centre + Vec2{(static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f) * IconSpread, 0.0f};
         icon.SetAnchoredPosition(start);
         icon.Object().SetLocalScale(0.0f);
         _spawned.emplace_back(icon.Object());
@@ -320,18 +470,18 @@ void UI_ClearRankingPopup::IconGather()
         const auto fly = [this, iconRef = Ref<UiRect>(icon), target, start](float p) {
             if (!iconRef || !target)
                 return;
-            const Vec2 end = CentreIn(target->GetRect(), *_iconLayer);
+            const Vec2 end = CentreIn(*target, *_iconLayer);
             iconRef->SetAnchoredPosition(start + (end - start) * p + Vec2{0.0f, IconFlyArcHeight * p * (1.0f - p)});
         };
         const auto arrive = [this, iconRef = Ref<UiRect>(icon), target, arrivals, count,
-                             mineRef = Ref<LeaderboardRowView>(*mine)] {
+                             score = ScoreTextAt(_myRankShown)] {
             ++*arrivals;
-            if (mineRef)
+            if (score)
             {
                 const int shown =
                     _plan->MyScoreBefore +
                     static_cast<int>(std::nearbyint(static_cast<double>(_plan->Gained) * *arrivals / count));
-                mineRef->ScoreText()->SetText(std::to_string(shown));
+                score->SetText(std::to_string(shown));
             }
             if (target)
             {
@@ -342,9 +492,13 @@ void UI_ClearRankingPopup::IconGather()
                 iconRef->Object().SetActive(false);
             Sound(AudioLibrarySounds::Coin);
         };
+        const auto appear = [this, start, iconRef = Ref<UiRect>(icon)] {
+            PlaySparkle(start, iconRef ? Ref<SceneObject>(iconRef->Object()) : Ref<SceneObject>());
+            Sound(AudioLibrarySounds::HiddenReveal);
+        };
         Keep(Sequence(icon)
                  .AppendInterval(static_cast<float>(i) * IconInterval)
-                 .AppendCallback([this] { Sound(AudioLibrarySounds::HiddenReveal); })
+                 .AppendCallback(appear)
                  .Append(Tween::Scale(icon.Object(), 1.0f, IconPop).Ease(Ease::OutBack))
                  .AppendInterval(IconHold)
                  .Append(Tween::Progress(icon, IconFly, fly).Ease(Ease::InOutCubic))
@@ -356,21 +510,21 @@ void UI_ClearRankingPopup::IconGather()
 
 void UI_ClearRankingPopup::Rise(const ClearRankingStep& step)
 {
-    LeaderboardRowView* mine = RowAt(step.FromRank);
+    const Ref<UiRect> mine = RowAt(step.FromRank);
     if (!mine)
         return;
     Sound(AudioLibrarySounds::OtterRace_Overtake);
     mine->Object().SetAsLastSibling();
-    Keep(UiTween::MoveY(mine->GetRect(), SlotY(step.ToRank), step.Duration).Ease(Ease::InOutSine).Unscaled());
+    Keep(UiTween::MoveY(*mine, SlotY(step.ToRank), step.Duration).Ease(Ease::InOutSine).Unscaled());
     const int overtaken = step.FromRank - step.ToRank;
     const float each = step.Duration / static_cast<float>(std::max(1, overtaken));
     for (int rank = step.FromRank - 1; rank >= step.ToRank; --rank)
     {
-        LeaderboardRowView* row = RowAt(rank);
+        const Ref<UiRect> row = RowAt(rank);
         if (!row)
             continue;
         const float delay = each * static_cast<float>(step.FromRank - 1 - rank);
-        Keep(UiTween::MoveY(row->GetRect(), SlotY(rank + 1), each).Delay(delay).Ease(Ease::InOutSine).Unscaled());
+        Keep(UiTween::MoveY(*row, SlotY(rank + 1), each).Delay(delay).Ease(Ease::InOutSine).Unscaled());
     }
     ScrollToRank(step.ToRank, step.Duration);
     _pendingSettle = [this, rank = step.ToRank] { RebindKeepingLift(rank); };
@@ -429,7 +583,7 @@ void UI_ClearRankingPopup::PodiumLand(const ClearRankingStep& step)
                  if (rootRef)
                  {
                      rootRef->Object().SetLocalScale(1.0f);
-                     UiBurst::Play(rootRef, Color::Hex(0xffd54a), 12, 10);
+                     PlaySparkle(CentreIn(*rootRef, *_iconLayer), {});
                  }
                  Sound(AudioLibrarySounds::OtterRace_Win);
                  RewardArrivalHaptic::Pulse();
@@ -445,10 +599,10 @@ void UI_ClearRankingPopup::PodiumLand(const ClearRankingStep& step)
 
 void UI_ClearRankingPopup::RebindKeepingLift(int rank)
 {
-    LeaderboardRowView* lifted = RowAt(_myRankShown);
+    const Ref<UiRect> lifted = RowAt(_myRankShown);
     const float scale = lifted ? lifted->Object().LocalScale().x : 1.0f;
     Bind(_plan->After);
-    if (LeaderboardRowView* mine = RowAt(rank))
+    if (const Ref<UiRect> mine = RowAt(rank))
         mine->Object().SetLocalScale(scale);
 }
 
@@ -456,7 +610,7 @@ void UI_ClearRankingPopup::Drop()
 {
     if (const std::function<void()> settle = std::exchange(_pendingSettle, {}))
         settle();
-    LeaderboardRowView* mine = RowAt(_myRankShown);
+    const Ref<UiRect> mine = RowAt(_myRankShown);
     if (!mine)
         return;
     SceneObject& row = mine->Object();
@@ -465,9 +619,35 @@ void UI_ClearRankingPopup::Drop()
              .Append(Tween::Scale(row, RowLandScaleDown, RowLandStep).Ease(Ease::InQuad))
              .Append(Tween::Scale(row, 1.0f, RowLandStep).Ease(Ease::OutQuad))
              .Unscaled());
-    UiBurst::Play(mine->GetRect(), Color::Hex(0xfff2a8), 16, 8);
+    PlayStarsAround(mine);
     Sound(AudioLibrarySounds::ClearRanking_StarBurst);
     RewardArrivalHaptic::Pulse();
+}
+
+void UI_ClearRankingPopup::PlaySparkle(Vec2 point, const Ref<SceneObject>& behind) const
+{
+    if (!_sparkleEffect || !_iconLayer)
+        return;
+    UiParticlePoof::Play(_sparkleEffect, _iconLayer->Object(), point, behind, Object(), SparkleScale);
+}
+
+void UI_ClearRankingPopup::PlayStarsAround(const Ref<UiRect>& row)
+{
+    if (!row || !_iconLayer)
+        return;
+    if (!_rankUpStarEffect)
+        return PlaySparkle(CentreIn(*row, *_iconLayer), {});
+    UiRect& instance = _iconLayer->CreateChild("RankUpStars");
+    instance.SetAnchoredPosition(CentreIn(*row, *_iconLayer));
+    UiParticles& stars = instance.Add<UiParticles>(StarScale);
+    _rankUpStarEffect.Instantiate(instance.Object());
+    _spawned.emplace_back(instance.Object());
+    const float ownScale = UsableScale(instance.Object().LocalScale().x) * StarScale;
+    EmitStarsFromEdges(stars, row->Size() * (WorldScale(*row) / WorldScale(*_iconLayer)) / ownScale);
+    Keep(Tween::DelayedCall(instance, EdgeStarEmit + StarLinger, [object = Ref<SceneObject>(instance.Object())] {
+             if (object)
+                 object->Destroy();
+         }).Unscaled());
 }
 
 void UI_ClearRankingPopup::ShowContinue(float duration)
@@ -494,12 +674,41 @@ void UI_ClearRankingPopup::Sound(AudioLibrarySounds sound) const
     Guarded("[ClearRankingPopup] sfx skipped", [sound] { Setting::PlaySFX(sound, 1.0f); }, LogLevel::Warning);
 }
 
-LeaderboardRowView* UI_ClearRankingPopup::RowAt(int rank) const
+std::array<Ref<UiRect>, UI_ClearRankingPopup::RowCount> UI_ClearRankingPopup::RowRects() const
+{
+    std::array<Ref<UiRect>, RowCount> rects;
+    for (int k = 0; k < RowCount; ++k)
+    {
+        const UiComponent* view =
+            IsArena() ? static_cast<const UiComponent*>(_arenaRows[k].Get()) : _weeklyRows[k].Get();
+        if (view && view->Object().IsActiveSelf())
+            rects[k] = view->GetRect();
+    }
+    return rects;
+}
+
+Ref<UiRect> UI_ClearRankingPopup::RowAt(int rank) const
 {
     if (rank < 1 || rank > RowCount)
         return nullptr;
-    LeaderboardRowView* view = _rows[rank - 1].Get();
-    return view && view->Object().IsActiveSelf() ? view : nullptr;
+    return RowRects()[rank - 1];
+}
+
+Ref<Label> UI_ClearRankingPopup::ScoreTextAt(int rank) const
+{
+    if (!RowAt(rank))
+        return nullptr;
+    return IsArena() ? _arenaRows[rank - 1]->MedalCountLabel() : _weeklyRows[rank - 1]->ScoreText();
+}
+
+Ref<UiRect> UI_ClearRankingPopup::ScoreTargetAt(int rank) const
+{
+    if (!RowAt(rank))
+        return nullptr;
+    if (IsArena())
+        return _arenaRows[rank - 1]->MedalBoxRect();
+    const Ref<Image> icon = _weeklyRows[rank - 1]->ScoreIcon();
+    return icon ? Ref<UiRect>(icon->GetRect()) : nullptr;
 }
 
 void UI_ClearRankingPopup::KillAll()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/settings/audio_library.h"
+#include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
+#include "events/common/reward.h"
 #include "events/common/ui/clear_ranking_plan.h"
 #include "ui/ui_popup.h"
 
@@ -13,9 +15,15 @@
 namespace Pourwell
 {
 class GroupAlpha;
+class Image;
 class Label;
 class UI_Button;
 } // namespace Pourwell
+
+namespace Pourwell::Arena
+{
+class ArenaRowView;
+}
 
 namespace Pourwell::Leaderboard
 {
@@ -52,16 +60,33 @@ float ViewportHeight(float available, float pitch);
 float Scroll(int index, float view, float content, float pitch);
 } // namespace ClearRankingListSnap
 
+/// A score on a step of the podium. The popup keeps the chips hidden.
+struct ClearRankingScoreChip
+{
+    Ref<UiRect> Root;
+    Ref<Image> Icon;
+    Ref<Label> Score;
+};
+
 /// Plays the player's rise on the weekly room or the arena league after a clear. A tap after the prompt closes it and
 /// raises Closed, on which the stage opens its cleared popup.
 class UI_ClearRankingPopup final : public UI_Popup
 {
 public:
     static constexpr int RowCount = 10;
-    static constexpr float RowPitch = 150.0f;
+    static constexpr float WeeklyRowPitch = 182.0f;
+    static constexpr int WeeklyFirstListRank = 1;
+    /// The height of an arena row.
+    static constexpr float ArenaRowPitch = 178.0f;
     static constexpr float ListTopPadding = 0.0f;
     static constexpr float ArenaIconSize = 72.0f;
     static constexpr float IconAppearSize = 160.0f;
+    /// The stars around the row that has landed: how long they are emitted, the first burst, the rate afterwards
+    /// and their start speed.
+    static constexpr float EdgeStarEmit = 0.5f;
+    static constexpr int EdgeStarBurst = 36;
+    static constexpr float EdgeStarRate = 60.0f;
+    static constexpr float EdgeStarSpeed = 1.2f;
 
     void BuildLayout();
     void Play(std::optional<ClearRankingPlan> plan);
@@ -88,6 +113,7 @@ private:
     void Bind(const std::vector<ClearRankingRow>& rows);
     void BindPodium(const std::vector<ClearRankingRow>& rows);
     void SnapViewport();
+    void PlacePromptUnder(const UiRect& viewport);
     void ScrollToRank(int rank, float duration);
     void PrepareIntro();
     void Run(const ClearRankingStep& step);
@@ -99,11 +125,27 @@ private:
     void Drop();
     void ShowContinue(float duration);
     void RebindKeepingLift(int rank);
+    void BindArenaRows(const std::vector<ClearRankingRow>& rows);
+    void BindWeeklyRows(const std::vector<ClearRankingRow>& rows);
+    void ResetPodiumSlots();
+    void ResetRow(UiRect& row, int index) const;
+    void ReadArenaRewards();
+    void PlaySparkle(Vec2 point, const Ref<SceneObject>& behind) const;
+    void PlayStarsAround(const Ref<UiRect>& row);
     void Sound(AudioLibrarySounds sound) const;
     void Keep(const Tween& tween) { _tweens.push_back(tween); }
 
-    Leaderboard::LeaderboardRowView* RowAt(int rank) const;
-    float SlotY(int rank) const { return -(ListTopPadding + RowPitch * static_cast<float>(rank - 1)); }
+    bool IsArena() const { return _plan && _plan->Kind == ClearRankingBoardKind::Arena; }
+    float Pitch() const { return IsArena() ? ArenaRowPitch : WeeklyRowPitch; }
+    UiRect* Viewport() const { return IsArena() ? _arenaViewport.Get() : _weeklyViewport.Get(); }
+    UiRect* Content() const { return IsArena() ? _arenaContent.Get() : _weeklyContent.Get(); }
+    /// The views of the board shown, by rank from the first; an inactive view is none.
+    std::array<Ref<UiRect>, RowCount> RowRects() const;
+    Ref<UiRect> RowAt(int rank) const;
+    /// The player's score on the row of that rank, and what the flying icons aim at.
+    Ref<Label> ScoreTextAt(int rank) const;
+    Ref<UiRect> ScoreTargetAt(int rank) const;
+    float SlotY(int rank) const { return -(ListTopPadding + Pitch() * static_cast<float>(rank - 1)); }
 
     Ref<UI_Button> _dimButton;
     Ref<GroupAlpha> _continueLabel;
@@ -114,21 +156,33 @@ private:
     Ref<Label> _arenaRemain;
     Ref<UiRect> _arenaTitle;
     Ref<Leaderboard::LeaderboardPodiumView> _podium;
-    Ref<UiRect> _viewport;
-    Ref<UiRect> _content;
-    std::array<Ref<Leaderboard::LeaderboardRowView>, RowCount> _rows;
+    std::array<ClearRankingScoreChip, 3> _podiumScoreChips;
+    Ref<UiRect> _weeklyViewport;
+    Ref<UiRect> _weeklyContent;
+    std::array<Ref<Leaderboard::LeaderboardRowView>, RowCount> _weeklyRows;
+    Ref<UiRect> _arenaViewport;
+    Ref<UiRect> _arenaContent;
+    std::array<Ref<Arena::ArenaRowView>, RowCount> _arenaRows;
+    /// A glint, which also pops the flying icons in.
+    Template _sparkleEffect;
+    /// Its emitter named "Fx_Star" sends the stars from the edges of the row.
+    Template _rankUpStarEffect;
 
     std::optional<ClearRankingPlan> _plan;
     ClearRankingTapGate _gate;
     std::vector<Tween> _tweens;
     std::vector<Ref<SceneObject>> _spawned;
     const Profile::ProfileService* _profile = nullptr;
+    /// The reward of each rank of the arena board, from the first.
+    std::optional<std::vector<Reward>> _arenaRewards;
     int _myRankShown = 0;
     std::function<void()> _pendingSettle;
     std::vector<Vec2> _podiumHome;
     std::vector<Ref<UiRect>> _introRows;
     std::vector<Ref<UiRect>> _topUnits;
-    std::optional<float> _viewportHeight;
+    /// The bottom offset that the template gives each list, before it is cut to whole rows.
+    std::optional<float> _weeklyViewportBottom;
+    std::optional<float> _arenaViewportBottom;
     bool _closedByTap = false;
 };
 } // namespace Pourwell::ClearRanking
