@@ -1,5 +1,7 @@
 #include "events/season_pass/ui/season_pass_notice_popup.h"
 
+#include "base/format.h"
+#include "engine/scene/time.h"
 #include "events/season_pass/ui/season_pass_panel.h"
 #include "localization/loc.h"
 #include "localization/localize_provider.h"
@@ -15,6 +17,10 @@ void SeasonPassNoticePopup::BuildLayout()
     _closeButton = frame.closeButton;
     Kit::Rays(frame.card, {0, 110}, 560);
     _illustration = Kit::Picture(frame.card, "Illustration", "season_pass/ticket", {{0, 110}, {360, 360}});
+    const std::array<Kit::Box, 3> stars{Kit::Box{{-230, 240}, {60, 60}}, Kit::Box{{240, 200}, {46, 46}},
+                                        Kit::Box{{-200, -10}, {40, 40}}};
+    for (std::size_t index = 0; index < stars.size(); ++index)
+        _stars.Add(Kit::Picture(frame.card, Format("Sparkle{0}", index), "profile/star_gold", stars[index]).GetRect());
     _timer = Kit::Tag(frame.card, "Timer", "", {{0, -110}, {320, 76}}, Tone::Gold);
     _description = Kit::Paragraph(frame.card, "Description", "", {{0, -250}, {760, 200}});
     const Kit::ButtonParts go = Kit::TextButton(frame.footer, "ContinueButton", "-", {{}, Kit::WideButton});
@@ -55,9 +61,22 @@ void SeasonPassNoticePopup::Accept()
     Close();
 }
 
+void SeasonPassNoticePopup::OnEnable()
+{
+    UI_Popup::OnEnable();
+    _stars.Capture();
+}
+
+void SeasonPassNoticePopup::OnDisable()
+{
+    _stars.Restore();
+    UI_Popup::OnDisable();
+}
+
 void SeasonPassNoticePopup::OnUpdate()
 {
     UI_Popup::OnUpdate();
+    _stars.Move(Time::UnscaledDelta());
     if (_showTimer && _timer)
         _timer->SetText(SeasonPassPanel::RemainingText(_endUnix - Server::ServerTime::NowUnix()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/season_pass/ui/season_pass_stars.h"
 #include "ui/ui_popup.h"
 
 #include <cstdint>
@@ -19,6 +20,8 @@ public:
     void OnRelease() override;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
 
 private:
@@ -38,5 +41,6 @@ private:
     std::int64_t _endUnix = 0;
     bool _showTimer = false;
     bool _ended = false;
+    SeasonPassStars _stars;
 };
 } // namespace Pourwell::SeasonPass

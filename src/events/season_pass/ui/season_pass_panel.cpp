@@ -34,7 +34,6 @@ constexpr float RefreshSeconds = 1.0f;
 constexpr float OpenSlideSeconds = 0.3f;
 constexpr float OpenFadeSeconds = 0.22f;
 constexpr float ReferenceHeight = 1920.0f;
-constexpr float StarSettleSeconds = 0.6f;
 constexpr float HaloSeconds = 0.6f;
 
 bool IsUnder(const SceneObject& object, const SceneObject& ancestor)
@@ -126,15 +125,7 @@ void SeasonPassPanel::PlayCloseAnimation(std::function<void()> onComplete)
 void SeasonPassPanel::OnEnable()
 {
     UI_Popup::OnEnable();
-    if (!std::exchange(_starsCaptured, true))
-    {
-        for (std::size_t index = 0; index < _stars.size(); ++index)
-        {
-            _starPositions[index] = _stars[index]->AnchoredPosition();
-            _starRotations[index] = _stars[index]->Object().LocalRotation();
-        }
-    }
-    _idleTime = 0.0f;
+    _stars.Capture();
 }
 
 void SeasonPassPanel::OnDisable()
@@ -143,14 +134,7 @@ void SeasonPassPanel::OnDisable()
     if (_openRig.HasRests())
         _openRig.SnapRests(OpenSteps());
     _scrollTween.Kill();
-    if (_starsCaptured)
-    {
-        for (std::size_t index = 0; index < _stars.size(); ++index)
-        {
-            _stars[index]->SetAnchoredPosition(_starPositions[index]);
-            _stars[index]->Object().SetLocalRotation(_starRotations[index]);
-        }
-    }
+    _stars.Restore();
     UI_Popup::OnDisable();
 }
 
@@ -489,8 +473,7 @@ void SeasonPassPanel::ShowNoticeIfDue()
 void SeasonPassPanel::OnUpdate()
 {
     UI_Popup::OnUpdate();
-    _idleTime += Time::UnscaledDelta();
-    MoveStars();
+    _stars.Move(Time::UnscaledDelta());
     if (!_live)
         return;
     _elapsed += Time::UnscaledDelta();
@@ -537,20 +520,5 @@ void SeasonPassPanel::ApplyBottomBleed()
     viewport.SetOffsetMin({viewport.OffsetMin().x, viewport.OffsetMin().y - change});
     _bankBackground->SetOffsetMin({_bankBackground->OffsetMin().x, -inset});
     _bottomBleed = inset;
-}
-
-void SeasonPassPanel::MoveStars()
-{
-    if (!_starsCaptured)
-        return;
-    const float weight = SmoothStep(0.0f, 1.0f, std::clamp(_idleTime / StarSettleSeconds, 0.0f, 1.0f));
-    for (std::size_t index = 0; index < _stars.size(); ++index)
-    {
-        const float i = static_cast<float>(index);
-        const float angle = 2.1f * i + (0.2f * i + 1.45f) * _idleTime;
-        const Vec2 drift{3.0f * std::sin(0.7f * angle), (1.5f * i + 7.0f) * std::sin(angle)};
-        _stars[index]->SetAnchoredPosition(_starPositions[index] + weight * drift);
-        _stars[index]->Object().SetLocalRotation(_starRotations[index] + weight * 5.0f * std::sin(0.85f * angle));
-    }
 }
 } // namespace Pourwell::SeasonPass

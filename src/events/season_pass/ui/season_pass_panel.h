@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "events/season_pass/season_pass_service.h"
 #include "events/season_pass/ui/season_pass_reward_icons.h"
+#include "events/season_pass/ui/season_pass_stars.h"
 #include "ui/live_event/panel_open_rig.h"
 #include "ui/ui_popup.h"
 
@@ -72,7 +73,6 @@ private:
     SeasonPassRewardCell* CellOf(int tier, bool premium) const;
     void PlayHalo(SeasonPassRewardCell& cell);
     void ApplyBottomBleed();
-    void MoveStars();
     std::vector<PanelRigStep> OpenSteps() const;
     void RefreshHeader();
     void AnimateProgress();
@@ -94,11 +94,7 @@ private:
     Ref<UiRect> _insetSource;
     float _bottomBleed = 0.0f;
     Ref<UiRect> _halo;
-    std::array<Ref<UiRect>, 3> _stars;
-    std::array<Vec2, 3> _starPositions{};
-    std::array<float, 3> _starRotations{};
-    bool _starsCaptured = false;
-    float _idleTime = 0.0f;
+    SeasonPassStars _stars;
     Ref<UiRect> _body;
     Ref<GroupAlpha> _openGroup;
     PanelOpenRig _openRig;

@@ -44,13 +44,13 @@ void SeasonPassPanel::BuildLayout()
     UiRect& header = Kit::Card(safe, "Header", {{0, -270}, {1000, 300}, Anchor::Top});
     UiRect& badge = Kit::Node(header, "TierBadge", {{130, 0}, {200, 200}, Anchor::Left});
     Kit::Picture(badge, "Star", "profile/star_gold", {{}, {200, 200}});
-    for (std::size_t index = 0; index < _stars.size(); ++index)
+    for (std::size_t index = 0; index < StarPoses.size(); ++index)
     {
         const StarPose& pose = StarPoses[index];
         Image& star =
             Kit::Picture(header, Format("Sparkle{0}", index), "profile/star_gold", {pose.position, pose.size});
         star.Object().SetLocalRotation(pose.rotation);
-        _stars[index] = star.GetRect();
+        _stars.Add(star.GetRect());
     }
     _tierLabel = Kit::Text(badge, "TierLabel", "0", {{0, -8}, {110, 80}}, 70);
     Kit::Picture(header, "KeyIcon", "season_pass/key", {{-470, 60}, {76, 95}, Anchor::Right});
