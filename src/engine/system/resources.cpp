@@ -19,7 +19,7 @@ struct Overrides
 
 std::string Normalize(std::string_view path)
 {
-    for (const std::string_view prefix : {"Settings/", "SettingSO/"})
+    for (const std::string_view prefix : {"Settings/", "SettingSO/", "ScriptableObjects/"})
     {
         if (path.starts_with(prefix))
             return "settings/" + std::string(path.substr(prefix.size()));

@@ -18,18 +18,6 @@ namespace Pourwell::Team
 {
 namespace
 {
-void SetEmblem(const UiRect& root, std::string_view path, const std::optional<std::string>& emblem)
-{
-    if (const Ref<Image> image = TeamViewKit::Find<Image>(root, path))
-        image->SetSprite(Sprites::Find(TeamEmblemCatalog::SpriteKey(emblem)));
-}
-
-void Stat(const UiRect& root, std::string_view path, const std::string& title, const std::string& value)
-{
-    TeamViewKit::Text(root, std::string(path) + "/Title", title);
-    TeamViewKit::Text(root, std::string(path) + "/Value", value);
-}
-
 Ref<UiRect> RowsOf(const UiRect& root, std::string_view path)
 {
     const Ref<SceneObject> rows = root.Object().TryFind(path);
@@ -49,11 +37,11 @@ void TeamDetailPopup::Set(std::string teamId)
     TeamViewKit::ClearRows(root, Rows);
     TeamViewKit::Text(root, Name, Loc::Get("Common_Loading"));
     TeamViewKit::Text(root, Desc, "");
-    Stat(root, Members, Loc::Get("Team_Member"), "");
-    Stat(root, Required, Loc::Get("Team_Required"), "");
-    Stat(root, Type, Loc::Get("Team_TypeShort"), "");
+    TeamViewKit::Stat(root, Members, Loc::Get("Team_Member"), "");
+    TeamViewKit::Stat(root, Required, Loc::Get("Team_Required"), "");
+    TeamViewKit::Stat(root, Type, Loc::Get("Team_TypeShort"), "");
     TeamViewKit::Text(root, MembersHeader, "");
-    SetEmblem(root, Emblem, std::nullopt);
+    TeamViewKit::Emblem(root, Emblem, std::nullopt);
     Redraw();
     Start(&TeamDetailPopup::LoadAsync);
 }
@@ -96,14 +84,14 @@ Task<> TeamDetailPopup::LoadAsync(Ref<TeamDetailPopup> self, int session)
     }
     self->_info = team;
     const UiRect& root = self->RootRect();
-    SetEmblem(root, Emblem, team->Data.Emblem);
+    TeamViewKit::Emblem(root, Emblem, team->Data.Emblem);
     TeamViewKit::Text(root, Name, team->Name);
     TeamViewKit::Text(root, Desc, team->Description);
     const TeamConfig& config = TeamRuntime::Config();
-    Stat(root, Members, Loc::Get("Team_Member"), Format("{0}/{1}", team->MemberCount, team->MaxMembers));
-    Stat(root, Required, Loc::Get("Team_Required"),
-         TeamFormState::LevelText(team->Data.MinLevel, config.UnlockClearLevel));
-    Stat(root, Type, Loc::Get("Team_TypeShort"), TeamFormState::TypeText(team->IsPublic));
+    TeamViewKit::Stat(root, Members, Loc::Get("Team_Member"), Format("{0}/{1}", team->MemberCount, team->MaxMembers));
+    TeamViewKit::Stat(root, Required, Loc::Get("Team_Required"),
+                      TeamFormState::LevelText(team->Data.MinLevel, config.UnlockClearLevel));
+    TeamViewKit::Stat(root, Type, Loc::Get("Team_TypeShort"), TeamFormState::TypeText(team->IsPublic));
     TeamViewKit::Text(root, MembersHeader, Loc::Get("Team_MemberN", team->MemberCount));
 
     TeamViewKit::ClearRows(root, Rows);

@@ -27,7 +27,9 @@ int HighestIndexNotAbove(int level)
 void TeamFormState::Load(const std::optional<TeamData>& data, bool isPublic)
 {
     IsPublic = isPublic;
-    EmblemId = data && data->Emblem ? *data->Emblem : TeamEmblemCatalog::DefaultId();
+    const std::optional<TeamEmblemCatalog> catalog = TeamEmblemCatalog::Load();
+    const std::optional<std::string> fallback = catalog ? catalog->DefaultId() : std::nullopt;
+    EmblemId = data && data->Emblem ? *data->Emblem : fallback.value_or("");
     _levelIndex = data ? HighestIndexNotAbove(data->MinLevel) : 0;
 }
 
@@ -75,7 +77,8 @@ std::string TeamFormState::LevelText(int minLevel, int unlockClearLevel)
 void TeamFormState::BindEmblemGrid(const UiRect& root, std::string_view gridPath, TeamFormState& form,
                                    std::function<void()> changed)
 {
-    for (const std::string& id : TeamEmblemCatalog::Ids())
+    const std::optional<TeamEmblemCatalog> catalog = TeamEmblemCatalog::Load();
+    for (const std::string& id : catalog ? catalog->Ids() : std::vector<std::string>())
     {
         TeamViewKit::Bind(root, std::string(gridPath) + "/Emblem_" + id, [&form, id, changed] {
             form.EmblemId = id;
@@ -87,7 +90,8 @@ void TeamFormState::BindEmblemGrid(const UiRect& root, std::string_view gridPath
 
 void TeamFormState::MarkSelected(const UiRect& root, std::string_view gridPath, const std::string& emblemId)
 {
-    for (const std::string& id : TeamEmblemCatalog::Ids())
+    const std::optional<TeamEmblemCatalog> catalog = TeamEmblemCatalog::Load();
+    for (const std::string& id : catalog ? catalog->Ids() : std::vector<std::string>())
         TeamViewKit::Active(root, std::string(gridPath) + "/Emblem_" + id + "/Selected", id == emblemId);
 }
 } // namespace Pourwell::Team

@@ -75,18 +75,6 @@ bool OverRowTap(const UiRect& rows, Vec2 screenPoint)
     return false;
 }
 
-void SetEmblem(const UiRect& root, std::string_view path, const std::optional<std::string>& emblem)
-{
-    if (const Ref<Image> image = TeamViewKit::Find<Image>(root, path))
-        image->SetSprite(Sprites::Find(TeamEmblemCatalog::SpriteKey(emblem)));
-}
-
-void Stat(const UiRect& root, std::string_view path, const std::string& title, const std::string& value)
-{
-    TeamViewKit::Text(root, std::string(path) + "/Title", title);
-    TeamViewKit::Text(root, std::string(path) + "/Value", value);
-}
-
 /// A member row that a tap opens, with its menu beneath: the actions that the player's role allows, and the profile.
 UiRect& AddMenuRow(UiRect& rows, const std::vector<MemberAction>& actions, bool open)
 {
@@ -156,12 +144,12 @@ void TeamInfoPopup::Redraw()
         best = std::max(best, member.Level());
 
     const UiRect& root = RootRect();
-    SetEmblem(root, Emblem, team.Data.Emblem);
+    TeamViewKit::Emblem(root, Emblem, team.Data.Emblem);
     TeamViewKit::Text(root, Name, team.Name);
     TeamViewKit::Text(root, Desc, team.Description);
-    Stat(root, Members, Loc::Get("Team_Member"), Format("{0}/{1}", team.MemberCount, team.MaxMembers));
-    Stat(root, BestLevel, Loc::Get("Team_BestLv"), std::to_string(best));
-    Stat(root, Type, Loc::Get("Team_TypeShort"), TeamFormState::TypeText(team.IsPublic));
+    TeamViewKit::Stat(root, Members, Loc::Get("Team_Member"), Format("{0}/{1}", team.MemberCount, team.MaxMembers));
+    TeamViewKit::Stat(root, BestLevel, Loc::Get("Team_BestLv"), std::to_string(best));
+    TeamViewKit::Stat(root, Type, Loc::Get("Team_TypeShort"), TeamFormState::TypeText(team.IsPublic));
     const bool canEdit = TeamInfoPresenter::CanEdit(myRole);
     TeamViewKit::Active(root, EditButton, canEdit);
     // Alone, the leave button takes the middle of the footer.
@@ -326,7 +314,7 @@ void TeamLeavePopup::Set()
                         : mode == LeaveMode::AloneLeaderDeletes ? "Team_LeaveDeletes"
                                                                 : "Team_LeaveNotes";
     TeamViewKit::Text(root, Notes, Loc::Get(notes));
-    SetEmblem(root, Emblem, team ? team->Data.Emblem : std::nullopt);
+    TeamViewKit::Emblem(root, Emblem, team ? team->Data.Emblem : std::nullopt);
     Bind(CancelButton, [this] { Close(); });
     const Ref<TeamLeavePopup> self = *this;
     Bind(LeaveButton, [self] { TeamTasks::Forget(LeaveAsync(self, self->Session()), "[TeamLeavePopup]"); });

@@ -88,8 +88,7 @@ void TeamPanelActions::FillCard(UiRect& row, const TeamSummary& team, int clearL
     const std::vector<std::string> applied = service ? service->State().AppliedTeamIds : std::vector<std::string>{};
     const TeamCardModel card = TeamListPresenter::Card(team, clearLevel, applied, config.UnlockClearLevel);
 
-    if (const Ref<Image> emblem = TeamViewKit::Find<Image>(row, "Emblem"))
-        emblem->SetSprite(Sprites::Find(TeamEmblemCatalog::SpriteKey(team.Data ? team.Data->Emblem : std::nullopt)));
+    TeamViewKit::Emblem(row, "Emblem", team.Data ? team.Data->Emblem : std::nullopt);
     TeamViewKit::Text(row, "Name", card.Name);
     TeamViewKit::Text(row, "Members/Text", card.MembersText);
     TeamViewKit::Text(row, "Desc", card.Description);

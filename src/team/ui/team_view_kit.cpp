@@ -1,9 +1,11 @@
 #include "team/ui/team_view_kit.h"
 
 #include "base/strings.h"
+#include "engine/canvas/image.h"
 #include "server/game_server.h"
 #include "server/time/server_time.h"
 #include "team/team_runtime.h"
+#include "team/ui/team_emblem_catalog.h"
 #include "team/ui/team_toast.h"
 
 namespace Pourwell::Team
@@ -27,6 +29,22 @@ void TeamViewKit::Text(const UiRect& root, std::string_view path, const std::opt
 {
     if (const Ref<Label> label = Find<Label>(root, path))
         label->SetMarkup(false).SetText(value.value_or(""));
+}
+
+void TeamViewKit::Stat(const UiRect& root, std::string_view path, const std::string& title, const std::string& value)
+{
+    Text(root, std::string(path) + "/Title", title);
+    Text(root, std::string(path) + "/Value", value);
+}
+
+void TeamViewKit::Emblem(const UiRect& root, std::string_view path, const std::optional<std::string>& emblemId)
+{
+    const std::optional<TeamEmblemCatalog> catalog = TeamEmblemCatalog::Load();
+    const Ref<Image> image = Find<Image>(root, path);
+    if (!catalog || !image)
+        return;
+    if (SpritePtr sprite = catalog->Get(emblemId))
+        image->SetSprite(std::move(sprite));
 }
 
 void TeamViewKit::Active(const UiRect& root, std::string_view path, bool on)

@@ -35,6 +35,10 @@ void Active(const UiRect& root, std::string_view path, bool on);
 void Interactable(const UiRect& root, std::string_view path, bool on);
 void Bind(const UiRect& root, std::string_view path, std::function<void()> action);
 /// Removes every child whose name does not end in "Template".
+/// A stat block: its "Title" and its "Value".
+void Stat(const UiRect& root, std::string_view path, const std::string& title, const std::string& value);
+/// The emblem's picture from the catalog; an unknown id shows the first emblem.
+void Emblem(const UiRect& root, std::string_view path, const std::optional<std::string>& emblemId);
 void ClearRows(const UiRect& root, std::string_view rowsPath);
 void ShowLastError();
 } // namespace TeamViewKit

@@ -42,7 +42,8 @@ void TeamViewLayout::Stepper(UiRect& parent, std::string name, const char* capti
 void TeamViewLayout::EmblemGrid(UiRect& parent, std::string name, const Kit::Box& box, float spacing)
 {
     UiRect& grid = Kit::Node(parent, std::move(name), box);
-    const std::vector<std::string>& ids = TeamEmblemCatalog::Ids();
+    const std::optional<TeamEmblemCatalog> catalog = TeamEmblemCatalog::Load();
+    const std::vector<std::string> ids = catalog ? catalog->Ids() : std::vector<std::string>();
     const float middle = (static_cast<float>(CountOf(ids)) - 1.0f) / 2.0f;
     for (int index = 0; index < CountOf(ids); ++index)
     {
@@ -50,9 +51,35 @@ void TeamViewLayout::EmblemGrid(UiRect& parent, std::string name, const Kit::Box
         UiRect& slot = Kit::Node(grid, "Emblem_" + ids[index], {{x, 0}, {spacing - 8, spacing - 8}});
         Kit::Picture(slot, "Selected", "", {{0, 0}, {spacing, spacing}})
             .SetSprite(Kit::ToneSprite("burst", Tone::Gold));
-        Kit::Picture(slot, "Icon", TeamEmblemCatalog::SpriteKey(ids[index]), {{0, 0}, {spacing - 24, spacing - 24}});
+        Kit::Picture(slot, "Icon", catalog->SpriteKey(ids[index]).value_or(""), {{0, 0}, {spacing - 24, spacing - 24}});
         Kit::MakeButton(slot);
     }
+}
+
+namespace
+{
+constexpr float StatY = -250.0f;
+constexpr float StatStep = 290.0f;
+
+void StatBlock(UiRect& parent, std::string name, float x)
+{
+    UiRect& stat = Kit::Well(parent, std::move(name), {{x, StatY}, {250, 130}, Anchor::Top});
+    Kit::Paragraph(stat, "Title", {}, {{0, 30}, {230, 50}}, 34);
+    Kit::Paragraph(stat, "Value", {}, {{0, -22}, {230, 60}}, 44);
+}
+} // namespace
+
+void TeamViewLayout::TeamCard(UiRect& card)
+{
+    UiRect& info = Kit::Node(card, "Info", {{0, 0}, {880, 420}, Anchor::Top});
+    Kit::Picture(info, "Emblem", "", {{10, -30}, {150, 150}, Anchor::TopLeft});
+    Kit::Paragraph(info, "Name", {}, {{185, -60}, {640, 80}, Anchor::TopLeft}, 56).SetAlign(TextAlign::Left);
+    Kit::Paragraph(info, "Desc", {}, {{185, -140}, {640, 90}, Anchor::TopLeft}, 36).SetAlign(TextAlign::Left);
+    StatBlock(info, "Members", -StatStep);
+    StatBlock(info, "Required", 0);
+    StatBlock(info, "Type", StatStep);
+    Kit::Paragraph(card, "MembersHeader", {}, {{60, -440}, {600, 60}, Anchor::TopLeft}, 42).SetAlign(TextAlign::Left);
+    RowsScroll(card, {.left = 10, .bottom = 20, .right = 10, .top = 490});
 }
 
 void TeamViewLayout::RowsScroll(UiRect& parent, Insets insets, float spacing)

@@ -234,8 +234,7 @@ void UI_LobbyTeamPanel::DrawInTeam(const TeamService& service)
     const std::string me = TeamViewKit::MyUserId();
     TeamViewKit::Text(root, Title, Loc::Get("Team_MyTeam"));
     TeamViewKit::Text(root, HeaderName, team.Name);
-    if (const Ref<Image> emblem = TeamViewKit::Find<Image>(root, HeaderEmblem))
-        emblem->SetSprite(Sprites::Find(TeamEmblemCatalog::SpriteKey(team.Data.Emblem)));
+    TeamViewKit::Emblem(root, HeaderEmblem, team.Data.Emblem);
     const TeamRole myRole = TeamInfoPresenter::FindMember(team, me, "").Role;
     TeamViewKit::Active(root, RequestsButton, TeamInfoPresenter::CanSeeRequests(myRole));
     TeamViewKit::Active(root, RequestsBadge, !service.State().Requests.empty());

@@ -3,6 +3,7 @@
 #include "support/services/services_test.h"
 #include "team/team_runtime.h"
 #include "team/ui/team_chat_rows.h"
+#include "team/ui/team_emblem_catalog.h"
 #include "team/ui/team_extra_lives_popup.h"
 #include "team/ui/team_form_state.h"
 #include "team/ui/team_markup.h"
@@ -87,6 +88,19 @@ TEST_F(TeamScreens, ChatBubblesFitTheirWordsWithinTheirBounds)
     EXPECT_EQ(TeamChatRows::Tone("kick"), SystemTone::Leave);
     EXPECT_EQ(TeamChatRows::Tone("join"), SystemTone::Join);
     EXPECT_EQ(TeamChatRows::Tone("leader"), SystemTone::Default);
+}
+
+TEST_F(TeamScreens, EmblemCatalogFallsBackToItsFirstEmblem)
+{
+    TeamEmblemCatalog catalog;
+    EXPECT_EQ(catalog.DefaultId(), std::nullopt);
+    EXPECT_EQ(catalog.SpriteKey("star"), std::nullopt);
+    catalog.SetEntriesForTests({{"star", "team/emblem_star"}, {"wave", "team/emblem_wave"}});
+    EXPECT_EQ(catalog.Ids(), (std::vector<std::string>{"star", "wave"}));
+    EXPECT_EQ(catalog.DefaultId(), "star");
+    EXPECT_EQ(catalog.SpriteKey("wave"), "team/emblem_wave");
+    EXPECT_EQ(catalog.SpriteKey("unknown"), "team/emblem_star");
+    EXPECT_EQ(catalog.SpriteKey(std::nullopt), "team/emblem_star");
 }
 
 TEST_F(TeamScreens, CardsShowTheFirstReasonThatHolds)
