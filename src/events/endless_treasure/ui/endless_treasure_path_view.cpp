@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/ui_tween.h"
+#include "engine/scene/time.h"
 #include "events/endless_treasure/ui/endless_treasure_cell_view.h"
 
 #include <algorithm>
@@ -30,12 +31,17 @@ void Reset(EndlessTreasureCellView& view, Vec2 position)
 }
 } // namespace
 
-void EndlessTreasurePathView::Build(std::vector<Ref<UiRect>> slots, std::vector<Ref<EndlessTreasureCellView>> cells,
-                                    std::vector<Ref<Image>> arrows)
+void EndlessTreasurePathView::Build(EndlessTreasurePathParts parts)
 {
-    _slots = std::move(slots);
-    _cells = std::move(cells);
-    _arrows = std::move(arrows);
+    _slots = std::move(parts.slots);
+    _cells = std::move(parts.cells);
+    _links = std::move(parts.links);
+    _arrows = std::move(parts.arrows);
+    _corners = std::move(parts.corners);
+    _flows = std::move(parts.flows);
+    _entryPipe = std::move(parts.entryPipe);
+    _viewport = std::move(parts.viewport);
+    _entry = std::move(parts.entry);
 }
 
 int EndlessTreasurePathView::VisibleSlots() const
@@ -43,13 +49,60 @@ int EndlessTreasurePathView::VisibleSlots() const
     return _visible >= 0 ? _visible : std::min(SlotCount(), DefaultSlots);
 }
 
+bool EndlessTreasurePathView::HasAnchors() const
+{
+    return _entry && std::ranges::all_of(_slots, [](const Ref<UiRect>& slot) { return bool(slot); });
+}
+
 int EndlessTreasurePathView::FitToViewport()
 {
-    // The slots are used in pairs; a path of this size always fits the popup's card.
+    // The slots are used in pairs, and at least three pairs when there are so many.
     const int pairs = SlotCount() / 2;
-    const int count = std::min(2 * std::min(pairs, 3), SlotCount());
+    const int least = std::min(2 * std::min(pairs, 3), SlotCount());
+    int count = least;
+    if (_viewport && !_cells.empty() && _cells.front())
+    {
+        const float bottom = ViewportBottom();
+        _fittedBottom = bottom;
+        const float cellHeight = _cells.front()->Rect().Height();
+        if (SlotCount() >= 8)
+        {
+            int used = pairs;
+            for (int pair = 3; pair < pairs; ++pair)
+            {
+                const float lowerEdge = SlotPosition(2 * pair + 1).y - cellHeight / 2.0f - BottomMargin;
+                if (lowerEdge < bottom)
+                {
+                    used = pair;
+                    break;
+                }
+            }
+            count = std::min(2 * used, SlotCount());
+        }
+    }
     SetVisible(count);
     return count;
+}
+
+float EndlessTreasurePathView::ViewportBottom() const
+{
+    const UiRect* frame = !_slots.empty() && _slots.front() ? _slots.front()->Parent() : nullptr;
+    const UiRect& space = frame ? *frame : GetRect();
+    const Vec2 corner = _viewport->LocalRect().Min();
+    const Vec2 local = space.Object().WorldToLocal(_viewport->Object().LocalToWorld(corner));
+    return local.y - space.LocalRect().Center().y;
+}
+
+bool EndlessTreasurePathView::RefitIfViewportMoved()
+{
+    if (!_viewport || std::isnan(_fittedBottom) || IsAnimating())
+        return false;
+    const float bottom = ViewportBottom();
+    if (std::abs(bottom - _fittedBottom) <= 1.0f)
+        return false;
+    _fittedBottom = bottom;
+    ViewportChanged.Raise();
+    return true;
 }
 
 void EndlessTreasurePathView::SetVisible(int count)
@@ -62,8 +115,43 @@ void EndlessTreasurePathView::SetVisible(int count)
         for (int i = count + 1; i < CellCount(); ++i)
             _cells[i]->SetActive(false);
     }
-    for (int i = 0; i < static_cast<int>(_arrows.size()); ++i)
-        _arrows[i]->SetActive(i < count - 1);
+    const auto showFirst = [](const auto& parts, int shown) {
+        for (int i = 0; i < static_cast<int>(parts.size()); ++i)
+        {
+            if (parts[i])
+                parts[i]->SetActive(i < shown);
+        }
+    };
+    showFirst(_links, count - 1);
+    showFirst(_arrows, count - 1);
+    showFirst(_corners, count);
+    FitEntryPipe();
+}
+
+void EndlessTreasurePathView::FitEntryPipe()
+{
+    const int last = VisibleSlots() - 1;
+    if (!_entryPipe || last < 0)
+        return;
+    const Vec2 slot = SlotPosition(last);
+    const float width = _entryPipe->Width();
+    const bool hasCorner = last < static_cast<int>(_corners.size()) && _corners[last];
+    const float top = slot.y + width * (hasCorner ? -0.5f : 0.5f);
+    const float entry = EntryPosition().y;
+    const float length = top - entry;
+    _entryPipe->SetAnchoredPosition({slot.x, (entry + top) / 2.0f});
+    _entryPipe->SetHeight(length);
+    const Ref<UiRect> mask = _entryPipe->Object().Find<UiRect>("Mask");
+    if (!mask)
+        return;
+    mask->SetHeight(length);
+    const Ref<TextureImage> flow = mask->Object().Find<TextureImage>("Flow");
+    if (!flow)
+        return;
+    flow->GetRect().SetWidth(length);
+    Rect uv = flow->UvRect();
+    uv.width = length / std::max(4.0f * width, 1.0f);
+    flow->SetUvRect(uv);
 }
 
 void EndlessTreasurePathView::EnsureOrder()
@@ -90,10 +178,14 @@ Vec2 EndlessTreasurePathView::SlotPosition(int k) const
 Vec2 EndlessTreasurePathView::EntryPosition() const
 {
     const int last = VisibleSlots() - 1;
-    if (last < 0)
-        return {};
+    if (!_viewport || last < 0)
+    {
+        if (_entry)
+            return _entry->AnchoredPosition();
+        return last < 0 ? Vec2{} : SlotPosition(last) - Vec2{0.0f, EntryDrop};
+    }
     const Vec2 slot = SlotPosition(last);
-    return {slot.x, slot.y - EntryDrop};
+    return {slot.x, std::min(slot.y - EntryDrop, ViewportBottom() - BelowScreen)};
 }
 
 void EndlessTreasurePathView::FinishRunning()
@@ -240,6 +332,24 @@ void EndlessTreasurePathView::OnDisable()
 {
     _arrowTween.Kill();
     Cancel();
+}
+
+void EndlessTreasurePathView::OnUpdate()
+{
+    const float step = FlowSpeed * Time::UnscaledDelta();
+    for (const Ref<TextureImage>& flow : _flows)
+    {
+        if (!flow)
+            continue;
+        Rect uv = flow->UvRect();
+        uv.x = Repeat(uv.x + step, 1.0f);
+        flow->SetUvRect(uv);
+    }
+}
+
+void EndlessTreasurePathView::OnLateUpdate()
+{
+    RefitIfViewportMoved();
 }
 
 void EndlessTreasurePathView::StartArrowPulse()

@@ -20,6 +20,9 @@ namespace Pourwell::EndlessTreasure
 namespace
 {
 constexpr float UnlockPunch = 0.08f;
+constexpr float MinHeight = 1660.0f;
+/// Above and below the popup, for the title's ribbon and the screen's edges.
+constexpr float ScreenMargin = 300.0f;
 
 EndlessTreasureService& Service()
 {
@@ -72,6 +75,7 @@ void EndlessTreasurePopup::Wire()
     if (std::exchange(_wired, true))
         return;
     _closeButton->SetEvent(this, &EndlessTreasurePopup::Close);
+    _path->ViewportChanged.Add(this, &EndlessTreasurePopup::Render);
     for (const Ref<EndlessTreasureCellView>& cell : _path->Cells())
     {
         cell->Tapped.Add(this, &EndlessTreasurePopup::OnCellTapped);
@@ -104,11 +108,24 @@ void EndlessTreasurePopup::Render()
     _details->Hide();
     _snapshot = Service().Sync();
     RefreshTimer(*_snapshot);
+    FitToScreen();
     const int count = _path->FitToViewport();
     const std::vector<OptionalSlotModel> window =
         EndlessTreasureLadderPresenter::Window(*_snapshot, Service().Ladder(), count, _presentLockedFrom);
     _path->Layout(window,
                   [this](EndlessTreasureCellView& view, const OptionalSlotModel& model) { BindCell(view, model); });
+}
+
+void EndlessTreasurePopup::FitToScreen()
+{
+    // A taller screen gives the path more room, and the path more slots.
+    const float height = std::max(MinHeight, RootRect().Height() - ScreenMargin);
+    const float grow = height - _body->Height();
+    if (std::abs(grow) < 0.5f)
+        return;
+    _body->SetHeight(height);
+    _card->SetHeight(_card->Height() + grow);
+    _pathArea->SetHeight(_pathArea->Height() + grow);
 }
 
 void EndlessTreasurePopup::BindCell(EndlessTreasureCellView& view, const OptionalSlotModel& model) const

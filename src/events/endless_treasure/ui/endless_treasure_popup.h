@@ -41,6 +41,7 @@ private:
 
     void Wire();
     void Render();
+    void FitToScreen();
     void BindCell(EndlessTreasureCellView& view, const OptionalSlotModel& model) const;
     void AfterEntrance();
     bool TryPlayUnlocks();
@@ -61,6 +62,9 @@ private:
     /// Follows the language by its key.
     Ref<Label> _subtitleText;
     Ref<EndlessTreasurePathView> _path;
+    Ref<UiRect> _body;
+    Ref<UiRect> _card;
+    Ref<UiRect> _pathArea;
     Ref<RuruzuzaZirurRewardDetails> _details;
     Ref<EndlessTreasureUnlockFx> _unlockFx;
     EndlessTreasureIconSet _icons;
