@@ -8,7 +8,7 @@
 
 namespace Pourwell::CoralGarden
 {
-void CoralGardenSfx::Play(CoralGardenSfxKind kind)
+void CoralGardenSfxAdapter::Play(CoralGardenSfxKind kind)
 {
     std::optional<AudioLibrarySounds> sound;
     if (kind == CoralGardenSfxKind::Rise)
@@ -30,6 +30,8 @@ void CoralGardenSfx::Play(CoralGardenSfxKind kind)
 void CoralGardenChoreographyPlayer::Configure(Parts parts)
 {
     _parts = std::move(parts);
+    if (!_parts.sfx)
+        _parts.sfx = std::make_shared<NullCoralGardenSfx>();
     _configured = true;
 }
 
@@ -105,8 +107,8 @@ void CoralGardenChoreographyPlayer::Insert(Sequence& sequence, const CoralGarden
     case CoralGardenStepKind::Sfx:
         sequence.InsertCallback(step.At, [this, at = step.At, kind = step.Sfx] {
             // A sound whose moment was skipped past stays silent.
-            if (_sequence.Elapsed() - at <= SfxLateness)
-                _sfx.Play(kind);
+            if (_sequence.Elapsed() - at <= SfxLateTolerance)
+                _parts.sfx->Play(kind);
         });
         return;
     }

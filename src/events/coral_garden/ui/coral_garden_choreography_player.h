@@ -6,25 +6,42 @@
 #include "events/coral_garden/ui/coral_garden_presenters.h"
 
 #include <functional>
+#include <memory>
 
 namespace Pourwell::CoralGarden
 {
-/// Plays the tower's sounds; the same sound asked twice in one frame plays once.
-class CoralGardenSfx
+/// Plays the tower's sounds.
+class ICoralGardenSfx
 {
 public:
-    void Play(CoralGardenSfxKind kind);
+    virtual ~ICoralGardenSfx() = default;
+    virtual void Play(CoralGardenSfxKind kind) = 0;
+};
+
+/// The game's sound effects for the tower's sounds; the same sound asked twice in one frame plays once.
+class CoralGardenSfxAdapter final : public ICoralGardenSfx
+{
+public:
+    void Play(CoralGardenSfxKind kind) override;
 
 private:
     CoralGardenSfxKind _lastKind = CoralGardenSfxKind::None;
     int _lastFrame = -1;
 };
 
+/// Silent.
+class NullCoralGardenSfx final : public ICoralGardenSfx
+{
+public:
+    void Play(CoralGardenSfxKind) override {}
+};
+
 /// Plays a choreography of the tower as one sequence, against what the panel gives it to move.
 class CoralGardenChoreographyPlayer final : public Component
 {
 public:
-    static constexpr float SfxLateness = 0.15f;
+    /// A sound that a skip has passed by more than this stays silent.
+    static constexpr float SfxLateTolerance = 0.15f;
 
     struct Parts
     {
@@ -35,6 +52,8 @@ public:
         std::function<void(int rewardIndex)> flyReward;
         std::function<void(float level)> applyCameraLevel;
         Ref<CoralGardenBubbleTrail> bubbleTrail;
+        /// Without one the choreography is silent.
+        std::shared_ptr<ICoralGardenSfx> sfx;
     };
 
     void Configure(Parts parts);
@@ -53,7 +72,6 @@ private:
 
     Parts _parts;
     bool _configured = false;
-    CoralGardenSfx _sfx;
     Tween _sequence;
     Tween _wobble;
 };

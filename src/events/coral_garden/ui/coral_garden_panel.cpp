@@ -33,6 +33,15 @@ bool IsApproximately(float a, float b)
 }
 } // namespace
 
+std::shared_ptr<ICoralGardenSfx>& CoralGardenPanel::Sfx()
+{
+    struct SharedSfx
+    {
+        std::shared_ptr<ICoralGardenSfx> sfx = std::make_shared<CoralGardenSfxAdapter>();
+    };
+    return EngineState<SharedSfx>().sfx;
+}
+
 bool CoralGardenPanel::OpenFromLobby(const std::optional<CoralGardenSnapshot>& fallback)
 {
     const Ref<CoralGardenPanel> panel = GameServices::UI().OpenPanel<CoralGardenPanel>();
@@ -238,7 +247,8 @@ void CoralGardenPanel::ConfigurePlayer()
                         .showChest = [this](int index, bool open) { ShowChest(index, open); },
                         .flyReward = [this](int index) { TryFly(index); },
                         .applyCameraLevel = [this](float level) { ApplyDisplayLevel(level, false, true); },
-                        .bubbleTrail = _bubbleTrail});
+                        .bubbleTrail = _bubbleTrail,
+                        .sfx = Sfx()});
 }
 
 void CoralGardenPanel::PlayPresentation(int version)

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,7 @@ namespace Pourwell::CoralGarden
 class CoralGardenBubbleTrail;
 class CoralGardenChestDescBox;
 class CoralGardenChoreographyPlayer;
+class ICoralGardenSfx;
 
 /// The tower: a tall undersea column with one chest on each platform, a gauge with a marker for each chest, and the
 /// submarine at the player's level. Each bind replays what changed since the player last saw it, and then claims
@@ -54,6 +56,8 @@ public:
     std::function<Reward(int rewardIndex)> RewardLookup;
     std::function<void(int level)> MarkPresentedHook;
     std::function<CoralGardenCommandResult(int rewardIndex)> ClaimHook;
+    /// The sounds of every panel: the game's own unless replaced.
+    static std::shared_ptr<ICoralGardenSfx>& Sfx();
 
     void OnRelease() override;
     void PlayOpenAnimation() override;
