@@ -16,6 +16,7 @@
 #include "events/otter_race/ui/otter_race_ranking.h"
 #include "events/otter_race/ui/otter_race_reward_widgets.h"
 #include "events/otter_race/ui/otter_race_track_layout.h"
+#include "events/otter_race/ui/otter_race_water_motion.h"
 #include "localization/loc.h"
 #include "localization/localize_provider.h"
 #include "ui/kit/kit.h"
@@ -145,8 +146,9 @@ void OtterRacePanel::BuildLayout()
 
     UiRect& winner = Kit::Card(track, "WinnerCard", {{0, WinnerCardY}, WinnerCardSize}, Tone::Gold);
     _winnerCard = winner;
-    Kit::Picture(winner, "Crown", "season_pass/crown", {{0, 70}, {120, 90}});
+    Image& crown = Kit::Picture(winner, "Crown", "season_pass/crown", {{0, 70}, {120, 90}});
     _winnerCardChest = Kit::Picture(winner, "Chest", "common/chest", {{0, -30}, {150, 130}});
+    winner.Add<OtterRaceWaterMotionDriver>().SetTargets({crown.GetRect(), _winnerCardChest->GetRect()});
     winner.Object().SetActive(false);
 
     _footer = Kit::Node(body, "Footer", {{0, 80}, {1080, 170}, Anchor::Bottom});

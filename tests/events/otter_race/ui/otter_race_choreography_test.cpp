@@ -1,4 +1,6 @@
 #include "events/otter_race/ui/otter_race_choreography.h"
+#include "events/otter_race/ui/otter_race_track_layout.h"
+#include "events/otter_race/ui/otter_race_water_motion.h"
 #include "support/engine/engine_test.h"
 
 #include <algorithm>
@@ -150,6 +152,32 @@ TEST_F(OtterRaceChoreographyTest, TheBoardCountsThenShufflesTheCardsWhoseRankCha
     EXPECT_FLOAT_EQ(board.TotalDuration, 1.6f);
     EXPECT_FLOAT_EQ(OtterRaceChoreographer::PlanBoard({}, current).TotalDuration, 1.0f);
     EXPECT_TRUE(OtterRaceChoreographer::PlanBoard(previous, std::vector<int>{1, 2}).IsEmpty());
+}
+TEST(OtterRaceTrackTest, RacersClimbTheirLanesAndATallerScreenRaisesOnlyTheFinish)
+{
+    using namespace OtterRaceTrackLayout;
+    EXPECT_FLOAT_EQ(RacerY(3, 6), -290.0f);
+    EXPECT_FLOAT_EQ(RacerY(9, 6), FinishY);
+    EXPECT_FLOAT_EQ(RacerY(4, 0), StartY);
+    EXPECT_FLOAT_EQ(LaneX(-1), -443.0f);
+    EXPECT_FLOAT_EQ(LaneX(7), 435.0f);
+    const float extra = ExtraHeight(2120.0f);
+    EXPECT_FLOAT_EQ(StretchY(FinishY, extra), 240.0f);
+    EXPECT_FLOAT_EQ(StretchY(StartY, extra), StartY);
+    EXPECT_FLOAT_EQ(ExtraHeight(1800.0f), 0.0f);
+}
+
+TEST(OtterRaceTrackTest, StillWaterRestsAtTheDriftsPhaseAndBreathesAQuarterApart)
+{
+    const OtterRaceWaterMotion::Sample still =
+        OtterRaceWaterMotion::Evaluate(5.0f, {3.0f, 3.0f}, 0.0f, 4.0f, 0.0f, 0.008f, 1.03f);
+    EXPECT_FLOAT_EQ(still.Offset.x, 0.0f);
+    EXPECT_NEAR(still.Offset.y, 3.0f * std::sin(1.3f), 1e-5f);
+    EXPECT_FLOAT_EQ(still.Scale.x, 1.03f);
+    EXPECT_NEAR(still.Scale.y, 1.008f * 1.03f, 1e-6f);
+    const OtterRaceWaterMotion::Sample bob =
+        OtterRaceWaterMotion::Evaluate(0.65f, {0.0f, 0.0f}, 7.0f, 4.0f, 2.6f, 0.0f, 1.0f);
+    EXPECT_NEAR(bob.Offset.y, 4.0f, 1e-4f) << "a quarter of the bob's period is its top";
 }
 } // namespace
 } // namespace Pourwell::OtterRace
