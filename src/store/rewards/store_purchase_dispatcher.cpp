@@ -51,7 +51,7 @@ bool StorePurchaseDispatcher::GrantFeatureProduct(IAPProductID id, const std::st
     if (grant == StoreRewardRouter::FeatureGrant::Granted)
     {
         const auto notify = [&] { SpecialGranted.Raise(id); };
-        Guarded("[Analytics] Season Pass state refresh failed after durable grant", notify, LogLevel::Warning);
+        Guarded("[Store] A feature product's listeners failed after its durable grant", notify, LogLevel::Warning);
     }
     return grant != StoreRewardRouter::FeatureGrant::Refused;
 }
