@@ -9,6 +9,8 @@
 #include "localization/loc.h"
 #include "ui/kit/kit.h"
 
+#include <cmath>
+
 namespace Pourwell::SeasonPass
 {
 namespace
@@ -21,6 +23,12 @@ constexpr Vec2 PairIcon{118.0f, 140.0f};
 constexpr float PairX = 55.0f;
 constexpr float LineWidth = 34.0f;
 constexpr float BadgeSide = 120.0f;
+constexpr char StartBadge[] = "season_pass/key";
+constexpr char CurrentBadge[] = "profile/star_gold";
+constexpr char CompletedBadge[] = "profile/star_gold";
+constexpr char FutureBadge[] = "profile/star_grey";
+/// The tier that the player stands on stands out.
+constexpr float CurrentBadgeScale = 1.2f;
 } // namespace
 
 SeasonPassRewardCell& SeasonPassRewardCell::Build(UiRect& parent, std::string name, Vec2 position, bool premium)
@@ -230,8 +238,13 @@ void SeasonPassRow::PlaceAt(int tier)
 
 void SeasonPassRow::SetProgress(int tier, float displayedLevel)
 {
-    const bool reached = tier == 0 || displayedLevel >= static_cast<float>(tier);
-    _badge->SetSpriteKey(reached ? "profile/star_gold" : "profile/star_grey");
+    const bool current = tier == static_cast<int>(std::floor(displayedLevel));
+    const bool completed = displayedLevel >= static_cast<float>(tier);
+    if (tier == 0)
+        _badge->SetSpriteKey(StartBadge);
+    else
+        _badge->SetSpriteKey(current ? CurrentBadge : (completed ? CompletedBadge : FutureBadge));
+    _badge->Object().SetLocalScale(tier > 0 && current ? CurrentBadgeScale : 1.0f);
     _levelLabel->Object().SetActive(tier > 0);
     const float share = Clamp01(displayedLevel - static_cast<float>(tier));
     _fill->Object().SetActive(share > 0.0f);
