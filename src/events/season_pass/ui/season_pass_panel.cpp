@@ -65,6 +65,15 @@ float SeasonPassPanel::LevelFromKeys(const SeasonPassConfig& table, int keys)
     return static_cast<float>(std::max(0, lastTier));
 }
 
+std::pair<int, int> SeasonPassPanel::VisibleTiers(float scrolled, float viewportHeight, int tierCount)
+{
+    const float y = std::max(0.0f, scrolled);
+    const int first = std::clamp(static_cast<int>(std::floor(y / RowHeight)) - 1, 0, tierCount - 1);
+    const int last =
+        std::clamp(static_cast<int>(std::floor((y + viewportHeight) / RowHeight)) + 1, first, tierCount - 1);
+    return {first, last};
+}
+
 std::string SeasonPassPanel::RemainingText(std::int64_t seconds)
 {
     seconds = std::max<std::int64_t>(0, seconds);
@@ -215,10 +224,8 @@ void SeasonPassPanel::UpdateVisibleRows(bool rebind)
     const int count = static_cast<int>(_rows.size());
     if (count == 0 || _snapshot.SeasonId.empty())
         return;
-    const float y = std::max(0.0f, _scroll->Content()->AnchoredPosition().y);
-    const float viewport = _scroll->Viewport().Height();
-    const int first = std::clamp(static_cast<int>(std::floor(y / RowHeight)) - 1, 0, count - 1);
-    const int last = std::clamp(static_cast<int>(std::floor((y + viewport) / RowHeight)) + 1, first, count - 1);
+    const auto [first, last] =
+        VisibleTiers(_scroll->Content()->AnchoredPosition().y, _scroll->Viewport().Height(), count);
     if (!rebind && first == _firstVisible && last == _lastVisible)
         return;
     _firstVisible = first;

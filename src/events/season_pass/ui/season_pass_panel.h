@@ -40,6 +40,9 @@ public:
     static float LevelFromKeys(const SeasonPassConfig& table, int keys);
     /// Whole days and hours: "3d 04h".
     static std::string RemainingText(std::int64_t seconds);
+    /// The first and last tiers that have rows, for the list scrolled so far down: those in view and one on either
+    /// side.
+    static std::pair<int, int> VisibleTiers(float scrolled, float viewportHeight, int tierCount);
 
     void BuildLayout();
     /// Opens for the entry that led here; closes again at once while the season is locked.

@@ -27,6 +27,15 @@ TEST(SeasonPassPanelTest, KeysGiveTheLevelWithItsShareTowardsTheNext)
     EXPECT_EQ(SeasonPassPanel::RemainingText(-5), "0d 00h");
 }
 
+TEST(SeasonPassPanelTest, RowsExistForTheTiersInViewAndOneOnEitherSide)
+{
+    using Range = std::pair<int, int>;
+    EXPECT_EQ(SeasonPassPanel::VisibleTiers(0.0f, 1000.0f, 31), (Range{0, 3})) << "at the top, one below";
+    EXPECT_EQ(SeasonPassPanel::VisibleTiers(-80.0f, 1000.0f, 31), (Range{0, 3})) << "pulled past the top";
+    EXPECT_EQ(SeasonPassPanel::VisibleTiers(4 * 370.0f + 10.0f, 1000.0f, 31), (Range{3, 7}));
+    EXPECT_EQ(SeasonPassPanel::VisibleTiers(40 * 370.0f, 1000.0f, 31), (Range{30, 30})) << "past the end";
+}
+
 TEST(SeasonPassLobbyRoutingTest, CountsTheRewardsToClaimAndShortensBigCounts)
 {
     const std::vector<bool> free = {true, false, false, false};
