@@ -164,6 +164,9 @@ void StageFailedPopup::SetResult(int levelIndex)
 
 void StageFailedPopup::OfferFreeCashChance(FreeCash::FreeCashFailMoment moment)
 {
+    // Only the out-of-time panel offers it; the give-up cards lead to the same coin shop.
+    if (_mode != FlowMode::Failed || _stage != Stage::OutOfTime)
+        return;
     const bool goldShort = PlayerGold() < GameContinueHandler::ContinueCurrency();
     const bool firstContinue = GameContinueHandler::ContinueCount() == 0;
     // The link reward brings a free continue, which counts as one.
@@ -305,8 +308,10 @@ void StageFailedPopup::OnContinue()
 
 void StageFailedPopup::OnCoinShopClosed()
 {
-    if (!IsClosing() && Object().IsActiveInHierarchy())
-        OfferFreeCashChance(FreeCash::FreeCashFailMoment::ShopClosed);
+    if (IsClosing() || !Object().IsActiveInHierarchy())
+        return;
+    RefreshEconomyLabels();
+    OfferFreeCashChance(FreeCash::FreeCashFailMoment::ShopClosed);
 }
 
 void StageFailedPopup::OnAdContinue()
