@@ -100,9 +100,10 @@ void OtterRaceChoreographyPlayer::Skip()
 {
     if (!_sequence.IsActive())
         return;
-    _skippedAt = _sequence.Elapsed();
+    // The skip jumps to the end: that is the moment against which each sound it passes by is late.
+    _skippedTo = _sequence.Duration();
     _sequence.Complete();
-    _skippedAt.reset();
+    _skippedTo.reset();
 }
 
 void OtterRaceChoreographyPlayer::RunAtOnce(const OtterRaceStep& step)
@@ -208,8 +209,8 @@ void OtterRaceChoreographyPlayer::Insert(Sequence& sequence, const OtterRaceStep
 
 void OtterRaceChoreographyPlayer::PlaySound(float at, OtterRaceSfxKind kind)
 {
-    // A skip runs the sounds that it passes by; only those that were due just now are heard.
-    if (_skippedAt && *_skippedAt - at > SfxLateTolerance)
+    // A skip runs the sounds that it passes by; only those due at its very end are heard.
+    if (_skippedTo && *_skippedTo - at > SfxLateTolerance)
         return;
     _sfx->Play(kind);
 }

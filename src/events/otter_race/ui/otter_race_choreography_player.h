@@ -67,7 +67,7 @@ private:
     std::function<void()> _claimBounce;
     std::shared_ptr<IOtterRaceSfx> _sfx = std::make_shared<NullOtterRaceSfx>();
     Tween _sequence;
-    /// While a skip runs the sequence to its end: the time at which it was skipped.
-    std::optional<float> _skippedAt;
+    /// While a skip runs the sequence to its end: the time of that end.
+    std::optional<float> _skippedTo;
 };
 } // namespace Pourwell::OtterRace

@@ -1,4 +1,5 @@
 #include "events/otter_race/ui/otter_race_choreography.h"
+#include "events/otter_race/ui/otter_race_choreography_player.h"
 #include "events/otter_race/ui/otter_race_track_layout.h"
 #include "events/otter_race/ui/otter_race_water_motion.h"
 #include "support/engine/engine_test.h"
@@ -153,6 +154,44 @@ TEST_F(OtterRaceChoreographyTest, TheBoardCountsThenShufflesTheCardsWhoseRankCha
     EXPECT_FLOAT_EQ(OtterRaceChoreographer::PlanBoard({}, current).TotalDuration, 1.0f);
     EXPECT_TRUE(OtterRaceChoreographer::PlanBoard(previous, std::vector<int>{1, 2}).IsEmpty());
 }
+/// Remembers what it was asked to play.
+class RecordedSfx final : public IOtterRaceSfx
+{
+public:
+    void Play(OtterRaceSfxKind kind) override { played.push_back(kind); }
+    std::vector<OtterRaceSfxKind> played;
+};
+
+TEST_F(OtterRaceChoreographyTest, ASkipEndsEverythingOnceAndDropsTheSoundsItPassedBy)
+{
+    auto& player = SceneObject::Create("Panel").Add<OtterRaceChoreographyPlayer>();
+    auto sfx = std::make_shared<RecordedSfx>();
+    std::vector<int> cards;
+    int actions = 0;
+    player.Configure({}, [&](int lane) { cards.push_back(lane); }, [&] { ++actions; }, {}, sfx);
+    const OtterRaceChoreography plan = OtterRaceChoreographer::Build(
+        {OtterRaceStep::Sound(0.0f, OtterRaceSfxKind::Swim), OtterRaceStep::Sound(0.3f, OtterRaceSfxKind::Overtake),
+         OtterRaceStep::Sound(0.9f, OtterRaceSfxKind::Win), OtterRaceStep::WinnerCard(2.0f, 0),
+         OtterRaceStep::Action(2.3f)});
+    int completions = 0;
+    player.Play(plan, [&] { ++completions; });
+    RunFor(0.5);
+    EXPECT_EQ(sfx->played, (std::vector{OtterRaceSfxKind::Swim, OtterRaceSfxKind::Overtake}));
+
+    player.Skip();
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_EQ(sfx->played.size(), 2u) << "the win's sound was due later, and is not heard";
+    EXPECT_EQ(cards, (std::vector{0}));
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(completions, 1);
+    RunFor(3.0);
+    EXPECT_EQ(completions, 1);
+
+    player.Play(OtterRaceChoreographer::Build({OtterRaceStep::Action(0.0f)}), [&] { ++completions; });
+    EXPECT_EQ(actions, 2) << "a plan that takes no time runs at once";
+    EXPECT_EQ(completions, 2);
+}
+
 TEST(OtterRaceTrackTest, RacersClimbTheirLanesAndATallerScreenRaisesOnlyTheFinish)
 {
     using namespace OtterRaceTrackLayout;
