@@ -1,3 +1,4 @@
+#include "base/date_time.h"
 #include "base/files.h"
 #include "base/format.h"
 #include "engine/system/application.h"
@@ -6,6 +7,7 @@
 #include "server/server_config.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <csignal>
 #include <iostream>
 
@@ -17,8 +19,12 @@ using namespace Pourwell::LocalServer;
 constexpr std::uint16_t DefaultPort = 8470;
 constexpr int MaxMailDays = 3650;
 
-/// Until the process is interrupted or terminated.
-void Serve(const ServiceOptions& options, const Endpoint& endpoint)
+/// How often a clock that was set is moved on.
+constexpr long ClockStepNanoseconds = 100'000'000;
+
+/// Until the process is interrupted or terminated. A clock that was set runs on from its start, for several games
+/// that play on the same calendar as the tests' own server.
+void Serve(const ServiceOptions& options, const Endpoint& endpoint, std::optional<DateTime> clockStart)
 {
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -26,10 +32,21 @@ void Serve(const ServiceOptions& options, const Endpoint& endpoint)
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    const HttpServer server(options, endpoint);
+    HttpServer server(options, endpoint);
     std::cout << "Listening on " << server.Url() << std::endl;
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
+    const auto started = std::chrono::steady_clock::now();
+    const timespec step{.tv_sec = 0, .tv_nsec = ClockStepNanoseconds};
+    while (true)
+    {
+        if (clockStart)
+        {
+            const auto elapsed = std::chrono::steady_clock::now() - started;
+            const auto elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+            server.Service().SetClock(DateTime::FromUnixMilliseconds(clockStart->UnixMilliseconds() + elapsedMs));
+        }
+        if (sigtimedwait(&stopSignals, nullptr, &step) > 0)
+            return;
+    }
 }
 
 /// It goes straight into the database, where a running server finds it.
@@ -66,19 +83,28 @@ int Run(int argumentCount, char** arguments)
                            Resources::BakedFolder() / DataFilesFolderName};
     Endpoint endpoint{.port = DefaultPort};
     MailDraft mail;
+    std::optional<DateTime> clockStart;
 
     CLI::App parser("Pourwell's game and data server", "pourwell-server");
     parser.add_option("--database", options.database, "The file that holds its state")->capture_default_str();
     parser.add_option("--files", options.dataFiles, "The folder that the data server hands out");
     parser.add_option("--address", endpoint.address, "Where to listen")->capture_default_str();
     parser.add_option("--port", endpoint.port, "0 takes a free one")->capture_default_str();
+    parser.add_option_function<std::string>(
+        "--clock",
+        [&clockStart](const std::string& text) {
+            clockStart = DateTime::ParseIso(text);
+            if (!clockStart)
+                throw CLI::ValidationError("--clock", "a UTC time such as 2026-03-02T12:00:00");
+        },
+        "Its clock starts at this UTC time and runs on; without it, the real time");
     const CLI::App& mailCommand = DeclareMailCommand(parser, mail);
     CLI11_PARSE(parser, argumentCount, arguments);
 
     if (mailCommand.parsed())
         SendMail(options, mail);
     else
-        Serve(options, endpoint);
+        Serve(options, endpoint, clockStart);
     return EXIT_SUCCESS;
 }
 } // namespace
