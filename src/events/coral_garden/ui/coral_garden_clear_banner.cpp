@@ -80,14 +80,25 @@ void CoralGardenClearBanner::BindMarkers(const std::optional<CoralGardenSnapshot
         const float x = left + TrackWidth * std::clamp(_markerNormalizedXs[index], 0.0f, 1.0f);
         slot.marker->GetRect().SetAnchoredX(x);
         const CoralGardenBannerSlotModel& model = window[index];
-        const char* sprite = model.Marker == CoralGardenMarkerKind::Claimed   ? "coral/marker_claimed"
-                             : model.Marker == CoralGardenMarkerKind::Reached ? "coral/marker_reached"
-                                                                              : "coral/marker_locked";
-        slot.marker->SetSpriteKey(sprite);
+        slot.marker->SetSpriteKey(MarkerSprite(model.Marker));
         slot.label->SetText(model.Marker == CoralGardenMarkerKind::Claimed ? "" : Format("{0}", model.Level));
         _slotLevels[index] = model.Level;
         _slotXs[index] = x;
     }
+}
+
+std::string_view CoralGardenClearBanner::MarkerSprite(CoralGardenMarkerKind kind)
+{
+    switch (kind)
+    {
+    case CoralGardenMarkerKind::Reached:
+        return "coral/marker_reached";
+    case CoralGardenMarkerKind::Claimed:
+        return "coral/marker_claimed";
+    case CoralGardenMarkerKind::Locked:
+        break;
+    }
+    return "coral/marker_locked";
 }
 
 float CoralGardenClearBanner::LevelToX(float level) const
@@ -99,6 +110,11 @@ void CoralGardenClearBanner::SetSubmarineLocalX(float x)
 {
     _submarine->SetAnchoredX(x);
     _fill->SetFillAmount(std::clamp((x + TrackWidth / 2.0f) / TrackWidth, 0.0f, 1.0f));
+}
+
+void CoralGardenClearBanner::SetSubmarineLevel(float level)
+{
+    SetSubmarineLocalX(LevelToX(level));
 }
 
 void CoralGardenClearBanner::PlaySubmarineMotion(const CoralGardenSnapshot& snapshot, int previousLevel,
@@ -114,15 +130,20 @@ void CoralGardenClearBanner::PlaySubmarineMotion(const CoralGardenSnapshot& snap
         Completed.Raise();
         return;
     }
-    const float from = _enterFromOffscreen ? OffscreenEntryX : LevelToX(step->FromLevel);
-    const float to = LevelToX(step->ToLevel);
-    SetSubmarineLocalX(from);
+    // From off screen the submarine slides in along x; from its marker it rises through the levels between.
+    const float fromLevel = step->FromLevel;
+    const float toLevel = step->ToLevel;
+    SetSubmarineLocalX(_enterFromOffscreen ? OffscreenEntryX : LevelToX(fromLevel));
+    const Tween slide =
+        _enterFromOffscreen
+            ? Tween::Value(*this, OffscreenEntryX, LevelToX(toLevel), Game::ClearBannerTiming::CoralMove,
+                           [this](float x) { SetSubmarineLocalX(x); })
+            : Tween::Value(*this, fromLevel, toLevel, Game::ClearBannerTiming::CoralMove,
+                           [this](float level) { SetSubmarineLevel(level); });
     _submarineTween =
-        Tween::Value(*this, from, to, Game::ClearBannerTiming::CoralMove, [this](float x) { SetSubmarineLocalX(x); })
-            .Ease(Game::ClearBannerTiming::CoralHesitateEase)
-            .Delay(startDelay)
-            .Unscaled()
-            .OnComplete([this] { Completed.Raise(); });
+        slide.Ease(Game::ClearBannerTiming::CoralHesitateEase).Delay(startDelay).Unscaled().OnComplete([this] {
+            Completed.Raise();
+        });
 }
 
 void CoralGardenClearBanner::YieldSlot(float duration)

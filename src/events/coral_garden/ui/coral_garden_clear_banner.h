@@ -6,6 +6,7 @@
 #include "ui/clear_slot_presenter.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace Pourwell
@@ -34,6 +35,7 @@ public:
     bool IsVisible() const override { return _root && _root->Object().IsActiveSelf(); }
     void YieldSlot(float duration) override;
     float LevelToX(float level) const;
+    static std::string_view MarkerSprite(CoralGardenMarkerKind kind);
 
 private:
     struct MarkerSlot
@@ -45,6 +47,7 @@ private:
     void OnDisable() override;
     void BindMarkers(const std::optional<CoralGardenSnapshot>& snapshot);
     void SetSubmarineLocalX(float x);
+    void SetSubmarineLevel(float level);
     void PlaySubmarineMotion(const CoralGardenSnapshot& snapshot, int previousLevel, float startDelay);
 
     Ref<UiRect> _root;
