@@ -41,6 +41,17 @@ DiruGrid::DiruGrid(int width, int height, const std::optional<GrainMask>& openMa
 {
     _colorOrder.reserve(ReservedColors);
     CountRows();
+    // Made while the board is built rather than in its first step.
+    _staleRoutesTo = Height() - 1;
+    RebuildRoutes();
+    if (_granularFlow)
+        XorshiftJumper::Shared();
+}
+
+void DiruGrid::RoutesChangedAt(int y)
+{
+    _staleRoutesFrom = std::min(_staleRoutesFrom, y - 1);
+    _staleRoutesTo = std::max(_staleRoutesTo, y);
 }
 
 void DiruGrid::CountRows()
@@ -77,7 +88,7 @@ void DiruGrid::SetBlocked(int x, int y)
     _blocked.Set(x, y);
     _open.Set(x, y, false);
     ++_blockedCount;
-    _routesAreStale = true;
+    RoutesChangedAt(y);
     _isSettled = false;
 }
 
@@ -95,7 +106,7 @@ void DiruGrid::ClearBlocked(std::span<const CellPos> cells)
             ++_emptyInRow[y];
         Freed(x, y);
         --_blockedCount;
-        _routesAreStale = true;
+        RoutesChangedAt(y);
     }
     MarkChanged();
 }

@@ -124,7 +124,10 @@ private:
     uint32_t StillStepDraws() const;
     int StepGranular();
     int StepOrdered();
+    /// The routes of the cells whose rows lie in the stale range.
     void RebuildRoutes();
+    /// A change of the cell's openness changes the routes into the cells below and beside it.
+    void RoutesChangedAt(int y);
 
     GrainMask _staticOpen;
     GrainMask _blocked;
@@ -134,7 +137,9 @@ private:
     std::vector<Grain> _grains;
     /// Per cell, from which of the three cells above it the open cells let a grain come.
     std::vector<uint8_t> _routes;
-    bool _routesAreStale = true;
+    /// Rows whose routes must be rebuilt before the next step; empty when the first exceeds the last.
+    int _staleRoutesFrom = 0;
+    int _staleRoutesTo = -1;
     /// Per row, the open cells without a grain, and the grains.
     std::vector<int> _emptyInRow;
     std::vector<int> _grainsInRow;

@@ -333,8 +333,7 @@ private:
 bool DiruGrid::Step()
 {
     _lastStepMoveCount = 0;
-    if (_routesAreStale)
-        RebuildRoutes();
+    RebuildRoutes();
     if (_isSettled || _count == 0)
     {
         // Nothing can move, so a granular step is only its draws, the same for every step until something changes.
@@ -430,7 +429,7 @@ int DiruGrid::StepOrdered()
 
 void DiruGrid::RebuildRoutes()
 {
-    for (int y = 0; y + 1 < Height(); ++y)
+    for (int y = std::max(_staleRoutesFrom, 0); y <= std::min(_staleRoutesTo, Height() - 2); ++y)
     {
         for (int x = 0; x < Width(); ++x)
         {
@@ -441,7 +440,8 @@ void DiruGrid::RebuildRoutes()
             _routes[IndexOf(x, y)] = static_cast<uint8_t>(FromLeft * left + FromAbove * above + FromRight * right);
         }
     }
-    _routesAreStale = false;
+    _staleRoutesFrom = Height();
+    _staleRoutesTo = -1;
 }
 
 } // namespace Pourwell::Core

@@ -6,10 +6,10 @@ namespace Pourwell::Core
 template <typename Function>
 void XorshiftJumper::Tabulate(Jump& jump, Function function)
 {
-    for (uint32_t byte = 0; byte < jump.size(); ++byte)
+    for (int digit = 0; digit < StateDigits; ++digit)
     {
-        for (uint32_t value = 0; value < jump[byte].size(); ++value)
-            jump[byte][value] = function(value << (8 * byte));
+        for (uint32_t value = 0; value < DigitBase; ++value)
+            jump[digit][value] = function(value << (DigitBits * digit));
     }
 }
 

@@ -37,8 +37,9 @@ constexpr float AsFloat(uint32_t state)
 } // namespace Xorshift
 
 /// Moves an xorshift state over many draws at once. The generator is linear in the bits of its state, so any fixed
-/// number of draws is the XOR of four table lookups, one per state byte; there is a table for each hex digit of a
-/// count.
+/// number of draws is the XOR of eight table lookups, one per hex digit of the state; there is such a jump for each hex
+/// digit of a count. A jump's tables fill eight cache lines, so that those of the short counts stay at hand, and all of
+/// them are made in a fraction of a millisecond.
 class XorshiftJumper
 {
 public:
@@ -46,29 +47,32 @@ public:
 
     uint32_t Advance(uint32_t state, uint32_t draws) const
     {
-        const Digit* digit = _digits.data();
-        do
+        for (const Digit* digit = _digits.data(); draws != 0; ++digit)
         {
-            state = Apply((*digit)[draws % DigitBase], state);
+            if (const uint32_t value = draws % DigitBase; value != 0)
+                state = Apply((*digit)[value], state);
             draws /= DigitBase;
-            ++digit;
-        } while (draws != 0);
+        }
         return state;
     }
 
 private:
     static constexpr uint32_t DigitBase = 16;
     static constexpr int DigitCount = 8;
+    static constexpr int StateDigits = 8;
+    static constexpr int DigitBits = 4;
 
-    using Jump = std::array<std::array<uint32_t, 256>, 4>;
+    using Jump = std::array<std::array<uint32_t, DigitBase>, StateDigits>;
     using Digit = std::array<Jump, DigitBase>;
 
     XorshiftJumper();
 
     static uint32_t Apply(const Jump& jump, uint32_t state)
     {
-        return jump[0][state & 0xFF] ^ jump[1][(state >> 8) & 0xFF] ^ jump[2][(state >> 16) & 0xFF] ^
-               jump[3][state >> 24];
+        uint32_t image = 0;
+        for (int digit = 0; digit < StateDigits; ++digit)
+            image ^= jump[digit][(state >> (DigitBits * digit)) % DigitBase];
+        return image;
     }
 
     template <typename Function>
