@@ -107,7 +107,7 @@ public:
         : _cells(&grid._grains[grid.IndexOf(0, y)]), _routes(&grid._routes[grid.IndexOf(0, y)]),
           _stride(grid.ColumnStride()), _open(grid._open.Row(y).data()), _filled(grid._filled.Row(y).data()),
           _filledAbove(grid._filled.Row(y + 1).data()), _openAbove(grid._open.Row(y + 1).data()),
-          _words(static_cast<int>(grid._open.Row(y).size()))
+          _words(static_cast<int>(grid._open.Row(y).size())), _width(grid.Width())
     {
     }
 
@@ -157,8 +157,8 @@ private:
     static constexpr unsigned AllSources = FromLeft | FromAbove | FromRight;
 
     /// The grains above a word's cells that may move, as a window whose bit b + 1 is column b of the word; it holds the
-    /// three sources of the cells below WindowColumns. Open when every cell of the row above, and the column on either
-    /// side of the word, is open: then no corner closes a diagonal.
+    /// three sources of the cells below WindowColumns. Open when every cell of the row above in the word's columns, and
+    /// the column left of the word, is open: then no corner closes a diagonal.
     struct AboveBits
     {
         static constexpr int WindowColumns = WordBits - 2;
@@ -172,7 +172,7 @@ private:
         const uint64_t* const openAbove = _openAbove;
         const uint64_t previousOpen = word > 0 ? openAbove[word - 1] >> (WordBits - 1) : 1;
         const uint64_t previous = word > 0 ? _filledAbove[word - 1] >> (WordBits - 1) : 0;
-        const bool open = openAbove[word] == ~uint64_t{0} && previousOpen != 0;
+        const bool open = openAbove[word] == ColumnsBelow(_width, word) && previousOpen != 0;
         return {(_filledAbove[word] << 1 | previous) & (openAbove[word] << 1 | previousOpen), open};
     }
 
@@ -184,16 +184,6 @@ private:
         const uint64_t fromPrevious = word > 0 ? _filledAbove[word - 1] >> (WordBits - 1) : 0;
         const uint64_t fromNext = word + 1 < _words ? _filledAbove[word + 1] << (WordBits - 1) : 0;
         return above | above << 1 | above >> 1 | fromPrevious | fromNext;
-    }
-
-    bool CanAnyCellPull() const
-    {
-        for (int word = 0; word < _words; ++word)
-        {
-            if ((EmptyCells(word) & CellsUnderGrains(word)) != 0)
-                return true;
-        }
-        return false;
     }
 
     /// The grains left of, above and right of a cell, as a source set. The cell above is the next in its column.
@@ -327,13 +317,15 @@ private:
     uint64_t* _filledAbove;
     const uint64_t* _openAbove;
     int _words;
+    int _width;
     int _moves = 0;
 };
 
 bool DiruGrid::Step()
 {
     _lastStepMoveCount = 0;
-    RebuildRoutes();
+    if (_staleRoutesFrom <= _staleRoutesTo)
+        RebuildRoutes();
     if (_isSettled || _count == 0)
     {
         // Nothing can move, so a granular step is only its draws, the same for every step until something changes.
