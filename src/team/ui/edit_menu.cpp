@@ -15,6 +15,23 @@ namespace
 constexpr float PadX = 8.0f;
 constexpr float PadY = 6.0f;
 constexpr float Spacing = 4.0f;
+constexpr std::string_view SelectAllKey = "Team_SelectAll";
+constexpr std::string_view CutKey = "Team_Cut";
+constexpr std::string_view CopyKey = "Team_Copy";
+constexpr std::string_view PasteKey = "Team_Paste";
+
+struct ItemKey
+{
+    EditMenuItems item;
+    std::string_view key;
+};
+
+constexpr std::array<ItemKey, 4> ItemKeys{{
+    {EditMenuItems::SelectAll, SelectAllKey},
+    {EditMenuItems::Cut, CutKey},
+    {EditMenuItems::Copy, CopyKey},
+    {EditMenuItems::Paste, PasteKey},
+}};
 
 int LengthOf(const TextField& input)
 {
@@ -30,10 +47,10 @@ EditMenu& EditMenu::Create(TextField& input, float gap)
     rect.Add<Image>(Sprites::Find("common/card_cream")).SetColor(Back);
     EditMenu& menu = rect.Add<EditMenu>();
     menu._input = input;
-    menu.AddItem("Team_SelectAll", EditMenuItems::SelectAll, &EditMenu::SelectAll);
-    menu.AddItem("Team_Cut", EditMenuItems::Cut, &EditMenu::Cut);
-    menu.AddItem("Team_Copy", EditMenuItems::Copy, &EditMenu::Copy);
-    menu.AddItem("Team_Paste", EditMenuItems::Paste, &EditMenu::Paste);
+    menu.AddItem(SelectAllKey, EditMenuItems::SelectAll, &EditMenu::SelectAll);
+    menu.AddItem(CutKey, EditMenuItems::Cut, &EditMenu::Cut);
+    menu.AddItem(CopyKey, EditMenuItems::Copy, &EditMenu::Copy);
+    menu.AddItem(PasteKey, EditMenuItems::Paste, &EditMenu::Paste);
     rect.Object().SetActive(false);
     return menu;
 }
@@ -82,8 +99,13 @@ void EditMenu::Show(EditMenuItems items)
 {
     for (const auto& [item, rect] : _items)
     {
-        if (rect)
-            rect->Object().SetActive(Has(items, item));
+        if (!rect)
+            continue;
+        rect->Object().SetActive(Has(items, item));
+        // In the player's language of the moment.
+        const auto key = std::ranges::find(ItemKeys, item, &ItemKey::item);
+        if (const Ref<SceneObject> text = rect->Object().TryFind("Text"); text && key != ItemKeys.end())
+            text->Get<Label>()->SetText(Loc::Get(std::string(key->key)));
     }
     Object().SetActive(items != EditMenuItems::None);
     if (items != EditMenuItems::None && items != _shown)

@@ -284,6 +284,8 @@ void TeamKickPopup::Set(const TeamMember& target)
     if (const Ref<Label> message = TeamViewKit::Find<Label>(root, Message))
         message->SetMarkup(true).SetText(MessageText(target.Name));
     TeamViewKit::Text(root, Notes, Loc::Get("Team_KickNotes"));
+    if (const Ref<UiRect> content = TeamViewKit::Find<UiRect>(root, TargetRoot))
+        TeamMemberProfile::Fill(*content, target);
     Bind(CancelButton, [this] { Close(); });
     const Ref<TeamKickPopup> self = *this;
     Bind(KickButton, [self] { TeamTasks::Forget(KickAsync(self, self->Session()), "[TeamKickPopup]"); });

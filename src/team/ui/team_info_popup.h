@@ -47,6 +47,8 @@ class TeamKickPopup final : public TeamPopupBase
 public:
     static constexpr std::string_view Message = "Popup/Card/Message";
     static constexpr std::string_view Notes = "Popup/Card/Notes";
+    /// Holds the member's "Avatar".
+    static constexpr std::string_view TargetRoot = "Popup/Card";
     static constexpr std::string_view CancelButton = "Popup/Footer/Button_Cancel";
     static constexpr std::string_view KickButton = "Popup/Footer/Button_Kick";
     static constexpr std::string_view NameColorHex = "FFE14D";

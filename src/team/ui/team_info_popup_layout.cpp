@@ -1,5 +1,6 @@
 #include "engine/canvas/scroll_view.h"
 #include "team/ui/team_info_popup.h"
+#include "team/ui/team_member_profile.h"
 #include "team/ui/team_view_layout.h"
 #include "ui/kit/kit.h"
 
@@ -26,7 +27,7 @@ void TeamInfoPopup::BuildLayout()
 void TeamKickPopup::BuildLayout()
 {
     const Kit::PopupFrame frame = BuildFrame({900, 900});
-    Kit::Picture(frame.card, "Warning", "common/warning", {{0, 140}, {150, 150}});
+    TeamMemberProfile::AddAvatar(frame.card, {{0, 130}, {170, 170}});
     ConfirmLayout(frame.card);
     Kit::TextButton(frame.footer, "Button_Cancel", Kit::Key("Common_Cancel"), {{-205, 0}, Kit::HalfButton}, Tone::Blue);
     Kit::TextButton(frame.footer, "Button_Kick", Kit::Key("Team_Kick"), {{205, 0}, Kit::HalfButton}, Tone::Red);

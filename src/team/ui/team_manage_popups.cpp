@@ -1,5 +1,7 @@
 #include "team/ui/team_manage_popups.h"
 
+#include "team/ui/team_member_profile.h"
+
 #include "engine/canvas/text_field.h"
 #include "localization/loc.h"
 #include "team/team_runtime.h"
@@ -21,16 +23,20 @@ UiRect& AddRequestRow(UiRect& rows)
     UiRect& row = rows.CreateChild("Row");
     row.SetSizeDelta({RequestRowWidth, RequestRowHeight});
     Kit::Well(row, "Back", {{0, 0}, {RequestRowWidth, RequestRowHeight - 10}});
-    Kit::Paragraph(row, "Name", {}, {{40, 20}, {360, 60}, Anchor::Left}, 44).SetAlign(TextAlign::Left);
-    Kit::Paragraph(row, "Ago", {}, {{40, -30}, {200, 44}, Anchor::Left}, 32).SetAlign(TextAlign::Left);
-    Kit::Tag(row, "Level", {}, {{300, -28}, {150, 54}, Anchor::Left}, Tone::Blue);
+    TeamMemberProfile::AddAvatar(row, {{16, 0}, {110, 110}, Anchor::Left});
+    Kit::Paragraph(row, "Name", {}, {{144, 20}, {320, 60}, Anchor::Left}, 44).SetAlign(TextAlign::Left);
+    Kit::Paragraph(row, "Ago", {}, {{144, -30}, {170, 44}, Anchor::Left}, 32).SetAlign(TextAlign::Left);
+    Kit::Tag(row, "Level", {}, {{320, -28}, {150, 54}, Anchor::Left}, Tone::Blue);
     Kit::RoundButton(row, "Btn_Reject", "common/glyph_close", {{-170, 0}, {110, 110}, Anchor::Right}, Tone::Red);
     Kit::RoundButton(row, "Btn_Accept", "common/glyph_check", {{-50, 0}, {110, 110}, Anchor::Right}, Tone::Green);
     return row;
 }
 
-void ShowLevel(UiRect& row, const std::optional<PublicProfile>& profile)
+/// The requester's avatar and level, once the profile is known; the default avatar without one.
+void ApplyProfile(UiRect& row, const TeamJoinRequest& request, const std::optional<PublicProfile>& profile)
 {
+    TeamViewKit::Active(row, TeamMemberProfile::Avatar, true);
+    TeamMemberProfile::Fill(row, TeamMember{.UserId = request.UserId, .Name = request.Name, .Profile = profile});
     const int level = profile ? profile->ClearLevel : 0;
     TeamViewKit::Text(row, "Level/Text", level >= 1 ? Loc::Get("Common_LvN", level) : "");
     TeamViewKit::Active(row, "Level", level >= 1);
@@ -132,11 +138,12 @@ void TeamJoinRequestsPopup::Redraw()
         TeamViewKit::Text(row, "Name", request.Name);
         TeamViewKit::Text(row, "Ago", Ago(TeamViewKit::NowMs() - request.AtMs));
         if (const auto cached = service->TryGetCachedProfile(request.UserId))
-            ShowLevel(row, cached);
+            ApplyProfile(row, request, cached);
         else
         {
-            ShowLevel(row, std::nullopt);
-            TeamTasks::Forget(LoadLevelAsync(self, Session(), row, request.UserId), "[TeamJoinRequestsPopup]");
+            TeamViewKit::Active(row, TeamMemberProfile::Avatar, false);
+            TeamViewKit::Active(row, "Level", false);
+            TeamTasks::Forget(LoadProfileAsync(self, Session(), row, request), "[TeamJoinRequestsPopup]");
         }
         const std::string id = request.UserId;
         TeamViewKit::Bind(row, "Btn_Reject", [self, id] {
@@ -156,15 +163,15 @@ std::string TeamJoinRequestsPopup::Ago(std::int64_t ms)
     return Loc::Get("Time_MinutesAgo", std::max<std::int64_t>(1, span / MinuteMs));
 }
 
-Task<> TeamJoinRequestsPopup::LoadLevelAsync(Ref<TeamJoinRequestsPopup> self, int session, Ref<UiRect> row,
-                                             std::string userId)
+Task<> TeamJoinRequestsPopup::LoadProfileAsync(Ref<TeamJoinRequestsPopup> self, int session, Ref<UiRect> row,
+                                               TeamJoinRequest request)
 {
     TeamService* service = TeamViewKit::Service();
     if (!service)
         co_return;
-    const std::optional<PublicProfile> profile = co_await service->GetProfileAsync(userId);
+    const std::optional<PublicProfile> profile = co_await service->GetProfileAsync(request.UserId);
     if (self && self->IsLive(session) && row)
-        ShowLevel(*row, profile);
+        ApplyProfile(*row, request, profile);
 }
 
 Task<> TeamJoinRequestsPopup::DecideAsync(Ref<TeamJoinRequestsPopup> self, int session, std::string userId, bool accept)

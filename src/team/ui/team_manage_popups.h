@@ -45,6 +45,7 @@ public:
 
 private:
     static Task<> DecideAsync(Ref<TeamJoinRequestsPopup> self, int session, std::string userId, bool accept);
-    static Task<> LoadLevelAsync(Ref<TeamJoinRequestsPopup> self, int session, Ref<UiRect> row, std::string userId);
+    static Task<> LoadProfileAsync(Ref<TeamJoinRequestsPopup> self, int session, Ref<UiRect> row,
+                                   TeamJoinRequest request);
 };
 } // namespace Pourwell::Team
