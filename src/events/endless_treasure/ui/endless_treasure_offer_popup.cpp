@@ -1,61 +1,185 @@
 #include "events/endless_treasure/ui/endless_treasure_offer_popup.h"
 
+#include "base/number_format.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "events/endless_treasure/endless_treasure_offer.h"
 #include "events/endless_treasure/endless_treasure_runtime.h"
+#include "events/endless_treasure/ui/endless_treasure_reward_burst.h"
 #include "localization/loc_key.h"
 #include "store/store_runtime.h"
-#include "store/ui/common/offer_kit.h"
-#include "ui/effects/ambient_motions.h"
-#include "ui/effects/popup_entrances.h"
+#include "store/ui/common/store_purchase.h"
+#include "store/ui/showcase/purchase_complete_presenter.h"
+#include "ui/kit/kit.h"
+#include "ui/reward_fly/reward_fly.h"
+#include "ui/reward_fly/reward_fly_plan.h"
 #include "ui/widgets/ui_button.h"
 
 namespace Pourwell::EndlessTreasure
 {
 namespace
 {
+constexpr Vec2 PopupSize{900.0f, 1180.0f};
+constexpr Vec2 TileSize{220.0f, 230.0f};
+constexpr float TileStep = 250.0f;
+constexpr std::array<float, 2> RowY{-40.0f, -285.0f};
+/// The one row of a product with three goods or fewer.
+constexpr float SingleRowY = -140.0f;
+constexpr int TilesPerRow = 3;
+
 EndlessTreasureService& Service()
 {
     return EndlessTreasureRuntime::Service();
 }
+
+/// The items of the tiles after the gold, in their order.
+constexpr std::array TileItems{Core::DiruItemType::FreezeTimer, Core::DiruItemType::Split,
+                               Core::DiruItemType::FocusedFill, Core::DiruItemType::Vacuum};
 } // namespace
 
 void EndlessTreasureOfferPopup::BuildLayout()
 {
-    const Frame frame = BuildFrame(LocKey::EndlessTreasure_Title, "store/backdrop/sea", Tone::Violet);
-    Kit::Rays(frame.scene, {0, -20}, 540, Color::Hex(0xfff3b8, 0.9f));
-    UiRect& chest = Store::OfferKit::Deco(frame.scene, "common/chest_open", {0, -20}, 380);
-    chest.Add<UI_FloatBob>(8.0f);
-    BuildRewards(frame.tray);
-    _decoBurst = Object().Add<UI_PopupDecoBurst>(
-        chest,
-        std::vector<Ref<UiRect>>{Store::OfferKit::Deco(frame.scene, "endless_treasure/key", {-280, 150}, 130, 18),
-                                 Store::OfferKit::Deco(frame.scene, "common/coin", {280, 170}, 100),
-                                 Store::OfferKit::Deco(frame.scene, "common/star", {-270, -150}, 90, -14),
-                                 Store::OfferKit::Deco(frame.scene, "common/coin", {270, -130}, 110)});
+    const Kit::PopupFrame frame = Kit::Popup(RootRect(), {.title = Kit::Key(LocKey::EndlessTreasure_Title),
+                                                          .size = PopupSize,
+                                                          .footerHeight = 230,
+                                                          .tone = Tone::Violet});
+    _closeButton = frame.closeButton;
+    Kit::Rays(frame.card, {0, 270}, 520, Color::Hex(0xfff3b8, 0.9f)).SetHitTarget(false);
+    _flyOrigin = Kit::Picture(frame.card, "Chest", "common/chest_open", {{0, 270}, {260, 230}}).GetRect();
+
+    std::vector<Ref<UiRect>> icons;
+    std::vector<Ref<UiRect>> labels;
+    const std::array<SpritePtr, TileCount> sprites{_icons.Coin,
+                                                   _icons.Items.For(TileItems[0]),
+                                                   _icons.Items.For(TileItems[1]),
+                                                   _icons.Items.For(TileItems[2]),
+                                                   _icons.Items.For(TileItems[3]),
+                                                   _icons.UnlimitedHeart};
+    for (int i = 0; i < TileCount; ++i)
+    {
+        Tile& tile = _tiles[i];
+        tile.root = Kit::Well(frame.card, "Tile" + std::to_string(i), {{}, TileSize});
+        tile.icon = Kit::Picture(*tile.root, "Icon", {}, {{0, 28}, {130, 130}});
+        tile.icon->SetSprite(sprites[i]).SetPreserveAspect();
+        tile.label = Kit::Text(*tile.root, "Amount", {}, {{0, -72}, {200, 66}}, 48, Tone::Blue);
+        icons.emplace_back(tile.icon->GetRect());
+        labels.emplace_back(tile.label->GetRect());
+    }
+    _burst = Object().Add<EndlessTreasureRewardBurst>(_flyOrigin, std::move(icons), std::move(labels),
+                                                      EndlessTreasureRewardBurst::Settings{});
+
+    const Kit::ButtonParts buy = Kit::TextButton(frame.footer, "BuyButton", {}, {{}, {460, 170}});
+    _buyButton = buy.button;
+    _priceText = buy.label;
+    UiRect& blocker = Kit::Fill(RootRect(), "BusyBlocker");
+    blocker.Add<HitArea>();
+    _busyBlocker = blocker.Object();
+    blocker.SetActive(false);
 }
 
-void EndlessTreasureOfferPopup::Set(int cell)
+void EndlessTreasureOfferPopup::Set(int cell, Ref<UiRect> flyTarget, Vec2 flyTargetLocalPoint)
 {
+    Prepare(Store::ResolveStoreAnalyticsLevel());
+    _flyTarget = std::move(flyTarget);
+    _flyTargetLocalPoint = flyTargetLocalPoint;
     _cell = cell;
-    SetProduct(Service().Ladder().CellAt(cell).ProductId);
-    PromoOfferPopup::Set();
+    _product = Service().Ladder().CellAt(cell).ProductId;
+    if (!std::exchange(_wired, true))
+        _buyButton->SetEvent(this, &EndlessTreasureOfferPopup::OnBuy);
+    BindRewards();
+    _burst->Prepare();
+    Refresh();
     Service().TrackOffer(cell, false);
     Service().MarkOfferShown(cell);
 }
 
-void EndlessTreasureOfferPopup::Refresh()
+void EndlessTreasureOfferPopup::BindRewards()
 {
-    PromoOfferPopup::Refresh();
-    // Without the store's price the ladder's own stands in.
-    if (const Ref<Label> price = _buyButton->Object().GetInChildren<Label>(); price && price->Text().empty())
-        price->SetText(EndlessTreasureOffer::FallbackPrice(ProductId()));
-    if (!Service().CanPurchase(_cell))
-        _buyButton->SetInteractable(false);
+    const Store::StoreProductEntry* entry = Store::StoreRuntime::Catalog().Find(_product);
+    if (!entry)
+        return;
+    const std::array<int, TileCount> amounts{entry->Gold,
+                                             entry->GetItemCount(TileItems[0]),
+                                             entry->GetItemCount(TileItems[1]),
+                                             entry->GetItemCount(TileItems[2]),
+                                             entry->GetItemCount(TileItems[3]),
+                                             entry->UnlimitedHeartMinutes};
+    _tiles[0].label->SetText(FormatNumber(static_cast<std::int64_t>(amounts[0]), "N0"));
+    for (int i = 1; i <= static_cast<int>(TileItems.size()); ++i)
+        _tiles[i].label->SetText("x" + std::to_string(amounts[i]));
+    _tiles[TileCount - 1].label->SetText(EndlessTreasureLadderPresenter::HeartLabel(amounts[TileCount - 1]));
+    // The product's goods only, in rows of three.
+    for (int i = 0; i < TileCount; ++i)
+        _tiles[i].root->SetActive(amounts[i] > 0);
+    LayOutTiles();
 }
 
-void EndlessTreasureOfferPopup::OnPurchaseClicked()
+void EndlessTreasureOfferPopup::LayOutTiles()
 {
+    std::vector<UiRect*> shown;
+    for (const Tile& tile : _tiles)
+    {
+        if (tile.root->Object().IsActiveSelf())
+            shown.push_back(tile.root.Get());
+    }
+    const int count = static_cast<int>(shown.size());
+    for (int i = 0; i < count; ++i)
+    {
+        const int row = std::min(i / TilesPerRow, static_cast<int>(RowY.size()) - 1);
+        const int inRow = std::min(TilesPerRow, count - row * TilesPerRow);
+        const float x = (static_cast<float>(i % TilesPerRow) - static_cast<float>(inRow - 1) / 2.0f) * TileStep;
+        shown[i]->SetAnchoredPosition({x, count <= TilesPerRow ? SingleRowY : RowY[row]});
+    }
+}
+
+void EndlessTreasureOfferPopup::OnOpenComplete()
+{
+    _burst->Play();
+}
+
+bool EndlessTreasureOfferPopup::CanBuy() const
+{
+    return !IsBusy() && Service().CanPurchase(_cell) && Store::StoreRuntime::Iap().CanPurchase(_product);
+}
+
+void EndlessTreasureOfferPopup::Refresh()
+{
+    OfferPopup::Refresh();
+    std::string price = Store::StoreRuntime::Iap().GetPrice(_product);
+    // Without the store's price the ladder's own stands in.
+    _priceText->SetText(price.empty() ? EndlessTreasureOffer::FallbackPrice(_product) : std::move(price));
+    _buyButton->SetInteractable(CanBuy());
+}
+
+void EndlessTreasureOfferPopup::OnBuy()
+{
+    if (!CanBuy())
+        return;
     Service().TrackOffer(_cell, true);
+    Store::StoreRuntime::Iap().Buy(_product, Store::ShopLocation::PromoPopup);
+    Refresh();
+}
+
+void EndlessTreasureOfferPopup::OnGranted(Store::IAPProductID id)
+{
+    if (id != _product)
+        return;
+    const Store::StoreProductEntry* entry = Store::StoreRuntime::Catalog().Find(id);
+    const Vec2 start = RewardFly::WorldCenter(_flyOrigin ? _flyOrigin : Ref<UiRect>(GetRect()));
+    Close();
+    const Ref<UiRect> target = _flyTarget && _flyTarget->Object().IsActiveInHierarchy() ? _flyTarget : nullptr;
+    if (Store::PurchaseCompletePresenter::TryShow(entry, {target, _flyTargetLocalPoint}) || !entry)
+        return;
+    const RewardFlyRequests requests = RewardFlyPlan::ForStoreProduct(*entry);
+    if (target)
+        RewardFly::PlayTo(start, requests, target, _flyTargetLocalPoint);
+    else
+        RewardFly::Play(start, requests);
+}
+
+void EndlessTreasureOfferPopup::OnRelease()
+{
+    _burst->Stop();
+    OfferPopup::OnRelease();
 }
 } // namespace Pourwell::EndlessTreasure

@@ -1,23 +1,65 @@
 #pragma once
 
-#include "store/ui/promo/promo_offer_popup.h"
+#include "events/endless_treasure/ui/endless_treasure_ladder_presenter.h"
+#include "store/ui/common/offer_popup.h"
+
+#include <array>
+
+namespace Pourwell
+{
+class Label;
+}
 
 namespace Pourwell::EndlessTreasure
 {
-/// Sells the paid cell at the front of the ladder: what its product gives, with a small burst, and the store's price.
-/// A granted purchase closes it and flies the goods; the ladder's popup advances on the same grant.
-class EndlessTreasureOfferPopup final : public Store::PromoOfferPopup
+class EndlessTreasureRewardBurst;
+
+/// Sells one paid cell of the ladder: what its product gives, bursting out of a chest, and the store's price. A granted
+/// purchase closes it and flies the goods, to the target that the ladder gives or else to their counters; the ladder's
+/// popup advances on the same grant.
+class EndlessTreasureOfferPopup final : public Store::OfferPopup
 {
 public:
+    /// Gold, the four items in their order, and the unlimited hearts.
+    static constexpr int TileCount = 6;
+
     void BuildLayout();
-    void Set(int cell);
+    /// flyTarget may be none.
+    void Set(int cell, Ref<UiRect> flyTarget = nullptr, Vec2 flyTargetLocalPoint = {});
 
     int Cell() const { return _cell; }
+    Store::IAPProductID Product() const { return _product; }
+
+    void OnRelease() override;
+
+protected:
+    void OnOpenComplete() override;
+    void Refresh() override;
+    void OnGranted(Store::IAPProductID id) override;
 
 private:
-    void Refresh() override;
-    void OnPurchaseClicked() override;
+    struct Tile
+    {
+        Ref<UiRect> root;
+        Ref<Image> icon;
+        Ref<Label> label;
+    };
 
+    void BindRewards();
+    void LayOutTiles();
+    void OnBuy();
+    bool CanBuy() const;
+
+    Ref<UI_Button> _buyButton;
+    Ref<Label> _priceText;
+    std::array<Tile, TileCount> _tiles;
+    Ref<UiRect> _flyOrigin;
+    Ref<EndlessTreasureRewardBurst> _burst;
+    EndlessTreasureIconSet _icons;
     int _cell = 0;
+    Store::IAPProductID _product{};
+    Ref<UiRect> _flyTarget;
+    Vec2 _flyTargetLocalPoint;
+    bool _wired = false;
 };
 } // namespace Pourwell::EndlessTreasure
