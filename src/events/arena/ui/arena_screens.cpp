@@ -9,6 +9,7 @@
 #include "engine/canvas/ui_tween.h"
 #include "engine/scene/time.h"
 #include "events/arena/arena_runtime.h"
+#include "events/arena/ui/arena_board_open_choreography.h"
 #include "events/arena/ui/arena_presenter.h"
 #include "events/arena/ui/arena_row_view.h"
 #include "ui/reward_fly/fly_target.h"
@@ -23,6 +24,8 @@ namespace Pourwell::Arena
 namespace
 {
 constexpr std::string_view NoRewardText = "-";
+/// A row has faded in at this share of its entrance.
+constexpr float RowFadeShare = 0.8f;
 
 const Profile::ProfileService* ProfileOrNone()
 {
@@ -90,8 +93,109 @@ void ArenaBoardPanel::Set()
     if (_content)
         _content->SetAnchoredY(0.0f);
     UpdateSticky();
+    PlayRowsIn();
     if (p.ShowGuide)
         OpenInfo();
+}
+
+std::vector<PanelRigStep> ArenaBoardPanel::OpenSteps(int starCount) const
+{
+    std::vector<PanelRigStep> steps;
+    const auto add = [&steps](const Ref<UiRect>& target, const ArenaBoardOpenStep& step) {
+        steps.push_back({.target = target,
+                         .at = step.At,
+                         .duration = step.Duration,
+                         .offset = step.Offset,
+                         .fromScale = {step.FromScale, step.FromScale}});
+    };
+    for (const ArenaBoardOpenStep& step : ArenaBoardOpenChoreography::Plan(starCount, 0))
+    {
+        switch (step.Part)
+        {
+        case ArenaBoardOpenPart::Header:
+            std::ranges::for_each(_openHeaderGroup, [&](const Ref<UiRect>& piece) { add(piece, step); });
+            break;
+        case ArenaBoardOpenPart::List:
+            std::ranges::for_each(_openListGroup, [&](const Ref<UiRect>& piece) { add(piece, step); });
+            break;
+        case ArenaBoardOpenPart::Trophy:
+            add(_openTrophy, step);
+            break;
+        case ArenaBoardOpenPart::Timer:
+            add(_openTimer, step);
+            break;
+        case ArenaBoardOpenPart::Star:
+            if (step.Index < static_cast<int>(_openStars.size()))
+                add(_openStars[step.Index], step);
+            break;
+        case ArenaBoardOpenPart::Row:
+            break;
+        }
+    }
+    return steps;
+}
+
+void ArenaBoardPanel::PlayOpenAnimation()
+{
+    Initialize();
+    if (!CanChoreographOpen())
+        return UI_Panel::PlayOpenAnimation();
+    _rowSequence.Kill();
+    SnapRows();
+    _openRig.PlayOpen(*this, TransitionGroup(), OpenSteps(static_cast<int>(_openStars.size())), {},
+                      [this] { OnOpenComplete(); });
+    _openStartedAt = Time::UnscaledNow();
+}
+
+void ArenaBoardPanel::PlayCloseAnimation(std::function<void()> onComplete)
+{
+    if (!CanChoreographOpen())
+        return UI_Panel::PlayCloseAnimation(std::move(onComplete));
+    SetReceivesInput(false);
+    _rowSequence.Kill();
+    SnapRows();
+    _openRig.PlayClose(*this, TransitionGroup(), OpenSteps(0), {.closeMove = ArenaBoardOpenChoreography::CloseDuration},
+                       std::move(onComplete));
+}
+
+void ArenaBoardPanel::PlayRowsIn()
+{
+    if (_openStartedAt < 0.0f || !CanChoreographOpen())
+        return;
+    // The rows are bound after the opening started: they keep their places on its timeline.
+    const float elapsed = Time::UnscaledNow() - std::exchange(_openStartedAt, -1.0f);
+    _rowSequence.Kill();
+    Sequence sequence(*this);
+    bool animated = false;
+    for (const ArenaBoardOpenStep& step : ArenaBoardOpenChoreography::Rows(static_cast<int>(_rows.size())))
+    {
+        const Ref<ArenaRowView>& row = _rows[step.Index];
+        if (!row || !row->Object().IsActiveSelf())
+            continue;
+        GroupAlpha& fade = row->Object().GetOrAdd<GroupAlpha>();
+        fade.SetAlpha(0.0f);
+        row->Object().SetLocalScale(step.FromScale);
+        const float at = std::max(0.0f, step.At - elapsed);
+        sequence.Insert(at, UiTween::Fade(fade, 1.0f, RowFadeShare * step.Duration));
+        sequence.Insert(at, Tween::Scale(row->Object(), 1.0f, step.Duration).Ease(Ease::OutBack));
+        animated = true;
+    }
+    if (!animated)
+        return sequence.Kill();
+    sequence.AppendCallback([this] { _rowSequence = {}; });
+    _rowSequence = sequence.Unscaled();
+}
+
+void ArenaBoardPanel::SnapRows()
+{
+    for (const Ref<ArenaRowView>& row : _rows)
+    {
+        if (!row)
+            continue;
+        row->Object().SetLocalScale(1.0f);
+        if (const Ref<GroupAlpha> fade = row->Object().Get<GroupAlpha>())
+            fade->SetAlpha(1.0f);
+    }
 }
 
 void ArenaBoardPanel::BindRows(const std::vector<ArenaRowSnapshot>& rows)
@@ -204,7 +308,14 @@ void ArenaBoardPanel::OpenInfo()
 
 void ArenaBoardPanel::OnRelease()
 {
+    _openRig.Kill();
+    _rowSequence.Kill();
+    if (_openRig.HasRests())
+        _openRig.SnapRests(OpenSteps(static_cast<int>(_openStars.size())));
+    SnapRows();
+    _openStartedAt = -1.0f;
     UI_Panel::OnRelease();
+    SetReceivesInput(true);
     Completed.Clear();
     _acting = false;
 }

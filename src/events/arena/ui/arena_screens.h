@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "events/arena/arena_results.h"
+#include "ui/live_event/panel_open_rig.h"
 #include "ui/ui_panel.h"
 #include "ui/ui_popup.h"
 
@@ -42,6 +43,8 @@ public:
     bool IsActing() const { return _acting; }
     void OnAction();
     void OnRelease() override;
+    void PlayOpenAnimation() override;
+    void PlayCloseAnimation(std::function<void()> onComplete) override;
 
 protected:
     bool UsesTransition() const override { return true; }
@@ -50,6 +53,11 @@ protected:
 
 private:
     void OnUpdate() override;
+    /// The opening assembles the panel from its pieces only when it has a header and a list to slide in.
+    bool CanChoreographOpen() const { return !_openHeaderGroup.empty() && !_openListGroup.empty(); }
+    std::vector<PanelRigStep> OpenSteps(int starCount) const;
+    void PlayRowsIn();
+    void SnapRows();
     void BindRows(const std::vector<ArenaRowSnapshot>& rows);
     void UpdateSticky();
     void FlyThenFinish(const Reward& reward);
@@ -70,6 +78,15 @@ private:
     Ref<UiRect> _content;
     Ref<UiRect> _listRoot;
     Ref<ArenaRowView> _stickyMyRow;
+    std::vector<Ref<UiRect>> _openHeaderGroup;
+    std::vector<Ref<UiRect>> _openListGroup;
+    Ref<UiRect> _openTrophy;
+    Ref<UiRect> _openTimer;
+    std::vector<Ref<UiRect>> _openStars;
+    PanelOpenRig _openRig;
+    Tween _rowSequence;
+    /// When the opening started, on the unscaled clock; negative while no rows wait to come in.
+    float _openStartedAt = -1.0f;
     std::vector<Ref<ArenaRowView>> _rows;
     int _myIndex = -1;
     float _tick = 0.0f;

@@ -24,35 +24,46 @@ void ArenaBoardPanel::BuildLayout()
     UiRect& body = Kit::Fill(RootRect(), "Panel");
     Backdrop(body);
     UiRect& safeArea = Kit::SafeArea(body);
-    Kit::Ribbon(safeArea, "Title", Kit::Key("Arena_Title"), {{0, TitleTop}, {760, 150}, Anchor::Top});
+    UiRect& listGroup = Kit::Fill(safeArea, "ListGroup");
+    UiRect& title = *Kit::Ribbon(safeArea, "Title", Kit::Key("Arena_Title"), {{0, TitleTop}, {760, 150}, Anchor::Top})
+                         .GetRect()
+                         .Parent();
+    _openTrophy = Kit::Node(safeArea, "Trophy", {{-385, TitleTop - 5}, {130, 130}, Anchor::Top});
+    Kit::Picture(*_openTrophy, "Picture", "common/trophy", {{}, {130, 130}});
+    for (const Vec2 place : {Vec2{-460, TitleTop + 45}, Vec2{-310, TitleTop + 55}, Vec2{-470, TitleTop - 50}})
+        _openStars.emplace_back(
+            Kit::Picture(safeArea, "Star", "common/star", {place, {46, 46}, Anchor::Top}).GetRect());
     UiRect& pill =
         Kit::Capsule(safeArea, "Remain", Sprites::Find("common/pill"), {{0, RemainTop}, {340, 76}, Anchor::Top})
             .GetRect();
+    _openTimer = pill;
     Kit::Picture(pill, "Clock", "common/clock", {{-125, 0}, {72, 72}});
     _remainLabel = Kit::Text(pill, "Text", "", {{30, 0}, {230, 64}}, 44);
     _infoButton =
         Kit::RoundButton(safeArea, "InfoButton", "common/glyph_info", {{90, RemainTop}, {110, 110}, Anchor::TopLeft});
     _closeButton = Kit::CloseButton(safeArea, {-70, -240});
+    _openHeaderGroup = {title, _infoButton->GetRect(), _closeButton->GetRect()};
+    _openListGroup = {listGroup};
 
-    _resultTop = Kit::Card(safeArea, "ResultTop", {{0, -320}, {960, 200}, Anchor::Top});
+    _resultTop = Kit::Card(listGroup, "ResultTop", {{0, -320}, {960, 200}, Anchor::Top});
     Kit::Paragraph(*_resultTop, "Caption", Kit::Key("Arena_Rank"), {{-250, 50}, {360, 60}}, 44);
     _resultRank = Kit::Text(*_resultTop, "Rank", "", {{-250, -30}, {360, 100}}, 84, Tone::Gold);
     _resultRewardIcon = Kit::Picture(*_resultTop, "RewardIcon", "common/coin", {{130, 0}, {110, 110}});
     _resultReward = Kit::Text(*_resultTop, "Reward", "", {{300, 0}, {220, 100}}, 72, Tone::Gold);
 
-    UiRect& listRoot = Kit::Fill(safeArea, "List", {.bottom = ActiveListInsets.y, .top = ActiveListInsets.x});
+    UiRect& listRoot = Kit::Fill(listGroup, "List", {.bottom = ActiveListInsets.y, .top = ActiveListInsets.x});
     _listRoot = listRoot;
     _scroll = ScrollView::Build(listRoot);
     _scroll->SetEdges(ScrollEdges::Clamped);
     _content = _scroll->Content();
 
     UiRect& sticky =
-        Kit::Node(safeArea, "MyRow",
+        Kit::Node(listGroup, "MyRow",
                   {{0, ActiveListInsets.y - ArenaRowView::Height}, {1080, ArenaRowView::Height}, Anchor::Bottom});
     _stickyMyRow = ArenaRowView::Create(sticky, "StickyMyRow");
     _stickyMyRow->Object().SetActive(false);
 
-    _resultBottom = Kit::Node(safeArea, "ResultBottom", {{0, 150}, {600, 200}, Anchor::Bottom});
+    _resultBottom = Kit::Node(listGroup, "ResultBottom", {{0, 150}, {600, 200}, Anchor::Bottom});
     const Kit::ButtonParts action = Kit::TextButton(*_resultBottom, "ActionButton", "", {{}, Kit::WideButton});
     _actionButton = action.button;
     _actionLabel = action.label;

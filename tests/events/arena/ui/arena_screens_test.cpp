@@ -1,3 +1,4 @@
+#include "events/arena/ui/arena_board_open_choreography.h"
 #include "events/arena/ui/arena_lobby_presence.h"
 #include "events/arena/ui/arena_lobby_scenery.h"
 #include "events/arena/ui/arena_presenter.h"
@@ -96,6 +97,53 @@ TEST_F(ArenaScreens, AResultPanelWhoseReadFailsKeepsItsWayOut)
     panel.OnAction();
     EXPECT_EQ(claims, 1);
     EXPECT_EQ(completed, 1);
+}
+
+TEST(ArenaBoardOpening, PiecesComeInOrderAndLateRowsTogether)
+{
+    using namespace ArenaBoardOpenChoreography;
+    const std::vector<ArenaBoardOpenStep> plan = Plan(3, 0);
+    ASSERT_EQ(plan.size(), 7u);
+    EXPECT_EQ(plan[0].Offset, Vec2(0.0f, 320.0f));
+    EXPECT_EQ(plan[1].Offset, Vec2(0.0f, -260.0f));
+    for (int star = 0; star < 3; ++star)
+    {
+        EXPECT_EQ(plan[4 + star].Part, ArenaBoardOpenPart::Star);
+        EXPECT_NEAR(plan[4 + star].At, 0.36f + 0.06f * static_cast<float>(star), 1e-5f);
+    }
+    EXPECT_NEAR(TotalDuration(Plan(0, 0)), 0.55f, 1e-5f);
+    EXPECT_EQ(TotalDuration({}), 0.0f);
+
+    const std::vector<ArenaBoardOpenStep> rows = Rows(10);
+    for (const int late : {7, 8, 9})
+        EXPECT_NEAR(rows[late].At, 0.65f, 1e-5f) << late;
+    EXPECT_NEAR(rows[6].At, 0.6f, 1e-5f);
+    EXPECT_NEAR(TotalDuration(rows), 0.9f, 1e-5f);
+    EXPECT_EQ(Plan(0, 10).size(), 14u);
+}
+
+TEST_F(ArenaScreens, TheBoardAssemblesItselfAndItsRowsComeInOnce)
+{
+    ArenaBoardPanel& panel = UiRect::Create("Board").Add<ArenaBoardPanel>();
+    panel.BuildLayout();
+    std::vector<ArenaRowSnapshot> board(3);
+    panel.SnapshotHook = [] {
+        ArenaSnapshot snapshot = Joined();
+        snapshot.GuideSeen = true;
+        return snapshot;
+    };
+    panel.BoardHook = [&] { return board; };
+    panel.PlayOpenAnimation();
+    panel.Set();
+    const SceneObject& firstRow = *panel.Object().FindDescendant("Row1");
+    EXPECT_LT(firstRow.LocalScale().x, 1.0f);
+
+    RunFor(ArenaBoardOpenChoreography::TotalDuration(ArenaBoardOpenChoreography::Plan(3, 3)) + 0.2);
+    EXPECT_FLOAT_EQ(firstRow.LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(firstRow.Get<GroupAlpha>()->Alpha(), 1.0f);
+    // A second refresh of the open panel leaves the rows where they are.
+    panel.Set();
+    EXPECT_FLOAT_EQ(firstRow.LocalScale().x, 1.0f);
 }
 } // namespace
 } // namespace Pourwell::Arena
