@@ -217,8 +217,8 @@ private:
     /// Only the cells under a grain can pull; the draws of the empty cells between them are skipped.
     ///
     /// Most pulling cells lie under an open row, and read the grains above them from a window of bits that the pulls
-    /// keep up to date; the bits that they took go back to the row when the word ends. The cells that the window does
-    /// not cover read the grains themselves.
+    /// keep up to date; the bits that they cleared go back to the row when the word ends. The cells that the window
+    /// does not cover read the grains themselves, and clear what they take in the row at once.
     template <bool Rightward>
     XorshiftStream PullGranularWord(int word, XorshiftStream draws, uint32_t diagonalsFirstBelow)
     {
@@ -238,7 +238,7 @@ private:
         uint64_t* const filledAbove = _filledAbove;
         const int firstColumn = word * WordBits;
         AboveBits above = MovableAbove(word);
-        uint64_t taken = 0;
+        const uint64_t movableAbove = above.window;
         uint64_t unpassed = empty;
         uint64_t pulled = 0;
         int moves = 0;
@@ -269,21 +269,23 @@ private:
             Grain& source = cell[offset * stride + 1];
             *cell = source;
             source = {};
-            if (const int windowBit = bit + 1 + offset; windowBit < WordBits)
-                above.window &= ~(uint64_t{1} << windowBit);
-            if (fromBits)
+            const int windowBit = bit + 1 + offset;
+            if (fromBits) [[likely]]
             {
-                taken |= uint64_t{1} << (bit + 1 + offset);
+                above.window &= ~(uint64_t{1} << windowBit);
             }
             else
             {
                 const auto from = static_cast<unsigned>(column + offset);
                 filledAbove[from / WordBits] &= ~(uint64_t{1} << (from % WordBits));
+                if (windowBit < WordBits)
+                    above.window &= ~(uint64_t{1} << windowBit);
             }
             pulled |= uint64_t{1} << bit;
             ++moves;
         }
         draws.Skip(DrawsPerCell * std::popcount(unpassed));
+        const uint64_t taken = movableAbove & ~above.window;
         filledAbove[word] &= ~(taken >> 1);
         if ((taken & 1) != 0)
             filledAbove[word - 1] &= ~(uint64_t{1} << (WordBits - 1));
