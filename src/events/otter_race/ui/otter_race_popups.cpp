@@ -15,6 +15,7 @@
 #include "localization/loc.h"
 #include "localization/localize_provider.h"
 #include "ui/kit/kit.h"
+#include "ui/reward_fly/fly_target.h"
 #include "ui/reward_fly/reward_fly.h"
 #include "ui/ui_manager.h"
 
@@ -315,10 +316,12 @@ void OtterRaceRewardPopup::Claim()
     const auto itemIcon = [](Core::DiruItemType item) { return RewardIcons::OfItem(item); };
     const RewardFlyRequests requests = OtterRaceRewardFlyRequests::For(
         _reward, Sprites::Find("common/coin"), Sprites::Find("common/heart_unlimited"), itemIcon);
-    if (requests.empty())
+    // Everything flies to the gold counter, which the popup keeps in front of the dim.
+    const Ref<UiRect> target = FlyTargetRegistry::Resolve(FlyTarget::Gold());
+    if (requests.empty() || !target)
         return Finish(route);
     auto finished = std::make_shared<bool>(false);
-    RewardFly::Play(*_popTarget, requests, [this, route, finished] {
+    RewardFly::PlayToWhenTargetSettles(*_popTarget, requests, target, std::nullopt, [this, route, finished] {
         if (!std::exchange(*finished, true))
             Finish(route);
     });
