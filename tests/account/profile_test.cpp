@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/system/device.h"
 #include "engine/system/resources.h"
+#include "events/season_pass/season_pass_profile_rewards.h"
 #include "support/services/services_test.h"
 
 namespace Pourwell::Profile
@@ -74,9 +75,9 @@ TEST_F(ProfileTest, OnlyUnlockedItemsOfTheRightKindAreWorn)
     EXPECT_TRUE(Service().TrySelectAvatar("avatar_05"));
     EXPECT_EQ(changes, 1);
 
-    EXPECT_EQ(SeasonPassProfileRewards::Sync(), 0);
-    EXPECT_EQ(SeasonPassProfileRewards::Grant(Service()), 2);
-    EXPECT_EQ(SeasonPassProfileRewards::Grant(Service()), 0);
+    EXPECT_EQ(SeasonPass::SeasonPassProfileRewards::Sync(), 0);
+    EXPECT_EQ(SeasonPass::SeasonPassProfileRewards::Grant(Service()), 2);
+    EXPECT_EQ(SeasonPass::SeasonPassProfileRewards::Grant(Service()), 0);
 }
 
 TEST_F(ProfileTest, ALostFirstTryIsNotCountedLater)

@@ -5,8 +5,6 @@
 #include "base/scope_exit.h"
 #include "engine/system/resources.h"
 #include "events/common/lazy_runtime.h"
-#include "events/season_pass/season_pass_save_data.h"
-#include "server/time/server_time.h"
 
 namespace Pourwell::Profile
 {
@@ -85,29 +83,27 @@ ProfileItemShop& ProfileRuntime::Shop()
     return parts.shop ? *parts.shop : parts.shop.emplace(parts.profile, ProfileHooks::Get().itemSource, parts.wallet);
 }
 
-int SeasonPassProfileRewards::Sync()
+namespace
 {
-    int granted = 0;
-    Guarded(
-        "[Profile] Season pass profile rewards skipped",
-        [&] {
-            if (PlayerData::Feature<SeasonPass::SeasonPassSaveData>().HasActivePremium(Server::ServerTime::NowUnix()))
-                granted = Grant(ProfileRuntime::Profile());
-        },
-        LogLevel::Warning);
-    return granted;
+std::vector<std::function<int()>>& EarnedItemSources()
+{
+    // Outlives the engine's resets, as the features' registration does.
+    static std::vector<std::function<int()>> sources;
+    return sources;
+}
+} // namespace
+
+void EarnedProfileItems::AddSource(std::function<int()> sync)
+{
+    EarnedItemSources().push_back(std::move(sync));
 }
 
-int SeasonPassProfileRewards::Grant(ProfileService& profile)
+int EarnedProfileItems::Sync()
 {
     int granted = 0;
-    for (const ProfileItemKind kind : EnumValues<ProfileItemKind>())
+    for (const std::function<int()>& source : EarnedItemSources())
     {
-        for (const ProfileItemDefinition& item : profile.GetItems(kind))
-        {
-            if (item.UnlockKind == ProfileUnlockKind::SeasonPass && profile.Grant(item.Id))
-                ++granted;
-        }
+        Guarded("[Profile] Earned profile items skipped", [&] { granted += source(); }, LogLevel::Warning);
     }
     return granted;
 }

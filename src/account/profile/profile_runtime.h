@@ -5,6 +5,9 @@
 #include "account/profile/profile_stats_service.h"
 #include "engine/system/engine_state.h"
 
+#include <functional>
+#include <vector>
+
 namespace Pourwell::Profile
 {
 /// What the profile needs of the store, whose screens lie above it. The boot binds these.
@@ -31,11 +34,13 @@ public:
     static ProfileItemShop& Shop();
 };
 
-/// The profile items that come with a premium season pass. They stay when the pass ends.
-namespace SeasonPassProfileRewards
+/// The profile items that features grant by themselves, such as those that come with a bought pass: they are brought up
+/// to date before the player's items are shown.
+namespace EarnedProfileItems
 {
-/// Grants them if a premium pass is active. Both return how many were new; this one never throws.
+/// Once for the process, as a feature registers. Each source returns how many items were new.
+void AddSource(std::function<int()> sync);
+/// How many were new; a source that throws is logged, and the others still run.
 int Sync();
-int Grant(ProfileService& profile);
-} // namespace SeasonPassProfileRewards
+} // namespace EarnedProfileItems
 } // namespace Pourwell::Profile

@@ -52,7 +52,7 @@ std::string ProfileEditPopup::ErrorMessage(const ProfileNameChangeResult& result
 
 void ProfileEditPopup::Set()
 {
-    SeasonPassProfileRewards::Sync();
+    EarnedProfileItems::Sync();
     ProfileService& profile = ProfileRuntime::Profile();
     _avatarId = profile.SelectedAvatar().Id;
     _frameId = profile.SelectedFrame().Id;

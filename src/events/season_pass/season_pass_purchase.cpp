@@ -1,6 +1,6 @@
 #include "events/season_pass/season_pass_purchase.h"
 
-#include "account/profile/profile_runtime.h"
+#include "events/season_pass/season_pass_profile_rewards.h"
 #include "events/season_pass/season_pass_runtime.h"
 
 namespace Pourwell::SeasonPass
@@ -27,7 +27,7 @@ PurchaseHandler SeasonPassPurchaseHandler()
         .granted =
             [](Store::IAPProductID) {
                 SeasonPassRuntime::Service().OnPurchaseSaved();
-                Profile::SeasonPassProfileRewards::Sync();
+                SeasonPassProfileRewards::Sync();
             },
         .hasProcessed = [](const std::string& id) { return SeasonPassRuntime::Service().IsTransactionProcessed(id); },
     };

@@ -1,7 +1,9 @@
 #include "events/season_pass/ui/season_pass_feature.h"
 
+#include "account/profile/profile_runtime.h"
 #include "app/feature/feature_registry.h"
 #include "events/season_pass/season_pass_cloud_record.h"
+#include "events/season_pass/season_pass_profile_rewards.h"
 #include "events/season_pass/season_pass_purchase.h"
 #include "events/season_pass/season_pass_runtime.h"
 #include "events/season_pass/season_pass_save_data.h"
@@ -36,5 +38,6 @@ void RegisterSeasonPassFeature()
         .DevSection(DevSectionOf<SeasonPassDevSection>("시즌 패스"))
         .LobbyPresence(MakeLobbyPresence)
         .DataReset(SeasonPassRuntime::ResetForDataReset);
+    Profile::EarnedProfileItems::AddSource(SeasonPassProfileRewards::Sync);
 }
 } // namespace Pourwell::SeasonPass

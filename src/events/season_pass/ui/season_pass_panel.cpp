@@ -1,6 +1,5 @@
 #include "events/season_pass/ui/season_pass_panel.h"
 
-#include "account/profile/profile_runtime.h"
 #include "analytics/analytics_events.h"
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
@@ -12,6 +11,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/scene/time.h"
 #include "events/common/ui/ruruzuza_zirur_reward_details.h"
+#include "events/season_pass/season_pass_profile_rewards.h"
 #include "events/season_pass/season_pass_runtime.h"
 #include "events/season_pass/ui/season_pass_info_panel.h"
 #include "events/season_pass/ui/season_pass_lobby_routing.h"
@@ -88,7 +88,7 @@ void SeasonPassPanel::Set(std::string_view entry)
     const SeasonPassSnapshot snapshot = SyncPass();
     if (!snapshot.IsUnlocked)
         return Close();
-    Profile::SeasonPassProfileRewards::Sync();
+    SeasonPassProfileRewards::Sync();
     Bind(snapshot, SeasonPassRuntime::Config());
     Guarded(
         "[SeasonPass] View analytics skipped",
