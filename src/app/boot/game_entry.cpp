@@ -4,6 +4,7 @@
 #include "app/boot/hook_bindings.h"
 #include "app/boot/initializer.h"
 #include "app/boot/registration.h"
+#include "engine/render/sprite.h"
 #include "platform/startup/platform_startup.h"
 
 namespace Pourwell
@@ -15,6 +16,8 @@ void StartGame()
     RegisterAllFeatures();
     RegisterAllScreens();
     RegisterAllScenes();
+    // The board's camera zooms to fit the board, so that its pictures may be drawn larger than the screen's scale.
+    Sprites::KeepFullDetail("board/");
     BindHooks();
     Platform::InstallStartUpHooks();
     ApplicationEventSystem::Bootstrap();

@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/scope_exit.h"
 #include "base/strings.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_walk.h"
 #include "engine/host/window_events.h"
 #include "engine/input/input.h"
@@ -180,6 +181,7 @@ void Window::Draw()
     _list.SetBackground(Color::Black());
     World::Draw(_list);
     CanvasWalk::DrawOverlays(_list);
+    _renderer->SetArtScale(Canvas::ScaleFactorFor(Canvas::DefaultReferenceResolution));
     _renderer->Draw(_list);
 }
 } // namespace Pourwell

@@ -109,7 +109,7 @@ TexturePtr OwnTexture(const BakedPicture& picture)
 }
 } // namespace
 
-std::vector<SpritePtr> PackAtlas(const std::vector<BakedPicture>& pictures)
+std::vector<SpritePtr> PackAtlas(const std::vector<BakedPicture>& pictures, bool keepFullDetail)
 {
     std::vector<std::size_t> tallestFirst(pictures.size());
     std::iota(tallestFirst.begin(), tallestFirst.end(), 0);
@@ -121,7 +121,11 @@ std::vector<SpritePtr> PackAtlas(const std::vector<BakedPicture>& pictures)
     {
         const BakedPicture& picture = pictures[index];
         if (StandsAlone(picture))
-            sprites[index] = MakeSprite(picture, OwnTexture(picture), {});
+        {
+            const TexturePtr texture = OwnTexture(picture);
+            texture->SetScalesWithScreen(!keepFullDetail);
+            sprites[index] = MakeSprite(picture, texture, {});
+        }
         else
             Place(pages, {index, picture.file, picture.texels, {}});
     }
@@ -130,6 +134,7 @@ std::vector<SpritePtr> PackAtlas(const std::vector<BakedPicture>& pictures)
     {
         const TexturePtr texture = Texture::CreateLazy(
             page.size.x, page.size.y, [page] { return Compose(page); }, TextureFilter::Mipmapped, TextureWrap::Clamp);
+        texture->SetScalesWithScreen(!keepFullDetail);
         for (const Placement& placement : page.placements)
         {
             const Vec2Int corner = placement.corner + Vec2Int{Margin, Margin};

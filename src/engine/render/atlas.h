@@ -24,6 +24,7 @@ struct BakedPicture
 };
 
 /// Packs pictures into shared textures and returns their sprites, in the same order. Large, repeating and lone pictures
-/// get a texture each. No file is read until a texture is drawn.
-std::vector<SpritePtr> PackAtlas(const std::vector<BakedPicture>& pictures);
+/// get a texture each. No file is read until a texture is drawn. The textures scale with the screen unless the
+/// pictures keep their full detail.
+std::vector<SpritePtr> PackAtlas(const std::vector<BakedPicture>& pictures, bool keepFullDetail = false);
 } // namespace Pourwell

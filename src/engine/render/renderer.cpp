@@ -197,6 +197,11 @@ void Renderer::Draw(const DrawList& list)
     _stats.textureUploads = _device->textures.UploadCount();
 }
 
+void Renderer::SetArtScale(float scale)
+{
+    _device->textures.SetArtScale(scale);
+}
+
 void Renderer::Finish() const
 {
     glFinish();

@@ -30,6 +30,9 @@ public:
     /// Returns when the graphics driver has carried out every call made so far.
     void Finish() const;
     const RenderStats& Stats() const { return _stats; }
+    /// The screen's size over the size that the art was made for: on a screen of half that size or less, the finest
+    /// detail of textures that scale with the screen is not uploaded.
+    void SetArtScale(float scale);
 
 private:
     struct Device;

@@ -41,6 +41,8 @@ public:
 
     void Add(std::string_view key, SpritePtr sprite) { _sprites[std::string(key)] = std::move(sprite); }
 
+    void KeepFullDetail(std::string_view prefix) { _fullDetailPrefixes.emplace_back(prefix); }
+
 private:
     void OpenFolder(std::string_view folder)
     {
@@ -51,12 +53,16 @@ private:
         if (!index)
             return;
         const auto pictures = FromJsonText<std::vector<BakedPicture>>(*index);
-        const std::vector<SpritePtr> sprites = PackAtlas(pictures);
+        const bool keepFullDetail = std::ranges::any_of(_fullDetailPrefixes, [&](const std::string& prefix) {
+            return (std::string(folder) + "/").starts_with(prefix);
+        });
+        const std::vector<SpritePtr> sprites = PackAtlas(pictures, keepFullDetail);
         for (std::size_t position = 0; position < pictures.size(); ++position)
             Add(pictures[position].key, sprites[position]);
     }
 
     std::set<std::string, std::less<>> _openFolders;
+    std::vector<std::string> _fullDetailPrefixes;
     std::map<std::string, SpritePtr, std::less<>> _sprites;
 };
 } // namespace
@@ -115,6 +121,11 @@ SpritePtr Sprites::Generated(std::string_view key, const std::function<SpritePtr
         EngineState<SpriteLibrary>().Add(key, sprite);
     }
     return sprite;
+}
+
+void Sprites::KeepFullDetail(std::string_view prefix)
+{
+    EngineState<SpriteLibrary>().KeepFullDetail(prefix);
 }
 
 SpritePtr Sprites::White()

@@ -69,5 +69,8 @@ SpritePtr Create(TexturePtr texture, SpriteOptions options = {});
 SpritePtr Generated(std::string_view key, const std::function<SpritePtr()>& make);
 /// One white pixel, one world unit wide.
 SpritePtr White();
+/// The drawings of the folders under the prefix, such as "board/", are shown at other scales than the screen's and
+/// keep their finest detail on a small screen. Asked before the first of their sprites.
+void KeepFullDetail(std::string_view prefix);
 } // namespace Sprites
 } // namespace Pourwell

@@ -54,6 +54,11 @@ public:
     /// For changing the rows from firstRow on in place; only those are uploaded again.
     Bitmap& EditRows(int firstRow, int rowCount);
 
+    /// Drawn at the screen's scale, as the canvas draws pictures: on a screen at most half the size that the art was
+    /// made for, the finest level of a mipmapped texture would never be shown, and it is not uploaded.
+    bool ScalesWithScreen() const { return _scalesWithScreen; }
+    void SetScalesWithScreen(bool scales) { _scalesWithScreen = scales; }
+
 private:
     friend class TextureUploader;
 
@@ -68,6 +73,7 @@ private:
     /// The loader's pixels wait in _pixels for their first upload.
     bool _isLoadedAhead = false;
     bool _isUploaded = false;
+    bool _scalesWithScreen = false;
     int _firstChangedRow = 0;
     int _endChangedRow = 0;
 };

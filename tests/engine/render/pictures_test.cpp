@@ -61,6 +61,16 @@ TEST_F(PicturesTest, ALonePictureGetsATextureOfItsOwn)
     EXPECT_EQ(sprites[1]->Uv(), Rect::FromMinMax({0, 0}, {1, 1}));
 }
 
+TEST_F(PicturesTest, OnlyTheFoldersThatKeepTheirFullDetailAreLeftOutOfTheScreensScale)
+{
+    Sprites::KeepFullDetail("board/");
+    const std::vector<SpritePtr> boardItems = Sprites::FindAll("board/items/");
+    ASSERT_FALSE(boardItems.empty());
+    EXPECT_FALSE(boardItems.front()->texture->ScalesWithScreen());
+    EXPECT_TRUE(Sprites::Find("particles/star")->texture->ScalesWithScreen());
+    EXPECT_FALSE(Sprites::Create(Texture::Create(Bitmap(4, 4)))->texture->ScalesWithScreen());
+}
+
 TEST_F(PicturesTest, APngKeepsItsPixelsAndGarbageIsRefused)
 {
     Bitmap picture(3, 2);

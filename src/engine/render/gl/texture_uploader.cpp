@@ -1,6 +1,7 @@
 #include "engine/render/gl/texture_uploader.h"
 
 #include <GLES3/gl3.h>
+#include <array>
 #include <bit>
 
 namespace Pourwell
@@ -9,12 +10,60 @@ namespace
 {
 /// Down to an eighth, which is as far as the margins in an atlas reach.
 constexpr int MipmapLevels = 4;
+/// On a screen of at most half the art's size, a picture drawn at the screen's scale is sampled from its second
+/// mipmap level or a coarser one.
+constexpr float HalfScale = 0.5f;
 
 Color32 Premultiplied(Color32 color)
 {
     constexpr int Full = 255;
     const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * color.a + Full / 2) / Full); };
     return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
+}
+
+int LevelCount(const Texture& texture)
+{
+    const auto longestSide = static_cast<unsigned>(std::max(texture.Width(), texture.Height()));
+    return texture.Filter() == TextureFilter::Mipmapped ? std::min<int>(MipmapLevels, std::bit_width(longestSide)) : 1;
+}
+
+/// Premultiplied, and each texel the mean of a square of two by two, as the next mipmap level is made.
+std::vector<Color32> PremultipliedRows(const Bitmap& pixels, int firstRow, int endRow, int skippedLevels)
+{
+    const int step = 1 << skippedLevels;
+    const int width = pixels.Width() / step;
+    if (step == 1)
+    {
+        const std::span<const Color32> source = pixels.Pixels().subspan(
+            static_cast<std::size_t>(firstRow * width), static_cast<std::size_t>((endRow - firstRow) * width));
+        std::vector<Color32> rows(source.size());
+        std::ranges::transform(source, rows.begin(), &Premultiplied);
+        return rows;
+    }
+    std::vector<Color32> rows;
+    rows.reserve(static_cast<std::size_t>(width * (endRow - firstRow)));
+    for (int y = firstRow; y < endRow; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            std::array<int, 4> sum{};
+            for (int dy = 0; dy < step; ++dy)
+            {
+                for (int dx = 0; dx < step; ++dx)
+                {
+                    const Color32 texel = Premultiplied(pixels.At(x * step + dx, y * step + dy));
+                    sum[0] += texel.r;
+                    sum[1] += texel.g;
+                    sum[2] += texel.b;
+                    sum[3] += texel.a;
+                }
+            }
+            const int count = step * step;
+            const auto mean = [&](int channel) { return static_cast<std::uint8_t>((channel + count / 2) / count); };
+            rows.push_back({mean(sum[0]), mean(sum[1]), mean(sum[2]), mean(sum[3])});
+        }
+    }
+    return rows;
 }
 } // namespace
 
@@ -49,42 +98,48 @@ void TextureUploader::Bind(const TexturePtr& texture, int unit)
 
     if (isNew)
     {
-        Allocate(*texture);
-        UploadAll(*texture);
+        copy.skippedLevels = SkippedLevelsOf(*texture);
+        Allocate(*texture, copy);
+        UploadAll(*texture, copy);
     }
     else if (texture->_firstChangedRow < texture->_endChangedRow)
     {
-        Upload(*texture, texture->_pixels, texture->_firstChangedRow, texture->_endChangedRow);
+        Upload(*texture, copy, texture->_pixels, texture->_firstChangedRow, texture->_endChangedRow);
     }
     texture->_firstChangedRow = 0;
     texture->_endChangedRow = 0;
 }
 
-void TextureUploader::UploadAll(Texture& texture)
+int TextureUploader::SkippedLevelsOf(const Texture& texture) const
+{
+    const bool isSmallEnough = texture.Width() >= 2 && texture.Height() >= 2;
+    return texture.ScalesWithScreen() && _artScale <= HalfScale && LevelCount(texture) > 1 && isSmallEnough ? 1 : 0;
+}
+
+void TextureUploader::UploadAll(Texture& texture, const Copy& copy)
 {
     texture._isUploaded = true;
     if (!texture._loader)
     {
-        Upload(texture, texture._pixels, 0, texture.Height());
+        Upload(texture, copy, texture._pixels, 0, texture.Height());
         return;
     }
     if (!texture._isLoadedAhead)
     {
-        Upload(texture, texture._loader(), 0, texture.Height());
+        Upload(texture, copy, texture._loader(), 0, texture.Height());
         return;
     }
     // The loader stays, for a context made anew, and the pixels loaded ahead are not kept twice.
-    Upload(texture, texture._pixels, 0, texture.Height());
+    Upload(texture, copy, texture._pixels, 0, texture.Height());
     texture._pixels = Bitmap();
     texture._isLoadedAhead = false;
 }
 
-void TextureUploader::Allocate(const Texture& texture)
+void TextureUploader::Allocate(const Texture& texture, const Copy& copy)
 {
     const bool mipmapped = texture.Filter() == TextureFilter::Mipmapped;
-    const auto longestSide = static_cast<unsigned>(std::max(texture.Width(), texture.Height()));
-    const int levels = mipmapped ? std::min<int>(MipmapLevels, std::bit_width(longestSide)) : 1;
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.Width(), texture.Height());
+    glTexStorage2D(GL_TEXTURE_2D, LevelCount(texture) - copy.skippedLevels, GL_RGBA8,
+                   texture.Width() >> copy.skippedLevels, texture.Height() >> copy.skippedLevels);
 
     // Blending two mipmaps would double the cost of every pixel on a software rasteriser.
     const GLint filter = texture.Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
@@ -95,16 +150,17 @@ void TextureUploader::Allocate(const Texture& texture)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void TextureUploader::Upload(const Texture& texture, const Bitmap& pixels, int firstRow, int endRow)
+void TextureUploader::Upload(const Texture& texture, const Copy& copy, const Bitmap& pixels, int firstRow, int endRow)
 {
     if (pixels.Width() != texture.Width() || pixels.Height() != texture.Height())
         return;
-    const auto width = static_cast<std::size_t>(pixels.Width());
-    const std::span<const Color32> rows = pixels.Pixels().subspan(firstRow * width, (endRow - firstRow) * width);
-    std::vector<Color32> premultiplied(rows.size());
-    std::ranges::transform(rows, premultiplied.begin(), &Premultiplied);
+    // In the texels of the level uploaded: a changed row changes the coarser texel that it lies in.
+    const int skipped = copy.skippedLevels;
+    const int first = firstRow >> skipped;
+    const int end = std::min(CeilDivide(endRow, 1 << skipped), texture.Height() >> skipped);
+    const std::vector<Color32> premultiplied = PremultipliedRows(pixels, first, end, skipped);
 
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, pixels.Width(), endRow - firstRow, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, pixels.Width() >> skipped, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
                     premultiplied.data());
     if (texture.Filter() == TextureFilter::Mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);

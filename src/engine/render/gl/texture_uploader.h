@@ -19,20 +19,27 @@ public:
     void BeginFrame();
     void Bind(const TexturePtr& texture, int unit);
     int UploadCount() const { return _uploadCount; }
+    /// The screen's size over the size that the art was made for. Each texture takes the one in force when it is
+    /// first uploaded.
+    void SetArtScale(float scale) { _artScale = scale; }
 
 private:
     struct Copy
     {
         std::weak_ptr<Texture> original;
         unsigned handle = 0;
+        /// The finest mipmap levels that the screen never shows, which are left out.
+        int skippedLevels = 0;
     };
 
-    void Allocate(const Texture& texture);
+    int SkippedLevelsOf(const Texture& texture) const;
+    void Allocate(const Texture& texture, const Copy& copy);
     /// The first upload, which runs a lazy texture's loader unless its pixels were loaded ahead.
-    void UploadAll(Texture& texture);
-    void Upload(const Texture& texture, const Bitmap& pixels, int firstRow, int endRow);
+    void UploadAll(Texture& texture, const Copy& copy);
+    void Upload(const Texture& texture, const Copy& copy, const Bitmap& pixels, int firstRow, int endRow);
 
     std::unordered_map<const Texture*, Copy> _copies;
     int _uploadCount = 0;
+    float _artScale = 1.0f;
 };
 } // namespace Pourwell
