@@ -245,7 +245,8 @@ std::unique_ptr<PopupTimer>& JourneyPopupTimer()
     return timer;
 }
 
-/// Times every popup that the rest of the journey opens, until report-popups prints what each cost.
+/// Times every popup that the rest of the journey opens, in each life of the game, until report-popups prints what
+/// each cost.
 void TimePopups(Driver& driver, const JourneyLine&)
 {
     JourneyPopupTimer() = std::make_unique<PopupTimer>(driver);
@@ -370,7 +371,7 @@ void AddMeasureCommands(CommandRegistry& registry)
     registry.Add("measure-launch", MeasureLaunch);
     registry.Add("measure-memory", MeasureMemory);
     registry.Add("measure-popups", MeasurePopups);
-    registry.Add("time-popups", TimePopups);
+    registry.Add("time-popups", CommandKind::Lasting, TimePopups);
     registry.Add("report-popups", ReportPopups);
     registry.Add("measure-gimmick-tutorials", MeasureGimmickTutorials);
     registry.Add("measure-stage-start", MeasureStageStart);
