@@ -50,6 +50,8 @@ void PelletView::OnLateUpdate()
     if (const std::optional<Vec2> intake = _vacuumIntakeSource ? _vacuumIntakeSource() : std::nullopt)
         _vacuumWorldPosition = intake;
 
+    _lookups.source = nullptr;
+    _lookups.isContainerKnown.assign(_lookups.isContainerKnown.size(), false);
     const auto pathOf = [this](const Core::Pellet& pellet, const Core::PelletClock& clock) {
         return PathOf(pellet, clock);
     };
@@ -59,12 +61,43 @@ void PelletView::OnLateUpdate()
         .Build(pellets.Pellets(), pellets.Clocks());
 }
 
-PelletPath PelletView::PathOf(const Core::Pellet& pellet, const Core::PelletClock& clock) const
+PelletPath PelletView::PathOf(const Core::Pellet& pellet, const Core::PelletClock& clock)
 {
-    const IPelletSourceView& source = _frames.Resolve(pellet);
+    const IPelletSourceView& source = SourceOf(pellet);
     const Vec2 start = source.GrainToWorld(pellet.Start);
-    const Ref<ContainerView> container = _resolveView(pellet.TargetContainerId);
+    const ContainerView* container = ContainerOf(pellet.TargetContainerId);
     const Vec2 target = container ? container->EntryWorldPosition(pellet.Facing, pellet.Lane, start) : start;
     return {start, target, Clamp01(clock.Progress), source.GrainWorldSize(), pellet.Start};
+}
+
+const IPelletSourceView& PelletView::SourceOf(const Core::Pellet& pellet)
+{
+    if (!_lookups.source || *_lookups.artId != pellet.SourceArtId || *_lookups.pipeId != pellet.SourcePipeId)
+    {
+        _lookups.source = &_frames.Resolve(pellet);
+        _lookups.artId = &pellet.SourceArtId;
+        _lookups.pipeId = &pellet.SourcePipeId;
+    }
+    return *_lookups.source;
+}
+
+const ContainerView* PelletView::ContainerOf(int containerId)
+{
+    if (containerId < 0)
+        return nullptr;
+    const auto index = static_cast<size_t>(containerId);
+    if (index >= _lookups.containers.size())
+    {
+        _lookups.containers.resize(index + 1);
+        _lookups.isContainerKnown.resize(index + 1);
+    }
+    if (!_lookups.isContainerKnown[index])
+    {
+        // Views are destroyed only at the end of a frame, so that what was found stays for the frame.
+        const Ref<ContainerView> view = _resolveView(containerId);
+        _lookups.containers[index] = view.Get();
+        _lookups.isContainerKnown[index] = true;
+    }
+    return _lookups.containers[index];
 }
 } // namespace Pourwell::View

@@ -37,7 +37,20 @@ protected:
     void OnLateUpdate() override;
 
 private:
-    PelletPath PathOf(const Core::Pellet& pellet, const Core::PelletClock& clock) const;
+    /// What one frame's drawing has looked up: pellets launched together share their source and their container.
+    struct Lookups
+    {
+        const std::string* artId = nullptr;
+        const std::string* pipeId = nullptr;
+        const IPelletSourceView* source = nullptr;
+        /// By container id; null where none has been looked up or the container has no view.
+        std::vector<const ContainerView*> containers;
+        std::vector<bool> isContainerKnown;
+    };
+
+    PelletPath PathOf(const Core::Pellet& pellet, const Core::PelletClock& clock);
+    const IPelletSourceView& SourceOf(const Core::Pellet& pellet);
+    const ContainerView* ContainerOf(int containerId);
 
     Ref<WorldMesh> _meshRenderer;
     Ref<const Core::GameSession> _session;
@@ -45,5 +58,6 @@ private:
     ViewLookup _resolveView;
     std::optional<Vec2> _vacuumWorldPosition;
     IntakeSource _vacuumIntakeSource;
+    Lookups _lookups;
 };
 } // namespace Pourwell::View
