@@ -118,16 +118,16 @@ int VacuumSystem::ServeGroup(ColorType color, int group, float seconds)
             if (sent < stolen)
                 _pellets.ReserveTo(stealable[sent], target.Id(), PelletReservation::Vacuum, {.flightSeconds = seconds});
             else
-                Launch(samples[sent - stolen], target, launched++, seconds);
+                Launch(std::move(samples[sent - stolen]), target, launched++, seconds);
         }
     }
     return sent;
 }
 
-void VacuumSystem::Launch(const FrameSourceSample& sample, const ContainerModel& target, int place, float seconds)
+void VacuumSystem::Launch(FrameSourceSample&& sample, const ContainerModel& target, int place, float seconds)
 {
-    _pellets.Spawn({.SourceArtId = sample.ArtId,
-                    .SourcePipeId = sample.PipeId,
+    _pellets.Spawn({.SourceArtId = std::move(sample.ArtId),
+                    .SourcePipeId = std::move(sample.PipeId),
                     .Start = sample.Position,
                     .TargetContainerId = target.Id(),
                     .Color = target.CurrentColor(),

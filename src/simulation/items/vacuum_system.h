@@ -47,7 +47,7 @@ private:
     std::vector<VacuumTarget> CollectTargets(ColorType color, int group) const;
     std::vector<int> CollectStealable(ColorType color, int group) const;
     int ServeGroup(ColorType color, int group, float seconds);
-    void Launch(const FrameSourceSample& sample, const ContainerModel& target, int place, float seconds);
+    void Launch(FrameSourceSample&& sample, const ContainerModel& target, int place, float seconds);
 
     const ContainerRegistry& _containers;
     PelletSystem& _pellets;
