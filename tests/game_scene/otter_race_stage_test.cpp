@@ -1,5 +1,6 @@
 #include "events/otter_race/otter_race_runtime.h"
 #include "game_scene/results/interrupted_run.h"
+#include "game_scene/results/stage_participants.h"
 #include "game_scene/results/stage_recorder.h"
 #include "game_scene/ui/exit/game_exit_chain_factory.h"
 #include "support/scenes/stage_test.h"
@@ -49,7 +50,11 @@ TEST_F(OtterRaceStageTest, LeavingIsOneLostRound)
 TEST_F(OtterRaceStageTest, SoIsARunThatWasCutOff)
 {
     const int before = Draws();
-    InterruptedRunRuntime::MarkBackground({1, false, false, true});
+    InterruptedRunMarker marker = InterruptedRunMarker::None();
+    marker.Level = 1;
+    Stage().Get<StageParticipants>().MarkInterruptedRun(marker);
+    EXPECT_TRUE(marker.OtterRace) << "the stage's round of the race is at stake";
+    InterruptedRunRuntime::MarkBackground(marker);
     InterruptedRunRuntime::RecoverOnBoot();
     EXPECT_GT(Draws(), before);
 }

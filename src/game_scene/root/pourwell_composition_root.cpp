@@ -10,7 +10,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/tasks/wait.h"
-#include "events/otter_race/ui/otter_race_stage_participant.h"
 #include "events/streak_competition/ui/streak_competition_stage_participant.h"
 #include "game_scene/board_build/diru_feedback.h"
 #include "game_scene/hud/stage_hud.h"
@@ -176,7 +175,7 @@ void PourwellCompositionRoot::MarkInterruptedRun() const
         return;
     InterruptedRunMarker marker{_stage->LevelIndex(),
                                 StreakCompetition::StreakCompetitionStageParticipant::IsStreakCompetitionAttempt(),
-                                false, OtterRace::OtterRaceStageParticipant::HasRoundAtStake()};
+                                false, false};
     _stage->Get<StageParticipants>().MarkInterruptedRun(marker);
     InterruptedRunRuntime::MarkBackground(marker);
 }

@@ -1,5 +1,7 @@
 #include "events/otter_race/ui/otter_race_stage_participant.h"
 
+#include "app/player/run_markers.h"
+
 #include "base/format.h"
 #include "base/log.h"
 #include "engine/system/engine_state.h"
@@ -95,5 +97,9 @@ std::optional<Game::ClearSlotBoard> OtterRaceStageParticipant::ClearBoard(Game::
             board.Bind(OtterRaceLobbyIcon::TryGetSnapshot(), startDelay, earlier);
             return &board;
         }};
+}
+void OtterRaceStageParticipant::MarkInterruptedRun(InterruptedRunMarker& marker)
+{
+    marker.OtterRace = HasRoundAtStake();
 }
 } // namespace Pourwell::OtterRace

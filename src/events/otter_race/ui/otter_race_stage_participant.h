@@ -21,5 +21,6 @@ public:
     void RecordClear(Game::ClearPhase phase, Game::StageContext& stage, Game::StageClearRecord& record) override;
     std::optional<Game::ExitStake> ExitStakeFor(Game::StageContext& stage) override;
     std::optional<Game::ClearSlotBoard> ClearBoard(Game::StageContext& stage) override;
+    void MarkInterruptedRun(InterruptedRunMarker& marker) override;
 };
 } // namespace Pourwell::OtterRace
