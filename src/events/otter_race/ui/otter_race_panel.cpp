@@ -11,6 +11,7 @@
 #include "events/otter_race/ui/otter_race_choreography.h"
 #include "events/otter_race/ui/otter_race_choreography_player.h"
 #include "events/otter_race/ui/otter_race_lobby_icon.h"
+#include "events/otter_race/ui/otter_race_open_choreography.h"
 #include "events/otter_race/ui/otter_race_popups.h"
 #include "events/otter_race/ui/otter_race_racer_view.h"
 #include "events/otter_race/ui/otter_race_ranking.h"
@@ -37,21 +38,6 @@ constexpr Vec2 WinnerCardSize{192.0f, 240.0f};
 constexpr float ActionMargin = 12.0f;
 constexpr float LaneWidth = 150.0f;
 constexpr float ChestBounce = 0.2f;
-
-// The parts come in one after another as the panel opens.
-constexpr float HeaderAt = 0.0f;
-constexpr float HeaderDuration = 0.35f;
-constexpr float HeaderOffsetY = 320.0f;
-constexpr float TrackAt = 0.06f;
-constexpr float TrackDuration = 0.35f;
-constexpr float TrackOffsetY = -260.0f;
-constexpr float RacersAt = 0.18f;
-constexpr float RacerStep = 0.05f;
-constexpr float RacerDuration = 0.32f;
-constexpr float RacerFromScale = 0.6f;
-constexpr float FooterAt = 0.22f;
-constexpr float FooterDuration = 0.3f;
-constexpr float FooterOffsetY = -220.0f;
 
 std::vector<int> WinsOf(const OtterRaceSnapshot& snapshot)
 {
@@ -453,19 +439,34 @@ void OtterRacePanel::SkipPresentation()
 
 std::vector<PanelRigStep> OtterRacePanel::OpenSteps(bool withRacers) const
 {
-    std::vector<PanelRigStep> steps{
-        {.target = _header, .at = HeaderAt, .duration = HeaderDuration, .offset = {0, HeaderOffsetY}},
-        {.target = _title, .at = HeaderAt, .duration = HeaderDuration, .offset = {0, HeaderOffsetY}},
-        {.target = _track, .at = TrackAt, .duration = TrackDuration, .offset = {0, TrackOffsetY}},
-        {.target = _footer, .at = FooterAt, .duration = FooterDuration, .offset = {0, FooterOffsetY}}};
-    if (!withRacers)
-        return steps;
-    for (int lane = 0; lane < static_cast<int>(_racers.size()); ++lane)
+    const int racers = withRacers ? static_cast<int>(_racers.size()) : 0;
+    std::vector<PanelRigStep> steps;
+    for (const OtterRaceOpenStep& step : OtterRaceOpenChoreography::Plan(racers))
     {
-        steps.push_back({.target = Ref<UiRect>(_racers[lane]->ShakeTarget()),
-                         .at = RacersAt + static_cast<float>(lane) * RacerStep,
-                         .duration = RacerDuration,
-                         .fromScale = {RacerFromScale, RacerFromScale}});
+        const PanelRigStep timing{.at = step.At, .duration = step.Duration, .offset = step.Offset};
+        switch (step.Part)
+        {
+        case OtterRaceOpenPart::Header:
+            for (const Ref<UiRect>& part : {_header, _title})
+            {
+                steps.push_back(timing);
+                steps.back().target = part;
+            }
+            break;
+        case OtterRaceOpenPart::Track:
+        case OtterRaceOpenPart::Footer:
+            steps.push_back(timing);
+            steps.back().target = step.Part == OtterRaceOpenPart::Track ? _track : _footer;
+            break;
+        case OtterRaceOpenPart::Racer:
+            if (const Ref<OtterRaceRacerView> racer = RacerAt(step.Lane))
+            {
+                steps.push_back(timing);
+                steps.back().target = Ref<UiRect>(racer->ShakeTarget());
+                steps.back().fromScale = {step.FromScale, step.FromScale};
+            }
+            break;
+        }
     }
     return steps;
 }

@@ -1,5 +1,6 @@
 #include "events/otter_race/ui/otter_race_choreography.h"
 #include "events/otter_race/ui/otter_race_choreography_player.h"
+#include "events/otter_race/ui/otter_race_open_choreography.h"
 #include "events/otter_race/ui/otter_race_track_layout.h"
 #include "events/otter_race/ui/otter_race_water_motion.h"
 #include "support/engine/engine_test.h"
@@ -190,6 +191,17 @@ TEST_F(OtterRaceChoreographyTest, ASkipEndsEverythingOnceAndDropsTheSoundsItPass
     player.Play(OtterRaceChoreographer::Build({OtterRaceStep::Action(0.0f)}), [&] { ++completions; });
     EXPECT_EQ(actions, 2) << "a plan that takes no time runs at once";
     EXPECT_EQ(completions, 2);
+}
+
+TEST(OtterRaceOpenChoreographyTest, TheRacersComeInOneAfterAnotherAndTheLastEndsTheOpening)
+{
+    const std::vector<OtterRaceOpenStep> steps = OtterRaceOpenChoreography::Plan(5);
+    ASSERT_EQ(steps.size(), 8u);
+    EXPECT_EQ(steps.front().Part, OtterRaceOpenPart::Header);
+    EXPECT_EQ(steps.back().Part, OtterRaceOpenPart::Footer);
+    EXPECT_FLOAT_EQ(steps[6].At, 0.38f) << "the fifth racer";
+    EXPECT_FLOAT_EQ(OtterRaceOpenChoreography::TotalDuration(steps), 0.70f);
+    EXPECT_FLOAT_EQ(OtterRaceOpenChoreography::TotalDuration({}), 0.0f);
 }
 
 TEST(OtterRaceTrackTest, RacersClimbTheirLanesAndATallerScreenRaisesOnlyTheFinish)
