@@ -23,7 +23,7 @@ constexpr int MostGlancesBetweenStages = 240;
 constexpr double PoseSeconds = 2.5;
 /// The first of these that can be tapped leads on; from another page of the lobby, its home does.
 constexpr const char* WaysOnward[] = {"CloseButton", "ClaimButton",     "ConfirmButton", "PlayButton",
-                                      "Play",        "RankingContinue", "HomeTab"};
+                                      "Play",        "RankingContinue", "TapToContinue", "HomeTab"};
 constexpr const char* WaysToRestart[] = {"QuitButton", "RestartButton"};
 constexpr int MostAttempts = 3;
 constexpr double HesitationPerAttempt = 0.1;
@@ -79,6 +79,19 @@ void PlayerRoute::WalkTo(const std::string& target)
 {
     const int level = PlayerData::ClearLevel();
     for (int glances = 0; !ScreenQuery::Shows(target); ++glances)
+    {
+        if (glances == MostGlancesBetweenStages)
+            throw JourneyError("Nothing leads to it.");
+        TakeOneStepOnward(level);
+        _driver.Wait(GlanceSeconds);
+        _driver.Faults().Check();
+    }
+}
+
+void PlayerRoute::WalkToTappable(const std::string& target)
+{
+    const int level = PlayerData::ClearLevel();
+    for (int glances = 0; !ScreenQuery::TapPointOf(target); ++glances)
     {
         if (glances == MostGlancesBetweenStages)
             throw JourneyError("Nothing leads to it.");

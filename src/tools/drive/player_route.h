@@ -22,6 +22,8 @@ public:
     /// Takes the way onward, past the result popup and whatever comes before or after it, until the text or path
     /// is shown.
     void WalkTo(const std::string& target);
+    /// The same until the target can be tapped, with nothing over it.
+    void WalkToTappable(const std::string& target);
 
 private:
     void Reach(int level);

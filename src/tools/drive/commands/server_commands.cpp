@@ -1,3 +1,5 @@
+#include "account/cloud/player_cloud_save_codec.h"
+#include "app/player/player_data.h"
 #include "base/date_time.h"
 #include "base/format.h"
 #include "base/strings.h"
@@ -63,6 +65,34 @@ void SendMail(Driver& driver, const JourneyLine& line)
     ServerOf(driver).Service().SendMail(mail);
 }
 
+/// The player's progress as the server keeps it, in the fields that the cloud save writes.
+Account::CloudSaveSnapshot ServerCopy(LocalServer::GameService& service)
+{
+    const std::string target = "/v1/games/" + Server::ServerConfig::Load()->gameId + "/player/data";
+    const LocalServer::Reply reply = service.Handle(
+        {.method = "GET", .target = target, .authorization = "Bearer " + Server::GameServer::SessionToken()});
+    if (reply.status != LocalServer::Status::Ok)
+        return {};
+    const Json data = Json::Parse(reply.body)["data"];
+    return Account::CloudSaveSnapshot::FromServerFields(
+        data["save_meta"].StringOr(), data["save_progress"].StringOr(), data["save_economy"].StringOr(),
+        data["save_profile"].StringOr(), data["save_events"].StringOr());
+}
+
+/// "expect-server-copy": waits until the server keeps the same progress, economy, profile and events as the save on
+/// the device.
+void ExpectServerCopy(Driver& driver, const JourneyLine&)
+{
+    LocalServer::GameService& service = ServerOf(driver).Service();
+    const auto same = [&] {
+        if (!PlayerData::IsInitialized() || Server::GameServer::SessionToken().empty())
+            return false;
+        const std::string local = Account::PlayerCloudSaveCodec::Capture(PlayerData::Record(), 0).Fingerprint;
+        return ServerCopy(service).Fingerprint == local;
+    };
+    driver.WaitUntil(same, "The server's copy of the save is not the device's.");
+}
+
 /// "as NAME METHOD PATH [JSON]": another guest makes a call. {me} is the player's id and {team} the player's team.
 void CallAsOther(Driver& driver, const JourneyLine& line)
 {
@@ -95,5 +125,6 @@ void AddServerCommands(CommandRegistry& registry)
     registry.Add("server-fault", CommandKind::Lasting, SetFault);
     registry.Add("mail", CommandKind::SetUp, SendMail);
     registry.Add("as", CommandKind::SetUp, CallAsOther);
+    registry.Add("expect-server-copy", ExpectServerCopy);
 }
 } // namespace Pourwell::Drive

@@ -119,6 +119,9 @@ void AddStageCommands(CommandRegistry& registry)
     registry.Add("walk-to", [](Driver& driver, const JourneyLine& line) {
         PlayerRoute(driver, std::nullopt).WalkTo(line.Text());
     });
+    registry.Add("walk-to-tappable", [](Driver& driver, const JourneyLine& line) {
+        PlayerRoute(driver, std::nullopt).WalkToTappable(line.Text());
+    });
     registry.Add("drag-cells", DragCells);
     registry.Add("expect-cell", ExpectCell);
     registry.Add("expect-stage", ExpectStage);
