@@ -172,19 +172,13 @@ void PlayerData::SetAnalyticsRetryState(int level, int count, bool attemptOpen, 
 
 InterruptedRunMarker PlayerData::GetInterruptedRun()
 {
-    const PlayerDataSave& record = Record();
-    return {std::max(0, record.interruptedRunLevel), record.interruptedRunVadiruVidiz, record.interruptedRunCoralGarden,
-            record.interruptedRunOtterRace};
+    return Record().InterruptedRun();
 }
 
 void PlayerData::SetInterruptedRun(const InterruptedRunMarker& marker)
 {
     SaveController::ExecuteWithSaveGate([&] {
-        PlayerDataSave& record = Record();
-        record.interruptedRunLevel = marker.Level;
-        record.interruptedRunVadiruVidiz = marker.VadiruVidiz;
-        record.interruptedRunCoralGarden = marker.CoralGarden;
-        record.interruptedRunOtterRace = marker.OtterRace;
+        Record().SetInterruptedRun(marker);
         SaveController::MarkAsSaveIsRequired();
     });
 }

@@ -1,5 +1,7 @@
 #include "app/player/player_data_save.h"
 
+#include <algorithm>
+
 namespace Pourwell
 {
 void PlayerDataSave::Fields(JsonFields& fields)
@@ -54,5 +56,19 @@ void PlayerDataSave::Fields(JsonFields& fields)
     fields("serverToken", serverToken);
     fields("serverUserId", serverUserId);
     fields("serverTimeOffset", serverTimeOffset);
+}
+
+InterruptedRunMarker PlayerDataSave::InterruptedRun() const
+{
+    return {std::max(0, interruptedRunLevel), interruptedRunVadiruVidiz, interruptedRunCoralGarden,
+            interruptedRunOtterRace};
+}
+
+void PlayerDataSave::SetInterruptedRun(const InterruptedRunMarker& marker)
+{
+    interruptedRunLevel = marker.Level;
+    interruptedRunVadiruVidiz = marker.VadiruVidiz;
+    interruptedRunCoralGarden = marker.CoralGarden;
+    interruptedRunOtterRace = marker.OtterRace;
 }
 } // namespace Pourwell

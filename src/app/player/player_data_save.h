@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/feature/feature_records.h"
+#include "app/player/run_markers.h"
 #include "app/save/save_object.h"
 
 namespace Pourwell
@@ -63,5 +64,8 @@ struct PlayerDataSave : ISaveObject
     std::int64_t serverTimeOffset = 0;
 
     void Fields(JsonFields& fields);
+    /// The marker kept in the interrupted run's fields.
+    InterruptedRunMarker InterruptedRun() const;
+    void SetInterruptedRun(const InterruptedRunMarker& marker);
 };
 } // namespace Pourwell
