@@ -135,6 +135,12 @@ void UI_LobbyScene::BuildPlayButtons(UiRect& safeArea)
     {
         UiRect& button = place.CreateChild(name);
         button.Add<UI_LobbyPlayButtonDeepLook>().BuildLayout(difficulty);
+        for (const LobbyPresence& presence : _presences)
+        {
+            if (presence.buildPlayButtonFace)
+                Guarded(Format("[UI_LobbyScene] {0} play button face skipped", presence.name),
+                        [&] { presence.buildPlayButtonFace(button); });
+        }
         button.SetActive(difficulty == Normal);
         _playButtons[difficulty] = button.Object().Get<UI_Button>();
     }

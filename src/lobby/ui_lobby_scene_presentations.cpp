@@ -11,15 +11,22 @@
 #include "store/ui/showcase/play_reward_notice_presenter.h"
 #include "ui/reward_fly/reward_fly_layer.h"
 
+#include <algorithm>
+
 namespace Pourwell::Lobby
 {
 namespace
 {
-bool TryOpenLastStageNotice(LobbyStageSelection& stages)
+bool TryOpenLastStageNotice(LobbyStageSelection& stages, const std::vector<LobbyPresence>& presences)
 {
     const std::optional<int> clearedLevel = Game::LastStageNoticeRepository::TryGetPendingLevel();
     Game::LastStageNoticeRepository::Clear();
     if (!clearedLevel || !stages.IsLastStage(*clearedLevel))
+        return false;
+    const auto skips = [](const LobbyPresence& presence) {
+        return presence.skipsLastStageNotice && presence.skipsLastStageNotice();
+    };
+    if (std::ranges::any_of(presences, skips))
         return false;
 
     const auto popup = GameServices::UI().OpenPopup<Game::LastStageNoticePopup>();
@@ -64,7 +71,9 @@ LobbyPresentations UI_LobbyScene::Presentations()
 {
     LobbyPresentations presentations;
     presentations.flights.emplace_back(RewardFlyLayer::IsFlying);
-    presentations.popups[LobbyEntryPopup::LastStageNotice] = [this] { return TryOpenLastStageNotice(_stages); };
+    presentations.popups[LobbyEntryPopup::LastStageNotice] = [this] {
+        return TryOpenLastStageNotice(_stages, _presences);
+    };
     presentations.popups[LobbyEntryPopup::ReviewPrompt] = Account::ReviewPromptPopup::TryAutoOpen;
     AddStorePopups(presentations, _sidePromos);
     for (const LobbyPresence& presence : _presences)

@@ -83,5 +83,10 @@ struct LobbyPresence
     std::function<bool()> play;
     /// The play button's words while the feature takes the button; none leaves the lobby's own.
     std::function<std::optional<std::string>()> playLabel;
+    /// Builds the feature's own face over each of the lobby's play buttons, once for each lobby. The face shows itself
+    /// only while the feature takes the button.
+    std::function<void(UiRect& button)> buildPlayButtonFace;
+    /// While it holds, the lobby does not show its notice that the last main level has been cleared.
+    std::function<bool()> skipsLastStageNotice;
 };
 } // namespace Pourwell::Lobby

@@ -11,6 +11,7 @@
 #include "events/arena/arena_run.h"
 #include "events/arena/arena_runtime.h"
 #include "events/arena/ui/arena_lobby_scenery.h"
+#include "events/arena/ui/arena_play_button_view.h"
 #include "events/arena/ui/arena_presenter.h"
 #include "events/arena/ui/arena_screens.h"
 #include "lobby/ui/lobby_side_icon.h"
@@ -30,6 +31,9 @@ struct ActiveIcon
 {
     Ref<ArenaLobbyIcon> icon;
     bool snapshotWarningLogged = false;
+    std::function<void()> onPendingResultReached;
+    /// A result became due while another screen was open: the board opens once the lobby is idle.
+    bool resultWaitsForIdle = false;
 };
 
 ActiveIcon& Active()
@@ -82,6 +86,7 @@ void RefreshLobbyEntry()
 {
     ArenaLobbyIcon::RefreshActive();
     ArenaLobbyBackground::RefreshActive();
+    ArenaPlayButtonView::RefreshAll();
     if (const auto& refresh = Lobby::LobbyControls::Current().refreshPlayButton)
         refresh();
 }
@@ -118,6 +123,18 @@ bool TryAutoOpenResult()
     if (!ArenaLobbyRouting::ShouldAutoOpenResult(TryGetSnapshot()))
         return false;
     return static_cast<bool>(OpenArenaBoard());
+}
+
+void BuildIcon(UiRect& column)
+{
+    ArenaLobbyIcon::Build(column);
+    // The lobby that builds the icon opens the result board by itself when the season ends while it is shown.
+    ArenaLobbyIcon::OnPendingResultReached() = [] { Active().resultWaitsForIdle = true; };
+}
+
+bool SkipsLastStageNotice()
+{
+    return ArenaLobbyRouting::SkipsLastStageNotice(TryGetSnapshot());
 }
 
 std::optional<std::string> PlayLabel()
@@ -186,6 +203,16 @@ void ArenaLobbyIcon::Build(UiRect& column)
     icon.Refresh();
 }
 
+std::optional<ArenaSnapshot> ArenaLobbySnapshot()
+{
+    return TryGetSnapshot();
+}
+
+std::function<void()>& ArenaLobbyIcon::OnPendingResultReached()
+{
+    return Active().onPendingResultReached;
+}
+
 void ArenaLobbyIcon::RefreshActive()
 {
     if (const Ref<ArenaLobbyIcon> icon = Active().icon)
@@ -196,6 +223,7 @@ void ArenaLobbyIcon::OnEnable()
 {
     Active().icon = this;
     _elapsed = 0.0f;
+    _tickPending = false;
     if (_button)
         _button->Rebind([] { OpenArenaBoard(); });
     FlyTargetRegistry::Register(FlyTarget::Medal(), _root);
@@ -205,7 +233,10 @@ void ArenaLobbyIcon::OnEnable()
 void ArenaLobbyIcon::OnDisable()
 {
     if (Active().icon.Get() == this)
+    {
         Active().icon = nullptr;
+        Active().resultWaitsForIdle = false;
+    }
     if (_button)
         _button->ClearEvents();
     FlyTargetRegistry::Unregister(FlyTarget::Medal(), _root);
@@ -213,11 +244,26 @@ void ArenaLobbyIcon::OnDisable()
 
 void ArenaLobbyIcon::OnUpdate()
 {
+    OpenWaitingResult();
     _elapsed += Time::UnscaledDelta();
     if (_elapsed < (_lastVisible ? VisibleTick : HiddenTick))
         return;
     _elapsed = 0.0f;
-    Refresh();
+    const std::optional<ArenaSnapshot> snapshot = TryGetSnapshot();
+    Present(snapshot);
+    const bool pending = snapshot && snapshot->HasPendingResult();
+    if (pending && !_tickPending && OnPendingResultReached())
+        OnPendingResultReached()();
+    _tickPending = pending;
+}
+
+void ArenaLobbyIcon::OpenWaitingResult()
+{
+    if (!Active().resultWaitsForIdle || GameServices::UI().UIOpened())
+        return;
+    Active().resultWaitsForIdle = false;
+    if (ArenaLobbyRouting::ShouldAutoOpenResult(TryGetSnapshot()))
+        OpenArenaBoard();
 }
 
 void ArenaLobbyIcon::Refresh()
@@ -264,7 +310,7 @@ Lobby::LobbyPresence MakeArenaLobbyPresence()
     using Lobby::LobbyEntryPopup;
     using Lobby::LobbyIconItem;
     return {.name = "Arena",
-            .buildSideIcon = ArenaLobbyIcon::Build,
+            .buildSideIcon = BuildIcon,
             .buildBackdrop = ArenaLobbyBackground::Build,
             .popups = {{LobbyEntryPopup::ArenaResult, TryAutoOpenResult}},
             .gains = {{LobbyIconItem::ArenaMedal,
@@ -272,6 +318,8 @@ Lobby::LobbyPresence MakeArenaLobbyPresence()
             .sync = RefreshLobbyEntry,
             .syncOnFocus = true,
             .play = OnPlayPressed,
-            .playLabel = PlayLabel};
+            .playLabel = PlayLabel,
+            .buildPlayButtonFace = ArenaPlayButtonView::Build,
+            .skipsLastStageNotice = SkipsLastStageNotice};
 }
 } // namespace Pourwell::Arena

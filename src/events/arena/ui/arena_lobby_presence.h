@@ -28,6 +28,8 @@ public:
     static void RefreshActive();
     /// The medals of the last clear, flown to the icon.
     static Task<> PlayMedalGain(std::stop_token stop);
+    /// Called when the tick first sees the season's result waiting; the lobby sets it while it exists.
+    static std::function<void()>& OnPendingResultReached();
 
     void Refresh();
 
@@ -36,6 +38,7 @@ private:
     void OnDisable() override;
     void OnUpdate() override;
     void Present(const std::optional<ArenaSnapshot>& s);
+    void OpenWaitingResult();
 
     Ref<UiRect> _root;
     Ref<UI_Button> _button;
@@ -44,8 +47,13 @@ private:
     Ref<Label> _rankLabel;
     Ref<SceneObject> _redDot;
     float _elapsed = 0.0f;
+    /// A season's result was waiting at the last tick.
+    bool _tickPending = false;
     bool _lastVisible = false;
 };
+
+/// The Arena's state for the lobby; none when it cannot be read, which is logged once.
+std::optional<ArenaSnapshot> ArenaLobbySnapshot();
 
 Lobby::LobbyPresence MakeArenaLobbyPresence();
 } // namespace Pourwell::Arena

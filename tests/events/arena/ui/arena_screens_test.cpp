@@ -1,6 +1,7 @@
 #include "events/arena/ui/arena_board_open_choreography.h"
 #include "events/arena/ui/arena_lobby_presence.h"
 #include "events/arena/ui/arena_lobby_scenery.h"
+#include "events/arena/ui/arena_play_button_view.h"
 #include "events/arena/ui/arena_presenter.h"
 #include "events/arena/ui/arena_screens.h"
 #include "support/services/services_test.h"
@@ -97,6 +98,36 @@ TEST_F(ArenaScreens, AResultPanelWhoseReadFailsKeepsItsWayOut)
     panel.OnAction();
     EXPECT_EQ(claims, 1);
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(ArenaScreens, ThePlayButtonWearsTheArenaLooksAndItsBadgeStaysSquare)
+{
+    UiRect& button = UiRect::Create("PlayButton");
+    ArenaPlayButtonView::Build(button);
+    ArenaPlayButtonView& face = *button.Object().FindDescendant("ArenaFace")->Get<ArenaPlayButtonView>();
+    const SceneObject& enter = *button.Object().FindDescendant("Enter");
+    const SceneObject& round = *button.Object().FindDescendant("Round");
+
+    face.Refresh(ArenaSnapshot{.IsUnlocked = true, .IsAvailable = true});
+    EXPECT_TRUE(face.Object().IsActiveSelf());
+    EXPECT_TRUE(face.IsEnterLook());
+    EXPECT_TRUE(enter.IsActiveSelf());
+    EXPECT_FALSE(round.IsActiveSelf());
+
+    face.Refresh(
+        ArenaSnapshot{.IsUnlocked = true, .IsAvailable = true, .State = ArenaState::Active, .HasJoined = true});
+    EXPECT_FALSE(face.IsEnterLook());
+    EXPECT_TRUE(round.IsActiveSelf());
+    EXPECT_EQ(button.Object().FindDescendant("RoundLabel")->Get<Label>()->Text(), "Round 1");
+
+    UiRect& badge = UiRect::Of(*button.Object().FindDescendant("Badge"));
+    badge.SetSizeDelta({40.0f, 90.0f});
+    Step();
+    EXPECT_FLOAT_EQ(badge.Width(), 90.0f);
+
+    // A locked Arena gives the button back to the lobby.
+    face.Refresh(ArenaSnapshot{});
+    EXPECT_FALSE(face.Object().IsActiveSelf());
 }
 
 TEST(ArenaBoardOpening, PiecesComeInOrderAndLateRowsTogether)
