@@ -85,6 +85,8 @@ public:
     virtual void OnDeselected() {}
     virtual void OnKey(const KeyPressed&) {}
     virtual void OnText(const std::string&) {}
+    /// An input method's composition in progress; empty when it ended.
+    virtual void OnComposition(const std::string&) {}
 
 protected:
     ~ISelectionHandler() = default;

@@ -113,6 +113,7 @@ void TextField::OnSelected()
 
 void TextField::OnDeselected()
 {
+    _composition.clear();
     if (!std::exchange(_focused, false))
         return;
     Keyboard::SetTextWanted(false);
@@ -135,8 +136,27 @@ void TextField::OnKey(const KeyPressed& key)
 
 void TextField::OnText(const std::string& text)
 {
+    _composition.clear();
     if (_focused)
         Edit([&] { _editor.Insert(text); });
+}
+
+void TextField::OnComposition(const std::string& text)
+{
+    if (!_focused || text == _composition)
+        return;
+    _composition = text;
+    _blinkStart = Time::UnscaledNow();
+    Refresh();
+}
+
+std::string TextField::Shown() const
+{
+    if (_composition.empty())
+        return Text();
+    const std::u32string text = ToCodePoints(Text());
+    const auto caret = static_cast<std::size_t>(_editor.Focus());
+    return ToUtf8(text.substr(0, caret)) + _composition + ToUtf8(text.substr(caret));
 }
 
 void TextField::OnLateUpdate()
@@ -204,14 +224,14 @@ int TextField::PositionAt(Vec2 screenPoint) const
 
 Rect TextField::CaretAt(int position) const
 {
-    const std::string before = ToUtf8(ToCodePoints(Text()).substr(0, static_cast<std::size_t>(position)));
+    const std::string before = ToUtf8(ToCodePoints(Shown()).substr(0, static_cast<std::size_t>(position)));
     return _label->LaidOut().CaretAt(CountOf(before));
 }
 
 void TextField::Refresh()
 {
-    _label->SetText(Text());
-    _placeholder->SetEnabled(Text().empty());
+    _label->SetText(Shown());
+    _placeholder->SetEnabled(Shown().empty());
     const bool blinkOn = Repeat(Time::UnscaledNow() - _blinkStart, BlinkSeconds) < BlinkSeconds * 0.5f;
     _caret->SetEnabled(_focused && !_editor.HasSelection() && blinkOn);
     _highlight->SetEnabled(_focused && _editor.HasSelection());
@@ -221,7 +241,8 @@ void TextField::Refresh()
         return;
     }
 
-    const Rect caret = CaretAt(_editor.Focus());
+    // The composition stands before the caret until it is committed.
+    const Rect caret = CaretAt(_editor.Focus() + static_cast<int>(ToCodePoints(_composition).size()));
     const float anchorX = CaretAt(_editor.Anchor()).x;
     _caret->GetRect().Place(caret.Center(), {CaretWidth, caret.height});
     _highlight->GetRect().Place({(caret.x + anchorX) * 0.5f, caret.Center().y},

@@ -52,6 +52,9 @@ public:
     void OnDeselected() override;
     void OnKey(const KeyPressed& key) override;
     void OnText(const std::string& text) override;
+    /// Shown at the caret until the input method commits it, when it arrives as text.
+    void OnComposition(const std::string& text) override;
+    const std::string& Composition() const { return _composition; }
 
 protected:
     void OnLateUpdate() override;
@@ -68,7 +71,11 @@ private:
     void Refresh();
     void KeepCaretInView(float caretX);
 
+    /// The text with the composition at the caret, as the label shows it.
+    std::string Shown() const;
+
     TextEditor _editor;
+    std::string _composition;
     Ref<UiRect> _viewport;
     Ref<Label> _label;
     Ref<Label> _placeholder;

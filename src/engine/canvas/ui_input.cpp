@@ -114,6 +114,7 @@ private:
 
     void Handle(const KeyPressed& key) { Send(selected, &ISelectionHandler::OnKey, key); }
     void Handle(const TextTyped& typed) { Send(selected, &ISelectionHandler::OnText, typed.text); }
+    void Handle(const TextComposed& composed) { Send(selected, &ISelectionHandler::OnComposition, composed.text); }
 
     void MoveTo(Vec2 position)
     {

@@ -76,6 +76,8 @@ void ForwardInput(const SDL_Event& event, Vec2Int windowSize)
         ForwardKey(event.key.keysym);
     else if (event.type == SDL_TEXTINPUT)
         InputQueue::Post(TextTyped{event.text.text});
+    else if (event.type == SDL_TEXTEDITING)
+        InputQueue::Post(TextComposed{event.edit.text});
 }
 
 void ForwardLifecycle(const SDL_Event& event, bool& hasHadFocus)

@@ -78,6 +78,7 @@ struct EventApplier
 
     bool operator()(const WheelTurned&) const { return true; }
     bool operator()(const TextTyped&) const { return true; }
+    bool operator()(const TextComposed&) const { return true; }
 };
 
 void InputState::Deliver()

@@ -48,6 +48,12 @@ struct TextTyped
     std::string text;
 };
 
-using InputEvent =
-    std::variant<PointerMoved, PointerPressed, PointerReleased, PointerCancelled, WheelTurned, KeyPressed, TextTyped>;
+/// What an input method is composing and has not committed yet; empty when the composition ended.
+struct TextComposed
+{
+    std::string text;
+};
+
+using InputEvent = std::variant<PointerMoved, PointerPressed, PointerReleased, PointerCancelled, WheelTurned,
+                                KeyPressed, TextTyped, TextComposed>;
 } // namespace Pourwell

@@ -18,6 +18,7 @@
 #include "team/team_runtime.h"
 #include "team/ui/lobby_team_tab.h"
 #include "team/ui/team_chat_keyboard_keeper.h"
+#include "team/ui/team_chat_row_culling.h"
 #include "team/ui/team_chat_rows.h"
 #include "team/ui/team_emblem_catalog.h"
 #include "team/ui/team_panel_actions.h"
@@ -168,7 +169,10 @@ void UI_LobbyTeamPanel::WireChatInput()
         _chatAvoid.emplace(scroll);
         TeamChatKeyboardKeeper::Attach(*scroll, *_chatInput);
         if (const Ref<ScrollView> view = scroll->Object().Get<ScrollView>())
+        {
             TeamChatScrollGrab::Attach(*view);
+            TeamChatRowCulling::Attach(*view);
+        }
     }
     _chatInput->Submitted.Add(this, [this](const std::string&) { SendChat(); });
 }

@@ -30,6 +30,23 @@ TEST_F(TextFieldTest, ItIsEditedFromATapUntilAPressElsewhere)
     EXPECT_FALSE(Keyboard::IsTextWanted());
 }
 
+TEST_F(TextFieldTest, AnInputMethodsCompositionShowsAtTheCaretUntilItIsCommitted)
+{
+    field.SetText("ab");
+    Tap(field);
+    field.Select(1, 1);
+    Send(TextComposed{"하"});
+    Send(TextComposed{"한"});
+    EXPECT_EQ(field.TextLabel().PlainText(), "a한b");
+    EXPECT_EQ(field.Text(), "ab");
+    Send(TextTyped{"한"});
+    EXPECT_EQ(field.Text(), "a한b");
+    EXPECT_EQ(field.TextLabel().PlainText(), "a한b");
+    Send(TextComposed{"に"});
+    Send(TextComposed{""});
+    EXPECT_EQ(field.TextLabel().PlainText(), "a한b");
+}
+
 TEST_F(TextFieldTest, PastesAreFlattenedAndCutToTheLimit)
 {
     field.SetCharacterLimit(8).SetText("abcdef");

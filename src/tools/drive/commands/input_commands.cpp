@@ -66,6 +66,14 @@ void Type(Driver& driver, const JourneyLine& line)
     driver.Step();
 }
 
+/// What an input method shows while it composes; without words, the composition ends uncommitted.
+void Compose(Driver& driver, const JourneyLine& line)
+{
+    driver.WaitUntil(Keyboard::IsTextWanted, "No text field is being edited.");
+    InputQueue::Post(TextComposed{line.Count() == 0 ? std::string() : line.Text()});
+    driver.Step();
+}
+
 void PressKey(Driver& driver, const JourneyLine& line)
 {
     const std::optional<Key> key = ParseEnum<Key>(line.Word(0));
@@ -87,6 +95,7 @@ void AddInputCommands(CommandRegistry& registry)
     registry.Add("release", [](Driver& driver, const JourneyLine&) { driver.Release(); });
     registry.Add("scroll-to", ScrollTo);
     registry.Add("type", Type);
+    registry.Add("compose", Compose);
     registry.Add("key", PressKey);
 }
 } // namespace Pourwell::Drive
