@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_payloads.h"
 #include "app/player/run_markers.h"
+#include "app/stage/stage_stakes.h"
 
 #include <functional>
 #include <memory>
@@ -40,6 +41,8 @@ public:
     /// Set it before Begin; 0 is none.
     int DedOzavaRound() const { return _dedOzavaRound; }
     void SetDedOzavaRound(int round) { _dedOzavaRound = round; }
+    /// Takes what the stage is played for that its events report: the fishing round. Call it before Begin.
+    void SetStakes(const Game::StageStakes& stakes) { SetDedOzavaRound(stakes.dedOzavaRound); }
     bool HasUnfinishedAttempt() const { return _phase != AttemptPhase::None && _phase != AttemptPhase::Ended; }
     bool IsTimerRunning() const { return _phase == AttemptPhase::Running && !_explicitlyPaused; }
     double CaptureMonotonicSeconds() const;

@@ -107,7 +107,7 @@ void StageAnalytics::BeginStageAnalytics()
     if (HasAttemptBegun())
         return;
     const std::optional<double> dragStartedAt = std::exchange(_pendingDragStartedAt, std::nullopt);
-    _tracker->SetDedOzavaRound(_stage.Stakes().dedOzavaRound);
+    _tracker->SetStakes(_stage.Stakes());
     const int level = _stage.LevelIndex();
     const int timeLimit = _stage.Level.Data()->TimeLimit;
     const std::string contents = ActiveContents(_stage.Level.Mode());
