@@ -153,13 +153,20 @@ void DrawList::Append(const Mesh& mesh, const Affine& toScreen, Color tint, cons
     gathering.bounds = gathering.pieces.size() == 1 ? area : gathering.bounds.Union(area);
 
     const auto firstVertex = static_cast<std::uint32_t>(_triangles.vertices.size());
-    for (const std::uint32_t index : mesh.indices)
-        gathering.indices.push_back(firstVertex + index);
+    const std::size_t firstIndex = gathering.indices.size();
+    gathering.indices.resize(firstIndex + mesh.indices.size());
+    std::ranges::transform(mesh.indices, gathering.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+                           [firstVertex](std::uint32_t index) { return firstVertex + index; });
+
+    _triangles.vertices.resize(firstVertex + mesh.vertices.size());
+    Vertex* placed = _triangles.vertices.data() + firstVertex;
     const Color32 tintBytes = tint.ToBytes();
+    // Most meshes are drawn untinted, and keep their colours as they are.
+    const bool isTinted = tintBytes != Color::White().ToBytes();
     for (const Vertex& vertex : mesh.vertices)
     {
-        _triangles.vertices.push_back(
-            {toScreen.MapPoint(vertex.position), vertex.uv, Tinted(vertex.color, tintBytes), vertex.data});
+        *placed++ = {toScreen.MapPoint(vertex.position), vertex.uv,
+                     isTinted ? Tinted(vertex.color, tintBytes) : vertex.color, vertex.data};
     }
 }
 

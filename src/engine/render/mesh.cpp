@@ -139,10 +139,12 @@ void Mesh::AddTriangle(int first, int second, int third)
 
 void Mesh::AddQuad(const Vertex& first, const Vertex& second, const Vertex& third, const Vertex& fourth)
 {
-    const int start = CountOf(vertices);
-    vertices.insert(vertices.end(), {first, second, third, fourth});
-    AddTriangle(start, start + 1, start + 2);
-    AddTriangle(start + 2, start + 3, start);
+    const auto start = static_cast<std::uint32_t>(vertices.size());
+    vertices.push_back(first);
+    vertices.push_back(second);
+    vertices.push_back(third);
+    vertices.push_back(fourth);
+    indices.insert(indices.end(), {start, start + 1, start + 2, start + 2, start + 3, start});
 }
 
 void Mesh::AddRect(const Rect& rect, const Rect& uv, Color32 color, Vec4 data)

@@ -44,6 +44,22 @@ protected:
     DrawList _list;
 };
 
+TEST_F(DrawListTest, AMeshIsPlacedOnTheScreenAndTintedOnlyWhenATintIsGiven)
+{
+    Mesh mesh;
+    mesh.AddRect({0.0f, 0.0f, 10.0f, 10.0f}, Mesh::WholeTexture, Color32{200, 100, 50, 255});
+    _list.Add(mesh, Affine{.origin = {5.0f, 7.0f}}, _a);
+    _list.Add(mesh, Affine{}, _a, {}, Color{0.5f, 1.0f, 0.0f, 1.0f});
+
+    const Mesh& triangles = _list.Triangles();
+    ASSERT_EQ(triangles.vertices.size(), 8u);
+    ASSERT_EQ(triangles.indices.size(), 12u);
+    EXPECT_EQ(triangles.vertices[triangles.indices[0]].position, (Vec2{5.0f, 7.0f}));
+    EXPECT_EQ(triangles.vertices[triangles.indices[0]].color, (Color32{200, 100, 50, 255}));
+    EXPECT_EQ(triangles.vertices[triangles.indices[6]].position, (Vec2{0.0f, 0.0f}));
+    EXPECT_EQ(triangles.vertices[triangles.indices[6]].color, (Color32{100, 100, 0, 255}));
+}
+
 TEST_F(DrawListTest, ADrawJoinsTheLatestCallLikeItWhenNothingSinceOverlapsIt)
 {
     // A row of buttons, each a frame and a label of another texture: one call for the frames, one for the labels.
