@@ -97,34 +97,35 @@ PelletQuad PelletMeshBuilder::Place(const Pellet& pellet, const PelletClock& clo
 void PelletMeshBuilder::AddPellet(const Pellet& pellet, const PelletClock& clock, int trailingGrains)
 {
     const PelletPath path = _pathOf(pellet, clock);
-    AddQuad(Place(pellet, clock, path), pellet);
+    const Color32 color = DiruPalette::Resolve(pellet.Color, pellet.Shade);
+    AddQuad(Place(pellet, clock, path), color);
     for (int index = 1; index <= trailingGrains; ++index)
-        AddQuad(PelletFlight::Trailing(Reseeded(path, TrailSeedStep * index), pellet.Facing), pellet);
+        AddQuad(PelletFlight::Trailing(Reseeded(path, TrailSeedStep * index), pellet.Facing), color);
 }
 
 int PelletMeshBuilder::AddVacuumDecorations(const Pellet& pellet, const PelletClock& clock, int room)
 {
     const PelletPath path = _pathOf(pellet, clock);
     const VacuumBeat beat = PelletFlight::VacuumPhase(path.progress).beat;
+    const Color32 color = DiruPalette::Resolve(pellet.Color, pellet.Shade);
     int added = 0;
     if (beat == VacuumBeat::Gather)
     {
         for (int index = 0; index < GatherDecorations && added < room; ++index)
-            added += AddQuad(PelletFlight::GatherDecoration(Reseeded(path, GatherSeedStep * index), *_intake), pellet);
+            added += AddQuad(PelletFlight::GatherDecoration(Reseeded(path, GatherSeedStep * index), *_intake), color);
     }
     else if (beat == VacuumBeat::Scatter)
     {
         for (int index = 1; index <= ScatterDecorations && added < room; ++index)
-            added += AddQuad(PelletFlight::ScatterDecoration(Reseeded(path, TrailSeedStep * index), *_intake), pellet);
+            added += AddQuad(PelletFlight::ScatterDecoration(Reseeded(path, TrailSeedStep * index), *_intake), color);
     }
     return added;
 }
 
-bool PelletMeshBuilder::AddQuad(const std::optional<PelletQuad>& quad, const Pellet& pellet)
+bool PelletMeshBuilder::AddQuad(const std::optional<PelletQuad>& quad, Color32 color)
 {
     if (!quad)
         return false;
-    const Color32 color = DiruPalette::Resolve(pellet.Color, pellet.Shade);
     const Vec2 center = _worldToLocal.MapPoint(quad->position);
     const Vec2 right = _worldToLocal.xAxis * (quad->size / 2.0f);
     const Vec2 up = _worldToLocal.yAxis * (quad->size / 2.0f);

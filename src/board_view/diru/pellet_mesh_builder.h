@@ -31,7 +31,7 @@ private:
     void AddPellet(const Core::Pellet& pellet, const Core::PelletClock& clock, int trailingGrains);
     /// Returns how many it has added.
     int AddVacuumDecorations(const Core::Pellet& pellet, const Core::PelletClock& clock, int room);
-    bool AddQuad(const std::optional<PelletQuad>& quad, const Core::Pellet& pellet);
+    bool AddQuad(const std::optional<PelletQuad>& quad, Color32 color);
 
     Mesh& _mesh;
     Affine _worldToLocal;
