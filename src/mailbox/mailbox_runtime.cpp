@@ -54,9 +54,11 @@ public:
         GameServer::OnSynced().Add(this, &Parts::OnSessionChanged);
         GameServer::OnSessionExpired().Add(this, &Parts::OnSessionChanged);
         Server::GameSocketRuntime::Router().Mail.Add(this, [this] { _service.NotifyPushed(); });
-        // Mail that came while the channel was down was announced to nobody, so each new connection looks again.
+        // Mail that came while the channel was down was announced to nobody.
         Server::GameSocketRuntime::Router().Hello.Add(
-            this, [this](const std::string&, const std::vector<Team::TeamChatMessage>&) { _service.NotifyPushed(); });
+            this, [this](const std::string&, const std::vector<Team::TeamChatMessage>&) {
+                _service.NotifyPushChannelReopened();
+            });
     }
 
     MailboxService& Service() { return _service; }

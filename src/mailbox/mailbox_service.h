@@ -81,6 +81,9 @@ public:
     /// token ends only the wait.
     Task<> RefreshAsync(bool force, std::stop_token viewToken = {});
     void NotifyPushed();
+    /// Mail that came while the push channel was down was announced to nobody: the list is no longer fresh, and the
+    /// next refresh loads it.
+    void NotifyPushChannelReopened() { ++_pushSerial; }
     void RefreshIfPushPending();
     void NotifyReadinessChanged() const { PublishChanged(); }
     /// Forgets the list. Nothing that is under way will write its result.

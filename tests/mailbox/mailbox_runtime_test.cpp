@@ -70,7 +70,9 @@ TEST_F(MailboxRuntimeTest, MailSentWhileTheChannelWasDownIsFetchedOnReconnecting
     Server::GameSocketRuntime::Stop();
     Service().SendMail({.title = "Missed", .rewards = {{1, 100}}});
     Server::GameSocketRuntime::Reconnect();
-    EXPECT_TRUE(WaitForPush([] { return Mail().Snapshot().UnreceivedCount == 1; }));
+    EXPECT_TRUE(WaitForPush([] { return Server::GameSocketRuntime::Client()->IsOpen(); }));
+    Await(Mail().RefreshAsync(false));
+    EXPECT_EQ(Mail().Snapshot().UnreceivedCount, 1);
 }
 
 TEST_F(MailboxRuntimeTest, AnUnfinishedClaimGuardsTheEconomyUntilTheNextStartFinishesIt)
