@@ -35,17 +35,25 @@ bool DeviceOnline()
     return Server::ServerAvailability::IsConnected();
 }
 
-Tone ToneOf(HeartButtonState state)
-{
-    return state == HeartButtonState::Sendable ? Tone::Green : Tone::Grey;
-}
+constexpr Vec2 SendButtonSize{250.0f, 100.0f};
+constexpr float FaceIconSize = 58.0f;
+constexpr float FaceIconX = -82.0f;
+/// The words move aside for an icon.
+constexpr float TextBesideIcon = 26.0f;
 
 UiRect& AddSendRow(UiRect& rows)
 {
     UiRect& row = TeamMemberRow::Add(rows);
     if (const Ref<SceneObject> level = row.Object().TryFind("Level"))
-        UiRect::Of(*level).SetAnchoredX(-250);
-    Kit::TextButton(row, "Button", {}, {{-20, 0}, {220, 100}, Anchor::Right});
+        UiRect::Of(*level).SetAnchoredX(-280);
+    const Kit::ButtonParts button = Kit::TextButton(row, "Button", {}, {{-20, 0}, SendButtonSize, Anchor::Right});
+    UiRect& face = button.button.GetRect();
+    Kit::Picture(face, std::string(TeamSendLivesPopup::ButtonHeart), "common/heart",
+                 {{FaceIconX, 4}, {FaceIconSize, FaceIconSize}})
+        .SetHitTarget(false);
+    Kit::Picture(face, std::string(TeamSendLivesPopup::ButtonCheck), "common/check",
+                 {{FaceIconX, 4}, {FaceIconSize, FaceIconSize}})
+        .SetHitTarget(false);
     return row;
 }
 } // namespace
@@ -176,14 +184,31 @@ void TeamSendLivesPopup::Redraw()
             TeamSendLivesPresenter::Button(member, hearts, online, config, service->IsSendingHeart(member.UserId));
         TeamViewKit::Active(row, "Button", button.State != HeartButtonState::Hidden);
         TeamViewKit::Text(row, "Button/Text", button.Text);
-        if (const Ref<UI_Button> send = TeamViewKit::Find<UI_Button>(row, "Button"))
-            Kit::SetTone(*send, ToneOf(button.State));
+        SkinButton(row, button.State);
         TeamViewKit::Interactable(row, "Button", button.Interactable);
         const Ref<UiRect> sendButton = TeamViewKit::Find<UiRect>(row, "Button");
         TeamViewKit::Bind(row, "Button", [self, member, sendButton] {
             TeamTasks::Forget(SendAsync(self, member, sendButton), "[TeamSendLivesPopup]");
         });
     }
+}
+
+void TeamSendLivesPopup::SkinButton(UiRect& row, HeartButtonState state)
+{
+    const Ref<UI_Button> button = TeamViewKit::Find<UI_Button>(row, RowButton);
+    if (!button)
+        return;
+    // Grey while nothing can be sent, blue for a mate whose lives are full, green to send.
+    const bool gray = state == HeartButtonState::Offline || state == HeartButtonState::Sent ||
+                      state == HeartButtonState::DailyLimitReached;
+    Kit::SetTone(*button, gray ? Tone::Grey : state == HeartButtonState::ReceiverFull ? Tone::Blue : Tone::Green);
+    const UiRect& face = button->GetRect();
+    const bool heart = state == HeartButtonState::Sendable;
+    const bool check = state == HeartButtonState::Sent;
+    TeamViewKit::Active(face, ButtonHeart, heart);
+    TeamViewKit::Active(face, ButtonCheck, check);
+    if (const Ref<UiRect> text = TeamViewKit::Find<UiRect>(face, "Text"))
+        text->SetAnchoredX(heart || check ? TextBesideIcon : 0.0f);
 }
 
 void TeamSendLivesPopup::OnUpdate()

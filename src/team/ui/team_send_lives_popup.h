@@ -41,12 +41,17 @@ public:
     static constexpr std::string_view MyName = "Popup/Card/Summary/MyName";
     static constexpr std::string_view SendAllButton = "Popup/Footer/Button_SendAll";
     static constexpr std::string_view GoldGain = "Popup/GoldGain";
+    static constexpr std::string_view RowButton = "Button";
+    static constexpr std::string_view ButtonHeart = "Heart";
+    static constexpr std::string_view ButtonCheck = "Check";
     /// From the top-right corner of the button that sent.
     static constexpr Vec2 GoldGainOffset{-20.0f, 20.0f};
 
     void BuildLayout();
     void Set();
     void Redraw();
+    /// The send button's face for a mate's state: its tone, and the heart or the check mark.
+    static void SkinButton(UiRect& row, HeartButtonState state);
 
 private:
     static Task<> SendAsync(Ref<TeamSendLivesPopup> self, TeamMember target, Ref<UiRect> button);

@@ -52,12 +52,12 @@ public:
     static constexpr std::string_view CreateLevelNext = "SafeArea/Root_NoTeam/Create/Level/Next";
     static constexpr std::string_view CreateLevelValue = "SafeArea/Root_NoTeam/Create/Level/Value";
     static constexpr std::string_view CreateButton = "SafeArea/Root_NoTeam/Create/Button_Create";
-    static constexpr std::string_view Members = "SafeArea/Root_InTeam/Header/Members";
-    static constexpr std::string_view InfoButton = "SafeArea/Root_InTeam/Header/Button_Info";
+    static constexpr std::string_view Members = "SafeArea/Root_InTeam/Members";
+    static constexpr std::string_view InfoButton = "SafeArea/Root_InTeam/Button_Info";
     static constexpr std::string_view HeaderEmblem = "SafeArea/Root_InTeam/Header/Emblem";
     static constexpr std::string_view HeaderName = "SafeArea/Root_InTeam/Header/Name";
-    static constexpr std::string_view RequestsButton = "SafeArea/Root_InTeam/Header/Button_Requests";
-    static constexpr std::string_view RequestsBadge = "SafeArea/Root_InTeam/Header/Button_Requests/Badge";
+    static constexpr std::string_view RequestsButton = "SafeArea/Root_InTeam/Button_Requests";
+    static constexpr std::string_view RequestsBadge = "SafeArea/Root_InTeam/Button_Requests/Badge";
     static constexpr std::string_view ChatRows = "SafeArea/Root_InTeam/Scroll/Viewport/Rows";
     static constexpr std::string_view ChatScroll = "SafeArea/Root_InTeam/Scroll";
     static constexpr std::string_view ChatInput = "SafeArea/Root_InTeam/Bottom/Input";

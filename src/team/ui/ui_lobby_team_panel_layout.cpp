@@ -110,11 +110,12 @@ void BuildHeader(UiRect& inTeam)
     Kit::Paragraph(header, "Name", {}, {{200, 25}, {440, 80}, Anchor::Left}, 54).SetAlign(TextAlign::Left);
     UiRect& members = Kit::Node(header, "MembersPill", {{200, -45}, {220, 64}, Anchor::Left});
     Kit::Picture(members, "Icon", "common/team", {{30, 0}, {60, 60}, Anchor::Left});
-    Kit::Paragraph(header, "Members", {}, {{320, -45}, {180, 60}, Anchor::Left}, 42).SetAlign(TextAlign::Left);
+    // On the page over the header card, so that the panel finds them beside it.
+    Kit::Paragraph(inTeam, "Members", {}, {{-100, -115}, {180, 60}, Anchor::Top}, 42).SetAlign(TextAlign::Left);
     const Kit::ButtonParts requests =
-        Kit::SquareButton(header, "Button_Requests", "common/mail", {{-60, 0}, {130, 130}, Anchor::Right});
+        Kit::SquareButton(inTeam, "Button_Requests", "common/mail", {{385, -35}, {130, 130}, Anchor::Top});
     Kit::Badge(requests.button.GetRect(), "Badge", "!", {{-8, -8}, {56, 56}, Anchor::TopRight});
-    Kit::SquareButton(header, "Button_Info", "common/glyph_info", {{-190, 0}, {130, 130}, Anchor::Right});
+    Kit::SquareButton(inTeam, "Button_Info", "common/glyph_info", {{255, -35}, {130, 130}, Anchor::Top});
 }
 
 void BuildChatBar(UiRect& inTeam)
