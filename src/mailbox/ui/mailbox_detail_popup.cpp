@@ -69,6 +69,7 @@ void MailboxDetailPopup::SetEnabled(const Ref<UI_Button>& button, const Ref<UiRe
 void MailboxDetailPopup::Bind(MailboxService* service, MailboxRewardCatalogSO catalog, std::string mailId)
 {
     Unbind();
+    MailboxPopupCommands::LiftSceneCurrency();
     _service = service;
     _catalog = std::move(catalog);
     _mailId = std::move(mailId);

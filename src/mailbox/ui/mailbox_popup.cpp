@@ -38,6 +38,7 @@ bool CanClaimAll(const MailboxSnapshot& snapshot)
 void MailboxPopup::Bind(MailboxService* service, MailboxRewardCatalogSO catalog)
 {
     Unbind();
+    MailboxPopupCommands::LiftSceneCurrency();
     _service = service;
     _catalog = std::move(catalog);
     _view.emplace();

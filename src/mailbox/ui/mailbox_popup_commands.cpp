@@ -1,10 +1,14 @@
 #include "mailbox/ui/mailbox_popup_commands.h"
 
 #include "account/shell/support.h"
+#include "app/root/game_services.h"
 #include "base/log.h"
+#include "engine/scene/scenes.h"
 #include "mailbox/mailbox_runtime.h"
 #include "mailbox/ui/mailbox_reward_fly.h"
 #include "ui/reward_fly/reward_fly.h"
+#include "ui/scene_currency.h"
+#include "ui/ui_manager.h"
 
 namespace Pourwell::Mailbox
 {
@@ -38,6 +42,21 @@ Task<> MailboxPopupCommands::Run(Task<MailboxCommandResult> command, std::string
 void MailboxPopupCommands::ContactSupport()
 {
     Account::SupportMail::Contact(MailboxRuntime::BuildSupportContext());
+}
+
+void MailboxPopupCommands::LiftSceneCurrency()
+{
+    UIManager& ui = GameServices::UI();
+    if (ui.SceneCurrency())
+        return;
+    for (const Ref<Component>& component : Scenes::FindAll<Component>())
+    {
+        if (const Ref<ISceneCurrency> counter = component.As<ISceneCurrency>())
+        {
+            ui.SetSceneCurrency(counter);
+            return;
+        }
+    }
 }
 
 void MailboxPopupCommands::FlyReward(UiRect& from, const MailboxReceipt& receipt, const MailboxRewardCatalogSO& catalog)

@@ -18,6 +18,9 @@ struct MailboxPopupCommands
     static Task<> Run(Task<MailboxCommandResult> command, std::string handler);
     /// Writes to support with what the mailbox knows of the player.
     static void ContactSupport();
+    /// Registers the scene's gold counter when the scene has not, so that it shows above the dim while a mailbox
+    /// popup is on top, and the coins of a claim are seen to arrive.
+    static void LiftSceneCurrency();
     /// The goods of a paid claim fly from the popup to their counters.
     static void FlyReward(UiRect& from, const MailboxReceipt& receipt, const MailboxRewardCatalogSO& catalog);
 };
