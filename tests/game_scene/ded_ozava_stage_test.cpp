@@ -1,5 +1,6 @@
 #include "events/ded_ozava/ded_ozava_runtime.h"
 #include "events/ded_ozava/ded_ozava_save_data.h"
+#include "events/ded_ozava/ui/ded_ozava_exit_runtime.h"
 #include "events/ded_ozava/ui/ded_ozava_stage_participant.h"
 #include "game_scene/ui/exit/game_exit_chain_factory.h"
 #include "support/scenes/stage_test.h"
@@ -68,12 +69,12 @@ TEST_F(DedOzavaStageTest, LeavingAStageOfTheRoundFailsItOnceAndLosesItsFish)
     Play(2);
     const int fish = DedOzavaStageParticipant::Fish().Total();
     ASSERT_GT(fish, 0);
-    EXPECT_EQ(DedOzavaStageParticipant::FishAtStake(), fish);
-    EXPECT_TRUE(DedOzavaStageParticipant::ShouldShowWarning());
+    EXPECT_EQ(DedOzavaExitRuntime::FishAtStake(), fish);
+    EXPECT_TRUE(DedOzavaExitRuntime::ShouldShowWarning());
 
     EXPECT_TRUE(Leave(StageExitIntent::Retry));
     EXPECT_EQ(FailedStages(), 1);
-    EXPECT_FALSE(DedOzavaStageParticipant::ShouldShowWarning());
+    EXPECT_FALSE(DedOzavaExitRuntime::ShouldShowWarning());
     EXPECT_FALSE(Leave());
     EXPECT_EQ(FailedStages(), 1);
     EXPECT_EQ(race.Snapshot().State, DedOzavaState::Playing);
@@ -87,13 +88,13 @@ TEST_F(DedOzavaStageTest, LeavingAStageOfTheRoundFailsItOnceAndLosesItsFish)
 TEST_F(DedOzavaStageTest, LeavingCountsNothingOutsideARoundOrAfterItHasEnded)
 {
     Play(2);
-    EXPECT_EQ(DedOzavaStageParticipant::FishAtStake(), 0);
+    EXPECT_EQ(DedOzavaExitRuntime::FishAtStake(), 0);
     EXPECT_FALSE(Leave());
 
     const DedOzavaDevActions race = StartRound();
     Play(2);
     PlayerData::Feature<DedOzava::DedOzavaSaveData>().state = DedOzavaState::Finished;
-    EXPECT_EQ(DedOzavaStageParticipant::FishAtStake(), 0);
+    EXPECT_EQ(DedOzavaExitRuntime::FishAtStake(), 0);
     EXPECT_TRUE(Leave());
     EXPECT_EQ(FailedStages(), 0);
     EXPECT_FALSE(Logged("give-up record rejected"));
@@ -103,7 +104,7 @@ TEST_F(DedOzavaStageTest, OutsideARoundAStageHasNoFish)
 {
     Play(2);
     EXPECT_FALSE(DedOzavaStageParticipant::Fish().IsActive());
-    EXPECT_EQ(DedOzavaStageParticipant::FishAtStake(), 0);
+    EXPECT_EQ(DedOzavaExitRuntime::FishAtStake(), 0);
 }
 } // namespace
 } // namespace Pourwell::Game

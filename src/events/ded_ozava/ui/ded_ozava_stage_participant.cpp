@@ -10,6 +10,7 @@
 #include "events/common/counted_random.h"
 #include "events/ded_ozava/ded_ozava_runtime.h"
 #include "events/ded_ozava/ui/ded_ozava_clear_fish.h"
+#include "events/ded_ozava/ui/ded_ozava_exit_runtime.h"
 #include "events/ded_ozava/ui/ded_ozava_fish_counter.h"
 #include "events/ded_ozava/ui/ded_ozava_lobby_icon.h"
 #include "localization/loc.h"
@@ -29,8 +30,6 @@ struct DedOzavaStageState
     int dedOzavaRound = 0;
     DedOzavaStageFish fish;
     int dedOzavaFishTotal = 0;
-    /// Leaving the stage has been counted as a failed stage of the fishing round.
-    bool dedOzavaGiveUpRecorded = false;
     int dedOzavaClearedFish = 0;
 
     bool IsDedOzavaRun() const { return dedOzavaRound > 0; }
@@ -39,11 +38,6 @@ struct DedOzavaStageState
 DedOzavaStageState& State()
 {
     return EngineState<DedOzavaStageState>();
-}
-
-bool RecordGiveUpOnLeaving(Game::StageExitIntent, const std::string& logOwner)
-{
-    return DedOzavaStageParticipant::RecordGiveUp(logOwner);
 }
 } // namespace
 
@@ -70,6 +64,7 @@ int DedOzavaStageParticipant::ClearedFish()
 void DedOzavaStageParticipant::OnStageBuilt(Game::StageContext& stage)
 {
     State() = {.live = this};
+    DedOzavaExitRuntime::ResetSession();
     _keepsProgress = stage.KeepsProgress();
     if (!_keepsProgress)
         return;
@@ -168,11 +163,15 @@ std::optional<Game::ExitStake> DedOzavaStageParticipant::ExitStakeFor(Game::Stag
 {
     if (!_keepsProgress)
         return std::nullopt;
-    return Game::ExitStake{
-        Game::GameExitChainFactory::DedOzavaStep,
-        {.shouldWarn = ShouldShowWarning,
-         .present = [](int, Game::StageExitIntent intent) { return PresentExitWarning(intent, FishAtStake()); },
-         .routeAccepted = RecordGiveUpOnLeaving}};
+    return Game::ExitStake{Game::GameExitChainFactory::DedOzavaStep,
+                           {.shouldWarn = DedOzavaExitRuntime::ShouldShowWarning,
+                            .present =
+                                [](int, Game::StageExitIntent intent) {
+                                    return DedOzavaExitWarningPresenter::Present(
+                                        intent, DedOzavaExitRuntime::FishAtStake(),
+                                        Sprites::Find("ded_ozava/fish_gold"), Sprites::Find("ded_ozava/fish_slot"));
+                                },
+                            .routeAccepted = DedOzavaExitRuntime::RouteAccepted}};
 }
 
 std::optional<Game::ClearRow> DedOzavaStageParticipant::ClearRowFor(Game::StageContext&)
@@ -180,47 +179,13 @@ std::optional<Game::ClearRow> DedOzavaStageParticipant::ClearRowFor(Game::StageC
     return Game::ClearRow{[](UiRect& place) { DedOzavaClearFish::Create(place).Bind(0); }};
 }
 
-Game::ContentExitWarningPresentation DedOzavaStageParticipant::PresentExitWarning(Game::StageExitIntent intent,
-                                                                                  int fish)
+bool DedOzavaStageParticipant::IsDedOzavaRun()
 {
-    const std::string count = std::to_string(fish);
-    Game::ContentExitWarningPresentation warning =
-        Game::MakeExitWarning(intent, Loc::Get(LocKey::Fail_LoseFish, count), Loc::Get(LocKey::Fail_ListFish, count),
-                              fish >= 1 ? "x" + count : std::string());
-    warning.Illustration = Sprites::Find("ded_ozava/fish_gold");
-    warning.ListIcon = Sprites::Find("ded_ozava/fish_slot");
-    return warning;
+    return State().IsDedOzavaRun();
 }
 
-int DedOzavaStageParticipant::FishAtStake()
+int DedOzavaStageParticipant::FishTotal()
 {
-    const DedOzavaStageState& state = State();
-    if (!state.IsDedOzavaRun())
-        return 0;
-    int fish = 0;
-    Guarded("[DedOzavaExitRuntime] warning check failed; treating as silent", [&] {
-        if (DedOzavaRuntime::Service().Snapshot().State == DedOzavaState::Playing)
-            fish = std::max(state.dedOzavaFishTotal, 0);
-    });
-    return fish;
-}
-
-bool DedOzavaStageParticipant::ShouldShowWarning()
-{
-    return !State().dedOzavaGiveUpRecorded && FishAtStake() > 0;
-}
-
-bool DedOzavaStageParticipant::RecordGiveUp(const std::string& logOwner)
-{
-    DedOzavaStageState& state = State();
-    if (!state.IsDedOzavaRun() || std::exchange(state.dedOzavaGiveUpRecorded, true))
-        return false;
-    Guarded(Format("[{0}] Ded Ozava give-up record failed; continuing the exit flow", logOwner), [&] {
-        // A round that has ended meanwhile has no stage to fail.
-        if (const DedOzavaCommandResult result = DedOzavaRuntime::Service().RecordRoundStageGiveUp();
-            !result.Succeeded && result.Failure != DedOzavaFailureReason::InvalidState)
-            Log::Warning("[{0}] Ded Ozava give-up record rejected: {1}", logOwner, result.Failure);
-    });
-    return true;
+    return std::max(State().dedOzavaFishTotal, 0);
 }
 } // namespace Pourwell::DedOzava

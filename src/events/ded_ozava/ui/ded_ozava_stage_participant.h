@@ -27,16 +27,10 @@ public:
     /// The fish that the clear of the stage that is being played counted for the round.
     static int ClearedFish();
 
-    /// What leaving the stage would lose: all its fish, caught or not, while the round is played. 0 when that cannot
-    /// be read.
-    static int FishAtStake();
-    /// Whether leaving should warn of them: they are at stake, and leaving was not counted yet.
-    static bool ShouldShowWarning();
-    /// Counts a confirmed exit from a stage of the round as a failed stage, once a stage. Says whether the exit was
-    /// counted; a refusal of the race is logged, and counts.
-    static bool RecordGiveUp(const std::string& logOwner);
-    /// The warning of the fish that leaving would lose.
-    static Game::ContentExitWarningPresentation PresentExitWarning(Game::StageExitIntent intent, int fish);
+    /// A round is played in the stage that is being played.
+    static bool IsDedOzavaRun();
+    /// All the fish of the stage, caught or not.
+    static int FishTotal();
 
     void OnStageBuilt(Game::StageContext& stage) override;
     void OnBoardBuilt(Game::StageContext& stage, Game::StageBoard& board) override;
