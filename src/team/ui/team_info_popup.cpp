@@ -243,6 +243,13 @@ void TeamInfoPopup::Toggle(const std::string& userId)
     });
 }
 
+void TeamInfoPopup::Expand(const std::string& userId)
+{
+    _expandedUserId = userId.empty() ? std::nullopt : std::optional<std::string>(userId);
+    _animateNext = _expandedUserId.has_value();
+    Redraw();
+}
+
 void TeamInfoPopup::OnLateUpdate()
 {
     if (!_openMenu || _closing || !_expandedUserId)

@@ -23,7 +23,10 @@ public:
     void BuildLayout();
     void Set();
     void Redraw();
+    /// A second tap on the same member closes the menu; a tap on another closes the open one before opening.
     void Toggle(const std::string& userId);
+    /// Opens a member's menu at once, without closing an open one first.
+    void Expand(const std::string& userId);
 
     /// Every piece of a row but its "Tap" and its menu lets touches through, so that a tap anywhere opens the menu.
     static void PassTouchesToTap(UiRect& row);

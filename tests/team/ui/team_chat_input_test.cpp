@@ -3,6 +3,7 @@
 #include "team/ui/clipboard_edit.h"
 #include "team/ui/keyboard_avoid.h"
 #include "team/ui/keyboard_input_preview.h"
+#include "team/ui/team_chat_row_culling.h"
 #include "team/ui/team_chat_scroll.h"
 #include "team/ui/team_header_buttons.h"
 
@@ -79,6 +80,15 @@ TEST_F(TeamChatInput, PillShowsTheNewestLineOfOthersUntilTheListFollows)
     EXPECT_EQ(TeamChatScroll::Hint(theirs, later, 6, false, "me")->Text, "yo");
     EXPECT_EQ(TeamChatScroll::Hint(theirs, theirs, 6, false, "me")->Text, "hi");
     EXPECT_EQ(TeamChatScroll::Hint(theirs, later, 6, true, "me"), std::nullopt);
+}
+
+TEST_F(TeamChatInput, RowsAreDrawnWithinAViewportsHeightOfTheView)
+{
+    // The view spans 0 to 100; a row's top 150 below its bottom edge is out, 90 below is in.
+    EXPECT_FALSE(TeamChatRowCulling::IsVisible(-200, -150, 0, 100, 100));
+    EXPECT_TRUE(TeamChatRowCulling::IsVisible(-140, -90, 0, 100, 100));
+    EXPECT_TRUE(TeamChatRowCulling::IsVisible(190, 240, 0, 100, 100));
+    EXPECT_FALSE(TeamChatRowCulling::IsVisible(201, 260, 0, 100, 100));
 }
 
 TEST_F(TeamChatInput, ChatBarShowsLivesChatOrTheInputRow)
