@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/scroll_view.h"
 #include "team/ui/team_detail_popup.h"
 #include "team/ui/team_view_layout.h"
@@ -15,7 +16,10 @@ void TeamDetailPopup::BuildLayout()
     TeamViewLayout::TeamCard(frame.card);
     Kit::Tag(frame.card, "Pending", Kit::Key("Team_RequestSent"), {{0, 40}, {520, 70}, Anchor::Bottom}, Tone::Gold);
 
-    Kit::TextButton(frame.footer, "Button_Join", Kit::Key("Team_Join"), {{0, 0}, Kit::WideButton});
+    // Drawn at half strength until the team's details have come.
+    Kit::TextButton(frame.footer, "Button_Join", Kit::Key("Team_Join"), {{0, 0}, Kit::WideButton})
+        .button.Object()
+        .Add<GroupAlpha>();
     Kit::TextButton(frame.footer, "Button_Cancel", Kit::Key("Team_CancelRequest"), {{0, 0}, {560, 160}}, Tone::Red);
 }
 

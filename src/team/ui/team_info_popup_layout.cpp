@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/scroll_view.h"
 #include "team/ui/team_info_popup.h"
 #include "team/ui/team_member_profile.h"
@@ -21,7 +22,9 @@ void TeamInfoPopup::BuildLayout()
     TeamViewLayout::TeamCard(frame.card);
 
     Kit::TextButton(frame.footer, "Button_Edit", Kit::Key("Team_Edit"), {{-205, 0}, Kit::HalfButton}, Tone::Blue);
-    Kit::TextButton(frame.footer, "Button_Leave", Kit::Key("Common_Leave"), {{205, 0}, Kit::HalfButton}, Tone::Red);
+    Kit::TextButton(frame.footer, "Button_Leave", Kit::Key("Common_Leave"), {{205, 0}, Kit::HalfButton}, Tone::Red)
+        .button.Object()
+        .Add<GroupAlpha>();
 }
 
 void TeamKickPopup::BuildLayout()
@@ -39,6 +42,8 @@ void TeamLeavePopup::BuildLayout()
     Kit::Picture(frame.card, "Emblem", "", {{0, 140}, {150, 150}});
     ConfirmLayout(frame.card);
     Kit::TextButton(frame.footer, "Button_Cancel", Kit::Key("Common_Cancel"), {{-205, 0}, Kit::HalfButton}, Tone::Blue);
-    Kit::TextButton(frame.footer, "Button_Leave", Kit::Key("Common_Leave"), {{205, 0}, Kit::HalfButton}, Tone::Red);
+    Kit::TextButton(frame.footer, "Button_Leave", Kit::Key("Common_Leave"), {{205, 0}, Kit::HalfButton}, Tone::Red)
+        .button.Object()
+        .Add<GroupAlpha>();
 }
 } // namespace Pourwell::Team

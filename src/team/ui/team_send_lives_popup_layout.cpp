@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas.h"
 #include "team/ui/team_gold_gain.h"
 #include "team/ui/team_member_profile.h"
 #include "team/ui/team_send_lives_popup.h"
@@ -20,6 +21,9 @@ void TeamSendLivesPopup::BuildLayout()
     TeamViewLayout::RowsScroll(frame.card, {.left = 10, .bottom = 100, .right = 10, .top = 310});
     Kit::Paragraph(frame.card, "Footer", {}, {{0, 45}, {800, 60}, Anchor::Bottom}, 36);
     TeamGoldGain::BuildTemplate(frame.body, "GoldGain");
-    Kit::IconTextButton(frame.footer, "Button_SendAll", "common/heart", Kit::Key("Team_SendAll"), {{0, 0}, {560, 160}});
+    // Drawn at half strength while no mate can be sent a life.
+    Kit::IconTextButton(frame.footer, "Button_SendAll", "common/heart", Kit::Key("Team_SendAll"), {{0, 0}, {560, 160}})
+        .button.Object()
+        .Add<GroupAlpha>();
 }
 } // namespace Pourwell::Team
