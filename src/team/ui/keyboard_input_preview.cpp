@@ -244,6 +244,12 @@ void KeyboardInputPreview::UpdateMenu()
     _menu->Object().SetAsLastSibling();
 }
 
+void KeyboardInputPreview::OnDisable()
+{
+    Release();
+    StandInKeyboard::SetWanted(false);
+}
+
 void KeyboardInputPreview::OnDestroy()
 {
     if (_strip)

@@ -64,6 +64,8 @@ public:
 
 private:
     void OnLateUpdate() override;
+    /// A page that goes away while its field is edited takes the keyboard with it.
+    void OnDisable() override;
     void OnDestroy() override;
 
     void Host(Canvas& canvas);
