@@ -97,6 +97,14 @@ SpritePtr RuruzuzaZirurRewardIcons::BoxFor(int ordinal) const
     return sprite ? sprite : Box;
 }
 
+std::string ChestSkinFor(int ordinal, std::span<const std::string> skins, std::string_view fallback)
+{
+    if (ordinal < 0 || skins.empty())
+        return std::string(fallback);
+    const std::string& skin = skins[std::min<std::size_t>(ordinal, skins.size() - 1)];
+    return skin.empty() ? std::string(fallback) : skin;
+}
+
 RuruzuzaZirurRewardIcon& RuruzuzaZirurRewardIcon::Create(UiRect& parent, std::string name, const Kit::Box& box)
 {
     UiRect& root = Kit::Node(parent, std::move(name), box);

@@ -6,7 +6,9 @@
 #include "ui/kit/basics.h"
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Pourwell
@@ -87,6 +89,10 @@ private:
     Ref<Image> _icon;
     Ref<Label> _count;
 };
+
+/// The skin of a box step's chest: the list's entry at the box's ordinal, the last one past its end, and the fallback
+/// for a negative ordinal or an empty entry.
+std::string ChestSkinFor(int ordinal, std::span<const std::string> skins, std::string_view fallback);
 
 namespace RuruzuzaZirurStepPresenter
 {

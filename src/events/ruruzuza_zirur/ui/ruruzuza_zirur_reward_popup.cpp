@@ -3,6 +3,7 @@
 #include "app/root/game_services.h"
 #include "app/settings/setting.h"
 #include "base/log.h"
+#include "engine/animation/ui_rig.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -68,6 +69,8 @@ void RuruzuzaZirurRewardPopup::Set(int step, const UiRect* from)
     _heroCount->SetActive(!_multi && !_entries.empty());
     if (!_entries.empty())
         _heroCount->SetText(RuruzuzaZirurTimeLabel::Amount(_entries.front()));
+    _chest->SetSkin(ChestSkinFor(ordinal, _chestSkins, _chestSkin));
+    _chest->Play(ChestIdle, true, 0.0f);
     _tapToClaim->SetActive(false);
     Reveal(from);
 }
@@ -105,6 +108,9 @@ void RuruzuzaZirurRewardPopup::Reveal(const UiRect* from)
 {
     StopReveal();
     _revealed = false;
+    _chestOpened = false;
+    _chestSfxPlayed = false;
+    _chestGroup->SetAlpha(0.0f);
     _countGroup->SetAlpha(0.0f);
     _lightGroup->SetAlpha(0.0f);
     _light->Object().SetLocalScale(0.0f);
@@ -112,7 +118,8 @@ void RuruzuzaZirurRewardPopup::Reveal(const UiRect* from)
         slot->Object().SetLocalScale(0.0f);
 
     Sequence sequence(*this);
-    const Vec2 rest = _hero->AnchoredPosition();
+    const Vec2 rest = _heroRest;
+    _hero->SetAnchoredPosition(rest);
     if (from && _heroIcon->GetRect().Width() > 0.0f)
     {
         _hero->WriteLocalPosition(LocalPointOf(*_hero->Parent(), *from));
@@ -134,13 +141,13 @@ void RuruzuzaZirurRewardPopup::Reveal(const UiRect* from)
     const float next = FlyDuration + ArrivePunch;
     if (_box)
     {
-        sequence.InsertCallback(next + OpenDelay, [this] { OpenBox(); });
+        sequence.InsertCallback(next + OpenDelay, [this] { OpenChest(); });
     }
     else if (_multi)
     {
         sequence.InsertCallback(next, [this] {
             _heroIcon->SetEnabled(false);
-            PopRewards(_hero->AnchoredPosition());
+            PopRewards(_hero->AnchoredPosition() - _row->AnchoredPosition());
         });
     }
     else
@@ -151,22 +158,52 @@ void RuruzuzaZirurRewardPopup::Reveal(const UiRect* from)
     _sequence = sequence.Unscaled();
 }
 
-void RuruzuzaZirurRewardPopup::OpenBox()
+void RuruzuzaZirurRewardPopup::OpenChest()
 {
-    Setting::PlaySFX(AudioLibrarySounds::SupplyDrop_RewardOut);
-    Tween::PunchScale(_hero->Object(), {0.25f, 0.25f}, 0.3f, 6, 0.6f).Unscaled();
-    UiTween::Fade(*_heroIcon, 0.0f, 0.1f).Unscaled().Link(*this);
-    PopRewards(_hero->AnchoredPosition());
+    if (std::exchange(_chestOpened, true))
+        return;
+    _chestGroup->SetAlpha(1.0f);
+    UiTween::Fade(*_heroIcon, 0.0f, SwapFade).Unscaled().Link(*this);
+    _lidWait = 0.0f;
+    _awaitingLid = true;
+    if (_chest->HasClip(ChestOpen))
+    {
+        _chest->Play(ChestOpen, false, 0.0f);
+        _chest->Queue(ChestOpenIdle, true);
+    }
 }
 
-void RuruzuzaZirurRewardPopup::PopRewards(Vec2 from)
+void RuruzuzaZirurRewardPopup::WaitForLid()
+{
+    if (!_awaitingLid)
+        return;
+    _lidWait += Time::UnscaledDelta();
+    const bool opening = _chest->ClipName() == ChestOpen && _chest->ClipTime() < LidOpenTime;
+    if (opening && _lidWait < LidOpenTime + LidWaitSlack)
+        return;
+    _awaitingLid = false;
+    ChestSound();
+    PopRewards(ChestMouthInRow());
+}
+
+void RuruzuzaZirurRewardPopup::ChestSound()
+{
+    if (!std::exchange(_chestSfxPlayed, true))
+        Setting::PlaySFX(AudioLibrarySounds::SupplyDrop_RewardOut);
+}
+
+Vec2 RuruzuzaZirurRewardPopup::ChestMouthInRow() const
+{
+    return _row->ScreenToLocal(_chest->GetRect().LocalToScreen(_chestMouth));
+}
+
+void RuruzuzaZirurRewardPopup::PopRewards(Vec2 start)
 {
     Sequence sequence(*this);
     const float scale = SlotScale();
     for (int index = 0; index < CountOf(_slotTargets); ++index)
     {
         const auto& [slot, rest] = _slotTargets[index];
-        const Vec2 start = from - _row->AnchoredPosition();
         slot->SetAnchoredPosition(start);
         slot->Object().SetLocalScale(0.0f);
         const Vec2 control{(start.x + rest.x) / 2.0f,
@@ -197,12 +234,20 @@ void RuruzuzaZirurRewardPopup::FinishReveal()
 void RuruzuzaZirurRewardPopup::CompleteReveal()
 {
     StopReveal();
+    _hero->SetAnchoredPosition(_heroRest);
     _hero->Object().SetLocalScale(1.0f);
     _light->Object().SetLocalScale(1.0f);
     _lightGroup->SetAlpha(1.0f);
     _countGroup->SetAlpha(1.0f);
     if (_multi)
         _heroIcon->SetEnabled(false);
+    if (_box)
+    {
+        ChestSound();
+        _chestOpened = true;
+        _chestGroup->SetAlpha(1.0f);
+        _chest->Play(ChestOpenIdle, true, 0.0f);
+    }
     const float scale = SlotScale();
     for (auto& [slot, rest] : _slotTargets)
     {
@@ -216,6 +261,7 @@ void RuruzuzaZirurRewardPopup::StopReveal()
 {
     _sequence.Kill();
     _sequence = {};
+    _awaitingLid = false;
     Tween::KillAll(_hero->Object());
     Tween::KillAll(_heroIcon->Object());
     for (auto& [slot, rest] : _slotTargets)
@@ -262,6 +308,7 @@ void RuruzuzaZirurRewardPopup::FlyRewards()
 
 void RuruzuzaZirurRewardPopup::OnUpdate()
 {
+    WaitForLid();
     if (_light)
         _light->Object().SetLocalRotation(_light->Object().LocalRotation() - LightSpin * Time::UnscaledDelta());
 }

@@ -5,7 +5,14 @@
 #include "ui/ui_popup.h"
 
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
+
+namespace Pourwell
+{
+class UiRig;
+}
 
 namespace Pourwell::RuruzuzaZirur
 {
@@ -27,6 +34,13 @@ public:
     static constexpr float SlotMaxScale = 1.6f;
     static constexpr float SlotFill = 0.9f;
     static constexpr int SlotCount = 6;
+    static constexpr std::string_view ChestIdle = "A_idle";
+    static constexpr std::string_view ChestOpen = "C_open";
+    static constexpr std::string_view ChestOpenIdle = "D_open_idle";
+    static constexpr float SwapFade = 0.1f;
+    /// The point of the opening at which the lid is off, and the longest wait for it past that.
+    static constexpr float LidOpenTime = 0.95f;
+    static constexpr float LidWaitSlack = 1.0f;
 
     void BuildLayout();
     /// from is the badge's box that the reward flies out of; without one it grows in place.
@@ -48,8 +62,12 @@ private:
     void OnUpdate() override;
     void LayoutRow();
     void Reveal(const UiRect* from);
-    void OpenBox();
-    void PopRewards(Vec2 from);
+    void OpenChest();
+    void WaitForLid();
+    void ChestSound();
+    Vec2 ChestMouthInRow() const;
+    /// start is in the row's space.
+    void PopRewards(Vec2 start);
     void FinishReveal();
     void CompleteReveal();
     void StopReveal();
@@ -68,12 +86,23 @@ private:
     Ref<UiRect> _light;
     Ref<GroupAlpha> _lightGroup;
     Ref<GroupAlpha> _countGroup;
+    /// Where the hero rests once it has flown in.
+    Vec2 _heroRest;
+    Ref<UiRig> _chest;
+    Ref<GroupAlpha> _chestGroup;
+    std::string _chestSkin = "Rainbow";
+    std::vector<std::string> _chestSkins{"Orange", "Red", "Green", "Blue", "Rainbow"};
+    Vec2 _chestMouth;
     std::vector<std::pair<Ref<UiRect>, Vec2>> _slotTargets;
     std::vector<RuruzuzaZirurRewardEntry> _entries;
     Tween _sequence;
     int _step = 0;
     bool _box = false;
     bool _multi = false;
+    bool _chestOpened = false;
+    bool _awaitingLid = false;
+    bool _chestSfxPlayed = false;
+    float _lidWait = 0.0f;
     bool _revealed = false;
     bool _claimed = false;
     bool _isDone = false;

@@ -1,9 +1,18 @@
 #include "base/format.h"
+#include "engine/animation/ui_rig.h"
+#include "engine/canvas/canvas.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_reward_popup.h"
 #include "ui/kit/kit.h"
 
 namespace Pourwell::RuruzuzaZirur
 {
+namespace
+{
+constexpr float ChestScale = 0.8f;
+/// Where the rewards spring from, in the chest's own pixels.
+constexpr Vec2 ChestMouth{0.0f, 220.0f};
+} // namespace
+
 void RuruzuzaZirurRewardPopup::BuildLayout()
 {
     _icons = RuruzuzaZirurRewardIcons::Standard();
@@ -15,6 +24,13 @@ void RuruzuzaZirurRewardPopup::BuildLayout()
     _lightGroup = light.Object().GetOrAdd<GroupAlpha>();
     UiRect& hero = Kit::Node(body, "Hero", {{0, 120}, {320, 320}});
     _hero = hero;
+    _heroRest = hero.AnchoredPosition();
+    // The chest stands in the box's place and takes over from it when it opens; its feet are below the middle.
+    UiRect& chest = Kit::Node(hero, "Chest", {{0, -140}, {}});
+    chest.Object().SetLocalScale(ChestScale);
+    _chest = chest.Add<UiRig>("reward_chest");
+    _chestGroup = chest.Object().GetOrAdd<GroupAlpha>();
+    _chestMouth = ChestMouth;
     _heroIcon = Kit::Picture(hero, "Icon", {}, {{}, {300, 300}});
     Label& count = Kit::Text(hero, "Count", {}, {{0, -220}, {500, 130}}, 110, Tone::Gold);
     _heroCount = count;

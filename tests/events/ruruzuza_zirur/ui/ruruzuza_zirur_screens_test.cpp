@@ -61,6 +61,13 @@ TEST(RuruzuzaZirurTextsTest, AmountsAndLines)
     EXPECT_EQ(icons.BoxFor(4), icons.Boxes[2]);
     EXPECT_EQ(icons.BoxFor(1), icons.Box);
     EXPECT_EQ(icons.BoxFor(-1), icons.Box);
+
+    const std::vector<std::string> skins{"Orange", "", "Blue"};
+    EXPECT_EQ(ChestSkinFor(0, skins, "Rainbow"), "Orange");
+    EXPECT_EQ(ChestSkinFor(1, skins, "Rainbow"), "Rainbow");
+    EXPECT_EQ(ChestSkinFor(7, skins, "Rainbow"), "Blue");
+    EXPECT_EQ(ChestSkinFor(-1, skins, "Rainbow"), "Rainbow");
+    EXPECT_EQ(ChestSkinFor(2, {}, "Rainbow"), "Rainbow");
 }
 
 TEST_F(RuruzuzaZirurScreensTest, TheLineIntoAStep)
