@@ -22,8 +22,9 @@ constexpr int MostGlancesBetweenStages = 240;
 /// For a popup's entrance to be over.
 constexpr double PoseSeconds = 2.5;
 /// The first of these that can be tapped leads on; from another page of the lobby, its home does.
-constexpr const char* WaysOnward[] = {"CloseButton", "ClaimButton",     "ConfirmButton", "PlayButton",
-                                      "Play",        "RankingContinue", "TapToContinue", "HomeTab"};
+constexpr const char* WaysOnward[] = {
+    "CloseButton",        "ClaimButton", "ConfirmButton",   "PlayButton",    "PlayButtonHard",
+    "PlayButtonVeryHard", "Play",        "RankingContinue", "TapToContinue", "HomeTab"};
 constexpr const char* WaysToRestart[] = {"QuitButton", "RestartButton"};
 constexpr int MostAttempts = 3;
 constexpr double HesitationPerAttempt = 0.1;
