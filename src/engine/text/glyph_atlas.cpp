@@ -33,22 +33,42 @@ vec4 Shade()
 }
 )";
 
-/// The squared distance from each pixel to the nearest marked one in its column.
-std::vector<float> ColumnDistances(const std::vector<std::uint8_t>& marks, std::uint8_t wanted, std::size_t width)
+/// Into each field, the squared distance from each pixel to the nearest one of its kind in its column: toOutside
+/// to a pixel outside the glyph, toInside to one inside. Row by row, so that a row's pixels are worked on together.
+void FindColumnDistances(const std::vector<std::uint8_t>& inside, std::size_t width, std::vector<float>& toOutside,
+                         std::vector<float>& toInside)
 {
-    std::vector<float> distances(marks.size(), Far);
-    for (std::size_t index = 0; index < marks.size(); ++index)
+    toOutside.resize(inside.size());
+    toInside.resize(inside.size());
+    const std::size_t rows = inside.size() / width;
+    for (std::size_t row = 0; row < rows; ++row)
     {
-        if (marks[index] == wanted)
-            distances[index] = 0.0f;
-        else if (index >= width)
-            distances[index] = distances[index - width] + 1.0f;
+        const std::uint8_t* marks = &inside[row * width];
+        float* outside = &toOutside[row * width];
+        float* in = &toInside[row * width];
+        for (std::size_t x = 0; x < width; ++x)
+        {
+            const float outsideAbove = row > 0 ? outside[x - width] + 1.0f : Far;
+            const float insideAbove = row > 0 ? in[x - width] + 1.0f : Far;
+            outside[x] = marks[x] == 0 ? 0.0f : outsideAbove;
+            in[x] = marks[x] == 1 ? 0.0f : insideAbove;
+        }
     }
-    for (std::size_t index = marks.size() - width; index-- > 0;)
-        distances[index] = std::min(distances[index], distances[index + width] + 1.0f);
-    for (float& distance : distances)
-        distance *= distance;
-    return distances;
+    for (std::size_t row = rows - 1; row-- > 0;)
+    {
+        float* outside = &toOutside[row * width];
+        float* in = &toInside[row * width];
+        for (std::size_t x = 0; x < width; ++x)
+        {
+            outside[x] = std::min(outside[x], outside[x + width] + 1.0f);
+            in[x] = std::min(in[x], in[x + width] + 1.0f);
+        }
+    }
+    for (std::size_t index = 0; index < inside.size(); ++index)
+    {
+        toOutside[index] *= toOutside[index];
+        toInside[index] *= toInside[index];
+    }
 }
 
 /// Turns the squared vertical distances of a row into squared distances in the plane: each entry becomes the least of
@@ -124,22 +144,22 @@ private:
     std::vector<Parabola> _envelope;
 };
 
-/// The signed distances of one glyph's texels to its edge.
+/// The signed distances of one glyph's texels to its edge. One field measures glyph after glyph, and keeps its room.
 class DistanceField
 {
 public:
-    DistanceField(const Fonts::Coverage& coverage, Vec2Int texels) : _width(texels.x * Oversampling)
+    void Measure(const Fonts::Coverage& coverage, Vec2Int texels)
     {
         constexpr int Margin = Padding * Oversampling;
         constexpr int Half = 128;
-        _inside.resize(static_cast<std::size_t>(_width) * texels.y * Oversampling);
+        _width = texels.x * Oversampling;
+        _inside.assign(static_cast<std::size_t>(_width) * texels.y * Oversampling, 0);
         for (int y = 0; y < coverage.size.y; ++y)
         {
             for (int x = 0; x < coverage.size.x; ++x)
                 _inside[(y + Margin) * _width + x + Margin] = coverage.pixels[y * coverage.size.x + x] >= Half;
         }
-        _toOutside = ColumnDistances(_inside, 0, _width);
-        _toInside = ColumnDistances(_inside, 1, _width);
+        FindColumnDistances(_inside, _width, _toOutside, _toInside);
         SpreadSampledRows(texels);
     }
 
@@ -152,23 +172,43 @@ public:
     }
 
 private:
-    /// Only the pixels that At reads.
+    /// Beyond this many pixels a texel is a full Padding away from the edge, and its level the highest or the lowest
+    /// whatever the distance: its four pixels lie within a diagonal of two pixels of each other, and a distance changes
+    /// no faster than the step between two pixels. So every distance stops growing here.
+    static constexpr float CeilingPixels = (Padding + 1) * Oversampling;
+
+    /// Only the pixels that At reads, and of them only the distance to the other side of the edge, which is all that
+    /// At uses.
     void SpreadSampledRows(Vec2Int texels)
     {
-        std::vector<int> columns;
-        for (int texelX = 0; texelX < texels.x; ++texelX)
-        {
-            for (const int offset : SampleOffsets)
-                columns.push_back(texelX * Oversampling + Oversampling / 2 + offset);
-        }
-        RowSpread spread(static_cast<float>(_width * _width));
+        RowSpread spread(CeilingPixels * CeilingPixels);
         for (int texelY = 0; texelY < texels.y; ++texelY)
         {
             for (const int offset : SampleOffsets)
             {
-                const std::size_t start = static_cast<std::size_t>(texelY * Oversampling + Oversampling / 2 + offset);
-                spread.Apply(std::span(_toOutside).subspan(start * _width, _width), columns);
-                spread.Apply(std::span(_toInside).subspan(start * _width, _width), columns);
+                const int y = texelY * Oversampling + Oversampling / 2 + offset;
+                SortSampledColumns(y, texels.x);
+                const std::size_t start = static_cast<std::size_t>(y) * _width;
+                if (!_insideColumns.empty())
+                    spread.Apply(std::span(_toOutside).subspan(start, _width), _insideColumns);
+                if (!_outsideColumns.empty())
+                    spread.Apply(std::span(_toInside).subspan(start, _width), _outsideColumns);
+            }
+        }
+    }
+
+    /// Parts the columns that At reads in a row into those inside the glyph and those outside it, in increasing order.
+    void SortSampledColumns(int y, int texelsWide)
+    {
+        _insideColumns.clear();
+        _outsideColumns.clear();
+        for (int texelX = 0; texelX < texelsWide; ++texelX)
+        {
+            for (const int offset : SampleOffsets)
+            {
+                const int x = texelX * Oversampling + Oversampling / 2 + offset;
+                const bool inside = _inside[static_cast<std::size_t>(y) * _width + x] != 0;
+                (inside ? _insideColumns : _outsideColumns).push_back(x);
             }
         }
     }
@@ -181,12 +221,22 @@ private:
         return inside ? distance : -distance;
     }
 
-    int _width;
+    int _width = 0;
     std::vector<std::uint8_t> _inside;
-    /// Squared, in pixels. Along the rows that At reads they are distances in the plane, elsewhere within a column.
+    /// Squared, in pixels. At the pixels that At reads of each, distances in the plane up to the ceiling; elsewhere
+    /// within a column.
     std::vector<float> _toOutside;
     std::vector<float> _toInside;
+    std::vector<int> _insideColumns;
+    std::vector<int> _outsideColumns;
 };
+
+/// The glyphs are rendered on the game's thread only.
+DistanceField& SharedField()
+{
+    static DistanceField field;
+    return field;
+}
 } // namespace
 
 GlyphAtlas::GlyphAtlas()
@@ -227,7 +277,8 @@ GlyphAtlas::Entry GlyphAtlas::Render(int font, unsigned shape)
         return {};
     }
 
-    const DistanceField field(coverage, size);
+    DistanceField& field = SharedField();
+    field.Measure(coverage, size);
     Bitmap& pixels = _texture->EditRows(corner->y, size.y);
     for (int y = 0; y < size.y; ++y)
     {
