@@ -76,6 +76,7 @@ Task<> Bootstrap::RunAsync()
     RecoverAndApplySettings();
     StartLocalization();
     const Task<> glyphPreload = DrawingPreload::GlyphsAsync(Application::ExitToken());
+    DrawingPreload::FollowLanguage();
     StartAdsMediation();
     co_await StartAttribution();
     co_await RunParallelGroup(remoteStageSync);

@@ -3,6 +3,7 @@
 #include "app/frame_work_budget.h"
 #include "base/strings.h"
 #include "engine/render/preload.h"
+#include "engine/system/engine_state.h"
 #include "engine/system/resources.h"
 #include "engine/text/text_layout.h"
 #include "localization/localize_provider.h"
@@ -51,6 +52,34 @@ void RenderGlyphs(std::u32string_view letters)
     Mesh mesh;
     layout.AppendTo(mesh);
 }
+
+/// Renders the letters of each language that the player changes to, in the frames after the change.
+class LanguageFollower : public Tracked
+{
+public:
+    LanguageFollower()
+    {
+        _language = LocalizeProvider::CurrentLanguage();
+        LocalizeProvider::OnLanguageChanged.Add(this, &LanguageFollower::Follow);
+    }
+
+    ~LanguageFollower() { _warming.request_stop(); }
+
+private:
+    void Follow()
+    {
+        if (LocalizeProvider::CurrentLanguage() == _language)
+            return;
+        _language = LocalizeProvider::CurrentLanguage();
+        // A language left before its letters were all rendered leaves the rest to its texts' first drawing.
+        _warming.request_stop();
+        _warming = {};
+        GlyphsAsync(_warming.get_token());
+    }
+
+    std::string _language;
+    std::stop_source _warming;
+};
 } // namespace
 
 Task<> PicturesAsync(std::stop_token cancel)
@@ -77,5 +106,10 @@ Task<> GlyphsAsync(std::stop_token cancel)
         const FrameWorkBudget::Scope measured = budget.Measure();
         RenderGlyphs(std::u32string_view(letters).substr(first, GlyphsPerStep));
     }
+}
+
+void FollowLanguage()
+{
+    EngineState<LanguageFollower>();
 }
 } // namespace Pourwell::DrawingPreload

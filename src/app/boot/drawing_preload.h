@@ -9,4 +9,6 @@ namespace Pourwell::DrawingPreload
 Task<> PicturesAsync(std::stop_token cancel);
 /// Renders the letters of the current language's texts, a little in each frame. Start it once the language is known.
 Task<> GlyphsAsync(std::stop_token cancel);
+/// From now on, renders the letters of each language that the player changes to, a little in each frame.
+void FollowLanguage();
 } // namespace Pourwell::DrawingPreload
