@@ -1,6 +1,7 @@
 #include "events/coral_garden/ui/coral_garden_choreography_player.h"
 
 #include "app/settings/setting.h"
+#include "engine/animation/ui_rig.h"
 #include "engine/scene/time.h"
 
 #include <cmath>
@@ -94,11 +95,11 @@ void CoralGardenChoreographyPlayer::Insert(Sequence& sequence, const CoralGarden
         sequence.InsertCallback(step.At, [this, degrees = step.Degrees] { StartSubmarineWobble(degrees); });
         return;
     case CoralGardenStepKind::OpenChest:
-        if (!_parts.showChest)
+        if (!_parts.chestAnimationAt)
             return;
-        sequence.InsertCallback(step.At, [this, index = step.RewardIndex] { _parts.showChest(index, false); });
+        sequence.InsertCallback(step.At, [this, index = step.RewardIndex] { PlayChest(index, ChestOpening, false); });
         sequence.InsertCallback(step.At + step.Duration,
-                                [this, index = step.RewardIndex] { _parts.showChest(index, true); });
+                                [this, index = step.RewardIndex] { PlayChest(index, ChestOpen, true); });
         return;
     case CoralGardenStepKind::FlyReward:
         if (_parts.flyReward)
@@ -112,6 +113,12 @@ void CoralGardenChoreographyPlayer::Insert(Sequence& sequence, const CoralGarden
         });
         return;
     }
+}
+
+void CoralGardenChoreographyPlayer::PlayChest(int rewardIndex, std::string_view clip, bool loop)
+{
+    if (UiRig* chest = _parts.chestAnimationAt(rewardIndex))
+        chest->Play(clip, loop);
 }
 
 void CoralGardenChoreographyPlayer::Skip()

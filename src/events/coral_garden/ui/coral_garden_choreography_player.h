@@ -7,6 +7,12 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
+
+namespace Pourwell
+{
+class UiRig;
+}
 
 namespace Pourwell::CoralGarden
 {
@@ -42,13 +48,15 @@ class CoralGardenChoreographyPlayer final : public Component
 public:
     /// A sound that a skip has passed by more than this stays silent.
     static constexpr float SfxLateTolerance = 0.15f;
+    static constexpr std::string_view ChestOpening = "Open_Ani";
+    static constexpr std::string_view ChestOpen = "Open";
 
     struct Parts
     {
         std::function<void(float level)> applySubmarineLevel;
         Ref<UiRect> submarine;
         /// The chest of a row, none outside the rows.
-        std::function<void(int rewardIndex, bool open)> showChest;
+        std::function<UiRig*(int rewardIndex)> chestAnimationAt;
         std::function<void(int rewardIndex)> flyReward;
         std::function<void(float level)> applyCameraLevel;
         Ref<CoralGardenBubbleTrail> bubbleTrail;
@@ -69,6 +77,7 @@ public:
 private:
     void OnDisable() override;
     void Insert(Sequence& sequence, const CoralGardenStep& step);
+    void PlayChest(int rewardIndex, std::string_view clip, bool loop);
 
     Parts _parts;
     bool _configured = false;

@@ -2,6 +2,7 @@
 
 #include "app/root/game_services.h"
 #include "base/log.h"
+#include "engine/animation/ui_rig.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -127,8 +128,10 @@ void CoralGardenPanel::BindChests(const CoralGardenSnapshot& snapshot)
             continue;
         const CoralGardenChestSnapshot& chest = snapshot.Chests[index];
         const CoralGardenChestVisual visual = CoralGardenChestVisual::For(chest);
-        Guarded(Format("[CoralGardenPanel] chest {0} look failed (skin {1})", index, visual.SkinName),
-                [&] { slot.chest->SetSprite(Sprites::Find(visual.SpriteKey())); });
+        Guarded(Format("[CoralGardenPanel] chest {0} look failed (skin {1})", index, visual.SkinName), [&] {
+            slot.chest->SetSkin(visual.SkinName);
+            slot.chest->Play(visual.AnimationName, true, 0.0f);
+        });
         slot.levelLabel->SetText(Loc::Get("Common_LvN", chest.Level));
 
         const bool atCheckpoint = chest.IsCheckpoint && chest.Level == snapshot.CheckpointLevel;
@@ -145,17 +148,11 @@ void CoralGardenPanel::BindChests(const CoralGardenSnapshot& snapshot)
     }
 }
 
-void CoralGardenPanel::ShowChest(int rewardIndex, bool open)
+UiRig* CoralGardenPanel::ChestAt(int rewardIndex) const
 {
-    if (rewardIndex < 0 || rewardIndex >= CountOf(_chestSlots) || !_snapshot ||
-        rewardIndex >= CountOf(_snapshot->Chests))
-        return;
-    const ChestSlot& slot = _chestSlots[rewardIndex];
-    CoralGardenChestSnapshot chest = _snapshot->Chests[rewardIndex];
-    chest.IsClaimed = open;
-    slot.chest->SetSprite(Sprites::Find(CoralGardenChestVisual::For(chest).SpriteKey()));
-    Tween::PunchScale(slot.chest->Object(), {0.15f, 0.15f}, CoralGardenPresentationTiming::ChestOpen, 6, 0.6f)
-        .Unscaled();
+    if (rewardIndex < 0 || rewardIndex >= CountOf(_chestSlots))
+        return nullptr;
+    return _chestSlots[rewardIndex].chest.Get();
 }
 
 void CoralGardenPanel::BindGauge()
@@ -244,7 +241,7 @@ void CoralGardenPanel::ConfigurePlayer()
         return;
     _player->Configure({.applySubmarineLevel = [this](float level) { ApplyDisplayLevel(level, true, false); },
                         .submarine = _submarine,
-                        .showChest = [this](int index, bool open) { ShowChest(index, open); },
+                        .chestAnimationAt = [this](int index) { return ChestAt(index); },
                         .flyReward = [this](int index) { TryFly(index); },
                         .applyCameraLevel = [this](float level) { ApplyDisplayLevel(level, false, true); },
                         .bubbleTrail = _bubbleTrail,

@@ -20,6 +20,7 @@ namespace Pourwell
 class Image;
 class Label;
 class ScrollView;
+class UiRig;
 } // namespace Pourwell
 
 namespace Pourwell::CoralGarden
@@ -71,7 +72,7 @@ private:
     struct ChestSlot
     {
         Ref<UiRect> root;
-        Ref<Image> chest;
+        Ref<UiRig> chest;
         Ref<SceneObject> checkpointShell;
         Ref<UI_Button> infoButton;
         Ref<CoralGardenChestDescBox> descBox;
@@ -94,7 +95,7 @@ private:
     float ViewportHeight() const;
     void BindLayout();
     void BindChests(const CoralGardenSnapshot& snapshot);
-    void ShowChest(int rewardIndex, bool open);
+    UiRig* ChestAt(int rewardIndex) const;
     void BindGauge();
     void ApplyDisplayLevel(float level, bool updateSubmarine, bool updateCamera);
     void ApplyMidground(float foregroundOffset);

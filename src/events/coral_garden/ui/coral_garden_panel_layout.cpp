@@ -1,3 +1,4 @@
+#include "engine/animation/ui_rig.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_view.h"
 #include "events/coral_garden/coral_garden_runtime.h"
@@ -16,6 +17,9 @@ constexpr float GaugeX = -400.0f;
 constexpr float GaugeWidth = 46.0f;
 constexpr float SubmarineX = -120.0f;
 constexpr float ChestX = 170.0f;
+/// The chest's rig stands on the bottom of its box, drawn at the size of the box.
+constexpr float ChestScale = 0.78f;
+constexpr float ChestFeetY = -90.0f;
 constexpr float HeaderHeight = 300.0f;
 
 void AddMidground(UiRect& midground)
@@ -80,7 +84,10 @@ void CoralGardenPanel::BuildLayout()
         UiRect& safetyBar =
             Kit::Capsule(root, "SafetyBar", Kit::ToneSprite("bar", Tone::Gold), {{0, 8}, {560, 30}, Anchor::Bottom})
                 .GetRect();
-        Image& chest = Kit::Picture(root, "Chest", "coral/chest_blue", {{-30, 110}, {250, 218}, Anchor::Bottom});
+        UiRect& chestBox = Kit::Node(root, "Chest", {{-30, 110}, {250, 218}, Anchor::Bottom});
+        UiRect& chestFeet = Kit::Node(chestBox, "Rig", {{0, ChestFeetY}, {}});
+        chestFeet.Object().SetLocalScale(ChestScale);
+        UiRig& chest = chestFeet.Add<UiRig>("coral_chest");
         Label& level = Kit::Tag(root, "Level", {}, {{-30, -40}, {170, 58}, Anchor::Bottom}, Tone::Cream);
         Label& checkpoint = Kit::Tag(root, "Checkpoint", Kit::Key("Coral_Checkpoint"),
                                      {{200, 250}, {250, 58}, Anchor::Bottom}, Tone::Gold);

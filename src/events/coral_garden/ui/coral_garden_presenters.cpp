@@ -39,13 +39,6 @@ std::string CoralGardenChestVisual::SkinNameFor(CoralGardenChestColor color)
     }
 }
 
-std::string CoralGardenChestVisual::SpriteKey() const
-{
-    std::string skin = SkinName;
-    std::ranges::transform(skin, skin.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return Format(AnimationName == "Open" ? "coral/chest_{0}_open" : "coral/chest_{0}", skin);
-}
-
 CoralGardenIconPresentation CoralGardenIconPresenter::Present(const std::optional<CoralGardenSnapshot>& snapshot)
 {
     if (!snapshot)

@@ -23,8 +23,6 @@ struct CoralGardenChestVisual
 
     static CoralGardenChestVisual For(const CoralGardenChestSnapshot& chest);
     static std::string SkinNameFor(CoralGardenChestColor color);
-    /// The sprite of the chest in that look.
-    std::string SpriteKey() const;
 };
 
 struct CoralGardenIconPresentation
