@@ -10,6 +10,7 @@
 #include "engine/scene/time.h"
 #include "events/arena/arena_runtime.h"
 #include "events/arena/ui/arena_board_open_choreography.h"
+#include "events/arena/ui/arena_entrance.h"
 #include "events/arena/ui/arena_presenter.h"
 #include "events/arena/ui/arena_row_view.h"
 #include "ui/reward_fly/fly_target.h"
@@ -390,6 +391,13 @@ bool ArenaIntroPanel::Initialize()
     return true;
 }
 
+float ArenaIntroPanel::EnterSeconds() const
+{
+    const std::optional<float> clip =
+        _animator ? _animator->ClipLength(ArenaEntranceAnimator::EnterClipName) : std::nullopt;
+    return clip.value_or(FallbackEnterSeconds);
+}
+
 void ArenaIntroPanel::Set(std::function<void(bool joined)> completed)
 {
     Initialize();
@@ -403,23 +411,124 @@ void ArenaIntroPanel::Set(std::function<void(bool joined)> completed)
     ResetGate();
 }
 
+void ArenaIntroPanel::SetButtonsInteractable(bool interactable)
+{
+    if (_enterButton)
+        _enterButton->SetInteractable(interactable);
+    if (_closeButton)
+        _closeButton->SetInteractable(interactable);
+}
+
 void ArenaIntroPanel::ResetGate()
 {
     _sequence.Kill();
-    if (_trophy)
-        _trophy->Object().SetLocalScale(1.0f);
-    if (_enterButton)
-        _enterButton->SetInteractable(true);
+    if (_animator)
+    {
+        _animator->ResetTrigger(ArenaEntranceAnimator::EnterTrigger);
+        _animator->Rebind();
+    }
+    if (_light)
+        _light->DimReset();
+    // While the opening runs, the buttons stay as it left them.
+    if (_openSequence.IsActive())
+        return;
+    if (_enterGroup)
+        _enterGroup->SetAlpha(1.0f);
+    SetButtonsInteractable(true);
+}
+
+void ArenaIntroPanel::KillOpening()
+{
+    _openSequence.Kill();
+    _openSequence = {};
+    TransitionGroup().SetAlpha(1.0f);
+    if (_animator)
+        _animator->Object().SetLocalScale(1.0f);
+    if (_title)
+        _title->Object().SetLocalScale(1.0f);
     if (_closeButton)
-        _closeButton->SetInteractable(true);
+        _closeButton->Object().SetLocalScale(1.0f);
+    if (_desc01)
+        _desc01->SetAlpha(1.0f);
+    if (_enterGroup)
+    {
+        _enterGroup->SetAlpha(1.0f);
+        if (_restCaptured)
+            UiRect::Of(_enterGroup->Object()).SetAnchoredPosition(_enterGroupRest);
+    }
+}
+
+void ArenaIntroPanel::PlayOpenAnimation()
+{
+    Initialize();
+    if (_enterGroup && !std::exchange(_restCaptured, true))
+        _enterGroupRest = UiRect::Of(_enterGroup->Object()).AnchoredPosition();
+    KillOpening();
+    SetButtonsInteractable(false);
+    GroupAlpha& panel = TransitionGroup();
+    panel.SetAlpha(0.0f);
+
+    Sequence sequence(*this);
+    sequence.Insert(0.0f, UiTween::Fade(panel, 1.0f, OpenFade));
+    if (_animator)
+    {
+        _animator->Object().SetLocalScale(OpenSettleFrom);
+        sequence.Insert(0.0f, Tween::Scale(_animator->Object(), 1.0f, OpenSettleDuration).Ease(Ease::OutCubic));
+    }
+    if (_title)
+    {
+        _title->Object().SetLocalScale(0.6f);
+        sequence.Insert(TitleAt, Tween::Scale(_title->Object(), 1.0f, TitleDuration).Ease(Ease::OutBack));
+    }
+    if (_desc01)
+    {
+        _desc01->SetAlpha(0.0f);
+        sequence.Insert(DescAt, UiTween::Fade(*_desc01, 1.0f, DescDuration));
+    }
+    if (_enterGroup)
+    {
+        UiRect& group = UiRect::Of(_enterGroup->Object());
+        _enterGroup->SetAlpha(0.0f);
+        group.SetAnchoredPosition(_enterGroupRest - Vec2{0.0f, EnterRise});
+        sequence.Insert(EnterAt, UiTween::Move(group, _enterGroupRest, EnterDuration).Ease(Ease::OutBack));
+        sequence.Insert(EnterAt, UiTween::Fade(*_enterGroup, 1.0f, EnterDuration * 0.6f));
+    }
+    if (_closeButton)
+    {
+        _closeButton->Object().SetLocalScale(0.0f);
+        sequence.Insert(CloseAt, Tween::Scale(_closeButton->Object(), 1.0f, CloseDuration).Ease(Ease::OutBack));
+    }
+    sequence.AppendCallback([this] {
+        _openSequence = {};
+        OnOpenComplete();
+    });
+    _openSequence = sequence.Unscaled();
+}
+
+void ArenaIntroPanel::OnOpenComplete()
+{
+    UI_Panel::OnOpenComplete();
+    if (!_sequence.IsActive())
+        SetButtonsInteractable(true);
+}
+
+void ArenaIntroPanel::PlayCloseAnimation(std::function<void()> onComplete)
+{
+    KillOpening();
+    SetButtonsInteractable(false);
+    _openSequence = Sequence(*this)
+                        .Insert(0.0f, UiTween::Fade(TransitionGroup(), 0.0f, ExitFade))
+                        .AppendCallback([this, onComplete = std::move(onComplete)] {
+                            _openSequence = {};
+                            if (onComplete)
+                                onComplete();
+                        })
+                        .Unscaled();
 }
 
 void ArenaIntroPanel::Enter()
 {
-    if (_enterButton)
-        _enterButton->SetInteractable(false);
-    if (_closeButton)
-        _closeButton->SetInteractable(false);
+    SetButtonsInteractable(false);
     ArenaCommandResult result = ArenaCommandResult::Fail(ArenaFailureReason::SaveFailed);
     try
     {
@@ -434,14 +543,12 @@ void ArenaIntroPanel::Enter()
         Log::Warning("[ArenaIntroPanel] Join rejected: {0}", result.Reason);
         return ResetGate();
     }
-    // The entrance: the trophy swells, and the panel goes on to the board.
+    if (_animator)
+        _animator->SetTrigger(ArenaEntranceAnimator::EnterTrigger);
     Sequence sequence(*this);
-    if (_trophy)
-        sequence.Append(Tween::Scale(_trophy->Object(), 1.25f, EnterSeconds * 0.5f).Ease(Ease::OutBack))
-            .Append(Tween::Scale(_trophy->Object(), 1.0f, EnterSeconds * 0.5f));
-    else
-        sequence.AppendInterval(EnterSeconds);
-    _sequence = sequence.AppendCallback([this] { Finish(true); }).Unscaled();
+    if (_enterGroup)
+        sequence.Insert(UiFadeAt, UiTween::Fade(*_enterGroup, 0.0f, UiFadeDuration));
+    _sequence = sequence.InsertCallback(EnterSeconds(), [this] { Finish(true); }).Unscaled();
 }
 
 void ArenaIntroPanel::Finish(bool joined)
@@ -456,6 +563,8 @@ void ArenaIntroPanel::OnRelease()
 {
     UI_Panel::OnRelease();
     _completed = {};
+    if (_restCaptured)
+        KillOpening();
     ResetGate();
 }
 

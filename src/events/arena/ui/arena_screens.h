@@ -19,6 +19,8 @@ class UI_Button;
 
 namespace Pourwell::Arena
 {
+class ArenaEntranceAnimator;
+class ArenaEntranceLight;
 class ArenaRowView;
 
 /// The league's board: the time left, the rows with the player's own kept in view, and the season's result with its
@@ -123,34 +125,62 @@ private:
 class ArenaIntroPanel final : public UI_Panel
 {
 public:
-    static constexpr float EnterSeconds = 1.2f;
+    static constexpr float FallbackEnterSeconds = 3.0f;
+    static constexpr float UiFadeAt = 0.1f;
+    static constexpr float UiFadeDuration = 0.1f;
+    static constexpr float OpenFade = 0.25f;
+    static constexpr float OpenSettleFrom = 1.08f;
+    static constexpr float OpenSettleDuration = 0.55f;
+    static constexpr float TitleAt = 0.12f;
+    static constexpr float TitleDuration = 0.45f;
+    static constexpr float DescAt = 0.3f;
+    static constexpr float DescDuration = 0.3f;
+    static constexpr float EnterAt = 0.3f;
+    static constexpr float EnterDuration = 0.45f;
+    static constexpr float EnterRise = 160.0f;
+    static constexpr float CloseAt = 0.45f;
+    static constexpr float CloseDuration = 0.3f;
+    static constexpr float ExitFade = 0.18f;
 
     void BuildLayout();
     /// completed hears whether the player joined; it is called once for each opening.
     void Set(std::function<void(bool joined)> completed);
 
     std::function<ArenaCommandResult()> JoinHook;
+    /// The length of the entrance clip; the fallback without one.
+    float EnterSeconds() const;
 
     void OnRelease() override;
+    void PlayOpenAnimation() override;
+    void PlayCloseAnimation(std::function<void()> onComplete) override;
 
 protected:
-    bool UsesTransition() const override { return true; }
-
     bool Initialize() override;
+    void OnOpenComplete() override;
 
 private:
     void Enter();
     void Finish(bool joined);
     void ResetGate();
+    void SetButtonsInteractable(bool interactable);
+    void BuildEntranceScene(UiRect& parent);
+    /// Stops a running opening, and puts what it moves where it rests.
+    void KillOpening();
 
+    Ref<ArenaEntranceAnimator> _animator;
+    Ref<ArenaEntranceLight> _light;
+    Ref<GroupAlpha> _enterGroup;
     Ref<UI_Button> _enterButton;
     Ref<UI_Button> _closeButton;
     Ref<Label> _desc01;
     Ref<Label> _desc02;
     Ref<Label> _enterLabel;
-    Ref<UiRect> _trophy;
+    Ref<UiRect> _title;
     std::function<void(bool)> _completed;
     Tween _sequence;
+    Tween _openSequence;
+    bool _restCaptured = false;
+    Vec2 _enterGroupRest;
 };
 
 /// Opens the board panel, with the rules on top of it while they have never been seen.

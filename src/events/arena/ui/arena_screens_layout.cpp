@@ -1,6 +1,9 @@
+#include "engine/animation/particle_emitter.h"
+#include "engine/animation/ui_particles.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/scroll_view.h"
+#include "events/arena/ui/arena_entrance.h"
 #include "events/arena/ui/arena_row_view.h"
 #include "events/arena/ui/arena_screens.h"
 #include "ui/kit/kit.h"
@@ -87,22 +90,64 @@ void ArenaInfoPopup::BuildLayout()
     frame.closeButton->Rebind([this] { Close(); });
 }
 
+void ArenaIntroPanel::BuildEntranceScene(UiRect& parent)
+{
+    UiRect& scene = Kit::Node(parent, "EntranceScene", {{0, 260}, {600, 600}});
+    Kit::Rays(scene, {}, 760);
+    UiRect& dim = Kit::Node(scene, "DimLight", {{}, {720, 720}});
+    Image& glow = dim.Add<Image>();
+    glow.SetMaterial(Material::Load("ArenaDimLight"));
+    glow.SetColor(Color::Hex(0xfff1b0));
+    glow.SetHitTarget(false);
+    UiRect& trophy = Kit::Node(scene, "Trophy", {{}, {480, 480}});
+    Image& picture = Kit::Picture(trophy, "Picture", "common/trophy", {{}, {480, 480}});
+    picture.SetMaterial(Material::Load("ArenaTrophyLeak"));
+
+    UiRect& stars = Kit::Node(scene, "Stars", {{}, {10, 10}});
+    stars.Add<UiParticles>();
+    ParticleEmitter& star = stars.CreateChild("Fx_Star").Add<ParticleEmitter>(
+        ParticleSettings{.sprites = {Sprites::Find("particles/star")},
+                         .loop = false,
+                         .playOnEnable = false,
+                         .unscaledTime = true,
+                         .bursts = {{0.0f, 24}},
+                         .lifetime = {0.7f, 1.2f},
+                         .speed = {4.0f, 9.0f},
+                         .size = {0.3f, 0.6f},
+                         .spin = {-200.0f, 200.0f},
+                         .colors = {Color::Hex(0xfff2a8), Color::Hex(0xffd54a)},
+                         .drag = 2.5f,
+                         .sizeOverLife = {{0.6f, 1.0f}, {1.0f, 0.0f}}});
+
+    ArenaEntranceLight& light = scene.Add<ArenaEntranceLight>();
+    light.DimLight = dim;
+    light.Trophy = picture.GetRect();
+    light.Star = star;
+    _light = light;
+    ArenaEntranceAnimator& animator = scene.Add<ArenaEntranceAnimator>();
+    animator.Trophy = trophy;
+    animator.Light = light;
+    _animator = animator;
+}
+
 void ArenaIntroPanel::BuildLayout()
 {
     UiRect& body = Kit::Fill(RootRect(), "Panel");
     Backdrop(body);
     UiRect& safeArea = Kit::SafeArea(body);
-    Kit::Ribbon(safeArea, "Title", Kit::Key("Arena_Title"), {{0, TitleTop - 40}, {760, 150}, Anchor::Top});
+    BuildEntranceScene(safeArea);
+    _title = Kit::Ribbon(safeArea, "Title", Kit::Key("Arena_Title"), {{0, TitleTop - 40}, {760, 150}, Anchor::Top})
+                 .GetRect()
+                 .Parent();
     _closeButton = Kit::CloseButton(safeArea, {-70, -110});
-    _trophy = Kit::Node(safeArea, "Trophy", {{0, 260}, {600, 600}});
-    Kit::Rays(*_trophy, {}, 760);
-    Kit::Picture(*_trophy, "Picture", "common/trophy", {{}, {480, 480}});
 
     UiRect& card = Kit::Card(safeArea, "Card", {{0, -260}, {900, 380}});
     _desc01 = Kit::Paragraph(card, "Desc01", "", {{0, 90}, {800, 140}}, 50);
     _desc02 = Kit::Paragraph(card, "Desc02", "", {{0, -80}, {800, 160}}, 46);
 
-    const Kit::ButtonParts enter = Kit::TextButton(safeArea, "EnterButton", "", {{0, 230}, {520, 220}, Anchor::Bottom});
+    UiRect& enterGroup = Kit::Node(safeArea, "EnterGroup", {{0, 230}, {520, 220}, Anchor::Bottom});
+    _enterGroup = enterGroup.Add<GroupAlpha>();
+    const Kit::ButtonParts enter = Kit::TextButton(enterGroup, "EnterButton", "", {{}, {520, 220}});
     _enterButton = enter.button;
     _enterLabel = enter.label;
 }

@@ -1,4 +1,5 @@
 #include "events/arena/ui/arena_board_open_choreography.h"
+#include "events/arena/ui/arena_entrance.h"
 #include "events/arena/ui/arena_lobby_presence.h"
 #include "events/arena/ui/arena_lobby_scenery.h"
 #include "events/arena/ui/arena_play_button_view.h"
@@ -6,6 +7,7 @@
 #include "events/arena/ui/arena_screens.h"
 #include "support/services/services_test.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/ui_button.h"
 
 namespace Pourwell::Arena
 {
@@ -128,6 +130,53 @@ TEST_F(ArenaScreens, ThePlayButtonWearsTheArenaLooksAndItsBadgeStaysSquare)
     // A locked Arena gives the button back to the lobby.
     face.Refresh(ArenaSnapshot{});
     EXPECT_FALSE(face.Object().IsActiveSelf());
+}
+
+TEST_F(ArenaScreens, TheEntranceLightDimsAlongItsCurvesAndResets)
+{
+    UiRect& scene = UiRect::Create("Scene");
+    ArenaEntranceLight& light = scene.Add<ArenaEntranceLight>();
+    for (Ref<UiRect>* part : {&light.DimLight, &light.Trophy})
+    {
+        UiRect& rect = scene.CreateChild("Part");
+        rect.Add<Image>().SetMaterial(std::make_shared<Material>("Light"));
+        *part = rect;
+    }
+    const MaterialPtr shared = light.Trophy->Object().Get<Image>()->GetMaterial();
+
+    light.DimLightOn();
+    RunFor(1.05);
+    EXPECT_NEAR(light.LightLength(), 0.2f, 0.01f);
+    EXPECT_NEAR(light.LightLeak(), -0.1f, 0.01f);
+    RunFor(1.2);
+    EXPECT_NEAR(light.LightLeak(), 0.6f, 1e-4f);
+    // The copies change, never the material that the screen shares.
+    EXPECT_EQ(shared->GetFloat(ArenaEntranceLight::LeakProperty), 0.0f);
+
+    light.DimReset();
+    EXPECT_EQ(light.LightLength(), 1.0f);
+    EXPECT_EQ(light.LightLeak(), -0.1f);
+    light.Duration = 0.0f;
+    light.DimLightOn();
+    EXPECT_NEAR(light.LightLength(), 0.2f, 1e-4f);
+    EXPECT_NEAR(light.LightLeak(), 0.6f, 1e-4f);
+}
+
+TEST_F(ArenaScreens, TheIntroTakesNoPressUntilItHasOpened)
+{
+    ArenaIntroPanel& intro = UiRect::Create("Intro").Add<ArenaIntroPanel>();
+    intro.BuildLayout();
+    intro.PlayOpenAnimation();
+    intro.Set([](bool) {});
+    const Ref<UI_Button> enter = intro.Object().FindDescendant("EnterButton")->Get<UI_Button>();
+    const Ref<UI_Button> close = intro.Object().FindDescendant("CloseButton")->Get<UI_Button>();
+    EXPECT_FALSE(enter->IsInteractable());
+    EXPECT_FALSE(close->IsInteractable());
+    RunFor(1.0);
+    EXPECT_TRUE(enter->IsInteractable());
+    EXPECT_TRUE(close->IsInteractable());
+    // The entrance lasts as long as the scene's clip.
+    EXPECT_FLOAT_EQ(intro.EnterSeconds(), ArenaEntranceAnimator::EnterClipSeconds);
 }
 
 TEST(ArenaBoardOpening, PiecesComeInOrderAndLateRowsTogether)

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
+#include "ui/kit/kit.h"
+
+#include <string_view>
+
+namespace Pourwell
+{
+class ParticleEmitter;
+}
+
+namespace Pourwell::Arena
+{
+/// The light of the Arena's entrance: it dims a spot of light and lets light leak onto the trophy, each through a
+/// float of a private copy of its material, and bursts stars.
+class ArenaEntranceLight final : public Component
+{
+public:
+    static constexpr std::string_view FloatProperty = "_Float";
+    static constexpr std::string_view LeakProperty = "_Leak";
+
+    Ref<UiRect> DimLight;
+    Ref<UiRect> Trophy;
+    Ref<ParticleEmitter> Star;
+    float Duration = 2.0f;
+    Curve LengthCurve{{{0.0f, 1.0f}, {0.5f, 0.2f}, {1.0f, 0.2f}}};
+    Curve LightLeakCurve{{{0.0f, -0.1f}, {0.5f, -0.1f}, {1.0f, 0.6f}}};
+
+    void DimLightOn();
+    void DimReset();
+
+    /// Of the private copies; none until they are made.
+    float LightLength() const;
+    float LightLeak() const;
+
+private:
+    void OnUpdate() override;
+    bool EnsureMaterials();
+    void Show(float t);
+
+    MaterialPtr _dimMaterial;
+    MaterialPtr _trophyMaterial;
+    /// How far the dimming has come, while it runs.
+    std::optional<float> _dimElapsed;
+};
+
+/// The entrance scene of the intro: on its trigger it plays its one clip, in which the trophy swells and the light
+/// comes on; a reset puts it back in its first pose.
+class ArenaEntranceAnimator final : public UiComponent
+{
+public:
+    static constexpr std::string_view EnterTrigger = "EnterArena";
+    static constexpr std::string_view EnterClipName = "Anim_EnterArena";
+    static constexpr float EnterClipSeconds = 2.4f;
+
+    Ref<UiRect> Trophy;
+    Ref<ArenaEntranceLight> Light;
+
+    void SetTrigger(std::string_view trigger);
+    void ResetTrigger(std::string_view trigger);
+    /// Back to the first pose, at time 0.
+    void Rebind();
+    /// The length of a clip of its controller; none for an unknown one.
+    std::optional<float> ClipLength(std::string_view clip) const;
+
+private:
+    Tween _clip;
+};
+} // namespace Pourwell::Arena
