@@ -558,7 +558,7 @@ void DedOzavaMatchingPopup::Set(const DedOzavaSnapshot& snapshot)
     _player.name->SetText(Loc::Get(LocKey::Common_You));
     if (const SpritePtr avatar = PlayerAvatar())
         _player.avatar->SetSprite(avatar);
-    _rival.name->SetText(Loc::Get(LocKey::DedOzava_Searching));
+    _rival.name->SetText(DedOzavaUiPresenter::SearchingLabel());
     _rival.root->Object().SetLocalScale(1.0f);
     _vs->SetActive(false);
     _description->SetText(DedOzavaUiPresenter::MatchingDescription(_snapshot));

@@ -201,6 +201,26 @@ void OpenNext(const OptionalSnapshot& after)
 
 namespace DedOzavaUiPresenter
 {
+std::string IntroDescription()
+{
+    return Loc::Get(LocKey::DedOzava_Intro);
+}
+
+std::string EndedDescription()
+{
+    return Loc::Get(LocKey::DedOzava_Ended);
+}
+
+std::string EndedLabel()
+{
+    return Loc::Get(LocKey::Time_Ended);
+}
+
+std::string SearchingLabel()
+{
+    return Loc::Get(LocKey::DedOzava_Searching);
+}
+
 std::string Remaining(const OptionalSnapshot& snapshot)
 {
     return snapshot ? CoralGardenPanelPresenter::RemainingLabel(snapshot->RemainingSeconds) : std::string();
@@ -210,7 +230,7 @@ std::string IconRemaining(const OptionalSnapshot& snapshot)
 {
     if (!snapshot)
         return {};
-    return snapshot->IsActive ? Remaining(snapshot) : Loc::Get(LocKey::Time_Ended);
+    return snapshot->IsActive ? Remaining(snapshot) : EndedLabel();
 }
 
 std::string Description(const OptionalSnapshot& snapshot)
@@ -218,9 +238,9 @@ std::string Description(const OptionalSnapshot& snapshot)
     if (!snapshot)
         return {};
     if (!snapshot->IsActive || snapshot->State == DedOzavaState::Ended)
-        return Loc::Get(LocKey::DedOzava_Ended);
+        return EndedDescription();
     if (snapshot->Round < 2)
-        return Loc::Get(LocKey::DedOzava_Intro);
+        return IntroDescription();
     return Loc::Get(LocKey::DedOzava_RoundGoal, snapshot->Round, snapshot->TargetFish);
 }
 

@@ -62,6 +62,10 @@ void OpenNext(const OptionalSnapshot& after);
 /// The texts and small numbers that the icon and the popups show.
 namespace DedOzavaUiPresenter
 {
+std::string IntroDescription();
+std::string EndedDescription();
+std::string EndedLabel();
+std::string SearchingLabel();
 std::string Remaining(const OptionalSnapshot& snapshot);
 std::string IconRemaining(const OptionalSnapshot& snapshot);
 std::string Description(const OptionalSnapshot& snapshot);
