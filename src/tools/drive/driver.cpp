@@ -7,6 +7,8 @@
 #include "engine/scene/frame_loop.h"
 #include "server/game_server.h"
 
+#include <thread>
+
 namespace Pourwell::Drive
 {
 namespace
@@ -49,7 +51,21 @@ void Driver::Step(int frames)
     {
         Network::WaitUntilIdle(LongestHold);
         FrameLoop::Step(FrameSeconds);
+        if (_wallClockStart)
+        {
+            ++_framesSinceWallClockStart;
+            const auto due =
+                *_wallClockStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                       std::chrono::duration<double>(_framesSinceWallClockStart * FrameSeconds));
+            std::this_thread::sleep_until(due);
+        }
     }
+}
+
+void Driver::KeepToWallClock()
+{
+    _wallClockStart = std::chrono::steady_clock::now();
+    _framesSinceWallClockStart = 0;
 }
 
 void Driver::Wait(double seconds)

@@ -5,6 +5,10 @@
 #include "tools/drive/command_registry.h"
 #include "tools/drive/fault_watch.h"
 
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
 namespace Pourwell::Drive
 {
 /// How a journey leaves the process that it is running in.
@@ -39,6 +43,9 @@ public:
     /// Steps until the condition holds. After the patience has run out it throws JourneyError with the complaint.
     void WaitUntil(const std::function<bool()>& condition, const std::string& complaint);
     void SetPatience(double seconds) { _patience = seconds; }
+    /// From here on, frames run no faster than the clock on the wall, for a journey that another game plays beside
+    /// it: a wait for what the other game does then lasts as long for both.
+    void KeepToWallClock();
 
     /// Real pointer events, at screen points. Each takes a frame or more.
     void Press(Vec2 point);
@@ -70,5 +77,8 @@ private:
     std::optional<Relaunch> _relaunch;
     double _patience = UsualPatience;
     bool _booted = false;
+    /// While frames keep to the wall clock: when that began, and the frames stepped since.
+    std::optional<std::chrono::steady_clock::time_point> _wallClockStart;
+    std::int64_t _framesSinceWallClockStart = 0;
 };
 } // namespace Pourwell::Drive

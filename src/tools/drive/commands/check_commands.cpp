@@ -38,6 +38,8 @@ void AddCheckCommands(CommandRegistry& registry)
                  [](Driver& driver, const JourneyLine& line) { driver.Faults().AllowError(line.Text()); });
     registry.Add("allow-missing", CommandKind::Lasting,
                  [](Driver& driver, const JourneyLine& line) { driver.Faults().AllowMissing(line.Text()); });
+    registry.Add("wall-clock", CommandKind::Lasting,
+                 [](Driver& driver, const JourneyLine&) { driver.KeepToWallClock(); });
     registry.Add("verbose", CommandKind::Lasting,
                  [](Driver& driver, const JourneyLine&) { driver.Faults().SetVerbose(); });
 }
