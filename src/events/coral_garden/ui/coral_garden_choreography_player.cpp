@@ -69,7 +69,9 @@ void CoralGardenChoreographyPlayer::Insert(Sequence& sequence, const CoralGarden
     switch (step.Kind)
     {
     case CoralGardenStepKind::PlaySubmarine:
-        // The submarine's idle and success swims are its bob, which runs by itself.
+        if (_parts.submarineAnimation)
+            sequence.InsertCallback(step.At,
+                                    [this, clip = step.Animation, loop = step.Loop] { PlaySubmarine(clip, loop); });
         return;
     case CoralGardenStepKind::MoveDisplayLevel:
     {
@@ -121,6 +123,17 @@ void CoralGardenChoreographyPlayer::PlayChest(int rewardIndex, std::string_view 
         chest->Play(clip, loop);
 }
 
+void CoralGardenChoreographyPlayer::PlaySubmarine(const std::string& clip, bool loop)
+{
+    UiRig* submarine = _parts.submarineAnimation.Get();
+    if (!submarine)
+        return;
+    // A loop that already runs goes on without a restart.
+    if (loop && submarine->IsLooping() && submarine->ClipName() == clip)
+        return;
+    submarine->Play(clip, loop);
+}
+
 void CoralGardenChoreographyPlayer::Skip()
 {
     if (_sequence.IsActive())
@@ -136,6 +149,8 @@ void CoralGardenChoreographyPlayer::ResetPose()
     _wobble.Kill();
     if (_parts.bubbleTrail)
         _parts.bubbleTrail->Kill();
+    if (UiRig* submarine = _parts.submarineAnimation.Get())
+        submarine->Play(SubmarineIdle, true);
     if (_parts.submarine)
         _parts.submarine->Object().SetLocalRotation(0.0f);
 }

@@ -50,10 +50,12 @@ public:
     static constexpr float SfxLateTolerance = 0.15f;
     static constexpr std::string_view ChestOpening = "Open_Ani";
     static constexpr std::string_view ChestOpen = "Open";
+    static constexpr std::string_view SubmarineIdle = "C_Idle";
 
     struct Parts
     {
         std::function<void(float level)> applySubmarineLevel;
+        Ref<UiRig> submarineAnimation;
         Ref<UiRect> submarine;
         /// The chest of a row, none outside the rows.
         std::function<UiRig*(int rewardIndex)> chestAnimationAt;
@@ -78,6 +80,7 @@ private:
     void OnDisable() override;
     void Insert(Sequence& sequence, const CoralGardenStep& step);
     void PlayChest(int rewardIndex, std::string_view clip, bool loop);
+    void PlaySubmarine(const std::string& clip, bool loop);
 
     Parts _parts;
     bool _configured = false;

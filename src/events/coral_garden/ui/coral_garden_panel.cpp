@@ -240,6 +240,7 @@ void CoralGardenPanel::ConfigurePlayer()
     if (!_player || _player->IsConfigured())
         return;
     _player->Configure({.applySubmarineLevel = [this](float level) { ApplyDisplayLevel(level, true, false); },
+                        .submarineAnimation = _submarineAnimation,
                         .submarine = _submarine,
                         .chestAnimationAt = [this](int index) { return ChestAt(index); },
                         .flyReward = [this](int index) { TryFly(index); },

@@ -126,6 +126,7 @@ private:
     Ref<UiRect> _gaugeTab;
     Ref<Label> _gaugeTabLabel;
     Ref<UiRect> _submarine;
+    Ref<UiRig> _submarineAnimation;
     float _submarineOffsetY = 40.0f;
     std::vector<GaugeMarker> _gaugeMarkers;
     GaugeMarker _gaugeStartMarker;

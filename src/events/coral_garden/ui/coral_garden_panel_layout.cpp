@@ -6,7 +6,6 @@
 #include "events/coral_garden/ui/coral_garden_chest_desc_box.h"
 #include "events/coral_garden/ui/coral_garden_choreography_player.h"
 #include "events/coral_garden/ui/coral_garden_panel.h"
-#include "ui/effects/ambient_motions.h"
 #include "ui/kit/kit.h"
 
 namespace Pourwell::CoralGarden
@@ -20,6 +19,8 @@ constexpr float ChestX = 170.0f;
 /// The chest's rig stands on the bottom of its box, drawn at the size of the box.
 constexpr float ChestScale = 0.78f;
 constexpr float ChestFeetY = -90.0f;
+constexpr float SubmarineScale = 0.8f;
+constexpr float SubmarineHullY = -8.0f;
 constexpr float HeaderHeight = 300.0f;
 
 void AddMidground(UiRect& midground)
@@ -137,8 +138,10 @@ void CoralGardenPanel::BuildLayout()
 
     UiRect& submarine = Kit::Node(content, "Submarine", {{SubmarineX, 0}, {240, 176}, Anchor::Bottom});
     submarine.SetPivot(Anchor::Center);
-    // The bob moves the picture, so that the level keeps the submarine's place.
-    Kit::Picture(submarine, "Picture", "coral/submarine", {{}, {240, 176}}).Object().Add<UI_FloatBob>(8.0f, 1.3f);
+    // The rig bobs within the submarine's box, so that the level keeps the submarine's place.
+    UiRect& hull = Kit::Node(submarine, "Rig", {{0, SubmarineHullY}, {}});
+    hull.Object().SetLocalScale(SubmarineScale);
+    _submarineAnimation = hull.Add<UiRig>("submarine");
     _submarine = submarine;
     UiRect& trail = Kit::Node(content, "BubbleTrail", {{SubmarineX, 0}, {120, 300}, Anchor::Bottom});
     std::vector<Ref<Image>> bubbles;

@@ -1,0 +1,64 @@
+#include "engine/animation/ui_rig.h"
+#include "engine/canvas/canvas.h"
+#include "events/coral_garden/ui/coral_garden_choreography_player.h"
+#include "support/engine/canvas_test.h"
+
+#include <vector>
+
+namespace Pourwell::CoralGarden
+{
+namespace
+{
+class CoralGardenChoreographyPlayerTest : public CanvasTest
+{
+protected:
+    CoralGardenChoreographyPlayerTest()
+    {
+        player.Configure({.submarineAnimation = submarine,
+                          .submarine = submarineRect,
+                          .chestAnimationAt = [this](int index) { return index == 1 ? chest.Get() : nullptr; }});
+    }
+
+    UiRect& root = Canvas::Create("Tower").GetRect();
+    UiRect& submarineRect = root.CreateChild("Submarine");
+    Ref<UiRig> submarine = submarineRect.CreateChild("Rig").Add<UiRig>("submarine");
+    Ref<UiRig> chest = root.CreateChild("Chest").Add<UiRig>("coral_chest");
+    CoralGardenChoreographyPlayer& player = root.Object().Add<CoralGardenChoreographyPlayer>();
+};
+
+TEST_F(CoralGardenChoreographyPlayerTest, AClaimOpensTheChestThenLeavesItOpenAndTheSubmarineIdle)
+{
+    chest->Play("Close", true);
+    const std::vector<int> rows{1, 3};
+    player.Play(CoralGardenChoreographer::PlanClaims(rows), [] {});
+    RunFor(0.1);
+    EXPECT_EQ(chest->ClipName(), "Open_Ani");
+    EXPECT_FALSE(chest->IsLooping());
+
+    RunFor(CoralGardenPresentationTiming::ChestOpen);
+    EXPECT_EQ(chest->ClipName(), "Open");
+    EXPECT_TRUE(chest->IsLooping());
+    EXPECT_EQ(submarine->ClipName(), "C_Idle");
+}
+
+TEST_F(CoralGardenChoreographyPlayerTest, TheSubmarineCheersOnARiseAndShuddersOnASink)
+{
+    player.Play(CoralGardenChoreographer::PlanRise(0, 3), [] {});
+    RunFor(0.1);
+    EXPECT_EQ(submarine->ClipName(), "C_Success");
+    EXPECT_TRUE(submarine->IsLooping());
+    RunFor(CoralGardenChoreographer::PlanRise(0, 3).TotalDuration);
+    EXPECT_EQ(submarine->ClipName(), "C_Idle");
+
+    player.Play(CoralGardenChoreographer::Plan(7, 5, {}, 5), [] {});
+    RunFor(0.1);
+    EXPECT_EQ(submarine->ClipName(), "C_Fail");
+    EXPECT_FALSE(submarine->IsLooping());
+
+    // Putting the tower back stands the submarine upright in its idle swim.
+    player.ResetPose();
+    EXPECT_EQ(submarine->ClipName(), "C_Idle");
+    EXPECT_FLOAT_EQ(submarineRect.Object().LocalRotation(), 0.0f);
+}
+} // namespace
+} // namespace Pourwell::CoralGarden
