@@ -1,6 +1,7 @@
 #include "game_scene/hud/stage_hud.h"
 
 #include "app/root/game_services.h"
+#include "engine/tasks/wait.h"
 #include "game_scene/board_build/transfer_flights.h"
 #include "game_scene/results/stage_participants.h"
 #include "game_scene/root/board_camera.h"
@@ -77,13 +78,20 @@ void StageHud::ShowTime()
     }
 }
 
-void StageHud::OpenClearedPopup(const StageClearOutcome& outcome) const
+void StageHud::OpenClearedPopup(const StageClearOutcome& outcome)
 {
+    // The frame of the clear records and saves it; the popup opens in the next, so that no one frame carries both.
+    StartRoutine(OpenClearedPopupNextFrame(outcome));
+}
+
+Routine StageHud::OpenClearedPopupNextFrame(StageClearOutcome outcome) const
+{
+    co_await Wait::NextFrame();
     // The clear's sound has just played: the popup plays its own only when the ranking came before it.
     const std::optional<ClearRankingShow> ranking = _stage.Get<StageParticipants>().ClearRanking();
     const auto openAfterRanking = [outcome] { ShowClearedPopup(outcome, true); };
     if (ranking && ranking->open && ranking->open(openAfterRanking))
-        return;
+        co_return;
     ShowClearedPopup(outcome, false);
 }
 

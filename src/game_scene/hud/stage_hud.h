@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tasks/routine.h"
 #include "game_scene/root/stage_scope.h"
 
 namespace Pourwell::Game
@@ -21,7 +22,8 @@ private:
     void BindHud();
     void ShowBoard(BoardScope& board);
     void ShowTime();
-    void OpenClearedPopup(const StageClearOutcome& outcome) const;
+    void OpenClearedPopup(const StageClearOutcome& outcome);
+    Routine OpenClearedPopupNextFrame(StageClearOutcome outcome) const;
     static void ShowClearedPopup(const StageClearOutcome& outcome, bool playOpenSfx);
     void OpenFailedPopup() const;
 
