@@ -46,10 +46,13 @@ void FindColumnDistances(const std::vector<std::uint8_t>& inside, std::size_t wi
         const std::uint8_t* marks = &inside[row * width];
         float* outside = &toOutside[row * width];
         float* in = &toInside[row * width];
+        // The row above, from the second row on.
+        const float* outsideOfRowAbove = row > 0 ? &toOutside[(row - 1) * width] : nullptr;
+        const float* insideOfRowAbove = row > 0 ? &toInside[(row - 1) * width] : nullptr;
         for (std::size_t x = 0; x < width; ++x)
         {
-            const float outsideAbove = row > 0 ? outside[x - width] + 1.0f : Far;
-            const float insideAbove = row > 0 ? in[x - width] + 1.0f : Far;
+            const float outsideAbove = outsideOfRowAbove ? outsideOfRowAbove[x] + 1.0f : Far;
+            const float insideAbove = insideOfRowAbove ? insideOfRowAbove[x] + 1.0f : Far;
             outside[x] = marks[x] == 0 ? 0.0f : outsideAbove;
             in[x] = marks[x] == 1 ? 0.0f : insideAbove;
         }
