@@ -134,6 +134,20 @@ void CoralGardenChoreographyPlayer::PlaySubmarine(const std::string& clip, bool 
     submarine->Play(clip, loop);
 }
 
+void CoralGardenChoreographyPlayer::PlayChestOpen(int rewardIndex)
+{
+    if (!_parts.chestAnimationAt)
+        return;
+    UiRig* chest = _parts.chestAnimationAt(rewardIndex);
+    if (!chest)
+        return;
+    chest->Play(ChestOpening, false);
+    _parts.sfx->Play(CoralGardenSfxKind::ChestOpen);
+    Tween::DelayedCall(*this, CoralGardenPresentationTiming::ChestOpen, [this, rewardIndex] {
+        PlayChest(rewardIndex, ChestOpen, true);
+    }).Unscaled();
+}
+
 void CoralGardenChoreographyPlayer::Skip()
 {
     if (_sequence.IsActive())

@@ -74,6 +74,8 @@ public:
     /// Jumps to the end with every callback, the completion too.
     void Skip();
     void ResetPose();
+    /// Opens one chest on its own, with its sound, and leaves it open.
+    void PlayChestOpen(int rewardIndex);
     void StartSubmarineWobble(float centerDegrees);
 
 private:

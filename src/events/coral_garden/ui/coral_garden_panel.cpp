@@ -148,6 +148,12 @@ void CoralGardenPanel::BindChests(const CoralGardenSnapshot& snapshot)
     }
 }
 
+void CoralGardenPanel::PlayChestOpen(int rewardIndex)
+{
+    if (_player)
+        _player->PlayChestOpen(rewardIndex);
+}
+
 UiRig* CoralGardenPanel::ChestAt(int rewardIndex) const
 {
     if (rewardIndex < 0 || rewardIndex >= CountOf(_chestSlots))

@@ -51,6 +51,7 @@ public:
     void NotifyOpenedFromLobby();
     void ApplyDisplayLevel(float level) { ApplyDisplayLevel(level, true, true); }
     const std::vector<int>& LastAutoClaimedIndexes() const { return _lastAutoClaimed; }
+    void PlayChestOpen(int rewardIndex);
     void OnChestInfoClicked(int index);
     void HideInfoBubble();
 

@@ -3,12 +3,20 @@
 #include "events/coral_garden/ui/coral_garden_choreography_player.h"
 #include "support/engine/canvas_test.h"
 
+#include <memory>
 #include <vector>
 
 namespace Pourwell::CoralGarden
 {
 namespace
 {
+struct RecordingSfx final : ICoralGardenSfx
+{
+    void Play(CoralGardenSfxKind kind) override { played.push_back(kind); }
+
+    std::vector<CoralGardenSfxKind> played;
+};
+
 class CoralGardenChoreographyPlayerTest : public CanvasTest
 {
 protected:
@@ -16,13 +24,15 @@ protected:
     {
         player.Configure({.submarineAnimation = submarine,
                           .submarine = submarineRect,
-                          .chestAnimationAt = [this](int index) { return index == 1 ? chest.Get() : nullptr; }});
+                          .chestAnimationAt = [this](int index) { return index == 1 ? chest.Get() : nullptr; },
+                          .sfx = sfx});
     }
 
     UiRect& root = Canvas::Create("Tower").GetRect();
     UiRect& submarineRect = root.CreateChild("Submarine");
     Ref<UiRig> submarine = submarineRect.CreateChild("Rig").Add<UiRig>("submarine");
     Ref<UiRig> chest = root.CreateChild("Chest").Add<UiRig>("coral_chest");
+    std::shared_ptr<RecordingSfx> sfx = std::make_shared<RecordingSfx>();
     CoralGardenChoreographyPlayer& player = root.Object().Add<CoralGardenChoreographyPlayer>();
 };
 
@@ -39,6 +49,17 @@ TEST_F(CoralGardenChoreographyPlayerTest, AClaimOpensTheChestThenLeavesItOpenAnd
     EXPECT_EQ(chest->ClipName(), "Open");
     EXPECT_TRUE(chest->IsLooping());
     EXPECT_EQ(submarine->ClipName(), "C_Idle");
+
+    // A chest opened on its own does the same; a row without a chest is left alone.
+    chest->Play("Close", true);
+    sfx->played.clear();
+    player.PlayChestOpen(1);
+    player.PlayChestOpen(0);
+    EXPECT_EQ(chest->ClipName(), "Open_Ani");
+    EXPECT_THAT(sfx->played, testing::ElementsAre(CoralGardenSfxKind::ChestOpen));
+    RunFor(CoralGardenPresentationTiming::ChestOpen + 0.05);
+    EXPECT_EQ(chest->ClipName(), "Open");
+    EXPECT_TRUE(chest->IsLooping());
 }
 
 TEST_F(CoralGardenChoreographyPlayerTest, TheSubmarineCheersOnARiseAndShuddersOnASink)
