@@ -65,8 +65,8 @@ void ArenaEntranceLight::OnUpdate()
 
 void ArenaEntranceLight::Show(float t)
 {
-    _dimMaterial->Set(FloatProperty, LengthCurve(t));
-    _trophyMaterial->Set(LeakProperty, LightLeakCurve(t));
+    _dimMaterial->Set(FloatPropertyId, LengthCurve(t));
+    _trophyMaterial->Set(LeakPropertyId, LightLeakCurve(t));
 }
 
 void ArenaEntranceLight::DimReset()
@@ -79,18 +79,18 @@ void ArenaEntranceLight::DimReset()
     }
     if (!EnsureMaterials())
         return;
-    _dimMaterial->Set(FloatProperty, 1.0f);
-    _trophyMaterial->Set(LeakProperty, -0.1f);
+    _dimMaterial->Set(FloatPropertyId, 1.0f);
+    _trophyMaterial->Set(LeakPropertyId, -0.1f);
 }
 
 float ArenaEntranceLight::LightLength() const
 {
-    return _dimMaterial ? _dimMaterial->Get(FloatProperty).x : 0.0f;
+    return _dimMaterial ? _dimMaterial->Get(FloatPropertyId).x : 0.0f;
 }
 
 float ArenaEntranceLight::LightLeak() const
 {
-    return _trophyMaterial ? _trophyMaterial->Get(LeakProperty).x : 0.0f;
+    return _trophyMaterial ? _trophyMaterial->Get(LeakPropertyId).x : 0.0f;
 }
 
 void ArenaEntranceAnimator::SetTrigger(std::string_view trigger)

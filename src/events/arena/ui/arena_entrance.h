@@ -19,8 +19,8 @@ namespace Pourwell::Arena
 class ArenaEntranceLight final : public Component
 {
 public:
-    static constexpr std::string_view FloatProperty = "_Float";
-    static constexpr std::string_view LeakProperty = "_Leak";
+    static constexpr std::string_view FloatPropertyId = "_Float";
+    static constexpr std::string_view LeakPropertyId = "_Leak";
 
     Ref<UiRect> DimLight;
     Ref<UiRect> Trophy;

@@ -24,14 +24,13 @@ namespace Pourwell::Arena
 {
 namespace
 {
-constexpr float VisibleTick = 1.0f;
-constexpr float HiddenTick = 10.0f;
 
 struct ActiveIcon
 {
     Ref<ArenaLobbyIcon> icon;
     bool snapshotWarningLogged = false;
     std::function<void()> onPendingResultReached;
+    std::function<void()> onOpenBoardRequested;
     /// A result became due while another screen was open: the board opens once the lobby is idle.
     bool resultWaitsForIdle = false;
 };
@@ -130,6 +129,7 @@ void BuildIcon(UiRect& column)
     ArenaLobbyIcon::Build(column);
     // The lobby that builds the icon opens the result board by itself when the season ends while it is shown.
     ArenaLobbyIcon::OnPendingResultReached() = [] { Active().resultWaitsForIdle = true; };
+    ArenaLobbyIcon::OnOpenBoardRequested() = [] { OpenArenaBoard(); };
 }
 
 bool SkipsLastStageNotice()
@@ -213,6 +213,18 @@ std::function<void()>& ArenaLobbyIcon::OnPendingResultReached()
     return Active().onPendingResultReached;
 }
 
+std::function<void()>& ArenaLobbyIcon::OnOpenBoardRequested()
+{
+    return Active().onOpenBoardRequested;
+}
+
+void ArenaLobbyIcon::OnClicked()
+{
+    if (const std::function<void()>& open = OnOpenBoardRequested())
+        return open();
+    OpenArenaBoard();
+}
+
 void ArenaLobbyIcon::RefreshActive()
 {
     if (const Ref<ArenaLobbyIcon> icon = Active().icon)
@@ -225,7 +237,7 @@ void ArenaLobbyIcon::OnEnable()
     _elapsed = 0.0f;
     _tickPending = false;
     if (_button)
-        _button->Rebind([] { OpenArenaBoard(); });
+        _button->Rebind(OnClicked);
     FlyTargetRegistry::Register(FlyTarget::Medal(), _root);
     Refresh();
 }
@@ -246,10 +258,10 @@ void ArenaLobbyIcon::OnUpdate()
 {
     OpenWaitingResult();
     _elapsed += Time::UnscaledDelta();
-    if (_elapsed < (_lastVisible ? VisibleTick : HiddenTick))
+    if (_elapsed < (_lastVisible ? VisibleTickSeconds : HiddenTickSeconds))
         return;
     _elapsed = 0.0f;
-    const std::optional<ArenaSnapshot> snapshot = TryGetSnapshot();
+    const std::optional<ArenaSnapshot> snapshot = SnapshotLookup ? SnapshotLookup() : std::nullopt;
     Present(snapshot);
     const bool pending = snapshot && snapshot->HasPendingResult();
     if (pending && !_tickPending && OnPendingResultReached())
@@ -268,7 +280,7 @@ void ArenaLobbyIcon::OpenWaitingResult()
 
 void ArenaLobbyIcon::Refresh()
 {
-    Present(TryGetSnapshot());
+    Present(SnapshotLookup ? SnapshotLookup() : std::nullopt);
 }
 
 void ArenaLobbyIcon::Present(const std::optional<ArenaSnapshot>& s)
@@ -290,7 +302,7 @@ void ArenaLobbyIcon::Present(const std::optional<ArenaSnapshot>& s)
         _button->SetInteractable(p.IsVisible);
 }
 
-Task<> ArenaLobbyIcon::PlayMedalGain(std::stop_token stop)
+Task<> ArenaLobbyIcon::PlayMedalGainForLobbyEntryAsync(std::stop_token stop)
 {
     const std::optional<int> medals = ArenaLobbyEntry::TryConsumeMedalFly();
     if (!medals)
@@ -314,7 +326,8 @@ Lobby::LobbyPresence MakeArenaLobbyPresence()
             .buildBackdrop = ArenaLobbyBackground::Build,
             .popups = {{LobbyEntryPopup::ArenaResult, TryAutoOpenResult}},
             .gains = {{LobbyIconItem::ArenaMedal,
-                       {.isPending = ArenaLobbyEntry::HasPendingMedalFly, .play = ArenaLobbyIcon::PlayMedalGain}}},
+                       {.isPending = ArenaLobbyEntry::HasPendingMedalFly,
+                        .play = ArenaLobbyIcon::PlayMedalGainForLobbyEntryAsync}}},
             .sync = RefreshLobbyEntry,
             .syncOnFocus = true,
             .play = OnPlayPressed,

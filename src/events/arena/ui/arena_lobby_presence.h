@@ -20,16 +20,27 @@ bool SkipsLastStageNotice(const std::optional<ArenaSnapshot>& s);
 bool IsOperational(const ArenaSnapshot& s);
 } // namespace ArenaLobbyRouting
 
+/// The Arena's state for the lobby; none when it cannot be read, which is logged once.
+std::optional<ArenaSnapshot> ArenaLobbySnapshot();
+
 /// The Arena among the lobby's side icons: the season's time and the player's rank, and the medals of the last stage.
 class ArenaLobbyIcon final : public UiComponent
 {
 public:
+    static constexpr float VisibleTickSeconds = 1.0f;
+    static constexpr float HiddenTickSeconds = 10.0f;
+
+    /// Where the icon reads the Arena; none hides it.
+    std::function<std::optional<ArenaSnapshot>()> SnapshotLookup = ArenaLobbySnapshot;
+
     static void Build(UiRect& column);
     static void RefreshActive();
     /// The medals of the last clear, flown to the icon.
-    static Task<> PlayMedalGain(std::stop_token stop);
+    static Task<> PlayMedalGainForLobbyEntryAsync(std::stop_token stop);
     /// Called when the tick first sees the season's result waiting; the lobby sets it while it exists.
     static std::function<void()>& OnPendingResultReached();
+    /// Answers a tap on the icon in place of opening the board here, while the lobby sets it.
+    static std::function<void()>& OnOpenBoardRequested();
 
     void Refresh();
 
@@ -39,6 +50,7 @@ private:
     void OnUpdate() override;
     void Present(const std::optional<ArenaSnapshot>& s);
     void OpenWaitingResult();
+    static void OnClicked();
 
     Ref<UiRect> _root;
     Ref<UI_Button> _button;
@@ -51,9 +63,6 @@ private:
     bool _tickPending = false;
     bool _lastVisible = false;
 };
-
-/// The Arena's state for the lobby; none when it cannot be read, which is logged once.
-std::optional<ArenaSnapshot> ArenaLobbySnapshot();
 
 Lobby::LobbyPresence MakeArenaLobbyPresence();
 } // namespace Pourwell::Arena

@@ -151,7 +151,7 @@ TEST_F(ArenaScreens, TheEntranceLightDimsAlongItsCurvesAndResets)
     RunFor(1.2);
     EXPECT_NEAR(light.LightLeak(), 0.6f, 1e-4f);
     // The copies change, never the material that the screen shares.
-    EXPECT_EQ(shared->GetFloat(ArenaEntranceLight::LeakProperty), 0.0f);
+    EXPECT_EQ(shared->GetFloat(ArenaEntranceLight::LeakPropertyId), 0.0f);
 
     light.DimReset();
     EXPECT_EQ(light.LightLength(), 1.0f);
