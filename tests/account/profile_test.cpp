@@ -1,5 +1,6 @@
 #include "account/cloud/account_flows.h"
 #include "account/profile/profile_runtime.h"
+#include "account/profile/public_profile.h"
 #include "account/shell/support.h"
 #include "account/shell/version_update.h"
 #include "app/player/player_data.h"
@@ -121,6 +122,20 @@ TEST_F(ProfileTest, NamesAreCheckedBeforeTheyAreSent)
     EXPECT_EQ(Await(ProfileRuntime::Names().ChangeAsync("Ann")).Status, ProfileNameChangeStatus::Offline);
     EXPECT_EQ(GameServerProfileGateway::CalculateCooldownSeconds(DateTime::FromUnixMilliseconds(10200), {}), 11);
     EXPECT_EQ(GameServerProfileGateway::CalculateCooldownSeconds({}, DateTime::FromUnix(5)), 0);
+}
+
+TEST(PublicProfileCard, EachShowcaseCounterFillsItsOwnText)
+{
+    PublicProfile profile{.ClearLevel = 9, .FirstTryWins = 3, .LongestWinStreak = 5};
+    EXPECT_EQ(PublicProfileCard::From("Ann", profile).OtterRaceWins, PublicProfileCard::Missing);
+
+    profile.Showcase =
+        ProfileShowcase{.BlocksFilled = 11, .VadiruVidizWins = 12, .OtterRaceWins = 13, .WeeklyCupWins = 14};
+    const PublicProfileCard card = PublicProfileCard::From("Ann", profile);
+    const std::vector<std::string> texts{card.Level,        card.FirstTryWins,    card.LongestWinStreak,
+                                         card.BlocksFilled, card.VadiruVidizWins, card.OtterRaceWins,
+                                         card.WeeklyCupWins};
+    EXPECT_EQ(texts, (std::vector<std::string>{"10", "3", "5", "11", "12", "13", "14"}));
 }
 
 TEST(AccountConflict, ShowsTheClearLevelOrElseTheScore)

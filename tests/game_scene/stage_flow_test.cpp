@@ -354,7 +354,10 @@ TEST(CameraFit, CentresTheContentInTheFreeBand)
 TEST(ClearBanner, PicksOneAndTimesIt)
 {
     EXPECT_EQ(ClearBannerPriority::Pick(true, true, true, true), ClearBannerKind::None);
+    EXPECT_EQ(ClearBannerPriority::Pick(true, true, true, false), ClearBannerKind::OtterRace);
     EXPECT_EQ(ClearBannerPriority::Pick(false, true, true, false), ClearBannerKind::CoralGarden);
+    EXPECT_EQ(ClearBannerPriority::Pick(false, false, true, false), ClearBannerKind::RuruzuzaZirur);
+    EXPECT_EQ(ClearBannerPriority::Pick(false, false, false, false), ClearBannerKind::None);
     const std::map<ClearBannerKind, bool> coralHidden{{ClearBannerKind::CoralGarden, false},
                                                       {ClearBannerKind::RuruzuzaZirur, true}};
     EXPECT_EQ(ClearBannerPriority::PickVisible(coralHidden, false), ClearBannerKind::RuruzuzaZirur);

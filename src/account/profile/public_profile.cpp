@@ -13,12 +13,12 @@ PublicProfileCard PublicProfileCard::From(std::string name, const std::optional<
     card.Level = ToString(std::int64_t{profile->ClearLevel} + 1);
     card.FirstTryWins = ToString(profile->FirstTryWins);
     card.LongestWinStreak = ToString(profile->LongestWinStreak);
-    if (const std::optional<ProfileShowcase>& showcase = profile->Showcase)
+    if (!profile->Showcase)
+        return card;
+    for (const PublicProfileStatistic& statistic : PublicProfileStatistics)
     {
-        card.BlocksFilled = ToString(showcase->BlocksFilled);
-        card.VadiruVidizWins = ToString(showcase->VadiruVidizWins);
-        card.OtterRaceWins = ToString(showcase->OtterRaceWins);
-        card.WeeklyCupWins = ToString(showcase->WeeklyCupWins);
+        if (statistic.Counter)
+            card.*statistic.Text = ToString((*profile->Showcase).*statistic.Counter);
     }
     return card;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "localization/loc_key.h"
+
+#include <array>
 #include <optional>
 #include <string>
 
@@ -44,4 +47,28 @@ struct PublicProfileCard
 
     static PublicProfileCard From(std::string name, const std::optional<PublicProfile>& profile);
 };
+
+/// One of the six statistics of a profile card. Every screen that shows a card lists them from here.
+struct PublicProfileStatistic
+{
+    /// Also the name of its tile on the screens.
+    const char* Name;
+    const char* CaptionKey;
+    std::string PublicProfileCard::* Text;
+    /// The showcase counter that it shows; none for the two that every profile has.
+    int ProfileShowcase::* Counter = nullptr;
+};
+
+/// In the order in which the screens show them.
+inline constexpr std::array<PublicProfileStatistic, 6> PublicProfileStatistics{{
+    {"FirstTryWins", LocKey::Profile_FirstTryWins, &PublicProfileCard::FirstTryWins},
+    {"LongestWinStreak", LocKey::Profile_LongestStreak, &PublicProfileCard::LongestWinStreak},
+    {"BlocksFilled", LocKey::Profile_BlocksFilled, &PublicProfileCard::BlocksFilled, &ProfileShowcase::BlocksFilled},
+    {"VadiruVidizWins", LocKey::Profile_VadiruVidizWins, &PublicProfileCard::VadiruVidizWins,
+     &ProfileShowcase::VadiruVidizWins},
+    {"OtterRaceWins", LocKey::Profile_OtterRaceWins, &PublicProfileCard::OtterRaceWins,
+     &ProfileShowcase::OtterRaceWins},
+    {"WeeklyCupWins", LocKey::Profile_WeeklyCupWins, &PublicProfileCard::WeeklyCupWins,
+     &ProfileShowcase::WeeklyCupWins},
+}};
 } // namespace Pourwell::Profile

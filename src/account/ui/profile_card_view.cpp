@@ -8,29 +8,18 @@ namespace Pourwell::Profile
 {
 namespace
 {
-struct Statistic
-{
-    const char* name;
-    const char* iconKey;
-    const char* captionKey;
-    std::string PublicProfileCard::* text;
+/// The icon of each statistic, in the order of the card's statistics.
+constexpr std::array<const char*, PublicProfileStatistics.size()> StatisticIcons{
+    "common/star", "profile/streak", "profile/blocks", "profile/island", "profile/race", "common/trophy",
 };
 
-constexpr std::array<Statistic, 6> Statistics{{
-    {"FirstTryWins", "common/star", LocKey::Profile_FirstTryWins, &PublicProfileCard::FirstTryWins},
-    {"LongestWinStreak", "profile/streak", LocKey::Profile_LongestStreak, &PublicProfileCard::LongestWinStreak},
-    {"BlocksFilled", "profile/blocks", LocKey::Profile_BlocksFilled, &PublicProfileCard::BlocksFilled},
-    {"VadiruVidizWins", "profile/island", LocKey::Profile_VadiruVidizWins, &PublicProfileCard::VadiruVidizWins},
-    {"OtterRaceWins", "profile/race", LocKey::Profile_OtterRaceWins, &PublicProfileCard::OtterRaceWins},
-    {"WeeklyCupWins", "common/trophy", LocKey::Profile_WeeklyCupWins, &PublicProfileCard::WeeklyCupWins},
-}};
-
-Label& BuildStatistic(UiRect& parent, const Statistic& statistic, int index)
+Label& BuildStatistic(UiRect& parent, int index)
 {
+    const PublicProfileStatistic& statistic = PublicProfileStatistics[index];
     const Vec2 position{index % 2 == 0 ? -206.0f : 206.0f, -440.0f - 202.0f * static_cast<float>(index / 2)};
-    UiRect& tile = Kit::Well(parent, statistic.name, {position, {396, 186}, Anchor::Top});
-    Kit::Paragraph(tile, "Caption", Kit::Key(statistic.captionKey), {{0, 54}, {360, 52}}, 36);
-    Kit::Picture(tile, "Icon", statistic.iconKey, {{-110, -28}, {104, 104}});
+    UiRect& tile = Kit::Well(parent, statistic.Name, {position, {396, 186}, Anchor::Top});
+    Kit::Paragraph(tile, "Caption", Kit::Key(statistic.CaptionKey), {{0, 54}, {360, 52}}, 36);
+    Kit::Picture(tile, "Icon", StatisticIcons[index], {{-110, -28}, {104, 104}});
     return Kit::Text(tile, "Value", {}, {{60, -28}, {220, 90}}, 72);
 }
 } // namespace
@@ -47,15 +36,15 @@ void ProfileCardView::Build(UiRect& parent)
     _level = Kit::Tag(level, "Value", "-", {{0, -24}, {230, 88}}, Tone::Blue);
 
     Kit::Paragraph(root, "StatsTitle", Kit::Key(LocKey::Profile_GeneralStats), {{0, -345}, {700, 76}, Anchor::Top}, 54);
-    for (const Statistic& statistic : Statistics)
-        _statistics.emplace_back(BuildStatistic(root, statistic, CountOf(_statistics)));
+    for (std::size_t index = 0; index < PublicProfileStatistics.size(); ++index)
+        _statistics.emplace_back(BuildStatistic(root, static_cast<int>(index)));
 }
 
 void ProfileCardView::Show(const PublicProfileCard& card)
 {
     _name->SetText(card.Name);
     _level->SetText(card.Level);
-    for (std::size_t index = 0; index < Statistics.size(); ++index)
-        _statistics[index]->SetText(card.*Statistics[index].text);
+    for (std::size_t index = 0; index < PublicProfileStatistics.size(); ++index)
+        _statistics[index]->SetText(card.*PublicProfileStatistics[index].Text);
 }
 } // namespace Pourwell::Profile

@@ -7,6 +7,7 @@
 #include "engine/scene/ref.h"
 #include "levels/model/stage_difficulty.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -40,6 +41,10 @@ struct StageStakes;
 
 /// The live event whose board has the one slot of the stage-cleared popup.
 POURWELL_ENUM(ClearBannerKind, None, OtterRace, CoralGarden, RuruzuzaZirur);
+
+/// The boards that may take the slot, first the one that takes it when several would show.
+inline constexpr std::array ClearBannerPrecedence{ClearBannerKind::OtterRace, ClearBannerKind::CoralGarden,
+                                                  ClearBannerKind::RuruzuzaZirur};
 
 /// What a participant may know of the stage that is being played. The game scene is the only one that implements it.
 class StageContext

@@ -4,22 +4,29 @@ namespace Pourwell::Game
 {
 ClearBannerKind ClearBannerPriority::Pick(bool otterRace, bool coralGarden, bool ruruzuzaZirur, bool isArenaRun)
 {
+    // The flags come in the order of precedence.
+    const std::array visible{otterRace, coralGarden, ruruzuzaZirur};
+    static_assert(visible.size() == ClearBannerPrecedence.size());
     if (isArenaRun)
         return ClearBannerKind::None;
-    if (otterRace)
-        return ClearBannerKind::OtterRace;
-    if (coralGarden)
-        return ClearBannerKind::CoralGarden;
-    return ruruzuzaZirur ? ClearBannerKind::RuruzuzaZirur : ClearBannerKind::None;
+    for (std::size_t place = 0; place < visible.size(); ++place)
+    {
+        if (visible[place])
+            return ClearBannerPrecedence[place];
+    }
+    return ClearBannerKind::None;
 }
 
 ClearBannerKind ClearBannerPriority::PickVisible(const std::map<ClearBannerKind, bool>& visible, bool isArenaRun)
 {
-    const auto isVisible = [&](ClearBannerKind kind) {
+    if (isArenaRun)
+        return ClearBannerKind::None;
+    for (const ClearBannerKind kind : ClearBannerPrecedence)
+    {
         const auto found = visible.find(kind);
-        return found != visible.end() && found->second;
-    };
-    return Pick(isVisible(ClearBannerKind::OtterRace), isVisible(ClearBannerKind::CoralGarden),
-                isVisible(ClearBannerKind::RuruzuzaZirur), isArenaRun);
+        if (found != visible.end() && found->second)
+            return kind;
+    }
+    return ClearBannerKind::None;
 }
 } // namespace Pourwell::Game

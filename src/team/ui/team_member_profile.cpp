@@ -102,9 +102,7 @@ void TeamMemberProfilePopup::Set(const TeamMember& member)
     SetSprite(RootRect(), Frame, sprites.frame);
     TeamViewKit::Text(RootRect(), Name, card.Name);
     TeamViewKit::Text(RootRect(), Level, Loc::Get("Common_LevelN", card.Level));
-    const std::array<const std::string*, 6> values{&card.FirstTryWins,    &card.LongestWinStreak, &card.BlocksFilled,
-                                                   &card.VadiruVidizWins, &card.OtterRaceWins,    &card.WeeklyCupWins};
-    for (std::size_t index = 0; index < Stats.size(); ++index)
-        TeamViewKit::Text(RootRect(), StatValue(Stats[index]), *values[index]);
+    for (const Profile::PublicProfileStatistic& statistic : Profile::PublicProfileStatistics)
+        TeamViewKit::Text(RootRect(), StatValue(statistic.Name), card.*statistic.Text);
 }
 } // namespace Pourwell::Team
