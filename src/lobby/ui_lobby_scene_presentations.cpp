@@ -45,6 +45,7 @@ void Merge(Map& into, const Map& from)
 void AddFeature(LobbyPresentations& presentations, const LobbyPresence& presence)
 {
     Merge(presentations.popups, presence.popups);
+    Merge(presentations.skippedPopupNames, presence.skippedPopupNames);
     Merge(presentations.gains, presence.gains);
     std::ranges::copy(presence.flights, std::back_inserter(presentations.flights));
     std::ranges::copy(presence.gaugeAnimations, std::back_inserter(presentations.gaugeAnimations));

@@ -135,6 +135,17 @@ TEST_F(LobbyEntryRouterTest, AFailingOfferIsSkippedAndAnotherFailureStillFreesTh
     EXPECT_TRUE(canvas->ReceivesInput());
 }
 
+TEST_F(LobbyEntryRouterTest, AFeaturesFailingPopupIsSkippedUnderTheNameItGives)
+{
+    due.popups = {{OtterRace, []() -> bool { throw InvalidOperationError("broken"); }}};
+    due.skippedPopupNames = {{OtterRace, "fixture auto entry"}};
+    MakeDue({DailyReward});
+    router->Begin(due);
+    RunFor(1.0);
+    EXPECT_TRUE(Logged("[UI_LobbyScene] fixture auto entry skipped: broken"));
+    EXPECT_THAT(opened, ElementsAre(DailyReward));
+}
+
 TEST_F(LobbyEntryRouterTest, AnEndlessAnimationLocksTheLobbyForFifteenSeconds)
 {
     due.gaugeAnimations = {[] { return true; }};

@@ -8,8 +8,13 @@
 namespace Pourwell::Profile
 {
 POURWELL_ENUM(ProfileItemKind, Avatar, Frame);
-/// Granted and SeasonPass items are usable once they are in the player's granted list.
 POURWELL_ENUM(ProfileUnlockKind, Free, ClearLevel, Granted, SeasonPass);
+
+/// Granted and SeasonPass items are usable once they are in the player's granted list.
+constexpr bool IsUnlockedByGrant(ProfileUnlockKind kind)
+{
+    return kind == ProfileUnlockKind::Granted || kind == ProfileUnlockKind::SeasonPass;
+}
 
 /// One avatar or frame.
 struct ProfileItemDefinition

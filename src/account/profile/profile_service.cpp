@@ -18,7 +18,7 @@ void ProfileService::NormalizeSelection()
 
 bool ProfileService::IsGrantable(ProfileUnlockKind kind)
 {
-    return kind == ProfileUnlockKind::Granted || kind == ProfileUnlockKind::SeasonPass;
+    return IsUnlockedByGrant(kind);
 }
 
 const ProfileItemDefinition& ProfileService::Selected(ProfileItemKind kind) const

@@ -1,6 +1,7 @@
 #include "account/ui/profile_item_cell.h"
 
 #include "account/profile/profile_runtime.h"
+#include "app/feature/feature_registry.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/ui_tween.h"
 #include "engine/input/input.h"
@@ -30,8 +31,9 @@ std::string LockMessageFor(const ProfileItemDefinition& item)
         return Loc::FromEnglish(item.LockMessage);
     if (item.UnlockKind == ProfileUnlockKind::Granted)
         return Loc::Get(LocKey::Profile_LockPlayQuest);
-    return Loc::Get(item.UnlockKind == ProfileUnlockKind::SeasonPass ? LocKey::Profile_LockSeasonPass
-                                                                     : LocKey::Profile_LockDefault);
+    if (const std::optional<ProfileItemOffer> offer = FeatureRegistry::ProfileItemOfferFor(item))
+        return Loc::Get(offer->lockMessageKey);
+    return Loc::Get(LocKey::Profile_LockDefault);
 }
 } // namespace
 

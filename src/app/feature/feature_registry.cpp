@@ -80,6 +80,18 @@ FeatureRegistration& FeatureRegistration::HeartRefillExtra(Pourwell::HeartRefill
     return *this;
 }
 
+FeatureRegistration& FeatureRegistration::ProfileItemOffer(Pourwell::ProfileItemOffer offer)
+{
+    _entries.profileItemOffers.push_back(std::move(offer));
+    return *this;
+}
+
+FeatureRegistration& FeatureRegistration::StoreOfferBanner(Pourwell::StoreOfferBanner banner)
+{
+    _entries.storeOfferBanners.push_back(std::move(banner));
+    return *this;
+}
+
 void FeatureRegistration::AddCloudPart(CloudRecordPart part)
 {
     for (const auto& feature : AllFeatures())
@@ -253,5 +265,20 @@ void FeatureRegistry::StartLiveFeatures()
 std::vector<HeartRefillExtra> FeatureRegistry::HeartRefillExtras()
 {
     return Gathered<HeartRefillExtra>(&FeatureEntries::heartRefillExtras);
+}
+
+std::optional<ProfileItemOffer> FeatureRegistry::ProfileItemOfferFor(const Profile::ProfileItemDefinition& item)
+{
+    for (const ProfileItemOffer& offer : Gathered<ProfileItemOffer>(&FeatureEntries::profileItemOffers))
+    {
+        if (offer.unlocks(item))
+            return offer;
+    }
+    return std::nullopt;
+}
+
+std::vector<StoreOfferBanner> FeatureRegistry::StoreOfferBanners()
+{
+    return Gathered<StoreOfferBanner>(&FeatureEntries::storeOfferBanners);
 }
 } // namespace Pourwell

@@ -5,9 +5,11 @@
 #include "app/feature/feature_records.h"
 #include "app/feature/heart_refill_extra.h"
 #include "app/feature/lobby_presence.h"
+#include "app/feature/profile_item_offer.h"
 #include "app/feature/purchase_handler.h"
 #include "app/feature/stage_mode.h"
 #include "app/feature/stage_participant.h"
+#include "app/feature/store_offer_banner.h"
 
 #include <memory>
 #include <optional>
@@ -40,6 +42,8 @@ struct FeatureEntries
     std::vector<std::function<void()>> serverFileReloads;
     std::vector<std::function<void()>> liveStarts;
     std::vector<HeartRefillExtra> heartRefillExtras;
+    std::vector<Pourwell::ProfileItemOffer> profileItemOffers;
+    std::vector<Pourwell::StoreOfferBanner> storeOfferBanners;
 };
 
 /// What one feature's registration function adds. Each call returns the registration, so that calls chain.
@@ -82,6 +86,8 @@ public:
     /// Runs when the live features start, after the player's record is open.
     FeatureRegistration& LiveStart(std::function<void()> start);
     FeatureRegistration& HeartRefillExtra(Pourwell::HeartRefillExtra extra);
+    FeatureRegistration& ProfileItemOffer(Pourwell::ProfileItemOffer offer);
+    FeatureRegistration& StoreOfferBanner(Pourwell::StoreOfferBanner banner);
 
 private:
     void AddCloudPart(CloudRecordPart part);
@@ -125,5 +131,8 @@ void ReloadServerFiles();
 /// Each start is guarded, as the resets are.
 void StartLiveFeatures();
 std::vector<HeartRefillExtra> HeartRefillExtras();
+/// The first offer that unlocks the item; none when no feature's offer does.
+std::optional<ProfileItemOffer> ProfileItemOfferFor(const Profile::ProfileItemDefinition& item);
+std::vector<StoreOfferBanner> StoreOfferBanners();
 } // namespace FeatureRegistry
 } // namespace Pourwell

@@ -4,6 +4,7 @@
 #include "engine/system/engine_state.h"
 #include "engine/tasks/task.h"
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <optional>
@@ -31,6 +32,8 @@ struct LobbyIconGain
 {
     std::function<bool()> isPending;
     std::function<Task<>(std::stop_token)> play;
+    /// Logs a failure of the play, which the lobby then passes over.
+    std::function<void(const std::exception& error)> logFailure;
 };
 
 /// A feature's page behind one of the lobby's tabs.
@@ -70,6 +73,9 @@ struct LobbyPresence
     std::optional<LobbyTabPage> tab;
     /// Each answers whether it opened something.
     std::map<LobbyEntryPopup, std::function<bool()>> popups;
+    /// How the log calls a popup of these whose failure is skipped. The failure of one without a name ends the
+    /// presentations.
+    std::map<LobbyEntryPopup, std::string> skippedPopupNames;
     std::map<LobbyIconItem, LobbyIconGain> gains;
     /// While one of these holds, the lobby takes no touches and the next popup waits.
     std::vector<std::function<bool()>> flights;

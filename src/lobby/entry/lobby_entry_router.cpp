@@ -109,7 +109,10 @@ Task<bool> LobbyEntryRouter::WaitForEntryUiIdleAsync(int generation)
 bool LobbyEntryRouter::TryOpen(LobbyEntryPopup popup) const
 {
     const std::function<bool()> open = _presentations.popups.at(popup);
-    const std::optional<std::string_view> name = SkippedPopupName(popup);
+    const auto ownName = _presentations.skippedPopupNames.find(popup);
+    const std::optional<std::string_view> name = ownName != _presentations.skippedPopupNames.end()
+                                                     ? std::optional<std::string_view>(ownName->second)
+                                                     : SkippedPopupName(popup);
     if (!name)
         return open();
     bool opened = false;
@@ -158,7 +161,10 @@ Task<> LobbyEntryRouter::PlayLobbyIconItemAsync(LobbyIconItem item, float delay,
     }
     catch (const std::exception& error)
     {
-        LogGainFailure(item, error);
+        if (gain.logFailure)
+            gain.logFailure(error);
+        else
+            LogGainFailure(item, error);
     }
 }
 

@@ -21,10 +21,8 @@ std::optional<std::string_view> SkippedPopupName(LobbyEntryPopup popup)
         {BlackFriday, "black friday auto popup"},
         {SeasonGift, "season gift auto popup"},
         {SupplyDrop, "supply drop auto popup"},
-        {SeasonPassNotice, "season pass auto notice"},
         {EndlessTreasure, "endless treasure auto entry"},
         {CoralGarden, "ruvez uvuvad auto entry"},
-        {OtterRace, "dozev odaz auto entry"},
         {DedOzava, "ded ozava auto entry"},
         {LeaderboardResult, "leaderboard result auto entry"},
         {LeaderboardInfo, "leaderboard info auto entry"},
@@ -43,10 +41,10 @@ void LogGainFailure(LobbyIconItem item, const std::exception& error)
         return Log::Warning("[UI_LobbyScene] Ruruzuza Zirur gain skipped: {0}", error);
     case LobbyIconItem::DedOzavaFish:
         return Log::Warning("[UI_LobbyScene] ded ozava gain skipped: {0}", error);
-    case LobbyIconItem::SeasonPassKeys:
-        return Log::Error("[UI_LobbyScene] Season pass key presentation failed: {0}", error);
     case LobbyIconItem::CoralProgress:
         return Log::Error("[UI_LobbyScene] Ruvez Uvuvad progress presentation failed: {0}", error);
+    default:
+        return Log::Warning("[UI_LobbyScene] {0} gain skipped: {1}", EnumName(item), error);
     }
 }
 

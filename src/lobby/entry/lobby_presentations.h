@@ -10,6 +10,8 @@ struct LobbyPresentations
 {
     /// Each answers whether it opened something.
     std::map<LobbyEntryPopup, std::function<bool()>> popups;
+    /// The features' own names for the popups whose failure is skipped.
+    std::map<LobbyEntryPopup, std::string> skippedPopupNames;
     std::map<LobbyIconItem, LobbyIconGain> gains;
     /// While one of these holds, the lobby takes no touches and the next popup waits.
     std::vector<std::function<bool()>> flights;
@@ -20,8 +22,10 @@ struct LobbyPresentations
 };
 
 bool IsPaidOffer(LobbyEntryPopup popup);
-/// How the log calls a popup whose failure is skipped. The failure of one without a name ends the presentations.
+/// How the log calls a popup whose failure is skipped, for those whose feature gives no name of its own. The failure
+/// of one without a name ends the presentations.
 std::optional<std::string_view> SkippedPopupName(LobbyEntryPopup popup);
+/// For the gains whose feature logs no failure of its own.
 void LogGainFailure(LobbyIconItem item, const std::exception& error);
 
 /// At most two automatic popups for each entry, of which at most one is a paid offer.

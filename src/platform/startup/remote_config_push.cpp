@@ -7,7 +7,6 @@
 #include "engine/system/application.h"
 #include "engine/system/device.h"
 #include "events/daily/daily_reward_auto_open.h"
-#include "events/season_pass/season_pass_remote_config_adapter.h"
 #include "freecash/free_cash_runtime.h"
 #include "levels/sources/stage_ab_session.h"
 #include "platform/segments/ab_experiments.h"
@@ -18,10 +17,16 @@
 #include "store/offers/season_gift_runtime.h"
 #include "team/team_runtime.h"
 
+#include <algorithm>
+#include <array>
+
 namespace Pourwell::Platform::RemoteConfigPush
 {
 namespace
 {
+/// The features' keys that the defaults list ahead of the segments' switches, and that are pushed ahead of them.
+constexpr std::array<std::string_view, 1> KeysBeforeSwitches{"diru_pass_config"};
+
 void PushStageAb(const IRemoteConfig& config)
 {
     constexpr const char* Key = Core::StageAbAssignment::RemoteConfigKey;
@@ -30,6 +35,17 @@ void PushStageAb(const IRemoteConfig& config)
     session.CaptureRemote(isGroupB, EnumName(config.SourceOf(Key)), EnumName(config.LastFetchStatus()));
     Log::Info("[StageAB] remote={0}, source={1}, fetch={2}, effective={3}", isGroupB, config.SourceOf(Key),
               config.LastFetchStatus(), session.Snapshot().EffectiveVariant);
+}
+
+void PushFeatureKeys(const IRemoteConfig& config, bool beforeSwitches)
+{
+    for (const RemoteConfigEntry& entry : FeatureRegistry::RemoteConfigs())
+    {
+        if ((std::ranges::count(KeysBeforeSwitches, entry.key) > 0) != beforeSwitches)
+            continue;
+        if (const std::string text = config.GetString(entry.key); !IsBlank(text))
+            entry.apply(text);
+    }
 }
 
 void PushVersionGate(const IRemoteConfig& config)
@@ -75,9 +91,7 @@ Json Defaults()
 void Apply(const IRemoteConfig& config)
 {
     PushStageAb(config);
-    if (const std::string pass = config.GetString(SeasonPass::SeasonPassRemoteConfigAdapter::RemoteConfigKey);
-        !IsBlank(pass))
-        SeasonPass::SeasonPassRemoteConfigAdapter::TryApply(pass);
+    PushFeatureKeys(config, true);
     GameSegments::SetSwitches(config.GetBool("segment_ads_enabled"), config.GetBool("segment_noads_popup_enabled"),
                               config.GetBool("segment_iap_enabled"));
     GameSegments::SetLadderSwitch(config.GetBool("segment_ladder_enabled"));
@@ -87,11 +101,7 @@ void Apply(const IRemoteConfig& config)
                                             config.GetLong(Store::NoAdsAutoPopupRuntime::MaxPerLaunchKey));
     Daily::DailyRewardAutoOpenPolicy::SetRemoteRecentAdDays(
         config.GetLong(Daily::DailyRewardAutoOpenPolicy::RecentAdDaysKey));
-    for (const RemoteConfigEntry& entry : FeatureRegistry::RemoteConfigs())
-    {
-        if (const std::string text = config.GetString(entry.key); !IsBlank(text))
-            entry.apply(text);
-    }
+    PushFeatureKeys(config, false);
     Store::BlackFridayRuntime::SetRemoteConfigJson(config.GetString(Store::BlackFridayRemoteConfig::RemoteConfigKey));
     Store::SeasonGiftRuntime::SetRemoteConfigJson(config.GetString(Store::SeasonGiftRemoteConfig::RemoteConfigKey));
     FreeCash::FreeCashRuntime::SetRemoteConfigJson(config.GetString(FreeCash::FreeCashRemoteConfig::RemoteConfigKey));

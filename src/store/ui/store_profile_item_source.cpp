@@ -1,7 +1,7 @@
 #include "store/ui/store_profile_item_source.h"
 
+#include "app/feature/feature_registry.h"
 #include "base/log.h"
-#include "events/season_pass/ui/season_pass_profile_offer.h"
 #include "freecash/free_cash_runtime.h"
 #include "freecash/ui/free_cash_entry.h"
 #include "server/time/server_time.h"
@@ -21,11 +21,6 @@ using Profile::ProfileItemDefinition;
 using Profile::ProfileItemSourceState;
 
 constexpr std::string_view FreeCashItemId = "freecash_avatar_otter";
-
-bool IsSeasonPassItem(const ProfileItemDefinition& item)
-{
-    return item.UnlockKind == Profile::ProfileUnlockKind::SeasonPass;
-}
 
 bool IsFreeCashItem(const ProfileItemDefinition& item)
 {
@@ -85,9 +80,8 @@ ProfileItemSourceState StateOfOffer(bool onSale, std::int64_t endUnix)
 
 ProfileItemSourceState StoreProfileItemSource::StateOf(const ProfileItemDefinition& item) const
 {
-    if (IsSeasonPassItem(item))
-        return SeasonPass::SeasonPassProfileOffer::IsOnSale() ? ProfileItemSourceState::OnSale
-                                                              : ProfileItemSourceState::Unavailable;
+    if (const std::optional<ProfileItemOffer> offer = FeatureRegistry::ProfileItemOfferFor(item))
+        return offer->isOnSale() ? ProfileItemSourceState::OnSale : ProfileItemSourceState::Unavailable;
     if (IsFreeCashItem(item))
         return FreeCashLinkOnOffer() ? ProfileItemSourceState::OnSale : ProfileItemSourceState::Unavailable;
     if (IsSeasonGiftItem(item))
@@ -99,7 +93,7 @@ ProfileItemSourceState StoreProfileItemSource::StateOf(const ProfileItemDefiniti
 
 std::string StoreProfileItemSource::PriceOf(const ProfileItemDefinition& item) const
 {
-    if (IsSeasonPassItem(item) || IsFreeCashItem(item))
+    if (FeatureRegistry::ProfileItemOfferFor(item) || IsFreeCashItem(item))
         return "";
     if (IsSeasonGiftItem(item))
     {
@@ -112,8 +106,8 @@ std::string StoreProfileItemSource::PriceOf(const ProfileItemDefinition& item) c
 
 bool StoreProfileItemSource::OpenOffer(const ProfileItemDefinition& item)
 {
-    if (IsSeasonPassItem(item))
-        return SeasonPass::SeasonPassProfileOffer::Open();
+    if (const std::optional<ProfileItemOffer> offer = FeatureRegistry::ProfileItemOfferFor(item))
+        return offer->open();
     if (IsFreeCashItem(item))
     {
         if (!FreeCashLinkOnOffer())

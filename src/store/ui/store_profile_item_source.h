@@ -4,8 +4,8 @@
 
 namespace Pourwell::Store
 {
-/// Tells the profile's shop about the avatars and frames that come with the season pass, the season gift or the
-/// Halloween pack, and opens those offers.
+/// Tells the profile's shop about the avatars and frames that a feature's offer unlocks or that come with the season
+/// gift or the Halloween pack, and opens those offers.
 class StoreProfileItemSource final : public Profile::IProfileItemSource
 {
 public:

@@ -14,7 +14,8 @@ Lobby::LobbyPresence MakeLobbyPresence()
 {
     return {.name = "Dozev Odaz",
             .buildSideIcon = [](UiRect& column) { OtterRaceLobbyIcon::Build(column); },
-            .popups = {{Lobby::LobbyEntryPopup::OtterRace, OtterRaceLobbyIcon::TryAutoOpenForLobbyEntry}}};
+            .popups = {{Lobby::LobbyEntryPopup::OtterRace, OtterRaceLobbyIcon::TryAutoOpenForLobbyEntry}},
+            .skippedPopupNames = {{Lobby::LobbyEntryPopup::OtterRace, "dozev odaz auto entry"}}};
 }
 } // namespace
 

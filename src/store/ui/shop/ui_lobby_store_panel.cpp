@@ -1,6 +1,5 @@
 #include "store/ui/shop/ui_lobby_store_panel.h"
 
-#include "events/season_pass/ui/season_pass_store_banner.h"
 #include "freecash/ui/free_cash_store_banner.h"
 
 #include "analytics/analytics_events.h"
@@ -182,8 +181,7 @@ void UI_LobbyStorePanel::RefreshSpecialSection()
     const bool hasBanner =
         std::ranges::any_of(Object().GetAll<StoreBanner>(), [](const auto& banner) { return banner->IsAvailable(); }) ||
         (_freeCashBanner && _freeCashBanner->IsAvailable()) ||
-        std::ranges::any_of(Object().GetAll<SeasonPass::SeasonPassStoreBanner>(),
-                            [](const auto& banner) { return banner->IsAvailable(); });
+        std::ranges::any_of(_featureBannersAvailable, [](const auto& isAvailable) { return isAvailable(); });
     _sections.at(StoreSection::Starter)->SetActive(hasBanner || _shownSections.contains(StoreSection::Starter));
 }
 

@@ -4,7 +4,9 @@
 #include "store/iap_service.h"
 #include "store/store_catalog.h"
 
+#include <functional>
 #include <set>
+#include <vector>
 
 namespace Pourwell
 {
@@ -70,6 +72,8 @@ private:
 
     std::map<StoreSection, Ref<UiRect>> _sections;
     Ref<FreeCash::FreeCashStoreBanner> _freeCashBanner;
+    /// Whether each feature's card among the special offers has something to show.
+    std::vector<std::function<bool()>> _featureBannersAvailable;
     Ref<ScrollView> _scrollRect;
     Ref<Lobby::UI_CurrencyInfo> _currencyInfo;
     std::map<IAPProductID, Ref<UI_StoreProductCard>> _cardsByProductId;

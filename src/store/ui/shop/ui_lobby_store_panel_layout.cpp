@@ -1,5 +1,5 @@
+#include "app/feature/feature_registry.h"
 #include "engine/canvas/scroll_view.h"
-#include "events/season_pass/ui/season_pass_store_banner.h"
 #include "freecash/ui/free_cash_state_views.h"
 #include "freecash/ui/free_cash_store_banner.h"
 #include "lobby/ui/ui_currency_info.h"
@@ -73,7 +73,8 @@ void UI_LobbyStorePanel::BuildSections(UiRect& content)
     OfferKit::Heading(*_sections[Bundles], "Title", Kit::Key(LocKey::Store_Bundles), Tone::Green);
     Object().Add<BlackFridayStoreBanner>().BuildLayout(*_sections[Starter]);
     Object().Add<SeasonGiftStoreBanner>().BuildLayout(*_sections[Starter]);
-    Object().Add<SeasonPass::SeasonPassStoreBanner>().BuildLayout(*_sections[Starter]);
+    for (const StoreOfferBanner& banner : FeatureRegistry::StoreOfferBanners())
+        _featureBannersAvailable.push_back(banner.build(Object(), *_sections[Starter]));
     _freeCashBanner =
         FreeCash::FreeCashStoreBanner::Create(Object(), *_sections[Starter], [this] { RefreshSpecialSection(); });
 
