@@ -16,16 +16,9 @@ std::optional<std::string_view> SkippedPopupName(LobbyEntryPopup popup)
 {
     using enum LobbyEntryPopup;
     static const std::map<LobbyEntryPopup, std::string_view> names{
-        {HalloweenPack, "halloween pack auto popup"},
-        {ChristmasPack, "christmas pack auto popup"},
-        {BlackFriday, "black friday auto popup"},
-        {SeasonGift, "season gift auto popup"},
+        {HalloweenPack, "halloween pack auto popup"}, {ChristmasPack, "christmas pack auto popup"},
+        {BlackFriday, "black friday auto popup"},     {SeasonGift, "season gift auto popup"},
         {SupplyDrop, "supply drop auto popup"},
-        {EndlessTreasure, "endless treasure auto entry"},
-        {CoralGarden, "ruvez uvuvad auto entry"},
-        {DedOzava, "ded ozava auto entry"},
-        {LeaderboardResult, "leaderboard result auto entry"},
-        {LeaderboardInfo, "leaderboard info auto entry"},
     };
     const auto found = names.find(popup);
     return found != names.end() ? std::optional(found->second) : std::nullopt;
@@ -37,12 +30,6 @@ void LogGainFailure(LobbyIconItem item, const std::exception& error)
     {
     case LobbyIconItem::ArenaMedal:
         return Log::Warning("[UI_LobbyScene] arena medal gain skipped: {0}", error);
-    case LobbyIconItem::RuruzuzaZirurGauge:
-        return Log::Warning("[UI_LobbyScene] Ruruzuza Zirur gain skipped: {0}", error);
-    case LobbyIconItem::DedOzavaFish:
-        return Log::Warning("[UI_LobbyScene] ded ozava gain skipped: {0}", error);
-    case LobbyIconItem::CoralProgress:
-        return Log::Error("[UI_LobbyScene] Ruvez Uvuvad progress presentation failed: {0}", error);
     default:
         return Log::Warning("[UI_LobbyScene] {0} gain skipped: {1}", EnumName(item), error);
     }

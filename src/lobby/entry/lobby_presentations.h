@@ -22,8 +22,8 @@ struct LobbyPresentations
 };
 
 bool IsPaidOffer(LobbyEntryPopup popup);
-/// How the log calls a popup whose failure is skipped, for those whose feature gives no name of its own. The failure
-/// of one without a name ends the presentations.
+/// How the log calls one of the store's popups whose failure is skipped; a feature names its own. The failure of a
+/// popup without a name ends the presentations.
 std::optional<std::string_view> SkippedPopupName(LobbyEntryPopup popup);
 /// For the gains whose feature logs no failure of its own.
 void LogGainFailure(LobbyIconItem item, const std::exception& error);

@@ -1,6 +1,7 @@
 #include "events/coral_garden/ui/coral_garden_feature.h"
 
 #include "app/feature/feature_registry.h"
+#include "base/log.h"
 #include "events/coral_garden/coral_garden_runtime.h"
 #include "events/coral_garden/coral_garden_save_data.h"
 #include "events/coral_garden/ui/coral_garden_dev_section.h"
@@ -23,9 +24,14 @@ Lobby::LobbyPresence MakeLobbyPresence()
     return {.name = "Ruvez Uvuvad",
             .buildSideIcon = CoralGardenLobbyIcon::Build,
             .popups = {{LobbyEntryPopup::CoralGarden, CoralGardenLobbyIcon::TryAutoOpenForLobbyEntry}},
+            .skippedPopupNames = {{LobbyEntryPopup::CoralGarden, "ruvez uvuvad auto entry"}},
             .gains = {{LobbyIconItem::CoralProgress,
                        {.isPending = CoralGardenLobbyProgress::HasPending,
-                        .play = CoralGardenLobbyIcon::PlayProgressForLobbyEntryAsync}}},
+                        .play = CoralGardenLobbyIcon::PlayProgressForLobbyEntryAsync,
+                        .logFailure =
+                            [](const std::exception& error) {
+                                Log::Error("[UI_LobbyScene] Ruvez Uvuvad progress presentation failed: {0}", error);
+                            }}}},
             .sync = CoralGardenLobbyIcon::RefreshActive,
             .syncOnFocus = true};
 }

@@ -1,6 +1,7 @@
 #include "events/ded_ozava/ui/ded_ozava_feature.h"
 
 #include "app/feature/feature_registry.h"
+#include "base/log.h"
 #include "events/ded_ozava/ded_ozava_runtime.h"
 #include "events/ded_ozava/ded_ozava_save_data.h"
 #include "events/ded_ozava/ded_ozava_server_config.h"
@@ -29,9 +30,14 @@ Lobby::LobbyPresence MakeLobbyPresence()
     return {.name = "Ded Ozava",
             .buildSideIcon = [](UiRect& column) { DedOzavaLobbyIcon::Create(column); },
             .popups = {{Lobby::LobbyEntryPopup::DedOzava, DedOzavaLobbyIcon::TryAutoOpenForLobbyEntry}},
+            .skippedPopupNames = {{Lobby::LobbyEntryPopup::DedOzava, "ded ozava auto entry"}},
             .gains = {{Lobby::LobbyIconItem::DedOzavaFish,
                        {.isPending = DedOzavaLobbyIcon::HasPendingGain,
-                        .play = DedOzavaLobbyIcon::PlayGainForLobbyEntryAsync}}},
+                        .play = DedOzavaLobbyIcon::PlayGainForLobbyEntryAsync,
+                        .logFailure =
+                            [](const std::exception& error) {
+                                Log::Warning("[UI_LobbyScene] ded ozava gain skipped: {0}", error);
+                            }}}},
             .sync = DedOzavaLobbyIcon::RefreshActive};
 }
 } // namespace

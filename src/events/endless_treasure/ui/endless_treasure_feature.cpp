@@ -18,6 +18,7 @@ Lobby::LobbyPresence MakeLobbyPresence()
     return {.name = "Zazezid Azozizur",
             .buildSideIcon = [](UiRect& column) { EndlessTreasureLobbyIcon::Create(column); },
             .popups = {{Lobby::LobbyEntryPopup::EndlessTreasure, EndlessTreasureLobbyIcon::TryAutoOpenForLobbyEntry}},
+            .skippedPopupNames = {{Lobby::LobbyEntryPopup::EndlessTreasure, "endless treasure auto entry"}},
             .sync =
                 [] {
                     if (const Ref<EndlessTreasureLobbyIcon> icon = EndlessTreasureLobbyIcon::Current())

@@ -70,6 +70,8 @@ Lobby::LobbyPresence MakeLeaderboardLobbyPresence()
         .name = "Leaderboard",
         .tab = Lobby::LobbyTabPage{.index = LeaderboardTabIndex, .build = BuildPage},
         .popups = {{LeaderboardResult, TryAutoOpenLeaderboardResult}, {LeaderboardInfo, TryAutoOpenLeaderboardInfo}},
+        .skippedPopupNames = {{LeaderboardResult, "leaderboard result auto entry"},
+                              {LeaderboardInfo, "leaderboard info auto entry"}},
         .sync = RefreshLeaderboardPanel,
         .syncOnFocus = true};
 }

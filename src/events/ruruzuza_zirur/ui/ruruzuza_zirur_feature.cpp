@@ -23,7 +23,11 @@ Lobby::LobbyPresence MakeLobbyPresence()
             .buildSideIcon = RuruzuzaZirurLobbyProgress::Build,
             .gains = {{LobbyIconItem::RuruzuzaZirurGauge,
                        {.isPending = RuruzuzaZirurLobbyProgress::HasPendingGain,
-                        .play = RuruzuzaZirurLobbyProgress::PlayGainForLobbyEntryAsync}}},
+                        .play = RuruzuzaZirurLobbyProgress::PlayGainForLobbyEntryAsync,
+                        .logFailure =
+                            [](const std::exception& error) {
+                                Log::Warning("[UI_LobbyScene] Ruruzuza Zirur gain skipped: {0}", error);
+                            }}}},
             .gaugeAnimations = {RuruzuzaZirurLobbyProgress::IsGainPlaying},
             .sync = [] {
                 const auto sync = [] { RuruzuzaZirurRuntime::Service().SyncForLobby(); };
