@@ -26,13 +26,7 @@ std::optional<std::string_view> SkippedPopupName(LobbyEntryPopup popup)
 
 void LogGainFailure(LobbyIconItem item, const std::exception& error)
 {
-    switch (item)
-    {
-    case LobbyIconItem::ArenaMedal:
-        return Log::Warning("[UI_LobbyScene] arena medal gain skipped: {0}", error);
-    default:
-        return Log::Warning("[UI_LobbyScene] {0} gain skipped: {1}", EnumName(item), error);
-    }
+    Log::Warning("[UI_LobbyScene] {0} gain skipped: {1}", EnumName(item), error);
 }
 
 void LobbyEntryPopupBudget::Record(bool isProduct)

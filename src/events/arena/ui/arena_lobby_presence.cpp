@@ -327,7 +327,11 @@ Lobby::LobbyPresence MakeArenaLobbyPresence()
             .popups = {{LobbyEntryPopup::ArenaResult, TryAutoOpenResult}},
             .gains = {{LobbyIconItem::ArenaMedal,
                        {.isPending = ArenaLobbyEntry::HasPendingMedalFly,
-                        .play = ArenaLobbyIcon::PlayMedalGainForLobbyEntryAsync}}},
+                        .play = ArenaLobbyIcon::PlayMedalGainForLobbyEntryAsync,
+                        .logFailure =
+                            [](const std::exception& error) {
+                                Log::Warning("[UI_LobbyScene] arena medal gain skipped: {0}", error);
+                            }}}},
             .sync = RefreshLobbyEntry,
             .syncOnFocus = true,
             .play = OnPlayPressed,
