@@ -40,9 +40,6 @@ std::vector<ArenaBoardOpenStep> ArenaBoardOpenChoreography::Rows(int rowCount)
 
 float ArenaBoardOpenChoreography::TotalDuration(const std::vector<ArenaBoardOpenStep>& steps)
 {
-    float total = 0.0f;
-    for (const ArenaBoardOpenStep& step : steps)
-        total = std::max(total, step.End());
-    return total;
+    return PanelOpenDuration<ArenaBoardOpenPart>(steps);
 }
 } // namespace Pourwell::Arena

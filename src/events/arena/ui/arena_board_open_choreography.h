@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/enum.h"
-#include "base/vectors.h"
+#include "events/common/ui/panel_open_step.h"
 
 #include <vector>
 
@@ -10,20 +10,8 @@ namespace Pourwell::Arena
 /// What the board panel's opening animates.
 POURWELL_ENUM(ArenaBoardOpenPart, Header, List, Trophy, Timer, Star, Row);
 
-/// One piece's entrance: it slides back to its rest from the offset, or grows to its size from the scale.
-struct ArenaBoardOpenStep
-{
-    ArenaBoardOpenPart Part = ArenaBoardOpenPart::Header;
-    /// The star or the row; -1 for the single pieces.
-    int Index = -1;
-    float At = 0.0f;
-    float Duration = 0.0f;
-    Vec2 Offset;
-    float FromScale = 1.0f;
-
-    float End() const { return At + Duration; }
-    bool operator==(const ArenaBoardOpenStep&) const = default;
-};
+/// One piece's entrance; its index is the star's or the row's.
+using ArenaBoardOpenStep = PanelOpenStep<ArenaBoardOpenPart>;
 
 /// The timing of the board panel's opening, in seconds from its start.
 namespace ArenaBoardOpenChoreography

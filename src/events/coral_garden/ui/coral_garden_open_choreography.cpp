@@ -16,9 +16,6 @@ std::vector<CoralGardenOpenStep> CoralGardenOpenChoreography::Plan()
 
 float CoralGardenOpenChoreography::TotalDuration(std::span<const CoralGardenOpenStep> steps)
 {
-    float total = 0.0f;
-    for (const CoralGardenOpenStep& step : steps)
-        total = std::max(total, step.End());
-    return total;
+    return PanelOpenDuration<CoralGardenOpenPart>(steps);
 }
 } // namespace Pourwell::CoralGarden

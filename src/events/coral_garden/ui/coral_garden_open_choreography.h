@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/enum.h"
-#include "base/vectors.h"
+#include "events/common/ui/panel_open_step.h"
 
 #include <span>
 #include <vector>
@@ -12,16 +12,7 @@ namespace Pourwell::CoralGarden
 POURWELL_ENUM(CoralGardenOpenPart, Background, Header, Foreground, Gauge, Submarine);
 
 /// One part's way in: from an offset below or above its rest, or from a scale, starting at a time of the opening.
-struct CoralGardenOpenStep
-{
-    CoralGardenOpenPart Part = CoralGardenOpenPart::Background;
-    float At = 0.0f;
-    float Duration = 0.0f;
-    Vec2 Offset{};
-    float FromScale = 1.0f;
-
-    float End() const { return At + Duration; }
-};
+using CoralGardenOpenStep = PanelOpenStep<CoralGardenOpenPart>;
 
 /// How the tower's panel assembles itself: the header drops in, the foreground and the gauge rise, the background
 /// settles from a slight zoom and the submarine pops in last.

@@ -12,7 +12,7 @@ std::vector<OtterRaceOpenStep> OtterRaceOpenChoreography::Plan(int laneCount)
     for (int lane = 0; lane < laneCount; ++lane)
     {
         steps.push_back({.Part = OtterRaceOpenPart::Racer,
-                         .Lane = lane,
+                         .Index = lane,
                          .At = RacerAt + static_cast<float>(lane) * RacerStep,
                          .Duration = RacerDuration,
                          .FromScale = RacerFromScale});
@@ -24,9 +24,6 @@ std::vector<OtterRaceOpenStep> OtterRaceOpenChoreography::Plan(int laneCount)
 
 float OtterRaceOpenChoreography::TotalDuration(const std::vector<OtterRaceOpenStep>& steps)
 {
-    float total = 0.0f;
-    for (const OtterRaceOpenStep& step : steps)
-        total = std::max(total, step.End());
-    return total;
+    return PanelOpenDuration<OtterRaceOpenPart>(steps);
 }
 } // namespace Pourwell::OtterRace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/enum.h"
-#include "base/vectors.h"
+#include "events/common/ui/panel_open_step.h"
 
 #include <vector>
 
@@ -9,19 +9,9 @@ namespace Pourwell::OtterRace
 {
 POURWELL_ENUM(OtterRaceOpenPart, Header, Track, Footer, Racer);
 
-/// One part of the race panel's opening: it comes in from its offset, or a racer grows from its scale.
-struct OtterRaceOpenStep
-{
-    OtterRaceOpenPart Part = OtterRaceOpenPart::Header;
-    /// -1 for what is no racer.
-    int Lane = -1;
-    float At = 0.0f;
-    float Duration = 0.0f;
-    Vec2 Offset;
-    float FromScale = 1.0f;
-
-    float End() const { return At + Duration; }
-};
+/// One part of the race panel's opening: it comes in from its offset, or a racer grows from its scale; a racer's index
+/// is its lane.
+using OtterRaceOpenStep = PanelOpenStep<OtterRaceOpenPart>;
 
 /// The order in which the race panel's parts come in as it opens: the header, the track, the racers one after another
 /// and the footer.

@@ -459,7 +459,7 @@ std::vector<PanelRigStep> OtterRacePanel::OpenSteps(bool withRacers) const
             steps.back().target = step.Part == OtterRaceOpenPart::Track ? _track : _footer;
             break;
         case OtterRaceOpenPart::Racer:
-            if (const Ref<OtterRaceRacerView> racer = RacerAt(step.Lane))
+            if (const Ref<OtterRaceRacerView> racer = RacerAt(step.Index))
             {
                 steps.push_back(timing);
                 steps.back().target = Ref<UiRect>(racer->ShakeTarget());
