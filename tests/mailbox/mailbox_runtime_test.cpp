@@ -71,8 +71,11 @@ TEST_F(MailboxRuntimeTest, MailSentWhileTheChannelWasDownIsFetchedOnReconnecting
     Service().SendMail({.title = "Missed", .rewards = {{1, 100}}});
     Server::GameSocketRuntime::Reconnect();
     EXPECT_TRUE(WaitForPush([] { return Server::GameSocketRuntime::Client()->IsOpen(); }));
-    Await(Mail().RefreshAsync(false));
-    EXPECT_EQ(Mail().Snapshot().UnreceivedCount, 1);
+    // The reopening reaches the mailbox with the socket's next events, so a refresh may come before it does.
+    EXPECT_TRUE(WaitForPush([this] {
+        Await(Mail().RefreshAsync(false));
+        return Mail().Snapshot().UnreceivedCount == 1;
+    }));
 }
 
 TEST_F(MailboxRuntimeTest, AnUnfinishedClaimGuardsTheEconomyUntilTheNextStartFinishesIt)
