@@ -9,17 +9,17 @@ namespace Pourwell::Team
 class TeamDetailPopup final : public TeamPopupBase
 {
 public:
-    static constexpr std::string_view Emblem = "Popup/Card/Info/Emblem";
-    static constexpr std::string_view Name = "Popup/Card/Info/Name";
-    static constexpr std::string_view Desc = "Popup/Card/Info/Desc";
-    static constexpr std::string_view Members = "Popup/Card/Info/Members";
-    static constexpr std::string_view Required = "Popup/Card/Info/Required";
-    static constexpr std::string_view Type = "Popup/Card/Info/Type";
-    static constexpr std::string_view MembersHeader = "Popup/Card/MembersHeader";
-    static constexpr std::string_view Rows = "Popup/Card/Scroll/Viewport/Rows";
-    static constexpr std::string_view Pending = "Popup/Card/Pending";
-    static constexpr std::string_view JoinButton = "Popup/Footer/Button_Join";
-    static constexpr std::string_view CancelButton = "Popup/Footer/Button_Cancel";
+    static constexpr std::string_view Emblem = "Popup/Content/Info/Emblem";
+    static constexpr std::string_view Name = "Popup/Content/Info/Name";
+    static constexpr std::string_view Desc = "Popup/Content/Info/Desc";
+    static constexpr std::string_view Members = "Popup/Content/Info/Members";
+    static constexpr std::string_view Required = "Popup/Content/Info/Required";
+    static constexpr std::string_view Type = "Popup/Content/Info/Type";
+    static constexpr std::string_view MembersHeader = "Popup/Content/MembersHeader";
+    static constexpr std::string_view Rows = "Popup/Content/Scroll/Viewport/Rows";
+    static constexpr std::string_view Pending = "Popup/Content/Pending";
+    static constexpr std::string_view JoinButton = "Popup/Buttons/Button_Join";
+    static constexpr std::string_view CancelButton = "Popup/Buttons/Button_Cancel";
 
     void BuildLayout();
     void Set(std::string teamId);
@@ -40,10 +40,10 @@ private:
 class TeamJoinFailedPopup final : public TeamPopupBase
 {
 public:
-    static constexpr std::string_view Reason = "Popup/Card/Reason";
-    static constexpr std::string_view Sub = "Popup/Card/Sub";
-    static constexpr std::string_view Rows = "Popup/Card/Scroll/Viewport/Rows";
-    static constexpr std::string_view QuickJoinButton = "Popup/Footer/Button_QuickJoin";
+    static constexpr std::string_view Reason = "Popup/Content/Reason";
+    static constexpr std::string_view Sub = "Popup/Content/Sub";
+    static constexpr std::string_view Rows = "Popup/Content/Scroll/Viewport/Rows";
+    static constexpr std::string_view QuickJoinButton = "Popup/Buttons/Button_QuickJoin";
 
     void BuildLayout();
     void Set(const TeamSummary& blocked, JoinBlock reason);

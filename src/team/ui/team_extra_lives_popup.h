@@ -36,14 +36,14 @@ bool ShowRefillButton(bool inTeam, int count);
 class TeamExtraLivesPopup final : public TeamPopupBase
 {
 public:
-    static constexpr std::string_view Count = "Popup/Card/Summary/Count";
-    static constexpr std::string_view Rows = "Popup/Card/Scroll/Viewport/Rows";
-    static constexpr std::string_view Empty = "Popup/Card/Empty";
-    static constexpr std::string_view SendButton = "Popup/Card/Empty/Button_Send";
-    static constexpr std::string_view Footer = "Popup/Card/Footer";
-    static constexpr std::string_view MyCard = "Popup/Card/Summary";
-    static constexpr std::string_view MyName = "Popup/Card/Summary/MyName";
-    static constexpr std::string_view CollectAllButton = "Popup/Footer/Button_CollectAll";
+    static constexpr std::string_view Count = "Popup/Content/Summary/Count";
+    static constexpr std::string_view Rows = "Popup/Content/Scroll/Viewport/Rows";
+    static constexpr std::string_view Empty = "Popup/Content/Empty";
+    static constexpr std::string_view SendButton = "Popup/Content/Empty/Button_Send";
+    static constexpr std::string_view Footer = "Popup/Content/Footer";
+    static constexpr std::string_view MyCard = "Popup/Content/Summary";
+    static constexpr std::string_view MyName = "Popup/Content/Summary/MyName";
+    static constexpr std::string_view CollectAllButton = "Popup/Buttons/Button_CollectAll";
 
     void BuildLayout();
     void Set();

@@ -9,16 +9,16 @@ namespace Pourwell::Team
 class TeamInfoPopup final : public TeamPopupBase
 {
 public:
-    static constexpr std::string_view Emblem = "Popup/Card/Info/Emblem";
-    static constexpr std::string_view Name = "Popup/Card/Info/Name";
-    static constexpr std::string_view Desc = "Popup/Card/Info/Desc";
-    static constexpr std::string_view Members = "Popup/Card/Info/Members";
-    static constexpr std::string_view BestLevel = "Popup/Card/Info/Required";
-    static constexpr std::string_view Type = "Popup/Card/Info/Type";
-    static constexpr std::string_view EditButton = "Popup/Footer/Button_Edit";
-    static constexpr std::string_view LeaveButton = "Popup/Footer/Button_Leave";
-    static constexpr std::string_view MembersHeader = "Popup/Card/MembersHeader";
-    static constexpr std::string_view Rows = "Popup/Card/Scroll/Viewport/Rows";
+    static constexpr std::string_view Emblem = "Popup/Content/Info/Emblem";
+    static constexpr std::string_view Name = "Popup/Content/Info/Name";
+    static constexpr std::string_view Desc = "Popup/Content/Info/Desc";
+    static constexpr std::string_view Members = "Popup/Content/Info/Members";
+    static constexpr std::string_view BestLevel = "Popup/Content/Info/Required";
+    static constexpr std::string_view Type = "Popup/Content/Info/Type";
+    static constexpr std::string_view EditButton = "Popup/Buttons/Button_Edit";
+    static constexpr std::string_view LeaveButton = "Popup/Buttons/Button_Leave";
+    static constexpr std::string_view MembersHeader = "Popup/Content/MembersHeader";
+    static constexpr std::string_view Rows = "Popup/Content/Scroll/Viewport/Rows";
 
     void BuildLayout();
     void Set();
@@ -48,12 +48,12 @@ private:
 class TeamKickPopup final : public TeamPopupBase
 {
 public:
-    static constexpr std::string_view Message = "Popup/Card/Message";
-    static constexpr std::string_view Notes = "Popup/Card/Notes";
+    static constexpr std::string_view Message = "Popup/Content/Message";
+    static constexpr std::string_view Notes = "Popup/Content/Notes";
     /// Holds the member's "Avatar".
-    static constexpr std::string_view TargetRoot = "Popup/Card";
-    static constexpr std::string_view CancelButton = "Popup/Footer/Button_Cancel";
-    static constexpr std::string_view KickButton = "Popup/Footer/Button_Kick";
+    static constexpr std::string_view TargetRoot = "Popup/Content";
+    static constexpr std::string_view CancelButton = "Popup/Buttons/Button_Cancel";
+    static constexpr std::string_view KickButton = "Popup/Buttons/Button_Kick";
     static constexpr std::string_view NameColorHex = "FFE14D";
 
     void BuildLayout();
@@ -71,11 +71,11 @@ private:
 class TeamLeavePopup final : public TeamPopupBase
 {
 public:
-    static constexpr std::string_view Message = "Popup/Card/Message";
-    static constexpr std::string_view Notes = "Popup/Card/Notes";
-    static constexpr std::string_view Emblem = "Popup/Card/Emblem";
-    static constexpr std::string_view CancelButton = "Popup/Footer/Button_Cancel";
-    static constexpr std::string_view LeaveButton = "Popup/Footer/Button_Leave";
+    static constexpr std::string_view Message = "Popup/Content/Message";
+    static constexpr std::string_view Notes = "Popup/Content/Notes";
+    static constexpr std::string_view Emblem = "Popup/Content/Emblem";
+    static constexpr std::string_view CancelButton = "Popup/Buttons/Button_Cancel";
+    static constexpr std::string_view LeaveButton = "Popup/Buttons/Button_Leave";
 
     void BuildLayout();
     void Set();

@@ -9,16 +9,16 @@ namespace Pourwell::Team
 class TeamEditPopup final : public TeamPopupBase
 {
 public:
-    static constexpr std::string_view Emblems = "Popup/Card/Emblems";
-    static constexpr std::string_view DescInput = "Popup/Card/Desc";
-    static constexpr std::string_view NameValue = "Popup/Card/NameValue";
-    static constexpr std::string_view TypePrev = "Popup/Card/Type/Prev";
-    static constexpr std::string_view TypeNext = "Popup/Card/Type/Next";
-    static constexpr std::string_view TypeValue = "Popup/Card/Type/Value";
-    static constexpr std::string_view LevelPrev = "Popup/Card/Level/Prev";
-    static constexpr std::string_view LevelNext = "Popup/Card/Level/Next";
-    static constexpr std::string_view LevelValue = "Popup/Card/Level/Value";
-    static constexpr std::string_view SaveButton = "Popup/Footer/Button_Save";
+    static constexpr std::string_view Emblems = "Popup/Content/Emblems";
+    static constexpr std::string_view DescInput = "Popup/Content/Desc";
+    static constexpr std::string_view NameValue = "Popup/Content/NameValue";
+    static constexpr std::string_view TypePrev = "Popup/Content/Type/Prev";
+    static constexpr std::string_view TypeNext = "Popup/Content/Type/Next";
+    static constexpr std::string_view TypeValue = "Popup/Content/Type/Value";
+    static constexpr std::string_view LevelPrev = "Popup/Content/Level/Prev";
+    static constexpr std::string_view LevelNext = "Popup/Content/Level/Next";
+    static constexpr std::string_view LevelValue = "Popup/Content/Level/Value";
+    static constexpr std::string_view SaveButton = "Popup/Buttons/Button_Save";
 
     void BuildLayout();
     void Set();
@@ -34,9 +34,9 @@ private:
 class TeamJoinRequestsPopup final : public TeamPopupBase
 {
 public:
-    static constexpr std::string_view Rows = "Popup/Card/Scroll/Viewport/Rows";
-    static constexpr std::string_view Footer = "Popup/Card/Footer";
-    static constexpr std::string_view Empty = "Popup/Card/Empty";
+    static constexpr std::string_view Rows = "Popup/Content/Scroll/Viewport/Rows";
+    static constexpr std::string_view Footer = "Popup/Content/Footer";
+    static constexpr std::string_view Empty = "Popup/Content/Empty";
 
     void BuildLayout();
     void Set();

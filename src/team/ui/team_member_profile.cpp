@@ -82,12 +82,12 @@ void TeamMemberProfile::Open(const std::optional<TeamMember>& member)
 
 std::string TeamMemberProfilePopup::StatValue(std::string_view stat)
 {
-    return "Popup/Card/Stats/" + std::string(stat) + "/Value";
+    return "Popup/Content/Stats/" + std::string(stat) + "/Value";
 }
 
 std::string TeamMemberProfilePopup::StatLabel(std::string_view stat)
 {
-    return "Popup/Card/Stats/" + std::string(stat) + "/Label";
+    return "Popup/Content/Stats/" + std::string(stat) + "/Label";
 }
 
 void TeamMemberProfilePopup::Set(const TeamMember& member)

@@ -23,10 +23,10 @@ void Open(const std::optional<TeamMember>& member);
 class TeamMemberProfilePopup final : public TeamPopupBase
 {
 public:
-    static constexpr std::string_view Avatar = "Popup/Card/Avatar";
-    static constexpr std::string_view Frame = "Popup/Card/Avatar/Frame";
-    static constexpr std::string_view Name = "Popup/Card/Name";
-    static constexpr std::string_view Level = "Popup/Card/Level";
+    static constexpr std::string_view Avatar = "Popup/Content/Avatar";
+    static constexpr std::string_view Frame = "Popup/Content/Avatar/Frame";
+    static constexpr std::string_view Name = "Popup/Content/Name";
+    static constexpr std::string_view Level = "Popup/Content/Level";
     static constexpr std::string_view FirstTryWins = "FirstTryWins";
     static constexpr std::string_view LongestWinStreak = "LongestWinStreak";
     static constexpr std::string_view BlocksFilled = "BlocksFilled";

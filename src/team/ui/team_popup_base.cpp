@@ -54,6 +54,15 @@ void TeamPopupBase::Bind(std::string_view path, std::function<void()> action)
 
 Kit::PopupFrame TeamPopupBase::BuildFrame(Vec2 size, float footerHeight)
 {
-    return Kit::Popup(RootRect(), {.title = "", .size = size, .footerHeight = footerHeight});
+    Kit::PopupFrame frame = Kit::Popup(RootRect(), {.title = "", .size = size, .footerHeight = footerHeight});
+    // The team screens find their pieces by these names, which the kit's other popups do not share.
+    frame.card.Object().SetName("Content");
+    frame.footer.Object().SetName("Buttons");
+    frame.title.Object().SetName("Text_Title");
+    if (const Ref<SceneObject> header = frame.title.Object().Parent())
+        header->SetName("Header");
+    if (frame.closeButton)
+        frame.closeButton->Object().SetName("Button_Close");
+    return frame;
 }
 } // namespace Pourwell::Team

@@ -11,10 +11,10 @@ namespace Pourwell::Team
 class TeamPopupBase : public UI_Popup
 {
 public:
-    static constexpr std::string_view TitlePath = "Popup/Title/Text";
-    static constexpr std::string_view ClosePath = "Popup/CloseButton";
-    static constexpr std::string_view Content = "Popup/Card";
-    static constexpr std::string_view Buttons = "Popup/Footer";
+    static constexpr std::string_view TitlePath = "Popup/Header/Text_Title";
+    static constexpr std::string_view ClosePath = "Popup/Button_Close";
+    static constexpr std::string_view Content = "Popup/Content";
+    static constexpr std::string_view Buttons = "Popup/Buttons";
 
     bool AllowDuplicate() const override { return false; }
     void OnDimClicked() override { Close(); }
@@ -32,7 +32,7 @@ protected:
     void Bind(std::string_view path, std::function<void()> action);
     std::stop_token Token() { return DestroyToken(); }
 
-    /// The standard frame of the kit, whose pieces lie at the paths above.
+    /// The standard frame of the kit, its pieces renamed to lie at the paths above.
     Kit::PopupFrame BuildFrame(Vec2 size, float footerHeight = 230.0f);
 
 private:

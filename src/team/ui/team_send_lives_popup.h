@@ -32,14 +32,14 @@ std::string ResetIn(std::int64_t nowUtcMs);
 class TeamSendLivesPopup final : public TeamPopupBase
 {
 public:
-    static constexpr std::string_view Header = "Popup/Card/Summary/Header";
-    static constexpr std::string_view Reset = "Popup/Card/Summary/Reset";
-    static constexpr std::string_view Gauge = "Popup/Card/Summary/Gauge";
-    static constexpr std::string_view Rows = "Popup/Card/Scroll/Viewport/Rows";
-    static constexpr std::string_view Footer = "Popup/Card/Footer";
-    static constexpr std::string_view MyCard = "Popup/Card/Summary";
-    static constexpr std::string_view MyName = "Popup/Card/Summary/MyName";
-    static constexpr std::string_view SendAllButton = "Popup/Footer/Button_SendAll";
+    static constexpr std::string_view Header = "Popup/Content/Summary/Header";
+    static constexpr std::string_view Reset = "Popup/Content/Summary/Reset";
+    static constexpr std::string_view Gauge = "Popup/Content/Summary/Gauge";
+    static constexpr std::string_view Rows = "Popup/Content/Scroll/Viewport/Rows";
+    static constexpr std::string_view Footer = "Popup/Content/Footer";
+    static constexpr std::string_view MyCard = "Popup/Content/Summary";
+    static constexpr std::string_view MyName = "Popup/Content/Summary/MyName";
+    static constexpr std::string_view SendAllButton = "Popup/Buttons/Button_SendAll";
     static constexpr std::string_view GoldGain = "Popup/GoldGain";
     static constexpr std::string_view RowButton = "Button";
     static constexpr std::string_view ButtonHeart = "Heart";

@@ -29,6 +29,8 @@ constexpr double SecondsBetweenTapsOut = 0.5;
 constexpr int BoardCellsAcross = 8;
 constexpr int DragCorners = 3;
 constexpr int LongestAbsenceSeconds = 30 * 60 * 60;
+/// The close buttons of the kit's popups and of the team popups.
+constexpr const char* CloseButtons[] = {"CloseButton", "Button_Close"};
 
 enum class Disturbance
 {
@@ -51,6 +53,16 @@ bool IsInBareLobby()
 {
     return Scenes::Active().Name() == EnumName(SceneName::LobbyScene) && !SceneTransitions::IsInProgress() &&
            !GameServices::UI().UIOpened() && ScreenQuery::TapPointOf("TopBar/SettingsButton");
+}
+
+std::optional<Vec2> CloseButtonTapPoint()
+{
+    for (const char* name : CloseButtons)
+    {
+        if (const std::optional<Vec2> point = ScreenQuery::TapPointOf(name))
+            return point;
+    }
+    return std::nullopt;
 }
 
 void Reconnect()
@@ -81,7 +93,7 @@ void Abuser::FindWayOut()
             throw JourneyError("This screen has no way out.");
         FollowPrompt();
         // Chance alone takes too long to back out of nested screens full of controls.
-        if (const std::optional<Vec2> close = ScreenQuery::TapPointOf("CloseButton"); close && OneIn(2))
+        if (const std::optional<Vec2> close = CloseButtonTapPoint(); close && OneIn(2))
             _driver.Tap(*close);
         else
             _monkey.TapAnyControl();
