@@ -12,6 +12,8 @@
 #include "team/ui/team_manage_popups.h"
 #include "team/ui/team_member_profile.h"
 #include "team/ui/team_send_lives_popup.h"
+#include "team/ui/team_toast.h"
+#include "team/ui/team_tutorial.h"
 #include "team/ui/team_view_kit.h"
 #include "team/ui/ui_lobby_team_panel.h"
 #include "ui/screen_templates.h"
@@ -80,6 +82,8 @@ void RegisterTeamFeature()
 
 void RegisterTeamScreens()
 {
+    TeamToast::RegisterTemplate();
+    TeamTutorialOverlay::RegisterBubbleTemplate();
     RegisterScreens<TeamDetailPopup, TeamJoinFailedPopup, TeamInfoPopup, TeamKickPopup, TeamLeavePopup, TeamEditPopup,
                     TeamJoinRequestsPopup, TeamSendLivesPopup, TeamMemberProfilePopup, TeamExtraLivesPopup>();
 }

@@ -24,6 +24,24 @@ UiRect& Build(UiRect& parent, std::string name)
 }
 } // namespace
 
+namespace
+{
+/// Up and out, then gone.
+void FloatUp(UiRect& copy, GroupAlpha& group, float fromY)
+{
+    const Ref<SceneObject> object = copy.Object();
+    Sequence(copy.Object())
+        .Append(UiTween::MoveY(copy, fromY + TeamGoldGain::Rise, TeamGoldGain::Seconds).Ease(Ease::OutCubic))
+        .Join(UiTween::Fade(group, 1.0f, TeamGoldGain::FadeIn))
+        .Insert(TeamGoldGain::FadeIn + TeamGoldGain::Hold, UiTween::Fade(group, 0.0f, TeamGoldGain::FadeOut))
+        .Unscaled()
+        .OnComplete([object] {
+            if (object)
+                object->Destroy();
+        });
+}
+} // namespace
+
 void TeamGoldGain::BuildTemplate(UiRect& parent, std::string name)
 {
     Build(parent, std::move(name)).Object().SetActive(false);
@@ -36,24 +54,19 @@ void TeamGoldGain::Play(UiRect* gainTemplate, Vec2 position, int gold)
     const Ref<SceneObject> parent = gainTemplate->Object().Parent();
     if (!parent)
         return;
-    UiRect& copy = Build(UiRect::Of(*parent), "GoldGainCopy");
-    copy.SetAnchors(gainTemplate->AnchorMin(), gainTemplate->AnchorMax()).SetPivot(gainTemplate->Pivot());
-    copy.SetSizeDelta(gainTemplate->SizeDelta());
-    copy.SetAnchoredPosition(position);
-    if (const Ref<Label> text = copy.Object().TryFind(Text) ? copy.Object().TryFind(Text)->Get<Label>() : nullptr)
-        text->SetText(Format("+{0}", gold));
-    GroupAlpha& group = copy.Add<GroupAlpha>(0.0f);
+    SceneObject& copy = gainTemplate->Object().CopyVisuals(parent);
+    UiRect& rect = UiRect::Of(copy);
+    rect.SetAnchoredPosition(position);
+    if (const Ref<SceneObject> text = copy.TryFind(Text))
+    {
+        if (const Ref<Label> label = text->Get<Label>())
+            label->SetText(Format("+{0}", gold));
+    }
+    GroupAlpha& group = copy.Get<GroupAlpha>() ? *copy.Get<GroupAlpha>() : copy.Add<GroupAlpha>();
+    group.SetAlpha(0.0f);
     group.SetBlocksHits(false);
-    copy.Object().SetAsLastSibling();
-    const Ref<SceneObject> object = copy.Object();
-    Sequence(copy.Object())
-        .Append(UiTween::MoveY(copy, position.y + Rise, Seconds).Ease(Ease::OutCubic))
-        .Join(UiTween::Fade(group, 1.0f, FadeIn))
-        .Insert(FadeIn + Hold, UiTween::Fade(group, 0.0f, FadeOut))
-        .Unscaled()
-        .OnComplete([object] {
-            if (object)
-                object->Destroy();
-        });
+    copy.SetActive(true);
+    copy.SetAsLastSibling();
+    FloatUp(rect, group, position.y);
 }
 } // namespace Pourwell::Team

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "engine/canvas/canvas.h"
+#include "engine/scene/templates.h"
 #include "engine/scene/time.h"
 #include "localization/loc.h"
 #include "team/team_runtime.h"
@@ -13,6 +14,11 @@ namespace Pourwell::Team
 namespace
 {
 constexpr int ToastSortingOrder = 30000;
+/// Low on the screen, under the team header and its member count and above the chat bar.
+constexpr Vec2 PillPlace{0.0f, -400.0f};
+constexpr Vec2 PillSize{900.0f, 130.0f};
+constexpr Vec2 LabelInset{60.0f, 26.0f};
+constexpr float LabelFont = 48.0f;
 constexpr std::int64_t HourMs = 3'600'000;
 
 Ref<TeamToast>& Instance()
@@ -22,18 +28,37 @@ Ref<TeamToast>& Instance()
 }
 } // namespace
 
-Ref<TeamToast> TeamToast::Create()
+void TeamToast::RegisterTemplate()
 {
-    Canvas& canvas = Canvas::Create("[TeamToast]", ToastSortingOrder);
-    canvas.Object().KeepAcrossScenes();
-    UiRect& root = canvas.GetRect();
+    Templates::Register(ResourcePath, BuildTemplate);
+}
+
+void TeamToast::BuildTemplate(SceneObject& root)
+{
+    UiRect& rect = UiRect::Of(root).Stretch();
+    Canvas& canvas = root.Add<Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(ToastSortingOrder);
     TeamToast& toast = root.Add<TeamToast>();
 
-    Image& pill = Kit::Capsule(root, "Pill", Sprites::Find("common/pill"), {{0, 520}, {900, 130}});
+    Image& pill = Kit::Capsule(rect, "Pill", Sprites::Find("common/pill"), {PillPlace, PillSize});
     toast._pill = pill.GetRect();
-    toast._label = Kit::Text(pill.GetRect(), "Text", {}, {{0, 0}, {840, 104}}, 48);
+    toast._label = Kit::Text(pill.GetRect(), "Text", {}, {{}, PillSize - LabelInset}, LabelFont);
     toast._label->SetMarkup(false);
-    toast._pill->SetActive(false);
+}
+
+Ref<TeamToast> TeamToast::Create()
+{
+    const Template* found = Templates::Find(ResourcePath);
+    const Ref<TeamToast> toast = found ? found->Instantiate<TeamToast>() : nullptr;
+    if (!toast || !toast->_pill || !toast->_label)
+    {
+        Log::Error("[TeamToast] prefab missing: {0}", ResourcePath);
+        return nullptr;
+    }
+    toast->Object().SetName("[TeamToast]");
+    toast->Object().KeepAcrossScenes();
+    toast->_pill->SetActive(false);
     return toast;
 }
 

@@ -13,19 +13,28 @@ namespace Pourwell::Team
 class TeamToast final : public UiComponent
 {
 public:
+    static constexpr std::string_view ResourcePath = "Prefabs/UI/Team/TeamToast";
     static constexpr float Duration = 2.0f;
+
+    /// The toast's template: a canvas over everything with the pill and its label.
+    static void RegisterTemplate();
 
     /// An absent or empty text shows nothing. A new text replaces a shown one and starts its two seconds again.
     static void Show(const std::optional<std::string>& text);
     /// The text shown now, if any.
     static std::optional<std::string> Shown();
 
+    const Ref<UiRect>& Pill() const { return _pill; }
+    const Ref<Pourwell::Label>& Label() const { return _label; }
+
 private:
+    static void BuildTemplate(SceneObject& root);
+    /// The one toast of the run, copied from the template; none, and an error logged, when there is no template.
     static Ref<TeamToast> Create();
     void OnUpdate() override;
 
     Ref<UiRect> _pill;
-    Ref<Label> _label;
+    Ref<Pourwell::Label> _label;
     float _hideAt = 0.0f;
 };
 

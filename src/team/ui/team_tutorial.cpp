@@ -1,7 +1,9 @@
 #include "team/ui/team_tutorial.h"
 
+#include "base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/ui_layout.h"
+#include "engine/scene/templates.h"
 #include "ui/kit/kit.h"
 #include "ui/tutorial/diru_item_tutorial_guide.h"
 
@@ -12,7 +14,28 @@ namespace
 /// Where the bubble stands: its own x, and this far above the tab.
 constexpr Vec2 BubblePlace{0.0f, 330.0f};
 constexpr Vec2 BubbleSize{760.0f, 190.0f};
+constexpr Vec2 TextInset{60.0f, 40.0f};
 constexpr float BubbleFont = 50.0f;
+/// The tail leans towards the tab, but stays this far inside the bubble's ends.
+constexpr float TailReach = BubbleSize.x / 2.0f - 60.0f;
+
+void BuildBubble(SceneObject& root)
+{
+    UiRect& bubble = UiRect::Of(root).SetSizeDelta(BubbleSize).SetAnchoredPosition(BubblePlace);
+    UiRect& back = Kit::SpeechBubble(bubble, "Back", {{}, BubbleSize});
+    Kit::Paragraph(back, "Text", Kit::Key("Team_TutorialBubble"), {{}, BubbleSize - TextInset}, BubbleFont, Kit::Cocoa);
+}
+
+/// Turns the tail towards the tab below, held inside the bubble.
+void LeanTail(UiRect& bubble, float targetX)
+{
+    const Ref<SceneObject> tail = bubble.Object().TryFind("Back/Tail");
+    if (!tail)
+        return;
+    UiRect& rect = UiRect::Of(*tail);
+    const float x = std::clamp(targetX - bubble.AnchoredPosition().x, -TailReach, TailReach);
+    rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
+}
 constexpr float LowestPointAboveBottom = 120.0f;
 
 Ref<TeamTutorialOverlay>& Current()
@@ -25,6 +48,11 @@ Ref<TeamTutorialOverlay>& Current()
 bool TeamTutorialPolicy::ShouldShow(const TeamConfig& config, int clearLevel, bool seen, bool inTeam, bool anyUiOpen)
 {
     return config.Enabled && clearLevel >= config.UnlockClearLevel && !seen && !inTeam && !anyUiOpen;
+}
+
+void TeamTutorialOverlay::RegisterBubbleTemplate()
+{
+    Templates::Register(BubbleResourcePath, BuildBubble);
 }
 
 bool TeamTutorialOverlay::IsOpen()
@@ -62,11 +90,19 @@ Vec2 TeamTutorialOverlay::ScreenPoint(const UiRect* target, const UiRect& canvas
 
 void TeamTutorialOverlay::ShowBubble(UiRect& root, Vec2 target)
 {
-    // The bubble keeps its own x, above the tab; its tail leans towards the tab.
-    const float tailX = std::clamp(target.x - BubblePlace.x, -BubbleSize.x / 2.0f + 60.0f, BubbleSize.x / 2.0f - 60.0f);
-    UiRect& bubble = Kit::SpeechBubble(root, "Bubble", {{BubblePlace.x, target.y + BubblePlace.y}, BubbleSize}, tailX);
-    Kit::Paragraph(bubble, "Text", Kit::Key("Team_TutorialBubble"), {{}, BubbleSize - Vec2{60.0f, 40.0f}}, BubbleFont,
-                   Kit::Cocoa);
+    const Template* found = Templates::Find(BubbleResourcePath);
+    if (!found)
+    {
+        Log::Error("[TeamTutorialOverlay] prefab missing: {0}", BubbleResourcePath);
+        return;
+    }
+    SceneObject& copy = found->Instantiate(root.Object());
+    copy.SetName("Bubble");
+    UiRect& bubble = UiRect::Of(copy);
+    const Vec2 own = bubble.AnchoredPosition();
+    bubble.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    bubble.SetAnchoredPosition({own.x, target.y + own.y});
+    LeanTail(bubble, target.x);
 }
 
 void TeamTutorialOverlay::OnDestroy()

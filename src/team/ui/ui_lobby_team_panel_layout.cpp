@@ -13,6 +13,7 @@ namespace
 constexpr float TitleTop = -110.0f;
 constexpr float ContentTop = 250.0f;
 constexpr float RaisedTab = 50.0f;
+constexpr Vec2 BadgeOnCorner{24.0f, 24.0f};
 
 UiRect& StateRoot(UiRect& safeArea, std::string name, float bottomInset)
 {
@@ -125,7 +126,8 @@ void BuildChatBar(UiRect& inTeam)
                         Tone::Blue);
     const Kit::ButtonParts lives = Kit::IconTextButton(bottom, "Button_Lives", "common/heart",
                                                        Kit::Key("Team_SendLives"), {{255, 0}, {490, 140}}, Tone::Red);
-    Kit::Badge(lives.button.GetRect(), "Badge", "!", {{-6, -6}, {60, 60}, Anchor::TopRight});
+    // On the corner, as the tab's own, so that a long label in any language keeps clear of it.
+    Kit::Badge(lives.button.GetRect(), "Badge", "!", {BadgeOnCorner, {60, 60}, Anchor::TopRight});
 
     Kit::RoundButton(bottom, "Button_Back", "common/glyph_back", {{60, 0}, {120, 120}, Anchor::Left});
     TextField& input = TeamViewLayout::Field(bottom, "Input", "Team_SaySomething", {{0, 0}, {620, 120}});

@@ -1,0 +1,98 @@
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
+#include "engine/scene/scenes.h"
+#include "support/services/services_test.h"
+#include "team/ui/team_gold_gain.h"
+#include "team/ui/team_toast.h"
+#include "team/ui/team_tutorial.h"
+
+namespace Pourwell::Team
+{
+namespace
+{
+class TeamTemplates : public ServicesTest
+{
+protected:
+    void Wait(double seconds) { Step(static_cast<int>(seconds / FrameSeconds)); }
+
+    static int CountNamed(const SceneObject& parent, std::string_view name)
+    {
+        int count = 0;
+        for (const SceneObject* child : parent.Children())
+            count += child->Name() == name ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(TeamTemplates, ToastIsCopiedOnceAndKeepsEachTextForTwoSeconds)
+{
+    TeamToast::RegisterTemplate();
+    TeamToast::Show("Team created");
+    EXPECT_EQ(TeamToast::Shown(), "Team created");
+    Wait(1.0);
+    TeamToast::Show("Life sent!");
+    Wait(1.5);
+    EXPECT_EQ(TeamToast::Shown(), "Life sent!");
+    Wait(0.6);
+    EXPECT_EQ(TeamToast::Shown(), std::nullopt);
+
+    TeamToast::Show("");
+    TeamToast::Show(std::nullopt);
+    EXPECT_EQ(TeamToast::Shown(), std::nullopt);
+    TeamToast::Show("Welcome to Reef!");
+    const std::vector<Ref<TeamToast>> toasts = Scenes::FindAll<TeamToast>();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0]->Object().Name(), "[TeamToast]");
+}
+
+TEST_F(TeamTemplates, ToastWithoutItsTemplateSaysSoAndShowsNothing)
+{
+    TeamToast::Show("Team created");
+    EXPECT_EQ(TeamToast::Shown(), std::nullopt);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("[TeamToast] prefab missing: Prefabs/UI/Team/TeamToast"), std::string::npos);
+}
+
+TEST_F(TeamTemplates, BubbleKeepsItsTemplatesXAndRisesByItsYAboveTheTab)
+{
+    UiRect& root = Canvas::Create("Overlay").GetRect();
+    TeamTutorialOverlay::ShowBubble(root, {300.0f, -800.0f});
+    EXPECT_TRUE(Logged("[TeamTutorialOverlay] prefab missing: Prefabs/UI/Team/TeamTutorialBubble"));
+    TakeErrors();
+    EXPECT_FALSE(root.Object().TryFind("Bubble"));
+
+    TeamTutorialOverlay::RegisterBubbleTemplate();
+    TeamTutorialOverlay::ShowBubble(root, {300.0f, -800.0f});
+    const Ref<SceneObject> bubble = root.Object().TryFind("Bubble");
+    ASSERT_TRUE(bubble);
+    const UiRect& rect = UiRect::Of(*bubble);
+    EXPECT_EQ(rect.AnchorMin(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(rect.AnchorMax(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(rect.AnchoredPosition(), Vec2(0.0f, -800.0f + 330.0f));
+}
+
+TEST_F(TeamTemplates, GoldFloatsFromACopyOfTheHiddenTemplateAndIsGone)
+{
+    UiRect& popup = Canvas::Create("Popup").GetRect();
+    TeamGoldGain::BuildTemplate(popup, "GoldGain");
+    UiRect& gainTemplate = UiRect::Of(*popup.Object().TryFind("GoldGain"));
+
+    TeamGoldGain::Play(&gainTemplate, {100.0f, 40.0f}, 0);
+    EXPECT_EQ(CountNamed(popup.Object(), "GoldGain"), 1);
+
+    TeamGoldGain::Play(&gainTemplate, {100.0f, 40.0f}, 5);
+    TeamGoldGain::Play(&gainTemplate, {-100.0f, 40.0f}, 5);
+    ASSERT_EQ(CountNamed(popup.Object(), "GoldGain"), 3);
+    SceneObject& last = *popup.Object().Children().back();
+    EXPECT_TRUE(last.IsActiveSelf());
+    EXPECT_EQ(last.TryFind("Text")->Get<Label>()->Text(), "+5");
+    EXPECT_FALSE(gainTemplate.Object().IsActiveSelf());
+
+    Wait(0.5);
+    EXPECT_GT(UiRect::Of(last).AnchoredPosition().y, 40.0f);
+    Wait(0.7);
+    EXPECT_EQ(CountNamed(popup.Object(), "GoldGain"), 1);
+}
+} // namespace
+} // namespace Pourwell::Team
