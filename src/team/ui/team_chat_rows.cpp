@@ -1,6 +1,7 @@
 #include "team/ui/team_chat_rows.h"
 
 #include "localization/loc.h"
+#include "team/ui/team_chat_skin.h"
 #include "team/ui/team_markup.h"
 #include "team/ui/team_member_profile.h"
 
@@ -11,40 +12,36 @@ namespace
 constexpr float TextFont = 40.0f;
 constexpr float NameFont = 32.0f;
 constexpr float NoteHeight = 44.0f;
-constexpr Color OtherText = Color::Hex(0x6b2e29);
-constexpr Color MineText = Color::Hex(0x33541a);
 constexpr Color NameColor = Color::Hex(0x9a6a2c);
 constexpr Color FailedRed = Color::Hex(0xe5484d);
-/// The tail is drawn in the bubble's body colour; its sprite points down, and turns to point at the speaker.
-constexpr Color MineTailTint = Color::Hex(0x9fe07a);
+/// The tail's sprite points down, and turns to point at the speaker.
 constexpr float TailTurn = -90.0f;
 
 constexpr float SystemFont = 32.0f;
 constexpr float SystemRowGap = 6.0f;
 
-struct SystemLook
+template <typename T>
+Ref<T> Find(const UiRect& row, std::string_view path)
 {
-    std::string_view sprite;
-    Color pill;
-    Color text;
-};
+    const Ref<SceneObject> child = row.Object().TryFind(path);
+    return child ? child->Get<T>() : Ref<T>();
+}
 
-/// A joining shows green, a leaving or a removal lavender, every other event the plain dark pill.
-const SystemLook& LookOf(SystemTone tone)
+void SetSprite(const Ref<Image>& image, const SpritePtr& sprite)
 {
-    static const SystemLook plain{"common/pill", Color::Hex(0x1d5cb5, 0.75f), Color::White()};
-    static const SystemLook join{"common/tag_cream", Color::Hex(0xd6f5bd), Color{0.18f, 0.35f, 0.07f, 1.0f}};
-    static const SystemLook leave{"common/tag_cream", Color{0.72f, 0.74f, 0.96f, 1.0f},
-                                  Color{0.17f, 0.23f, 0.47f, 1.0f}};
-    switch (tone)
-    {
-    case SystemTone::Join:
-        return join;
-    case SystemTone::Leave:
-        return leave;
-    default:
-        return plain;
-    }
+    if (image && sprite)
+        image->SetSprite(sprite);
+}
+
+/// The skin's bubble, tail and text colour for the player's own line or another member's.
+void PaintBubble(const UiRect& row, bool mine, const TeamChatSkin* skin)
+{
+    if (!skin)
+        return;
+    SetSprite(Find<Image>(row, "Bubble"), mine ? skin->MineBubble : skin->OtherBubble);
+    SetSprite(Find<Image>(row, "Tail"), mine ? skin->MineTail : skin->OtherTail);
+    if (const Ref<Label> text = Find<Label>(row, "Text"))
+        text->SetColor(mine ? skin->MineText : skin->OtherText);
 }
 
 struct BubbleText
@@ -77,17 +74,15 @@ void PutTail(UiRect& rect, const Rect& r, bool onRight)
 
 /// Lays a line out as its words need: another member's after the avatar with the name inside the bubble, the
 /// player's own at the right edge.
-UiRect& Bubble(UiRect& rows, const std::string& name, const BubbleText& words, bool mine)
+UiRect& Bubble(UiRect& rows, const std::string& name, const BubbleText& words, bool mine, const TeamChatSkin* skin)
 {
     UiRect& row = Row(rows, "Row", TeamChatLayout::AvatarSize);
     if (!mine)
         TeamMemberProfile::AddAvatar(row, {{0, 0}, {TeamChatLayout::AvatarSize, TeamChatLayout::AvatarSize}});
-    UiRect& bubble =
-        Kit::Card(row, "Bubble", {{}, {TeamChatLayout::MaxBubbleWidth, 100}}, mine ? Tone::Green : Tone::Cream);
+    UiRect& bubble = Kit::Card(row, "Bubble", {{}, {TeamChatLayout::MaxBubbleWidth, 100}});
     Image& tail =
         Kit::Picture(row, "Tail", "common/speech_tail", {{}, {TeamChatLayout::TailWidth, TeamChatLayout::TailHeight}});
-    Label& text = Kit::Paragraph(row, "Text", {}, {{}, {TeamChatLayout::MaxTextWidth, 100}}, TextFont,
-                                 mine ? MineText : OtherText);
+    Label& text = Kit::Paragraph(row, "Text", {}, {{}, {TeamChatLayout::MaxTextWidth, 100}}, TextFont);
     text.SetMarkup(false).SetText(words.text);
     text.SetAlign(TextAlign::Left, TextVerticalAlign::Top);
 
@@ -111,8 +106,7 @@ UiRect& Bubble(UiRect& rows, const std::string& name, const BubbleText& words, b
     }
     Put(bubble, layout.Bubble);
     PutTail(tail.GetRect(), layout.Tail, layout.TailOnRight);
-    if (mine)
-        tail.SetColor(MineTailTint);
+    PaintBubble(row, mine, skin);
     Put(text.GetRect(), {layout.Text.x, layout.Text.y, layout.Text.width, measured.y});
     row.SetSizeDelta({TeamChatRows::RowWidth, layout.Height});
 
@@ -199,9 +193,10 @@ std::string TeamChatText::FailedNote()
     return Loc::Get("Team_ChatNotSent");
 }
 
-UiRect& TeamChatRows::Message(UiRect& rows, const TeamChatMessage& message, bool mine, const TeamMember& member)
+UiRect& TeamChatRows::Message(UiRect& rows, const TeamChatMessage& message, bool mine, const TeamMember& member,
+                              const TeamChatSkin* skin)
 {
-    UiRect& row = Bubble(rows, message.Name, {message.Text, {}}, mine);
+    UiRect& row = Bubble(rows, message.Name, {message.Text, {}}, mine, skin);
     TeamMemberProfile::Fill(row, member);
     return row;
 }
@@ -215,26 +210,48 @@ SystemTone TeamChatRows::Tone(const std::string& event)
     return SystemTone::Default;
 }
 
-UiRect& TeamChatRows::System(UiRect& rows, const TeamChatMessage& message)
+UiRect& TeamChatRows::System(UiRect& rows, const TeamChatMessage& message, const TeamChatSkin* skin)
 {
-    const SystemLook& look = LookOf(Tone(message.Event));
     UiRect& row = Row(rows, "Row", TeamChatLayout::PillHeight + SystemRowGap);
-    Image& pill = Kit::Capsule(row, "Pill", Sprites::Find(look.sprite), {});
-    pill.SetColor(look.pill);
+    Image& pill = Kit::Capsule(row, "Pill", Sprites::Find("common/pill"), {});
     Label& text = Kit::Text(row, "Text", {}, {}, SystemFont);
     text.SetMarkup(false).SetText(TeamChatText::System(message));
-    text.SetStyle({}).SetColor(look.text);
+    text.SetStyle({});
     const float textWidth = std::min(text.Measure(text.Text()).x, RowWidth - 2.0f * TeamChatLayout::PillPadX);
     const Rect place = TeamChatLayout::SystemPill(RowWidth, textWidth);
     Put(pill.GetRect(), place);
     Put(text.GetRect(), place);
+    if (skin)
+        PaintSystem(&pill, &text, Tone(message.Event), *skin, TeamChatLayout::PillHeight);
     return row;
 }
 
-UiRect& TeamChatRows::Pending(UiRect& rows, const TeamPendingChat& pending, const std::string& myName,
-                              std::function<void()> retry)
+void TeamChatRows::PaintSystem(Image* pill, Label* text, SystemTone tone, const TeamChatSkin& skin, float height)
 {
-    UiRect& row = Bubble(rows, myName, {pending.Text, pending.Failed ? TeamChatText::FailedNote() : ""}, true);
+    SpritePtr sprite = tone == SystemTone::Join ? skin.JoinPill : tone == SystemTone::Leave ? skin.LeavePill : nullptr;
+    if (!sprite)
+    {
+        // A joining or a leaving without a pill of its own looks like any other event.
+        sprite = skin.SystemPill;
+        tone = SystemTone::Default;
+    }
+    if (pill && sprite)
+    {
+        pill->SetSprite(sprite);
+        pill->SetColor(tone == SystemTone::Leave ? skin.LeaveTint : Color::White());
+        // A sliced pill whose ends are taller than the row is drawn smaller, so that its ends still meet.
+        pill->SetPixelsPerUnitMultiplier(std::max(1.0f, (sprite->border.bottom + sprite->border.top) / height));
+    }
+    if (text)
+        text->SetColor(tone == SystemTone::Join    ? skin.JoinText
+                       : tone == SystemTone::Leave ? skin.LeaveText
+                                                   : skin.SystemText);
+}
+
+UiRect& TeamChatRows::Pending(UiRect& rows, const TeamPendingChat& pending, const std::string& myName,
+                              std::function<void()> retry, const TeamChatSkin* skin)
+{
+    UiRect& row = Bubble(rows, myName, {pending.Text, pending.Failed ? TeamChatText::FailedNote() : ""}, true, skin);
     if (!pending.Failed)
         row.Object().Add<GroupAlpha>(PendingAlpha);
     else if (const Ref<SceneObject> bubble = row.Object().TryFind("Bubble"))

@@ -7,8 +7,16 @@
 #include <functional>
 #include <string>
 
+namespace Pourwell
+{
+class Image;
+class Label;
+} // namespace Pourwell
+
 namespace Pourwell::Team
 {
+class TeamChatSkin;
+
 /// The words of chat lines. Players' texts stay literal: the rows draw them without markup.
 namespace TeamChatText
 {
@@ -74,10 +82,15 @@ SystemTone Tone(const std::string& event);
 inline constexpr float RowWidth = 920.0f;
 inline constexpr float PendingAlpha = 0.5f;
 
-/// member gives the avatar of another member's line.
-UiRect& Message(UiRect& rows, const TeamChatMessage& message, bool mine, const TeamMember& member);
-UiRect& System(UiRect& rows, const TeamChatMessage& message);
+/// member gives the avatar of another member's line. Without a skin a row keeps the look that it is built with.
+UiRect& Message(UiRect& rows, const TeamChatMessage& message, bool mine, const TeamMember& member,
+                const TeamChatSkin* skin);
+UiRect& System(UiRect& rows, const TeamChatMessage& message, const TeamChatSkin* skin);
 /// A failed line can be tapped to send it again.
-UiRect& Pending(UiRect& rows, const TeamPendingChat& pending, const std::string& myName, std::function<void()> retry);
+UiRect& Pending(UiRect& rows, const TeamPendingChat& pending, const std::string& myName, std::function<void()> retry,
+                const TeamChatSkin* skin);
+/// The pill and the words of a team event in the skin's look for its tone. A joining or a leaving without a pill of
+/// its own takes the plain one, with the plain words.
+void PaintSystem(Image* pill, Label* text, SystemTone tone, const TeamChatSkin& skin, float height);
 } // namespace TeamChatRows
 } // namespace Pourwell::Team

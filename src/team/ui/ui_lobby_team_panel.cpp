@@ -20,6 +20,7 @@
 #include "team/ui/team_chat_keyboard_keeper.h"
 #include "team/ui/team_chat_row_culling.h"
 #include "team/ui/team_chat_rows.h"
+#include "team/ui/team_chat_skin.h"
 #include "team/ui/team_emblem_catalog.h"
 #include "team/ui/team_panel_actions.h"
 #include "team/ui/team_popups.h"
@@ -34,7 +35,6 @@ namespace
 constexpr std::string_view MaintenanceText = "Server maintenance in progress. Please try again later.";
 constexpr float DayCheckSeconds = 1.0f;
 constexpr float GlideTouchTolerance = 0.001f;
-constexpr std::string_view SendIconKey = "team/key_send";
 
 struct ShownPanel
 {
@@ -137,6 +137,7 @@ void UI_LobbyTeamPanel::Wire()
 
     const Ref<UiRect> info = TeamViewKit::Find<UiRect>(root, InfoButton);
     const Ref<UiRect> requests = TeamViewKit::Find<UiRect>(root, RequestsButton);
+    _chatSkin = Object().Get<TeamChatSkin>();
     if (info && requests)
         _headerButtons.emplace(info, requests);
     _chatInput = TeamViewKit::Find<TextField>(root, ChatInput);
@@ -160,7 +161,8 @@ void UI_LobbyTeamPanel::WireChatInput()
     if (_chatKeyboard)
     {
         _chatKeyboard->SendRequested.Add(this, &UI_LobbyTeamPanel::SendChat);
-        _chatKeyboard->SetSendIcon(Sprites::Find(std::string(SendIconKey)));
+        if (_chatSkin)
+            _chatKeyboard->SetSendIcon(_chatSkin->SendIcon);
     }
     Ref<GroupAlpha> group = _chatInput->Object().Get<GroupAlpha>();
     _chatInputGroup = group ? group : Ref<GroupAlpha>(_chatInput->Object().Add<GroupAlpha>());
@@ -525,18 +527,21 @@ void UI_LobbyTeamPanel::DrawChat()
     for (const TeamChatMessage& message : chat.Messages())
     {
         if (message.IsSystem)
-            TeamChatRows::System(rows, message);
+            TeamChatRows::System(rows, message, _chatSkin.Get());
         else
             TeamChatRows::Message(rows, message, !message.UserId.empty() && message.UserId == me,
-                                  TeamInfoPresenter::FindMember(team, message.UserId, message.Name));
+                                  TeamInfoPresenter::FindMember(team, message.UserId, message.Name), _chatSkin.Get());
     }
     const std::string myName = PlayerData::CachedProfileName();
     for (const PendingChatPtr& pending : chat.Pending())
     {
-        TeamChatRows::Pending(rows, *pending, myName, [pending] {
-            Forget([](PendingChatPtr line) -> Task<> { co_await TeamRuntime::RetryChatAsync(line); }(pending),
-                   "Chat retry");
-        });
+        TeamChatRows::Pending(
+            rows, *pending, myName,
+            [pending] {
+                Forget([](PendingChatPtr line) -> Task<> { co_await TeamRuntime::RetryChatAsync(line); }(pending),
+                       "Chat retry");
+            },
+            _chatSkin.Get());
     }
     if (follow)
         ScrollChatToEnd();

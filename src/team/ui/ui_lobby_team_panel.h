@@ -5,6 +5,7 @@
 #include "team/ui/keyboard_avoid.h"
 #include "team/ui/keyboard_input_preview.h"
 #include "team/ui/team_chat_scroll.h"
+#include "team/ui/team_chat_skin.h"
 #include "team/ui/team_form_state.h"
 #include "team/ui/team_header_buttons.h"
 #include "team/ui/team_presenters.h"
@@ -152,5 +153,6 @@ private:
     std::optional<KeyboardAvoid> _chatAvoid;
     Ref<KeyboardInputPreview> _chatKeyboard;
     Ref<GroupAlpha> _chatInputGroup;
+    Ref<TeamChatSkin> _chatSkin;
 };
 } // namespace Pourwell::Team

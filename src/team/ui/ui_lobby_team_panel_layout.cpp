@@ -135,6 +135,20 @@ void BuildChatBar(UiRect& inTeam)
     Kit::TextButton(bottom, "Button_Send", Kit::Key("Team_Send"), {{-110, 0}, {220, 130}, Anchor::Right});
 }
 
+/// The chat's look: the two bubbles, the send button's icon and the pills of team events.
+void AddChatSkin(UiRect& panel)
+{
+    TeamChatSkin& skin = panel.Object().Add<TeamChatSkin>();
+    skin.OtherBubble = Kit::ToneSprite("card", Tone::Cream);
+    skin.OtherTail = Sprites::Find("common/speech_tail");
+    skin.MineBubble = Kit::ToneSprite("card", Tone::Green);
+    skin.MineTail = Sprites::Find("team/chat_tail_mine");
+    skin.SendIcon = Sprites::Find("team/key_send");
+    skin.SystemPill = Sprites::Find("team/chat_pill");
+    skin.JoinPill = Sprites::Find("team/chat_pill_join");
+    skin.LeavePill = Kit::ToneSprite("tag", Tone::Cream);
+}
+
 void BuildInTeam(UiRect& safeArea, float bottomInset)
 {
     // The chosen tab stands above the bar.
@@ -158,5 +172,6 @@ void UI_LobbyTeamPanel::BuildLayout(float bottomInset)
     BuildOffline(safeArea, bottomInset);
     BuildNoTeam(safeArea, bottomInset);
     BuildInTeam(safeArea, bottomInset);
+    AddChatSkin(GetRect());
 }
 } // namespace Pourwell::Team
