@@ -16,6 +16,7 @@
 #include "events/otter_race/ui/otter_race_racer_view.h"
 #include "events/otter_race/ui/otter_race_ranking.h"
 #include "events/otter_race/ui/otter_race_reward_widgets.h"
+#include "events/otter_race/ui/otter_race_stage_art.h"
 #include "events/otter_race/ui/otter_race_track_layout.h"
 #include "events/otter_race/ui/otter_race_water_motion.h"
 #include "localization/loc.h"
@@ -47,35 +48,10 @@ std::vector<int> WinsOf(const OtterRaceSnapshot& snapshot)
     return wins;
 }
 
-std::string PlayerName()
-{
-    std::string name;
-    Guarded(
-        "[OtterRacePanel] lookup failed", [&] { name = Profile::ProfileRuntime::Names().DisplayName(); },
-        LogLevel::Warning);
-    return name;
-}
-
-const Profile::ProfileService* ProfileOrNone()
-{
-    const Profile::ProfileService* profile = nullptr;
-    Guarded(
-        "[OtterRacePanel] lookup failed", [&] { profile = &Profile::ProfileRuntime::Profile(); }, LogLevel::Warning);
-    return profile;
-}
-
-std::optional<Reward> RewardOf(int stage)
-{
-    const std::vector<OtterRaceStageConfig>& stages = OtterRaceRuntime::Config().Stages;
-    if (stages.empty())
-        return std::nullopt;
-    return stages[std::clamp<int>(stage, 0, static_cast<int>(stages.size()) - 1)].Reward;
-}
-
-std::string ChestKey(int stage)
-{
-    return stage == 0 ? "common/chest" : (stage == 1 ? "common/chest_open" : "season_pass/chest_premium");
-}
+/// The header's chest picture and the scene behind it, of each stage.
+constexpr Vec2 SceneSize{370, 240};
+constexpr Vec2 ChestSize{200, 175};
+constexpr Vec2 SceneCentre{-300, 4};
 
 std::shared_ptr<IOtterRaceSfx> Sfx()
 {
@@ -101,13 +77,11 @@ void OtterRacePanel::BuildLayout()
 
     UiRect& header = Kit::Card(safe, "Header", {{0, -190}, {1000, 300}, Anchor::Top});
     _header = header;
-    _stageLabel = Kit::Text(header, "Stage", "", {{40, -36}, {440, 70}, Anchor::Top}, 58, Tone::Cream);
+    BuildHeaderSets(header);
+    _stageLabel = Kit::Text(header, "Stage", "", {{60, -36}, {440, 70}, Anchor::Top}, 58, Tone::Cream);
     _remainingLabel = Kit::Tag(header, "Remaining", "", {{-30, -36}, {230, 64}, Anchor::TopRight}, Tone::Blue);
-    Kit::Rays(header, {-320, 10}, 280);
-    _chest = Kit::Picture(header, "Chest", "common/chest", {{-320, 10}, {200, 175}});
-    _chestButton = Kit::MakeButton(_chest->GetRect());
-    Kit::Text(header, "FirstPlace", Kit::Key(LocKey::Otter_FirstPlaceRewards), {{-320, -115}, {330, 56}}, 36);
-    _noticeLabel = Kit::Paragraph(header, "Notice", "", {{170, -40}, {580, 170}}, 42);
+    Kit::Text(header, "FirstPlace", Kit::Key(LocKey::Otter_FirstPlaceRewards), {{SceneCentre.x, -100}, {340, 56}}, 36);
+    _noticeLabel = Kit::Paragraph(header, "Notice", "", {{190, -40}, {560, 170}}, 42);
     _tooltip = OtterRaceRewardTooltip::Build(safe, "Tooltip", {-200, 170});
 
     UiRect& track = Kit::Node(body, "Track", {{0, TrackRise}, {1080, OtterRaceTrackLayout::ReferenceHeight}});
@@ -146,11 +120,59 @@ void OtterRacePanel::BuildLayout()
     _giftBadge = *UiRect::Of(gift.Object()).Parent();
 
     _player = body.Object().Add<OtterRaceChoreographyPlayer>();
+    BindDefaultHooks();
+}
+
+void OtterRacePanel::BuildHeaderSets(UiRect& header)
+{
+    for (int stage = 0; stage < OtterRaceStageArt::StageCount; ++stage)
+    {
+        UiRect& root = Kit::Node(header, Format("HeaderSet_{0}", stage), {{}, header.Size()});
+        Kit::Picture(root, "Scene", OtterRaceStageArt::SceneKey(stage), {SceneCentre, SceneSize});
+        Image& chest = Kit::Picture(root, "Chest", OtterRaceStageArt::ChestKey(stage),
+                                    {{SceneCentre.x, SceneCentre.y + 6}, ChestSize});
+        _headerSets.push_back({root.Object(), Kit::MakeButton(chest.GetRect()), chest});
+        _chestSprites.push_back(OtterRaceStageArt::ChestKey(stage));
+        root.Object().SetActive(false);
+    }
+}
+
+void OtterRacePanel::BindDefaultHooks()
+{
+    SnapshotLookup = [] { return std::optional(OtterRaceRuntime::Service().Snapshot()); };
+    StartHook = [] { return OtterRaceRuntime::Service().Start(); };
+    RetryHook = [] { return OtterRaceRuntime::Service().Retry(); };
+    MarkPresentedHook = [] { OtterRaceRuntime::Service().MarkPresented(); };
+    ProfileLookup = [] { return &Profile::ProfileRuntime::Profile(); };
+    PlayerNameLookup = [] { return Profile::ProfileRuntime::Names().DisplayName(); };
+    RewardLookup = [](int stage) -> std::optional<Reward> {
+        const std::vector<OtterRaceStageConfig>& stages = OtterRaceRuntime::Config().Stages;
+        if (stages.empty())
+            return std::nullopt;
+        return stages[std::clamp<int>(stage, 0, static_cast<int>(stages.size()) - 1)].Reward;
+    };
+    OpenStartPopupHook = [] {
+        if (const Ref<OtterRaceStartPopup> popup = GameServices::UI().OpenPopup<OtterRaceStartPopup>())
+            popup->Set();
+    };
+    OpenRewardPopupHook = [](int stage, const std::optional<Reward>& reward) {
+        if (const Ref<OtterRaceRewardPopup> popup = GameServices::UI().OpenPopup<OtterRaceRewardPopup>())
+            popup->Set(stage, reward.value_or(Reward{}));
+    };
+    PresentedWinsLookup = [](const std::optional<OtterRaceSnapshot>& snapshot) {
+        return snapshot ? snapshot->PresentedWins : std::vector<int>{};
+    };
 }
 
 void OtterRacePanel::Set()
 {
     Initialize();
+    Wire();
+    Refresh();
+}
+
+void OtterRacePanel::Wire()
+{
     _closeButton->Rebind([this] {
         SkipPresentation();
         Close();
@@ -159,7 +181,8 @@ void OtterRacePanel::Set()
         if (const Ref<OtterRaceInfoPopup> info = GameServices::UI().OpenPopup<OtterRaceInfoPopup>())
             info->Set();
     });
-    _chestButton->Rebind([this] { ShowTooltip(*_tooltip); });
+    for (const HeaderSet& set : _headerSets)
+        set.chest->Rebind([this] { ShowTooltip(*_tooltip); });
     _medalButton->Rebind([this] { ShowTooltip(_medalTooltip ? *_medalTooltip : *_tooltip); });
     _tapCatcher->Rebind([this] { OnTapCatcher(); });
     _actionButton->Rebind([this] { OnAction(); });
@@ -167,12 +190,25 @@ void OtterRacePanel::Set()
                        [this] { RevealAction(); }, [this] { BounceChest(); }, Sfx());
     LocalizeProvider::OnLanguageChanged.Remove(this);
     LocalizeProvider::OnLanguageChanged.Add(this, &OtterRacePanel::ApplyTexts);
-    Refresh();
 }
 
 void OtterRacePanel::Refresh()
 {
-    Apply(OtterRaceLobbyIcon::TryGetSnapshot());
+    Apply(TryGet(SnapshotLookup));
+}
+
+std::optional<OtterRaceCommandResult> OtterRacePanel::Run(const std::function<OtterRaceCommandResult()>& command)
+{
+    std::optional<OtterRaceCommandResult> result;
+    if (command)
+        Guarded("[OtterRacePanel] command threw", [&] { result = command(); });
+    return result;
+}
+
+void OtterRacePanel::TryRun(const std::function<void()>& action)
+{
+    if (action)
+        Guarded("[OtterRacePanel] hook failed", action, LogLevel::Warning);
 }
 
 Ref<OtterRaceRacerView> OtterRacePanel::RacerAt(int lane) const
@@ -186,13 +222,24 @@ void OtterRacePanel::Apply(const std::optional<OtterRaceSnapshot>& snapshot)
     SkipPresentation();
     _snapshot = snapshot;
     ApplyTexts();
-    _chest->SetSpriteKey(ChestKey(_presentation.ChestIndex));
-    _winnerCardChest->SetSpriteKey(ChestKey(_presentation.ChestIndex));
+    const int chest = _presentation.ChestIndex;
+    const bool hasChestSprite = chest >= 0 && chest < static_cast<int>(_chestSprites.size());
+    ApplyHeaderSet(chest);
+    if (hasChestSprite)
+    {
+        _headerSets[_activeHeaderSet].chestImage->SetSpriteKey(_chestSprites[chest]);
+        _winnerCardChest->SetSpriteKey(_chestSprites[chest]);
+    }
     HideTooltips();
     _winnerCard->Object().SetActive(false);
     HideAction();
 
-    const std::vector<int> displayed = snapshot ? snapshot->PresentedWins : std::vector<int>{};
+    std::vector<int> displayed;
+    if (PresentedWinsLookup)
+    {
+        Guarded(
+            "[OtterRacePanel] lookup failed", [&] { displayed = PresentedWinsLookup(snapshot); }, LogLevel::Warning);
+    }
     BindRacers(snapshot, displayed);
     const OtterRaceChoreography plan = OtterRaceChoreographer::Plan(snapshot, displayed);
     if (plan.IsEmpty())
@@ -223,8 +270,8 @@ void OtterRacePanel::BindRacers(const std::optional<OtterRaceSnapshot>& snapshot
     const std::vector<int> wins = useDisplayed ? std::vector<int>(displayedWins.begin(), displayedWins.end())
                                                : (snapshot ? WinsOf(*snapshot) : std::vector<int>{});
     PlaceMedal(wins);
-    const Profile::ProfileService* profile = ProfileOrNone();
-    const std::string name = PlayerName();
+    const Profile::ProfileService* profile = TryGet(ProfileLookup);
+    const std::string name = TryGet(PlayerNameLookup);
     for (int lane = 0; lane < static_cast<int>(_racers.size()); ++lane)
     {
         OtterRaceRacerView& view = *_racers[lane];
@@ -256,7 +303,7 @@ void OtterRacePanel::CompletePresentation(int version)
     PlaceMedal(_snapshot ? WinsOf(*_snapshot) : std::vector<int>{});
     _presenting = false;
     SetHeaderInteractable(true);
-    Guarded("[OtterRacePanel] hook failed", [] { OtterRaceRuntime::Service().MarkPresented(); }, LogLevel::Warning);
+    TryRun(MarkPresentedHook);
 }
 
 void OtterRacePanel::PlaceMedal(std::span<const int> wins)
@@ -270,8 +317,22 @@ void OtterRacePanel::SetHeaderInteractable(bool enabled)
     const bool finished = _snapshot && _snapshot->State == OtterRaceState::Finished;
     _closeButton->SetInteractable(enabled);
     _infoButton->SetInteractable(enabled && !finished);
-    _chestButton->SetInteractable(enabled && !finished);
+    for (const HeaderSet& set : _headerSets)
+        set.chest->SetInteractable(enabled && !finished);
     _medalButton->SetInteractable(enabled && !finished);
+}
+
+void OtterRacePanel::ApplyHeaderSet(int index)
+{
+    if (_headerSets.empty())
+        return;
+    _activeHeaderSet = std::clamp<int>(index, 0, static_cast<int>(_headerSets.size()) - 1);
+    for (int set = 0; set < static_cast<int>(_headerSets.size()); ++set)
+    {
+        SceneObject& root = *_headerSets[set].root;
+        if (root.IsActiveSelf() != (set == _activeHeaderSet))
+            root.SetActive(set == _activeHeaderSet);
+    }
 }
 
 void OtterRacePanel::ShowWinnerCard(int lane)
@@ -364,7 +425,9 @@ void OtterRacePanel::CancelReveal(UiRect& target)
 
 void OtterRacePanel::BounceChest()
 {
-    SceneObject& chest = _chest->Object();
+    if (_activeHeaderSet < 0 || !_headerSets[_activeHeaderSet].chestImage)
+        return;
+    SceneObject& chest = _headerSets[_activeHeaderSet].chestImage->Object();
     Tween::KillAll(chest);
     chest.SetLocalScale(1.0f);
     Tween::PunchScale(chest, {ChestBounce, ChestBounce}, ClaimBounceDuration, 6, 0.7f).Unscaled();
@@ -378,7 +441,9 @@ void OtterRacePanel::ShowTooltip(OtterRaceRewardTooltip& tooltip)
     HideTooltips();
     if (wasShown)
         return;
-    if (const std::optional<Reward> reward = RewardOf(_snapshot ? _snapshot->Stage : 0))
+    const int stage = _snapshot ? _snapshot->Stage : 0;
+    const std::optional<Reward> reward = TryGet<std::optional<Reward>>([this, stage] { return RewardLookup(stage); });
+    if (reward)
         tooltip.Show(*reward);
 }
 
@@ -403,28 +468,25 @@ void OtterRacePanel::OnAction()
     {
     case OtterRaceActionKind::Start:
     {
-        std::optional<OtterRaceCommandResult> result;
-        Guarded("[OtterRacePanel] command threw", [&] { result = OtterRaceRuntime::Service().Start(); });
-        Apply(result && result->Succeeded ? std::optional(result->Snapshot) : OtterRaceLobbyIcon::TryGetSnapshot());
+        const std::optional<OtterRaceCommandResult> result = Run(StartHook);
+        Apply(result && result->Succeeded ? std::optional(result->Snapshot) : TryGet(SnapshotLookup));
         break;
     }
     case OtterRaceActionKind::Claim:
     {
         const int stage = _presentation.ClaimStage >= 0 ? _presentation.ClaimStage : (_snapshot ? _snapshot->Stage : 0);
+        const std::optional<Reward> reward =
+            TryGet<std::optional<Reward>>([this, stage] { return RewardLookup(stage); });
         Close();
-        Guarded(
-            "[OtterRacePanel] hook failed", [stage] { OtterRaceLobbyIcon::OpenRewardPopup(stage); }, LogLevel::Warning);
+        TryRun([this, stage, reward] { OpenRewardPopupHook(stage, reward); });
         break;
     }
     case OtterRaceActionKind::Continue:
     {
-        std::optional<OtterRaceCommandResult> result;
-        Guarded("[OtterRacePanel] command threw", [&] { result = OtterRaceRuntime::Service().Retry(); });
+        const std::optional<OtterRaceCommandResult> result = Run(RetryHook);
         Close();
         if (result && result->Succeeded)
-        {
-            Guarded("[OtterRacePanel] hook failed", [] { OtterRaceLobbyIcon::OpenStartPopup(); }, LogLevel::Warning);
-        }
+            TryRun(OpenStartPopupHook);
         break;
     }
     case OtterRaceActionKind::None:
@@ -497,7 +559,7 @@ void OtterRacePanel::OnRelease()
     _presenting = false;
     SetHeaderInteractable(true);
     HideTooltips();
-    Guarded("[OtterRacePanel] hook failed", [] { OtterRaceRuntime::Service().MarkPresented(); }, LogLevel::Warning);
+    TryRun(MarkPresentedHook);
     Guarded("[OtterRacePanel] icon refresh failed", [] { OtterRaceLobbyIcon::RefreshActive(); }, LogLevel::Warning);
     UI_Popup::OnRelease();
 }

@@ -1,16 +1,26 @@
 #pragma once
 
+#include "base/log.h"
+#include "events/otter_race/otter_race_service.h"
 #include "events/otter_race/otter_race_snapshot.h"
 #include "events/otter_race/ui/otter_race_presenters.h"
 #include "ui/live_event/panel_open_rig.h"
 #include "ui/ui_popup.h"
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace Pourwell
 {
 class OtterRaceRewardTooltip;
+}
+
+namespace Pourwell::Profile
+{
+class ProfileService;
 }
 
 namespace Pourwell::OtterRace
@@ -33,11 +43,46 @@ public:
     void PlayCloseAnimation(std::function<void()> onComplete) override;
     void OnRelease() override;
     bool IsPresenting() const { return _presenting; }
+    const std::optional<OtterRaceSnapshot>& Snapshot() const { return _snapshot; }
+    const OtterRacePanelPresentation& Presentation() const { return _presentation; }
+    OtterRaceChoreographyPlayer& PresentationPlayer() const { return *_player; }
+    int ActiveHeaderSet() const { return _activeHeaderSet; }
+
+    /// What the panel reads and asks. Each is set to the race's own when the panel is built; a test or a caller may
+    /// put another in its place. A lookup or hook that throws is logged, and the panel goes on without it.
+    std::function<std::optional<OtterRaceSnapshot>()> SnapshotLookup;
+    std::function<OtterRaceCommandResult()> StartHook;
+    std::function<OtterRaceCommandResult()> RetryHook;
+    std::function<void()> MarkPresentedHook;
+    std::function<const Profile::ProfileService*()> ProfileLookup;
+    std::function<std::string()> PlayerNameLookup;
+    std::function<std::optional<Reward>(int stage)> RewardLookup;
+    std::function<void()> OpenStartPopupHook;
+    std::function<void(int stage, const std::optional<Reward>& reward)> OpenRewardPopupHook;
+    std::function<std::vector<int>(const std::optional<OtterRaceSnapshot>& snapshot)> PresentedWinsLookup;
+
+    /// The getter's value, or the type's default when there is no getter or it throws.
+    template <typename T>
+    static T TryGet(const std::function<T()>& getter);
 
 protected:
     bool UseScaleTransition() const override { return false; }
 
 private:
+    /// One look of the header for each stage: its scene and its chest.
+    struct HeaderSet
+    {
+        Ref<SceneObject> root;
+        Ref<UI_Button> chest;
+        Ref<Image> chestImage;
+    };
+
+    void BindDefaultHooks();
+    void BuildHeaderSets(UiRect& header);
+    void Wire();
+    void ApplyHeaderSet(int index);
+    std::optional<OtterRaceCommandResult> Run(const std::function<OtterRaceCommandResult()>& command);
+    void TryRun(const std::function<void()>& action);
     void Apply(const std::optional<OtterRaceSnapshot>& snapshot);
     /// Also when the player's language changes while it is shown.
     void ApplyTexts();
@@ -69,12 +114,12 @@ private:
     Ref<Label> _stageLabel;
     Ref<Label> _remainingLabel;
     Ref<Label> _noticeLabel;
-    Ref<Image> _chest;
+    std::vector<HeaderSet> _headerSets;
+    std::vector<std::string> _chestSprites;
     Ref<OtterRaceRewardTooltip> _tooltip;
     Ref<OtterRaceRewardTooltip> _medalTooltip;
     Ref<UI_Button> _closeButton;
     Ref<UI_Button> _infoButton;
-    Ref<UI_Button> _chestButton;
     Ref<UI_Button> _medalButton;
     Ref<UI_Button> _tapCatcher;
     Ref<UiRect> _winnerCard;
@@ -92,5 +137,16 @@ private:
     bool _presenting = false;
     std::optional<std::pair<Vec2, Vec2>> _actionHome;
     std::map<const UiRect*, Tween> _revealTweens;
+    int _activeHeaderSet = -1;
 };
+
+template <typename T>
+T OtterRacePanel::TryGet(const std::function<T()>& getter)
+{
+    if (!getter)
+        return T{};
+    T value{};
+    Guarded("[OtterRacePanel] lookup failed", [&] { value = getter(); }, LogLevel::Warning);
+    return value;
+}
 } // namespace Pourwell::OtterRace

@@ -12,6 +12,7 @@
 #include "events/otter_race/ui/otter_race_lobby_icon.h"
 #include "events/otter_race/ui/otter_race_presenters.h"
 #include "events/otter_race/ui/otter_race_reward_widgets.h"
+#include "events/otter_race/ui/otter_race_stage_art.h"
 #include "localization/loc.h"
 #include "localization/localize_provider.h"
 #include "ui/kit/kit.h"
@@ -30,11 +31,6 @@ Reward StageReward(int stage)
     const std::vector<OtterRaceStageConfig>& stages = OtterRaceRuntime::Config().Stages;
     return stages.empty() ? Reward{} : stages.at(std::clamp<int>(stage, 0, stages.size() - 1)).Reward;
 }
-
-std::string ChestKey(int stage)
-{
-    return stage == 0 ? "common/chest" : (stage == 1 ? "common/chest_open" : "season_pass/chest_premium");
-}
 } // namespace
 
 void OtterRaceStartPopup::BuildLayout()
@@ -47,7 +43,8 @@ void OtterRaceStartPopup::BuildLayout()
     {
         const float x = (stage - 1) * CellStep;
         UiRect& cell = Kit::Well(frame.card, Format("Stage_{0}", stage), {{x, -20}, {220, 250}});
-        UiRect& chest = Kit::Picture(cell, "Chest", ChestKey(stage), {{0, 20}, {170, 150}}).GetRect();
+        UiRect& chest =
+            Kit::Picture(cell, "Chest", OtterRaceStageArt::ChestKey(stage), {{0, 20}, {170, 150}}).GetRect();
         Kit::MakeButton(chest).Rebind([this, stage] { ShowStageReward(stage); });
         _cells[stage].label = Kit::Text(cell, "Label", "", {{0, -90}, {200, 56}}, 42);
         _cells[stage].currentHighlight = Kit::Picture(cell, "Current", "profile/selected", {{}, {236, 266}}).GetRect();

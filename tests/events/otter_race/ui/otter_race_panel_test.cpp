@@ -1,0 +1,148 @@
+#include "app/root/game_services.h"
+#include "engine/canvas/controls.h"
+#include "events/otter_race/ui/otter_race_choreography_player.h"
+#include "events/otter_race/ui/otter_race_panel.h"
+#include "events/otter_race/ui/otter_race_screens.h"
+#include "support/services/services_test.h"
+#include "ui/ui_manager.h"
+
+#include <stdexcept>
+
+namespace Pourwell::OtterRace
+{
+namespace
+{
+using enum OtterRaceState;
+
+/// The panel on hooks of its own: what it reads, asks and opens is only what the test gives it.
+class OtterRacePanelTest : public ServicesTest
+{
+protected:
+    OtterRacePanelTest()
+    {
+        RegisterOtterRaceScreens();
+        config.Stages = {
+            {.TargetWins = 3, .Reward = {100}}, {.TargetWins = 5, .Reward = {200}}, {.TargetWins = 7, .Reward = {300}}};
+    }
+
+    /// The player and four bots with these wins, in that stage, already shown as they stand.
+    OtterRaceSnapshot Race(OtterRaceState state, int stage, std::vector<int> wins, int claimableMask = 0) const
+    {
+        OtterRaceSaveData data;
+        data.state = state;
+        data.stage = stage;
+        data.playerWins = wins.at(0);
+        for (std::size_t bot = 1; bot < wins.size(); ++bot)
+            data.bots.push_back({.nickname = "Bot" + std::to_string(bot), .wins = wins[bot]});
+        data.claimableStageMask = claimableMask;
+        data.presentedWins = wins;
+        return OtterRaceSnapshot(data, config, true, true, 3600);
+    }
+
+    /// Opens the panel with every hook replaced, showing the snapshot.
+    OtterRacePanel& Open(std::optional<OtterRaceSnapshot> shown)
+    {
+        snapshot = std::move(shown);
+        panel = GameServices::UI().OpenPopup<OtterRacePanel>();
+        panel->SnapshotLookup = [this] { return snapshot; };
+        panel->StartHook = [this] {
+            calls.push_back("start");
+            return startResult.value();
+        };
+        panel->RetryHook = [this] {
+            calls.push_back("retry");
+            return retryResult.value();
+        };
+        panel->MarkPresentedHook = [this] { calls.push_back("presented"); };
+        panel->ProfileLookup = [] { return nullptr; };
+        panel->PlayerNameLookup = [] { return std::string("Me"); };
+        panel->RewardLookup = [this](int stage) { return std::optional(config.Stages.at(stage).Reward); };
+        panel->OpenStartPopupHook = [this] { calls.push_back("start popup"); };
+        panel->OpenRewardPopupHook = [this](int stage, const std::optional<Reward>& reward) {
+            calls.push_back(Format("reward popup {0} {1}", stage, reward ? reward->Gold : -1));
+        };
+        panel->Set();
+        EXPECT_TRUE(RunUntil([this] { return !panel->IsPresenting(); }));
+        RunFor(0.5);
+        return *panel;
+    }
+
+    void TapAction()
+    {
+        panel->Object().FindDescendant("ActionButton")->Get<Button>()->Click();
+        RunFor(1.0);
+    }
+
+    bool PanelOpen() const { return static_cast<bool>(GameServices::UI().GetPopup<OtterRacePanel>()); }
+
+    OtterRaceConfig config;
+    std::optional<OtterRaceSnapshot> snapshot;
+    std::optional<OtterRaceCommandResult> startResult;
+    std::optional<OtterRaceCommandResult> retryResult;
+    std::vector<std::string> calls;
+    Ref<OtterRacePanel> panel;
+};
+
+TEST_F(OtterRacePanelTest, EachStageShowsItsOwnHeaderAndAWonClaimOpensTheRewardThroughItsHook)
+{
+    for (int stage = 0; stage < 3; ++stage)
+    {
+        OtterRacePanel& shown = Open(Race(Racing, stage, {1, 0, 0, 0, 0}));
+        EXPECT_EQ(shown.ActiveHeaderSet(), stage);
+        for (int set = 0; set < 3; ++set)
+            EXPECT_EQ(shown.Object().FindDescendant(Format("HeaderSet_{0}", set))->IsActiveSelf(), set == stage);
+        shown.Close();
+        RunFor(1.0);
+    }
+
+    calls.clear();
+    Open(Race(Won, 2, {7, 3, 2, 1, 0}, 4));
+    EXPECT_EQ(panel->Presentation().Action, OtterRaceActionKind::Claim);
+    TapAction();
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_EQ(calls, (std::vector<std::string>{"presented", "reward popup 2 300", "presented"}));
+}
+
+TEST_F(OtterRacePanelTest, StartAndContinueGoThroughTheirHooks)
+{
+    Open(Race(Waiting, 0, {0, 0, 0, 0, 0}));
+    startResult = OtterRaceCommandResult::Success(Race(Racing, 0, {0, 0, 0, 0, 0}));
+    TapAction();
+    EXPECT_EQ(panel->Snapshot()->State, Racing) << "the started race is shown";
+    EXPECT_EQ(panel->Presentation().Action, OtterRaceActionKind::None);
+
+    panel->Close();
+    RunFor(1.0);
+    calls.clear();
+    Open(Race(Lost, 1, {2, 5, 1, 0, 0}));
+    EXPECT_EQ(panel->Presentation().WinnerLane, 1);
+    ASSERT_FALSE(panel->IsPresenting());
+    ASSERT_EQ(panel->Presentation().Action, OtterRaceActionKind::Continue);
+    retryResult = OtterRaceCommandResult::Rejected(OtterRaceFailureReason::None, Race(Lost, 1, {2, 5, 1, 0, 0}));
+    TapAction();
+    EXPECT_FALSE(PanelOpen()) << "a refused retry still closes the panel";
+    EXPECT_EQ(calls, (std::vector<std::string>{"presented", "retry", "presented"}));
+
+    calls.clear();
+    Open(Race(Lost, 1, {2, 5, 1, 0, 0}));
+    retryResult = OtterRaceCommandResult::Success(Race(Waiting, 1, {0, 0, 0, 0, 0}));
+    TapAction();
+    EXPECT_EQ(calls, (std::vector<std::string>{"presented", "retry", "start popup", "presented"}));
+}
+
+TEST_F(OtterRacePanelTest, HooksThatThrowAreLoggedAndThePanelGoesOn)
+{
+    Open(Race(Waiting, 0, {0, 0, 0, 0, 0}));
+    panel->SnapshotLookup = []() -> std::optional<OtterRaceSnapshot> { throw std::runtime_error("no race"); };
+    panel->StartHook = []() -> OtterRaceCommandResult { throw std::runtime_error("start broke"); };
+    panel->MarkPresentedHook = [] { throw std::runtime_error("mark broke"); };
+    TapAction();
+    EXPECT_TRUE(TakeError("[OtterRacePanel] command threw: start broke"));
+    EXPECT_TRUE(Logged("[OtterRacePanel] lookup failed: no race"));
+    EXPECT_TRUE(Logged("[OtterRacePanel] hook failed: mark broke"));
+    EXPECT_FALSE(panel->Snapshot().has_value()) << "without a race the panel shows the come-back notice";
+    EXPECT_EQ(panel->Presentation().Action, OtterRaceActionKind::None);
+    EXPECT_EQ(panel->ActiveHeaderSet(), 0);
+}
+} // namespace
+} // namespace Pourwell::OtterRace
