@@ -8,10 +8,6 @@ namespace Pourwell::Arena
 {
 namespace
 {
-/// The light comes on this far into the entrance clip.
-constexpr float LightOnAt = 0.2f;
-constexpr float TrophySwell = 1.25f;
-
 /// A private copy of the material of the rect's graphic, given to it; none without a graphic or a material.
 MaterialPtr CopyMaterialOf(const Ref<UiRect>& rect)
 {
@@ -93,40 +89,59 @@ float ArenaEntranceLight::LightLeak() const
     return _trophyMaterial ? _trophyMaterial->Get(LeakPropertyId).x : 0.0f;
 }
 
+void ArenaEntranceAnimator::OnCreate()
+{
+    if (_scene)
+        _scene->ClipEvent.Add(this, &ArenaEntranceAnimator::OnClipEvent);
+}
+
+void ArenaEntranceAnimator::OnDestroy()
+{
+    if (_scene)
+        _scene->ClipEvent.Remove(this);
+}
+
 void ArenaEntranceAnimator::SetTrigger(std::string_view trigger)
 {
-    if (trigger != EnterTrigger)
-        return;
-    _clip.Kill();
-    Sequence clip(*this);
-    clip.InsertCallback(LightOnAt, [light = Light] {
-        if (light)
-            light->DimLightOn();
-    });
-    if (Trophy)
-    {
-        const float half = EnterClipSeconds / 2.0f;
-        clip.Insert(0.0f, Tween::Scale(Trophy->Object(), TrophySwell, half).Ease(Ease::OutBack))
-            .Insert(half, Tween::Scale(Trophy->Object(), 1.0f, half).Ease(Ease::InOutQuad));
-    }
-    _clip = clip.Unscaled();
+    if (trigger == EnterTrigger)
+        _entering = true;
 }
 
 void ArenaEntranceAnimator::ResetTrigger(std::string_view trigger)
 {
     if (trigger == EnterTrigger)
-        _clip.Kill();
+        _entering = false;
+}
+
+void ArenaEntranceAnimator::OnUpdate()
+{
+    if (!std::exchange(_entering, false) || !_scene)
+        return;
+    _scene->Play(EnterClipName, false, 0.0f);
 }
 
 void ArenaEntranceAnimator::Rebind()
 {
-    _clip.Kill();
-    if (Trophy)
-        Trophy->Object().SetLocalScale(1.0f);
+    if (_scene)
+        _scene->Stop();
+}
+
+void ArenaEntranceAnimator::SetUnscaledTime(bool unscaled)
+{
+    if (_scene)
+        _scene->SetUnscaledTime(unscaled);
 }
 
 std::optional<float> ArenaEntranceAnimator::ClipLength(std::string_view clip) const
 {
-    return clip == EnterClipName ? std::optional(EnterClipSeconds) : std::nullopt;
+    if (!_scene || !_scene->HasClip(clip))
+        return std::nullopt;
+    return _scene->ClipDuration(clip);
+}
+
+void ArenaEntranceAnimator::OnClipEvent(const std::string& name)
+{
+    if (name == LightOnEvent && _light)
+        _light->DimLightOn();
 }
 } // namespace Pourwell::Arena

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/ui_rig.h"
 #include "engine/render/material.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
@@ -47,26 +48,37 @@ private:
     std::optional<float> _dimElapsed;
 };
 
-/// The entrance scene of the intro: on its trigger it plays its one clip, in which the trophy swells and the light
-/// comes on; a reset puts it back in its first pose.
+/// The entrance scene of the intro: a rig whose clip plays when its trigger is set, the trophy swelling and the light
+/// coming on at the clip's cue; a rebind puts it back in its first pose.
 class ArenaEntranceAnimator final : public UiComponent
 {
 public:
+    static constexpr std::string_view RigName = "arena_entrance";
     static constexpr std::string_view EnterTrigger = "EnterArena";
     static constexpr std::string_view EnterClipName = "Anim_EnterArena";
-    static constexpr float EnterClipSeconds = 2.4f;
+    /// The cue of the clip at which the light comes on.
+    static constexpr std::string_view LightOnEvent = "light_on";
 
-    Ref<UiRect> Trophy;
-    Ref<ArenaEntranceLight> Light;
+    /// The scene's clips are those of its rig; the light comes on at the clip's cue.
+    ArenaEntranceAnimator(UiRig& scene, ArenaEntranceLight& light) : _scene(scene), _light(light) {}
 
     void SetTrigger(std::string_view trigger);
     void ResetTrigger(std::string_view trigger);
     /// Back to the first pose, at time 0.
     void Rebind();
-    /// The length of a clip of its controller; none for an unknown one.
+    void SetUnscaledTime(bool unscaled);
+    /// The length of a clip of its controller; none for an unknown one, or without a rig.
     std::optional<float> ClipLength(std::string_view clip) const;
 
 private:
-    Tween _clip;
+    void OnCreate() override;
+    void OnDestroy() override;
+    /// A trigger is taken up by the next frame, as a state machine takes it.
+    void OnUpdate() override;
+    void OnClipEvent(const std::string& name);
+
+    Ref<UiRig> _scene;
+    Ref<ArenaEntranceLight> _light;
+    bool _entering = false;
 };
 } // namespace Pourwell::Arena

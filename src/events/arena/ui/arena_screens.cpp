@@ -388,6 +388,8 @@ bool ArenaIntroPanel::Initialize()
         _enterButton->Rebind([this] { Enter(); });
     if (_closeButton)
         _closeButton->Rebind([this] { Finish(false); });
+    if (_animator)
+        _animator->SetUnscaledTime(true);
     return true;
 }
 

@@ -100,8 +100,8 @@ void ArenaIntroPanel::BuildEntranceScene(UiRect& parent)
     glow.SetColor(Color::Hex(0xfff1b0));
     glow.SetHitTarget(false);
     UiRect& trophy = Kit::Node(scene, "Trophy", {{}, {480, 480}});
-    Image& picture = Kit::Picture(trophy, "Picture", "common/trophy", {{}, {480, 480}});
-    picture.SetMaterial(Material::Load("ArenaTrophyLeak"));
+    UiRig& rig = trophy.Add<UiRig>(ArenaEntranceAnimator::RigName);
+    rig.SetMaterial(Material::Load("ArenaTrophyLeak"));
 
     UiRect& stars = Kit::Node(scene, "Stars", {{}, {10, 10}});
     stars.Add<UiParticles>();
@@ -121,13 +121,10 @@ void ArenaIntroPanel::BuildEntranceScene(UiRect& parent)
 
     ArenaEntranceLight& light = scene.Add<ArenaEntranceLight>();
     light.DimLight = dim;
-    light.Trophy = picture.GetRect();
+    light.Trophy = trophy;
     light.Star = star;
     _light = light;
-    ArenaEntranceAnimator& animator = scene.Add<ArenaEntranceAnimator>();
-    animator.Trophy = trophy;
-    animator.Light = light;
-    _animator = animator;
+    _animator = scene.Add<ArenaEntranceAnimator>(rig, light);
 }
 
 void ArenaIntroPanel::BuildLayout()

@@ -1,3 +1,4 @@
+#include "engine/canvas/controls.h"
 #include "events/arena/ui/arena_board_open_choreography.h"
 #include "events/arena/ui/arena_entrance.h"
 #include "events/arena/ui/arena_lobby_presence.h"
@@ -175,8 +176,42 @@ TEST_F(ArenaScreens, TheIntroTakesNoPressUntilItHasOpened)
     RunFor(1.0);
     EXPECT_TRUE(enter->IsInteractable());
     EXPECT_TRUE(close->IsInteractable());
+}
+
+TEST_F(ArenaScreens, TheEntrancePlaysItsClipLightsAtItsCueAndResets)
+{
+    // As a screen template builds it: it starts once its layout is there, and wires its buttons then.
+    UiRect& rect = UiRect::Create("Intro");
+    rect.Object().SetActive(false);
+    ArenaIntroPanel& intro = rect.Add<ArenaIntroPanel>();
+    intro.BuildLayout();
+    rect.Object().SetActive(true);
+    intro.PlayOpenAnimation();
+    std::vector<bool> completed;
+    intro.Set([&](bool joined) { completed.push_back(joined); });
+    intro.JoinHook = [] { return ArenaCommandResult::Ok(); };
+    RunFor(1.0);
+    const Ref<UiRig> scene = intro.Object().FindDescendant("Trophy")->Get<UiRig>();
+    const Ref<ArenaEntranceLight> light = intro.Object().FindDescendant("EntranceScene")->Get<ArenaEntranceLight>();
     // The entrance lasts as long as the scene's clip.
-    EXPECT_FLOAT_EQ(intro.EnterSeconds(), ArenaEntranceAnimator::EnterClipSeconds);
+    EXPECT_FLOAT_EQ(intro.EnterSeconds(), scene->ClipDuration(ArenaEntranceAnimator::EnterClipName));
+    EXPECT_LT(intro.EnterSeconds(), ArenaIntroPanel::FallbackEnterSeconds);
+
+    intro.Object().FindDescendant("EnterButton")->Get<Button>()->Click();
+    EXPECT_FALSE(intro.Object().FindDescendant("EnterButton")->Get<UI_Button>()->IsInteractable());
+    RunFor(0.1);
+    EXPECT_EQ(scene->ClipName(), ArenaEntranceAnimator::EnterClipName);
+    EXPECT_EQ(light->LightLength(), 1.0f);
+    RunFor(0.6);
+    EXPECT_LT(light->LightLength(), 1.0f);
+    EXPECT_TRUE(completed.empty());
+
+    // A new opening starts from the first pose, with the light undimmed.
+    intro.Set([](bool) {});
+    EXPECT_EQ(scene->ClipName(), "");
+    EXPECT_EQ(light->LightLength(), 1.0f);
+    RunFor(intro.EnterSeconds());
+    EXPECT_TRUE(completed.empty());
 }
 
 TEST(ArenaBoardOpening, PiecesComeInOrderAndLateRowsTogether)
