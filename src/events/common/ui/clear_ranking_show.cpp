@@ -2,7 +2,7 @@
 
 #include "app/root/game_services.h"
 #include "base/log.h"
-#include "events/common/ui/ui_clear_ranking_popup.h"
+#include "events/common/ui/clear_ranking_popup.h"
 #include "ui/ui_manager.h"
 
 namespace Pourwell::ClearRanking
@@ -20,7 +20,7 @@ std::optional<Game::ClearRankingShow> ShowFor(std::optional<ClearRankingPlan>& p
     if (!plan)
         return std::nullopt;
     return Game::ClearRankingShow{.open = [taken = std::exchange(plan, std::nullopt)](std::function<void()> closed) {
-        const Ref<UI_ClearRankingPopup> popup = GameServices::UI().OpenPopup<UI_ClearRankingPopup>();
+        const Ref<ClearRankingPopup> popup = GameServices::UI().OpenPopup<ClearRankingPopup>();
         if (!popup)
             return false;
         popup->Closed.Add(std::move(closed));

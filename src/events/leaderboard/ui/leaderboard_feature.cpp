@@ -1,7 +1,7 @@
 #include "events/leaderboard/ui/leaderboard_feature.h"
 
 #include "app/feature/feature_registry.h"
-#include "events/common/ui/ui_clear_ranking_popup.h"
+#include "events/common/ui/clear_ranking_popup.h"
 #include "events/leaderboard/leaderboard_save_data.h"
 #include "events/leaderboard/ui/leaderboard_dev_section.h"
 #include "events/leaderboard/ui/leaderboard_lobby_presence.h"
@@ -24,6 +24,6 @@ void RegisterLeaderboardScreens()
 {
     RegisterScreens<LeaderboardInfoPopup, LeaderboardRewardPopup, LeaderboardWeekEndPopup>();
     // The animation of a clear on the weekly room or the arena league.
-    RegisterScreens<ClearRanking::UI_ClearRankingPopup>();
+    RegisterScreens<ClearRanking::ClearRankingPopup>();
 }
 } // namespace Pourwell::Leaderboard

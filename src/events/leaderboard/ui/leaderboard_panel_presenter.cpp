@@ -11,7 +11,8 @@ namespace
 {
 std::string ScoreLabelFor(LeaderboardBoard board)
 {
-    return board == LeaderboardBoard::Weekly ? Loc::Get("LB_Score") : Loc::Get("Common_Level");
+    return board == LeaderboardBoard::Weekly ? LeaderboardPanelPresenter::ScoreLabelWeekly()
+                                             : LeaderboardPanelPresenter::ScoreLabelLevel();
 }
 
 std::string Digits(int value)
@@ -25,9 +26,34 @@ LeaderboardPanelPresentation Locked(int unlockLevel)
             .LockedText = Loc::Get("LB_UnlocksAt", unlockLevel),
             .ScoreLabel = ScoreLabelFor(LeaderboardBoard::Weekly),
             .RewardText = std::string(LeaderboardPanelPresenter::Dash),
-            .ActionLabel = Loc::Get("Common_Continue")};
+            .ActionLabel = LeaderboardPanelPresenter::Continue()};
 }
 } // namespace
+
+std::string LeaderboardPanelPresenter::ScoreLabelWeekly()
+{
+    return Loc::Get("LB_Score");
+}
+
+std::string LeaderboardPanelPresenter::ScoreLabelLevel()
+{
+    return Loc::Get("Common_Level");
+}
+
+std::string LeaderboardPanelPresenter::Finished()
+{
+    return Loc::Get("Time_Finished");
+}
+
+std::string LeaderboardPanelPresenter::Claim()
+{
+    return Loc::Get("Common_Claim");
+}
+
+std::string LeaderboardPanelPresenter::Continue()
+{
+    return Loc::Get("Common_Continue");
+}
 
 LeaderboardPanelPresentation LeaderboardPanelPresenter::Present(const std::optional<LeaderboardSnapshot>& snapshot,
                                                                 LeaderboardBoard board)
@@ -44,16 +70,16 @@ LeaderboardPanelPresentation LeaderboardPanelPresenter::Present(const std::optio
                                    .ShowScrollButtons = levelBoard,
                                    .ScoreLabel = ScoreLabelFor(board),
                                    .RewardText = std::string(Dash),
-                                   .ActionLabel = Loc::Get("Common_Continue")};
+                                   .ActionLabel = Continue()};
     switch (snapshot->State)
     {
     case LeaderboardState::ResultPending:
-        p.RemainTimeText = Loc::Get("Time_Finished");
+        p.RemainTimeText = Finished();
         p.RankText = Format("#{0}", snapshot->LastRank);
         if (snapshot->PendingGold >= 1)
             p.RewardText = Digits(snapshot->PendingGold);
         if (snapshot->LastRank <= 3 && snapshot->PendingGold > 0)
-            p.ActionLabel = Loc::Get("Common_Claim");
+            p.ActionLabel = Claim();
         p.ShowPodium = true;
         break;
     case LeaderboardState::Active:

@@ -50,6 +50,12 @@ struct LeaderboardRowPresentation
 namespace LeaderboardPanelPresenter
 {
 inline constexpr std::string_view Dash = "-";
+/// The page's texts, looked up again at each call so that they follow the language.
+std::string ScoreLabelWeekly();
+std::string ScoreLabelLevel();
+std::string Finished();
+std::string Claim();
+std::string Continue();
 /// The level at which the page says that it opens while the leaderboard cannot be read.
 inline constexpr int FallbackUnlockLevel = 40;
 

@@ -1,4 +1,5 @@
 #include "events/common/ui/clear_ranking_plan.h"
+#include "events/common/ui/clear_ranking_popup.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,33 @@ TEST(ClearRankingPlan, APlayerWhoKeepsTheRankOnlyLiftsAndDrops)
     EXPECT_NEAR(ClearRankingTiming::RiseDuration(40), 3.0f, 1e-6f);
     EXPECT_NEAR(ClearRankingTiming::RiseDuration(1), 1.05f, 1e-6f);
     EXPECT_TRUE(ClearRankingChoreographer::Plan(std::nullopt, 8).empty());
+}
+TEST(ClearRankingPopupRules, TheListShowsWholeRowsAroundThePlayer)
+{
+    EXPECT_FLOAT_EQ(ClearRankingListSnap::ViewportHeight(700, 182), 546);
+    EXPECT_FLOAT_EQ(ClearRankingListSnap::ViewportHeight(150, 182), 150);
+    EXPECT_FLOAT_EQ(ClearRankingListSnap::ViewportHeight(700, 0), 700);
+    struct Case
+    {
+        int index;
+        float expected;
+    };
+    // Three rows fit: the player's sits one below the top, and the last rows never leave a gap below them.
+    for (const Case& c : {Case{7, 6 * 182}, Case{9, 7 * 182}, Case{0, 0}, Case{1, 0}, Case{-1, 0}})
+        EXPECT_FLOAT_EQ(ClearRankingListSnap::Scroll(c.index, 546, 1820, 182), c.expected) << c.index;
+}
+
+TEST(ClearRankingPopupRules, OnlyTheFirstTapAfterThePromptCloses)
+{
+    ClearRankingTapGate gate;
+    gate.Begin();
+    EXPECT_FALSE(gate.TryClose());
+    gate.MarkContinueShown();
+    EXPECT_TRUE(gate.TryClose());
+    EXPECT_FALSE(gate.TryClose());
+    // A new play opens the gate again, and shuts it until its prompt shows.
+    gate.Begin();
+    EXPECT_FALSE(gate.TryClose());
 }
 } // namespace
 } // namespace Pourwell::ClearRanking

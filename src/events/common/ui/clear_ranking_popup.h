@@ -70,7 +70,7 @@ struct ClearRankingScoreChip
 
 /// Plays the player's rise on the weekly room or the arena league after a clear. A tap after the prompt closes it and
 /// raises Closed, on which the stage opens its cleared popup.
-class UI_ClearRankingPopup final : public UI_Popup
+class ClearRankingPopup final : public UI_Popup
 {
 public:
     static constexpr int RowCount = 10;
@@ -133,6 +133,7 @@ private:
     void PlaySparkle(Vec2 point, const Ref<SceneObject>& behind) const;
     void PlayStarsAround(const Ref<UiRect>& row);
     void Sound(AudioLibrarySounds sound) const;
+    void Haptic() const;
     void Keep(const Tween& tween) { _tweens.push_back(tween); }
 
     bool IsArena() const { return _plan && _plan->Kind == ClearRankingBoardKind::Arena; }

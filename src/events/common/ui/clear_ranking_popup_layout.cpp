@@ -2,7 +2,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "events/arena/ui/arena_row_view.h"
-#include "events/common/ui/ui_clear_ranking_popup.h"
+#include "events/common/ui/clear_ranking_popup.h"
 #include "events/leaderboard/ui/leaderboard_podium_view.h"
 #include "events/leaderboard/ui/leaderboard_row_view.h"
 #include "ui/effects/ui_bursts.h"
@@ -73,7 +73,7 @@ Template RankUpStars()
 }
 } // namespace
 
-void UI_ClearRankingPopup::BuildLayout()
+void ClearRankingPopup::BuildLayout()
 {
     UiRect& safeArea = Kit::SafeArea(RootRect());
     _dimButton = Kit::MakeButton(Kit::Fill(RootRect(), "RankingContinue"));

@@ -1,8 +1,9 @@
-#include "events/common/ui/ui_clear_ranking_popup.h"
+#include "events/common/ui/clear_ranking_popup.h"
 
 #include "account/profile/profile_runtime.h"
 #include "app/settings/setting.h"
 #include "base/log.h"
+#include "base/numbers.h"
 #include "engine/animation/ui_particles.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
@@ -103,15 +104,15 @@ void EmitStarsFromEdges(UiParticles& stars, Vec2 box)
             settings.bursts.clear();
             continue;
         }
-        settings.duration = UI_ClearRankingPopup::EdgeStarEmit;
+        settings.duration = ClearRankingPopup::EdgeStarEmit;
         settings.loop = false;
-        settings.speed = UI_ClearRankingPopup::EdgeStarSpeed;
+        settings.speed = ClearRankingPopup::EdgeStarSpeed;
         settings.shape = EmitterShape::BoxEdge;
         settings.shapeSize = box;
         settings.direction = 90.0f;
         settings.spread = 360.0f;
-        settings.rate = UI_ClearRankingPopup::EdgeStarRate;
-        settings.bursts = {{0.0f, UI_ClearRankingPopup::EdgeStarBurst}};
+        settings.rate = ClearRankingPopup::EdgeStarRate;
+        settings.bursts = {{0.0f, ClearRankingPopup::EdgeStarBurst}};
     }
     stars.Play();
 }
@@ -150,7 +151,7 @@ float ClearRankingListSnap::Scroll(int index, float view, float content, float p
     return static_cast<float>(first < 0 ? 0 : std::min(first, last)) * pitch;
 }
 
-void UI_ClearRankingPopup::Play(std::optional<ClearRankingPlan> plan)
+void ClearRankingPopup::Play(std::optional<ClearRankingPlan> plan)
 {
     if (_dimButton)
         _dimButton->Rebind([this] { OnTap(); });
@@ -192,7 +193,7 @@ void UI_ClearRankingPopup::Play(std::optional<ClearRankingPlan> plan)
     Keep(sequence.Unscaled());
 }
 
-void UI_ClearRankingPopup::ReadArenaRewards()
+void ClearRankingPopup::ReadArenaRewards()
 {
     _arenaRewards.reset();
     if (!IsArena())
@@ -210,7 +211,7 @@ void UI_ClearRankingPopup::ReadArenaRewards()
     }
 }
 
-void UI_ClearRankingPopup::Bind(const std::vector<ClearRankingRow>& rows)
+void ClearRankingPopup::Bind(const std::vector<ClearRankingRow>& rows)
 {
     _pendingSettle = {};
     _myRankShown = 0;
@@ -225,7 +226,7 @@ void UI_ClearRankingPopup::Bind(const std::vector<ClearRankingRow>& rows)
         BindWeeklyRows(rows);
 }
 
-void UI_ClearRankingPopup::ResetRow(UiRect& row, int index) const
+void ClearRankingPopup::ResetRow(UiRect& row, int index) const
 {
     Tween::KillAll(row.Object());
     row.SetAnchoredPosition({0.0f, SlotY(index + 1)});
@@ -234,7 +235,7 @@ void UI_ClearRankingPopup::ResetRow(UiRect& row, int index) const
         fade->SetAlpha(1.0f);
 }
 
-void UI_ClearRankingPopup::BindArenaRows(const std::vector<ClearRankingRow>& rows)
+void ClearRankingPopup::BindArenaRows(const std::vector<ClearRankingRow>& rows)
 {
     for (int k = 0; k < RowCount; ++k)
     {
@@ -255,7 +256,7 @@ void UI_ClearRankingPopup::BindArenaRows(const std::vector<ClearRankingRow>& row
         _arenaContent->SetHeight(static_cast<float>(rows.size()) * ArenaRowPitch + ListTopPadding);
 }
 
-void UI_ClearRankingPopup::BindWeeklyRows(const std::vector<ClearRankingRow>& rows)
+void ClearRankingPopup::BindWeeklyRows(const std::vector<ClearRankingRow>& rows)
 {
     BindPodium(rows);
     for (int k = 0; k < RowCount; ++k)
@@ -278,7 +279,7 @@ void UI_ClearRankingPopup::BindWeeklyRows(const std::vector<ClearRankingRow>& ro
         _weeklyContent->SetHeight(static_cast<float>(rows.size()) * WeeklyRowPitch + ListTopPadding);
 }
 
-void UI_ClearRankingPopup::BindPodium(const std::vector<ClearRankingRow>& rows)
+void ClearRankingPopup::BindPodium(const std::vector<ClearRankingRow>& rows)
 {
     if (!_podium)
         return;
@@ -289,7 +290,7 @@ void UI_ClearRankingPopup::BindPodium(const std::vector<ClearRankingRow>& rows)
     ResetPodiumSlots();
 }
 
-void UI_ClearRankingPopup::ResetPodiumSlots()
+void ClearRankingPopup::ResetPodiumSlots()
 {
     const auto& slots = _podium->Slots();
     for (std::size_t j = 0; j < _podiumScoreChips.size(); ++j)
@@ -314,7 +315,7 @@ void UI_ClearRankingPopup::ResetPodiumSlots()
     }
 }
 
-void UI_ClearRankingPopup::SnapViewport()
+void ClearRankingPopup::SnapViewport()
 {
     UiRect* viewport = Viewport();
     if (!viewport)
@@ -329,7 +330,7 @@ void UI_ClearRankingPopup::SnapViewport()
     PlacePromptUnder(*viewport);
 }
 
-void UI_ClearRankingPopup::PlacePromptUnder(const UiRect& viewport)
+void ClearRankingPopup::PlacePromptUnder(const UiRect& viewport)
 {
     UiRect& prompt = UiRect::Of(_continueLabel->Object());
     const UiRect* space = prompt.Parent();
@@ -342,7 +343,7 @@ void UI_ClearRankingPopup::PlacePromptUnder(const UiRect& viewport)
     prompt.SetAnchoredY(prompt.AnchoredPosition().y + centre - prompt.Object().LocalPosition().y);
 }
 
-void UI_ClearRankingPopup::ScrollToRank(int rank, float duration)
+void ClearRankingPopup::ScrollToRank(int rank, float duration)
 {
     UiRect* viewport = Viewport();
     UiRect* content = Content();
@@ -357,7 +358,7 @@ void UI_ClearRankingPopup::ScrollToRank(int rank, float duration)
     Keep(UiTween::MoveY(*content, target, duration).Ease(Ease::InOutSine).Unscaled());
 }
 
-void UI_ClearRankingPopup::PrepareIntro()
+void ClearRankingPopup::PrepareIntro()
 {
     _introRows.clear();
     const float top = Content() ? Content()->AnchoredPosition().y : 0.0f;
@@ -387,15 +388,15 @@ void UI_ClearRankingPopup::PrepareIntro()
         unit->Object().SetLocalScale(0.0f);
 }
 
-void UI_ClearRankingPopup::Run(const ClearRankingStep& step)
+void ClearRankingPopup::Run(const ClearRankingStep& step)
 {
     using enum ClearRankingStepKind;
     switch (step.Kind)
     {
     case RowsIn:
-        return UI_ClearRankingPopup::RowsIn();
+        return ClearRankingPopup::RowsIn();
     case IconGather:
-        return UI_ClearRankingPopup::IconGather();
+        return ClearRankingPopup::IconGather();
     case ScoreRoll:
         if (const Ref<Label> score = ScoreTextAt(_myRankShown))
             score->SetText(std::to_string(_plan->MyScoreAfter));
@@ -405,19 +406,19 @@ void UI_ClearRankingPopup::Run(const ClearRankingStep& step)
             Keep(Tween::Scale(mine->Object(), ClearRankingTiming::LiftScale, step.Duration).Ease(Ease::OutQuad));
         return;
     case Rise:
-        return UI_ClearRankingPopup::Rise(step);
+        return ClearRankingPopup::Rise(step);
     case PodiumLand:
-        return UI_ClearRankingPopup::PodiumLand(step);
+        return ClearRankingPopup::PodiumLand(step);
     case PodiumSwap:
-        return UI_ClearRankingPopup::PodiumSwap(step);
+        return ClearRankingPopup::PodiumSwap(step);
     case Drop:
-        return UI_ClearRankingPopup::Drop();
+        return ClearRankingPopup::Drop();
     case ShowContinue:
-        return UI_ClearRankingPopup::ShowContinue(step.Duration);
+        return ClearRankingPopup::ShowContinue(step.Duration);
     }
 }
 
-void UI_ClearRankingPopup::RowsIn()
+void ClearRankingPopup::RowsIn()
 {
     using namespace ClearRankingTiming;
     for (std::size_t i = 0; i < _introRows.size(); ++i)
@@ -443,7 +444,7 @@ void UI_ClearRankingPopup::RowsIn()
     }
 }
 
-void UI_ClearRankingPopup::IconGather()
+void ClearRankingPopup::IconGather()
 {
     using namespace ClearRankingTiming;
     const Ref<UiRect> target = ScoreTargetAt(_myRankShown);
@@ -479,8 +480,7 @@ void UI_ClearRankingPopup::IconGather()
             if (score)
             {
                 const int shown =
-                    _plan->MyScoreBefore +
-                    static_cast<int>(std::nearbyint(static_cast<double>(_plan->Gained) * *arrivals / count));
+                    _plan->MyScoreBefore + RoundToInt(static_cast<double>(_plan->Gained) * *arrivals / count);
                 score->SetText(std::to_string(shown));
             }
             if (target)
@@ -508,7 +508,7 @@ void UI_ClearRankingPopup::IconGather()
     }
 }
 
-void UI_ClearRankingPopup::Rise(const ClearRankingStep& step)
+void ClearRankingPopup::Rise(const ClearRankingStep& step)
 {
     const Ref<UiRect> mine = RowAt(step.FromRank);
     if (!mine)
@@ -530,7 +530,7 @@ void UI_ClearRankingPopup::Rise(const ClearRankingStep& step)
     _pendingSettle = [this, rank = step.ToRank] { RebindKeepingLift(rank); };
 }
 
-void UI_ClearRankingPopup::PodiumSwap(const ClearRankingStep& step)
+void ClearRankingPopup::PodiumSwap(const ClearRankingStep& step)
 {
     const auto& slots = _podium->Slots();
     const int a = step.FromRank - 1;
@@ -545,7 +545,7 @@ void UI_ClearRankingPopup::PodiumSwap(const ClearRankingStep& step)
     _pendingSettle = [this, rank = step.ToRank] { RebindKeepingLift(rank); };
 }
 
-void UI_ClearRankingPopup::PodiumLand(const ClearRankingStep& step)
+void ClearRankingPopup::PodiumLand(const ClearRankingStep& step)
 {
     using namespace ClearRankingTiming;
     const auto& slots = _podium->Slots();
@@ -586,7 +586,7 @@ void UI_ClearRankingPopup::PodiumLand(const ClearRankingStep& step)
                      PlaySparkle(CentreIn(*rootRef, *_iconLayer), {});
                  }
                  Sound(AudioLibrarySounds::OtterRace_Win);
-                 RewardArrivalHaptic::Pulse();
+                 Haptic();
              })
              .AppendInterval(ReflowDelay)
              .AppendCallback([this, rootRef = slot.root, home] {
@@ -597,7 +597,7 @@ void UI_ClearRankingPopup::PodiumLand(const ClearRankingStep& step)
              .Unscaled());
 }
 
-void UI_ClearRankingPopup::RebindKeepingLift(int rank)
+void ClearRankingPopup::RebindKeepingLift(int rank)
 {
     const Ref<UiRect> lifted = RowAt(_myRankShown);
     const float scale = lifted ? lifted->Object().LocalScale().x : 1.0f;
@@ -606,7 +606,7 @@ void UI_ClearRankingPopup::RebindKeepingLift(int rank)
         mine->Object().SetLocalScale(scale);
 }
 
-void UI_ClearRankingPopup::Drop()
+void ClearRankingPopup::Drop()
 {
     if (const std::function<void()> settle = std::exchange(_pendingSettle, {}))
         settle();
@@ -621,17 +621,17 @@ void UI_ClearRankingPopup::Drop()
              .Unscaled());
     PlayStarsAround(mine);
     Sound(AudioLibrarySounds::ClearRanking_StarBurst);
-    RewardArrivalHaptic::Pulse();
+    Haptic();
 }
 
-void UI_ClearRankingPopup::PlaySparkle(Vec2 point, const Ref<SceneObject>& behind) const
+void ClearRankingPopup::PlaySparkle(Vec2 point, const Ref<SceneObject>& behind) const
 {
     if (!_sparkleEffect || !_iconLayer)
         return;
     UiParticlePoof::Play(_sparkleEffect, _iconLayer->Object(), point, behind, Object(), SparkleScale);
 }
 
-void UI_ClearRankingPopup::PlayStarsAround(const Ref<UiRect>& row)
+void ClearRankingPopup::PlayStarsAround(const Ref<UiRect>& row)
 {
     if (!row || !_iconLayer)
         return;
@@ -650,7 +650,7 @@ void UI_ClearRankingPopup::PlayStarsAround(const Ref<UiRect>& row)
          }).Unscaled());
 }
 
-void UI_ClearRankingPopup::ShowContinue(float duration)
+void ClearRankingPopup::ShowContinue(float duration)
 {
     Keep(UiTween::Fade(*_continueLabel, 1.0f, duration));
     _gate.MarkContinueShown();
@@ -658,7 +658,7 @@ void UI_ClearRankingPopup::ShowContinue(float duration)
         _dimButton->SetInteractable(true);
 }
 
-void UI_ClearRankingPopup::OnTap()
+void ClearRankingPopup::OnTap()
 {
     if (!_gate.TryClose())
         return;
@@ -667,14 +667,19 @@ void UI_ClearRankingPopup::OnTap()
     Close();
 }
 
-void UI_ClearRankingPopup::Sound(AudioLibrarySounds sound) const
+void ClearRankingPopup::Sound(AudioLibrarySounds sound) const
 {
     if (SoundSink)
         return SoundSink(sound);
     Guarded("[ClearRankingPopup] sfx skipped", [sound] { Setting::PlaySFX(sound, 1.0f); }, LogLevel::Warning);
 }
 
-std::array<Ref<UiRect>, UI_ClearRankingPopup::RowCount> UI_ClearRankingPopup::RowRects() const
+void ClearRankingPopup::Haptic() const
+{
+    Guarded("[ClearRankingPopup] haptic skipped", [] { RewardArrivalHaptic::Pulse(); }, LogLevel::Warning);
+}
+
+std::array<Ref<UiRect>, ClearRankingPopup::RowCount> ClearRankingPopup::RowRects() const
 {
     std::array<Ref<UiRect>, RowCount> rects;
     for (int k = 0; k < RowCount; ++k)
@@ -687,21 +692,21 @@ std::array<Ref<UiRect>, UI_ClearRankingPopup::RowCount> UI_ClearRankingPopup::Ro
     return rects;
 }
 
-Ref<UiRect> UI_ClearRankingPopup::RowAt(int rank) const
+Ref<UiRect> ClearRankingPopup::RowAt(int rank) const
 {
     if (rank < 1 || rank > RowCount)
         return nullptr;
     return RowRects()[rank - 1];
 }
 
-Ref<Label> UI_ClearRankingPopup::ScoreTextAt(int rank) const
+Ref<Label> ClearRankingPopup::ScoreTextAt(int rank) const
 {
     if (!RowAt(rank))
         return nullptr;
     return IsArena() ? _arenaRows[rank - 1]->MedalCountLabel() : _weeklyRows[rank - 1]->ScoreText();
 }
 
-Ref<UiRect> UI_ClearRankingPopup::ScoreTargetAt(int rank) const
+Ref<UiRect> ClearRankingPopup::ScoreTargetAt(int rank) const
 {
     if (!RowAt(rank))
         return nullptr;
@@ -711,7 +716,7 @@ Ref<UiRect> UI_ClearRankingPopup::ScoreTargetAt(int rank) const
     return icon ? Ref<UiRect>(icon->GetRect()) : nullptr;
 }
 
-void UI_ClearRankingPopup::KillAll()
+void ClearRankingPopup::KillAll()
 {
     for (const Tween& tween : std::exchange(_tweens, {}))
         tween.Kill();
@@ -722,7 +727,7 @@ void UI_ClearRankingPopup::KillAll()
     }
 }
 
-void UI_ClearRankingPopup::OnRelease()
+void ClearRankingPopup::OnRelease()
 {
     KillAll();
     UI_Popup::OnRelease();
