@@ -15,6 +15,7 @@
 #include "events/arena/ui/arena_presenter.h"
 #include "events/arena/ui/arena_screens.h"
 #include "lobby/ui/lobby_side_icon.h"
+#include "ui/effects/reward_sounds.h"
 #include "ui/reward_fly/fly_target.h"
 #include "ui/reward_fly/reward_fly.h"
 #include "ui/scenes/scene_transitions.h"
@@ -24,6 +25,8 @@ namespace Pourwell::Arena
 {
 namespace
 {
+/// What flies to the icon for each medal.
+constexpr std::string_view MedalSprite = "common/trophy";
 
 struct ActiveIcon
 {
@@ -310,10 +313,16 @@ Task<> ArenaLobbyIcon::PlayMedalGainForLobbyEntryAsync(std::stop_token stop)
     const Ref<ArenaLobbyIcon> icon = Active().icon;
     if (!icon || !icon->IsActiveAndEnabled() || !icon->_root || !icon->_root->Object().IsActiveInHierarchy())
         co_return;
+    const SpritePtr medal = Sprites::Find(MedalSprite);
+    if (!medal)
+        co_return;
     const auto done = std::make_shared<bool>(false);
-    const RewardFlyRequests requests{{Sprites::Find("common/trophy"), *medals, FlyTarget::Medal()}};
+    const RewardFlyRequests requests{{medal, *medals, FlyTarget::Medal()}};
     const Vec2 centre = GameServices::UI().Root().Position();
-    RewardFly::PlayToWhenTargetSettles(centre, requests, icon->_root, std::nullopt, [done] { *done = true; });
+    CenterFlySfx::PlayAppear();
+    RewardFly::PlayToWhenTargetSettles(
+        centre, requests, icon->_root, std::nullopt, [done] { *done = true; },
+        [](const RewardFlyRequest&) { CenterFlySfx::PlayArrive(); });
     co_await Wait::Until([done] { return *done; }, stop);
 }
 

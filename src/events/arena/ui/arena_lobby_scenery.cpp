@@ -1,5 +1,6 @@
 #include "events/arena/ui/arena_lobby_scenery.h"
 
+#include "base/errors.h"
 #include "base/log.h"
 #include "engine/scene/time.h"
 #include "engine/system/engine_state.h"
@@ -32,8 +33,10 @@ ArenaSilhouetteTrip ArenaSilhouetteTrip::Plan(SeededRandom& rng, const std::vect
                                               const std::vector<ArenaSwimLane>& lanes, int previousKind, float minSpeed,
                                               float maxSpeed)
 {
-    if (kinds.empty() || lanes.empty())
-        throw std::invalid_argument("A trip needs a kind and a lane.");
+    if (kinds.empty())
+        throw ArgumentError("No silhouette kinds (kinds)");
+    if (lanes.empty())
+        throw ArgumentError("No swim lanes (lanes)");
     const int count = static_cast<int>(kinds.size());
     int kind = rng.Next(count);
     if (kind == previousKind && count >= 2)
@@ -52,7 +55,8 @@ ArenaSilhouetteTrip ArenaSilhouetteTrip::Plan(SeededRandom& rng, const std::vect
     trip.FromX = leftToRight ? band.CenterX - reach : band.CenterX + reach;
     trip.ToX = leftToRight ? band.CenterX + reach : band.CenterX - reach;
     trip.Y = band.MinY + (band.MaxY - band.MinY) * r1;
-    const float speed = std::max(1.0f, minSpeed + (maxSpeed - minSpeed) * r2);
+    // A nearer lane is larger, and swims faster in proportion.
+    const float speed = std::max(1.0f, scale * (minSpeed + (maxSpeed - minSpeed) * r2));
     trip.Duration = std::abs(trip.ToX - trip.FromX) / speed;
     trip.BobPhase = r3;
     return trip;
@@ -151,6 +155,9 @@ void ArenaLobbySilhouettes::TrySpawn()
             laneBusy = laneBusy || (_active[i] && _trips[i].Lane == trip.Lane);
         if (laneBusy)
             continue;
+        // A kind without its picture would swim as a blank square: it waits for the next spawn instead.
+        if (!_kinds[trip.Kind].Sprite)
+            return;
         Image& image = *_slots[slot];
         image.SetSprite(_kinds[trip.Kind].Sprite);
         image.SetColor(_tint);

@@ -1,5 +1,6 @@
 #include "events/arena/ui/arena_presenter.h"
 
+#include "base/format.h"
 #include "events/common/ui/coral_garden_panel_presenter.h"
 #include "localization/loc.h"
 
@@ -23,6 +24,16 @@ std::string ArenaPresenter::Text::Enter()
     return Loc::Get("Arena_Enter");
 }
 
+std::string ArenaPresenter::Text::RoundFormat()
+{
+    return Loc::Get("Common_RoundN");
+}
+
+std::string ArenaPresenter::Text::RoundClearFormat()
+{
+    return Loc::Get("Clear_RoundNClear");
+}
+
 std::string ArenaPresenter::Text::Finished()
 {
     return Loc::Get("Time_Finished");
@@ -36,6 +47,16 @@ std::string ArenaPresenter::Text::Claim()
 std::string ArenaPresenter::Text::Confirm()
 {
     return Loc::Get("Common_Confirm");
+}
+
+std::string ArenaPresenter::Text::Rank()
+{
+    return Loc::Get("Arena_Rank");
+}
+
+std::string ArenaPresenter::Text::Reward()
+{
+    return Loc::Get("Common_Reward");
 }
 
 std::string ArenaPresenter::Text::IntroDesc01()
@@ -128,7 +149,7 @@ std::string ArenaPresenter::PlayLabel(const ArenaSnapshot& s)
 
 std::string ArenaPresenter::RoundLabel(int rounds)
 {
-    return Loc::Get("Common_RoundN", rounds + 1);
+    return Format(Text::RoundFormat(), rounds + 1);
 }
 
 std::string ArenaPresenter::RankNumber(int rank)

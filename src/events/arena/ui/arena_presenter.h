@@ -65,9 +65,15 @@ namespace Text
 {
 std::string Title();
 std::string Enter();
+/// "Round {0}", for the round about to be played.
+std::string RoundFormat();
+/// "Round {0} Clear", for the round just cleared.
+std::string RoundClearFormat();
 std::string Finished();
 std::string Claim();
 std::string Confirm();
+std::string Rank();
+std::string Reward();
 std::string IntroDesc01();
 std::string IntroDesc02();
 std::string Info1();

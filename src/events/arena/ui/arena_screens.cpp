@@ -284,7 +284,8 @@ void ArenaBoardPanel::FlyThenFinish(const Reward& reward)
 {
     const RewardFlyRequests requests = ArenaRewardIcons::Flights(reward);
     const Ref<UiRect> target = FlyTargetRegistry::Resolve(FlyTarget::Gold());
-    const Ref<UiRect> from = _actionButton ? Ref<UiRect>(_actionButton->GetRect()) : Ref<UiRect>();
+    const Ref<UiRect> from =
+        _goldFlyFrom ? _goldFlyFrom : (_actionButton ? Ref<UiRect>(_actionButton->GetRect()) : Ref<UiRect>());
     if (requests.empty() || !target || !from)
         return Finish();
     RewardFly::PlayToWhenTargetSettles(from, requests, target, target->LocalRect().Center(),

@@ -76,6 +76,8 @@ private:
     Ref<Image> _resultRewardIcon;
     Ref<UI_Button> _actionButton;
     Ref<Label> _actionLabel;
+    /// Where the claimed reward's flight starts.
+    Ref<UiRect> _goldFlyFrom;
     Ref<ScrollView> _scroll;
     Ref<UiRect> _content;
     Ref<UiRect> _listRoot;

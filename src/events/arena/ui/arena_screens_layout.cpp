@@ -52,6 +52,7 @@ void ArenaBoardPanel::BuildLayout()
     Kit::Paragraph(*_resultTop, "Caption", Kit::Key("Arena_Rank"), {{-250, 50}, {360, 60}}, 44);
     _resultRank = Kit::Text(*_resultTop, "Rank", "", {{-250, -30}, {360, 100}}, 84, Tone::Gold);
     _resultRewardIcon = Kit::Picture(*_resultTop, "RewardIcon", "common/coin", {{130, 0}, {110, 110}});
+    _goldFlyFrom = _resultRewardIcon->GetRect();
     _resultReward = Kit::Text(*_resultTop, "Reward", "", {{300, 0}, {220, 100}}, 72, Tone::Gold);
 
     UiRect& listRoot = Kit::Fill(listGroup, "List", {.bottom = ActiveListInsets.y, .top = ActiveListInsets.x});

@@ -1,3 +1,4 @@
+#include "base/errors.h"
 #include "engine/canvas/controls.h"
 #include "events/arena/ui/arena_board_open_choreography.h"
 #include "events/arena/ui/arena_entrance.h"
@@ -214,6 +215,36 @@ TEST_F(ArenaScreens, TheEntrancePlaysItsClipLightsAtItsCueAndResets)
     EXPECT_TRUE(completed.empty());
 }
 
+TEST_F(ArenaScreens, ASilhouetteWithoutItsPictureNeverSwims)
+{
+    UiRect& sea = UiRect::Create("Sea");
+    std::vector<Ref<Image>> slots;
+    for (int i = 0; i < 2; ++i)
+        slots.emplace_back(sea.CreateChild("Slot").Add<Image>());
+    const std::vector<ArenaSwimLane> lanes{{.HalfWidth = 300, .MinY = 0, .MaxY = 100}};
+    // The most silhouettes seen at once over a while.
+    const auto mostShown = [&] {
+        std::ptrdiff_t most = 0;
+        for (int step = 0; step < 40; ++step)
+        {
+            RunFor(0.25);
+            most = std::max(
+                most, std::ranges::count_if(slots, [](const auto& slot) { return slot->Object().IsActiveSelf(); }));
+        }
+        return most;
+    };
+
+    UiRect& blankSea = sea.CreateChild("Blank");
+    blankSea.Add<ArenaLobbySilhouettes>(slots, std::vector<ArenaSilhouetteKind>{{nullptr, true, 80.0f}}, lanes);
+    EXPECT_EQ(mostShown(), 0);
+    blankSea.Object().Destroy();
+    RunFor(0.1);
+
+    const std::vector<ArenaSilhouetteKind> star{{Sprites::Find("common/star"), true, 80.0f}};
+    sea.Add<ArenaLobbySilhouettes>(slots, star, lanes);
+    EXPECT_EQ(mostShown(), 1);
+}
+
 TEST(ArenaBoardOpening, PiecesComeInOrderAndLateRowsTogether)
 {
     using namespace ArenaBoardOpenChoreography;
@@ -284,6 +315,14 @@ TEST(ArenaSilhouettes, TripsCrossTheirLaneAndChangeKind)
     const ArenaSilhouetteTrip one = ArenaSilhouetteTrip::Plan(rng, {two[0]}, lane, 0, 100.0f, 100.0f);
     EXPECT_EQ(one.Kind, 0);
     EXPECT_FLOAT_EQ(ArenaSilhouetteSwim::Position(one, one.Duration, 50.0f, 0.0f).x, one.ToX);
+
+    // A nearer lane doubles the size and the speed: the margin grows, the crossing takes less time.
+    const std::vector<ArenaSwimLane> near{{.CenterX = 0, .HalfWidth = 300, .MinY = 10, .MaxY = 10, .Scale = 2}};
+    const ArenaSilhouetteTrip big = ArenaSilhouetteTrip::Plan(rng, {two[0]}, near, -1, 100.0f, 100.0f);
+    EXPECT_FLOAT_EQ(std::abs(big.FromX), 400.0f);
+    EXPECT_FLOAT_EQ(big.Duration, 4.0f);
+    EXPECT_THROW(ArenaSilhouetteTrip::Plan(rng, {}, lane, -1, 100.0f, 100.0f), ArgumentError);
+    EXPECT_THROW(ArenaSilhouetteTrip::Plan(rng, two, {}, -1, 100.0f, 100.0f), ArgumentError);
 }
 } // namespace
 } // namespace Pourwell::Arena
