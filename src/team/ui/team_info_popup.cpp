@@ -1,6 +1,8 @@
 #include "team/ui/team_info_popup.h"
 
 #include "app/root/game_services.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/ui_layout.h"
 #include "engine/input/input.h"
 #include "localization/loc.h"
 #include "team/team_runtime.h"
@@ -26,6 +28,9 @@ constexpr Vec2 MenuButtonSize{396.0f, 104.0f};
 constexpr float MenuSpacing = 12.0f;
 constexpr int MenuColumns = 2;
 constexpr float ScrollCloseDistance = 8.0f;
+constexpr float MenuWidth = MenuColumns * 396.0f + (MenuColumns + 1) * MenuSpacing;
+/// Between the row and the menu that lies over its neighbours.
+constexpr float MenuGap = 4.0f;
 
 struct MenuEntry
 {
@@ -47,6 +52,11 @@ float MenuHeight(std::size_t buttons)
 {
     const auto lines = static_cast<float>((buttons + MenuColumns - 1) / MenuColumns);
     return lines * (MenuButtonSize.y + MenuSpacing) + MenuSpacing;
+}
+
+std::array<const MenuEntry*, MenuEntries.size() + 1> AllEntries()
+{
+    return {&MenuEntries[0], &MenuEntries[1], &MenuEntries[2], &MenuEntries[3], &ProfileEntry};
 }
 
 /// Where a shown rectangle lies on the screen, for the presses that close the menu.
@@ -75,28 +85,31 @@ bool OverRowTap(const UiRect& rows, Vec2 screenPoint)
     return false;
 }
 
-/// A member row that a tap opens, with its menu beneath: the actions that the player's role allows, and the profile.
-UiRect& AddMenuRow(UiRect& rows, const std::vector<MemberAction>& actions, bool open)
+/// A member row that a tap opens, with its hidden menu: every action and the profile.
+UiRect& AddMenuRow(UiRect& rows)
 {
     UiRect& row = TeamMemberRow::Add(rows);
     UiRect& tap = Kit::Node(row, "Tap", {{0, 0}, {TeamMemberRow::Width, TeamMemberRow::Height}, Anchor::Top});
     tap.Object().SetAsFirstSibling();
     Kit::MakeButton(tap);
-    if (!open)
-        return row;
-    std::vector<const MenuEntry*> shown;
-    for (const MenuEntry& entry : MenuEntries)
-    {
-        if (std::ranges::find(actions, entry.action) != actions.end())
-            shown.push_back(&entry);
-    }
-    shown.push_back(&ProfileEntry);
-    const float menuHeight = MenuHeight(shown.size());
-    row.SetSizeDelta({TeamMemberRow::Width, TeamMemberRow::Height + menuHeight});
-    for (SceneObject* piece : row.Object().Children())
-        UiRect::Of(*piece).SetAnchoredY(UiRect::Of(*piece).AnchoredPosition().y + menuHeight / 2);
-    tap.SetAnchoredY(0);
-    UiRect& menu = Kit::Node(row, "Actions", {{0, 0}, {TeamMemberRow::Width, menuHeight}, Anchor::Bottom});
+
+    UiRect& menu = Kit::Node(row, "Actions", {{0, 0}, {MenuWidth, MenuHeight(1)}, Anchor::Bottom});
+    // The menu's own sheet takes the presses between its buttons, so that they do not reach the rows beneath.
+    UiRect& back = Kit::Card(menu, "Back", {{}, {MenuWidth, MenuHeight(1)}}, Tone::Blue).Stretch();
+    back.Object().Get<Image>()->SetHitTarget(true);
+    for (const MenuEntry* entry : AllEntries())
+        Kit::TextButton(menu, std::string(entry->name), Kit::Key(entry->key), {{}, MenuButtonSize, Anchor::Top},
+                        entry->tone);
+    menu.Object().SetActive(false);
+    return row;
+}
+
+/// Lays the shown buttons out in two columns, a last one alone in the middle, and sizes the sheet to them.
+void LayOutMenu(UiRect& menu, const std::vector<const MenuEntry*>& shown)
+{
+    menu.SetSizeDelta({MenuWidth, MenuHeight(shown.size())});
+    for (const MenuEntry* entry : AllEntries())
+        TeamViewKit::Active(menu, entry->name, false);
     for (std::size_t index = 0; index < shown.size(); ++index)
     {
         const int column = static_cast<int>(index) % MenuColumns;
@@ -104,10 +117,35 @@ UiRect& AddMenuRow(UiRect& rows, const std::vector<MemberAction>& actions, bool 
         const bool alone = index + 1 == shown.size() && column == 0;
         const float x = alone ? 0.0f : (column == 0 ? -1.0f : 1.0f) * (MenuButtonSize.x + MenuSpacing) / 2.0f;
         const float y = -MenuSpacing - static_cast<float>(line) * (MenuButtonSize.y + MenuSpacing);
-        Kit::TextButton(menu, std::string(shown[index]->name), Kit::Key(shown[index]->key),
-                        {{x, y}, MenuButtonSize, Anchor::Top}, shown[index]->tone);
+        if (const Ref<UiRect> button = TeamViewKit::Find<UiRect>(menu, shown[index]->name))
+        {
+            button->Place(Anchor::Top, {x, y}, MenuButtonSize);
+            button->SetActive(true);
+        }
     }
-    return row;
+}
+
+/// Below the row, or above it when the list has no room for it below.
+void PlaceMenu(UiRect& menu, const UiRect& row, const UiRect& viewport)
+{
+    UiLayout::Flush();
+    const Rect rowRect = row.RectIn(viewport.Object());
+    const bool below = rowRect.y - MenuGap - menu.SizeDelta().y >= viewport.LocalRect().y;
+    const Vec2 edge = below ? Anchor::Bottom : Anchor::Top;
+    menu.SetAnchors(edge, edge).SetPivot(below ? Anchor::Top : Anchor::Bottom);
+    menu.SetAnchoredPosition({0.0f, below ? -MenuGap : MenuGap});
+}
+
+std::vector<const MenuEntry*> ShownEntries(const std::vector<MemberAction>& actions)
+{
+    std::vector<const MenuEntry*> shown;
+    for (const MenuEntry& entry : MenuEntries)
+    {
+        if (std::ranges::find(actions, entry.action) != actions.end())
+            shown.push_back(&entry);
+    }
+    shown.push_back(&ProfileEntry);
+    return shown;
 }
 } // namespace
 
@@ -117,6 +155,10 @@ void TeamInfoPopup::Set()
     Bind(EditButton, [this] {
         Close();
         TeamPopups::OpenEdit();
+    });
+    Bind(RequestsButton, [this] {
+        Close();
+        TeamPopups::OpenJoinRequests();
     });
     Bind(LeaveButton, [] {
         if (const Ref<TeamLeavePopup> leave = GameServices::UI().OpenPopup<TeamLeavePopup>())
@@ -152,6 +194,9 @@ void TeamInfoPopup::Redraw()
     TeamViewKit::Stat(root, Type, Loc::Get("Team_TypeShort"), TeamFormState::TypeText(team.IsPublic));
     const bool canEdit = TeamInfoPresenter::CanEdit(myRole);
     TeamViewKit::Active(root, EditButton, canEdit);
+    TeamViewKit::Active(root, RequestsButton, false);
+    TeamViewKit::Text(root, std::string(RequestsButton) + "/Text",
+                      Loc::Get("Team_RequestsN", CountOf(service->State().Requests)));
     // Alone, the leave button takes the middle of the footer.
     if (const Ref<UI_Button> leave = TeamViewKit::Find<UI_Button>(root, LeaveButton))
         leave->GetRect().SetAnchoredX(canEdit ? FooterOffset : 0.0f);
@@ -169,10 +214,10 @@ void TeamInfoPopup::Redraw()
     {
         const std::vector<MemberAction> actions = TeamInfoPresenter::Actions(myRole, member, me);
         const bool open = _expandedUserId == member.UserId && member.UserId != me;
-        UiRect& row = AddMenuRow(UiRect::Of(*rowsObject), actions, open);
+        UiRect& row = AddMenuRow(UiRect::Of(*rowsObject));
         TeamMemberRow::Fill(row, member, me, true);
         if (open)
-            ShowOpenMenu(row, UiRect::Of(*rowsObject));
+            ShowOpenMenu(row, UiRect::Of(*rowsObject), actions);
         PassTouchesToTap(row);
         const std::string id = member.UserId;
         TeamViewKit::Bind(row, "Tap", [this, id] { Toggle(id); });
@@ -195,14 +240,19 @@ void TeamInfoPopup::Redraw()
     _animateNext = false;
 }
 
-void TeamInfoPopup::ShowOpenMenu(UiRect& row, const UiRect& rows)
+void TeamInfoPopup::ShowOpenMenu(UiRect& row, const UiRect& rows, const std::vector<MemberAction>& actions)
 {
-    const Ref<SceneObject> menu = row.Object().TryFind("Actions");
+    const Ref<UiRect> menu = TeamViewKit::Find<UiRect>(row, "Actions");
     if (!menu)
         return;
-    _openMenu = UiRect::Of(*menu);
+    _openMenu = menu;
+    LayOutMenu(*menu, ShownEntries(actions));
+    menu->SetActive(true);
+    if (const Ref<SceneObject> viewport = rows.Object().Parent())
+        PlaceMenu(*menu, row, UiRect::Of(*viewport));
+    TeamViewKit::Overlay(menu.Get());
     if (_animateNext)
-        TeamMenuTween::In(_openMenu.Get());
+        TeamMenuTween::In(menu.Get());
     _menuScrollFrom = rows.AnchoredPosition();
 }
 

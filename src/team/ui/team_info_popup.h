@@ -1,6 +1,7 @@
 #pragma once
 
 #include "team/ui/team_popup_base.h"
+#include "team/ui/team_presenters.h"
 
 namespace Pourwell::Team
 {
@@ -15,8 +16,11 @@ public:
     static constexpr std::string_view Members = "Popup/Content/Info/Members";
     static constexpr std::string_view BestLevel = "Popup/Content/Info/Required";
     static constexpr std::string_view Type = "Popup/Content/Info/Type";
-    static constexpr std::string_view EditButton = "Popup/Buttons/Button_Edit";
-    static constexpr std::string_view LeaveButton = "Popup/Buttons/Button_Leave";
+    static constexpr std::string_view ProfileAction = "Btn_Profile";
+    static constexpr std::string_view EditButton = "Popup/Content/Actions/Button_Edit";
+    /// Never shown here: the team panel offers the requests.
+    static constexpr std::string_view RequestsButton = "Popup/Content/Actions/Button_Requests";
+    static constexpr std::string_view LeaveButton = "Popup/Content/Actions/Button_Leave";
     static constexpr std::string_view MembersHeader = "Popup/Content/MembersHeader";
     static constexpr std::string_view Rows = "Popup/Content/Scroll/Viewport/Rows";
 
@@ -33,7 +37,8 @@ public:
 
 private:
     static Task<> RoleAsync(Ref<TeamInfoPopup> self, std::string userId, TeamRole role);
-    void ShowOpenMenu(UiRect& row, const UiRect& rows);
+    /// Lays the menu out over the rows beneath (or above) the member's row, drawn above them.
+    void ShowOpenMenu(UiRect& row, const UiRect& rows, const std::vector<MemberAction>& actions);
     /// A scroll of the list or a press outside the menu and every row closes it.
     void OnLateUpdate() override;
 

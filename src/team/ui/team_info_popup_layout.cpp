@@ -9,6 +9,8 @@ namespace Pourwell::Team
 {
 namespace
 {
+constexpr float ActionsHeight = 230.0f;
+
 void ConfirmLayout(UiRect& card)
 {
     Kit::Paragraph(card, "Message", {}, {{0, -40}, {760, 150}}, 52).SetMarkup(true);
@@ -18,11 +20,17 @@ void ConfirmLayout(UiRect& card)
 
 void TeamInfoPopup::BuildLayout()
 {
-    const Kit::PopupFrame frame = BuildFrame({960, 1640});
+    const Kit::PopupFrame frame = BuildFrame({960, 1640}, ActionsHeight);
     TeamViewLayout::TeamCard(frame.card);
 
-    Kit::TextButton(frame.footer, "Button_Edit", Kit::Key("Team_Edit"), {{-205, 0}, Kit::HalfButton}, Tone::Blue);
-    Kit::TextButton(frame.footer, "Button_Leave", Kit::Key("Common_Leave"), {{205, 0}, Kit::HalfButton}, Tone::Red)
+    // The card's actions stand below it, where the other popups have their buttons.
+    UiRect& actions = Kit::Node(frame.card, "Actions",
+                                {{0, -ActionsHeight}, {frame.card.SizeDelta().x, ActionsHeight}, Anchor::Bottom});
+    Kit::TextButton(actions, "Button_Edit", Kit::Key("Team_Edit"), {{-205, 0}, Kit::HalfButton}, Tone::Blue);
+    Kit::TextButton(actions, "Button_Requests", {}, {{0, 0}, Kit::HalfButton}, Tone::Blue)
+        .button.Object()
+        .SetActive(false);
+    Kit::TextButton(actions, "Button_Leave", Kit::Key("Common_Leave"), {{205, 0}, Kit::HalfButton}, Tone::Red)
         .button.Object()
         .Add<GroupAlpha>();
 }

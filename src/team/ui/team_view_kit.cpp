@@ -1,6 +1,7 @@
 #include "team/ui/team_view_kit.h"
 
 #include "base/strings.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "server/game_server.h"
 #include "server/time/server_time.h"
@@ -77,6 +78,32 @@ void TeamViewKit::ClearRows(const UiRect& root, std::string_view rowsPath)
         child->SetActive(false);
         child->Destroy();
     }
+}
+
+namespace
+{
+/// The order that a canvas draws by: its own when it sorts by itself, else that of the canvas above it.
+int DrawnSortingOrder(const Canvas& canvas)
+{
+    if (canvas.OverridesSorting() || canvas.IsRoot())
+        return canvas.SortingOrder();
+    const Ref<SceneObject> parent = canvas.Object().Parent();
+    const Ref<Canvas> above = parent ? parent->GetInParent<Canvas>() : nullptr;
+    return above ? DrawnSortingOrder(*above) : canvas.SortingOrder();
+}
+} // namespace
+
+void TeamViewKit::Overlay(UiRect* target)
+{
+    if (!target)
+        return;
+    const Ref<SceneObject> parent = target->Object().Parent();
+    const Ref<Canvas> above = parent ? parent->GetInParent<Canvas>() : nullptr;
+    const Ref<Canvas> own = target->Object().Get<Canvas>();
+    Canvas& canvas = own ? *own : target->Object().Add<Canvas>();
+    canvas.SetOverrideSorting(true);
+    if (above)
+        canvas.SetSortingOrder(DrawnSortingOrder(*above) + 1);
 }
 
 void TeamViewKit::ShowLastError()

@@ -34,12 +34,15 @@ void Text(const UiRect& root, std::string_view path, const std::optional<std::st
 void Active(const UiRect& root, std::string_view path, bool on);
 void Interactable(const UiRect& root, std::string_view path, bool on);
 void Bind(const UiRect& root, std::string_view path, std::function<void()> action);
-/// Removes every child whose name does not end in "Template".
 /// A stat block: its "Title" and its "Value".
 void Stat(const UiRect& root, std::string_view path, const std::string& title, const std::string& value);
 /// The emblem's picture from the catalog; an unknown id shows the first emblem.
 void Emblem(const UiRect& root, std::string_view path, const std::optional<std::string>& emblemId);
+/// Removes every child whose name does not end in "Template".
 void ClearRows(const UiRect& root, std::string_view rowsPath);
+/// Draws the target above everything around it, its own canvas sorting one above the one that it lies in. It then
+/// also takes hits before its neighbours, and is not clipped by the list that holds it.
+void Overlay(UiRect* target);
 void ShowLastError();
 } // namespace TeamViewKit
 } // namespace Pourwell::Team

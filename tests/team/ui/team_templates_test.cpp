@@ -5,6 +5,7 @@
 #include "team/ui/team_gold_gain.h"
 #include "team/ui/team_toast.h"
 #include "team/ui/team_tutorial.h"
+#include "team/ui/team_view_kit.h"
 
 namespace Pourwell::Team
 {
@@ -93,6 +94,21 @@ TEST_F(TeamTemplates, GoldFloatsFromACopyOfTheHiddenTemplateAndIsGone)
     EXPECT_GT(UiRect::Of(last).AnchoredPosition().y, 40.0f);
     Wait(0.7);
     EXPECT_EQ(CountNamed(popup.Object(), "GoldGain"), 1);
+}
+TEST_F(TeamTemplates, OverlaySortsOneAboveTheCanvasThatItLiesIn)
+{
+    UiRect& popup = Canvas::Create("Popup", 7).GetRect();
+    UiRect& list = popup.CreateChild("List").Add<UiRect>();
+    list.Object().Add<Canvas>();
+    UiRect& menu = list.CreateChild("Menu").Add<UiRect>();
+    TeamViewKit::Overlay(&menu);
+    const Ref<Canvas> canvas = menu.Object().Get<Canvas>();
+    ASSERT_TRUE(canvas);
+    EXPECT_TRUE(canvas->OverridesSorting());
+    EXPECT_EQ(canvas->SortingOrder(), 8);
+    TeamViewKit::Overlay(&menu);
+    EXPECT_EQ(menu.Object().GetAll<Canvas>().size(), 1u);
+    TeamViewKit::Overlay(nullptr);
 }
 } // namespace
 } // namespace Pourwell::Team
