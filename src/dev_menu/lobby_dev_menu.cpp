@@ -2,6 +2,7 @@
 
 #include "app/player/player_data.h"
 #include "base/log.h"
+#include "dev_menu/dev_menu_letters.h"
 #include "dev_menu/dev_menu_parts.h"
 #include "dev_menu/lobby_dev_menu_actions.h"
 #include "dev_menu/ui_dev_popup.h"
@@ -46,10 +47,11 @@ LobbyDevMenu::LobbyDevMenu(std::function<int()> currentLevel, std::function<void
         .hasEntryHeart = [isTestSource] { return isTestSource() || !PlayerData::IsInitialized() || HasEntryHeart(); }};
     const auto productionLevel = [] { return Core::StageSourceModeRepository().ProductionLevel(); };
     _actions = std::make_shared<LobbyDevMenuActions>(std::make_shared<DevPlayerDataActions>(), std::move(navigator),
-                                                     DevStageSource::Make(productionLevel, std::move(lifetime)),
+                                                     DevStageSource::Make(productionLevel, lifetime),
                                                      std::move(currentLevel), ShowBanner);
     _access = std::make_unique<DevMenuAccessController>([actions = _actions] { UI_DevPopup::Toggle(actions); },
                                                         DevMenuSharedRuntime::Current().AccessState);
+    DevMenuLetters::RenderAhead(_actions, std::move(lifetime));
 }
 
 LobbyDevMenu::~LobbyDevMenu() = default;

@@ -47,6 +47,11 @@ StatusLook LookOf(DevStatusKind kind)
 }
 } // namespace
 
+std::string UI_DevPopup::StatusPrefix(DevStatusKind kind)
+{
+    return LookOf(kind).prefix;
+}
+
 void UI_DevPopup::Toggle(std::shared_ptr<IDevMenuActions> actions)
 {
     UIManager& ui = GameServices::UI();
@@ -102,24 +107,32 @@ bool UI_DevPopup::IsShowingMenu() const
     return Object().IsActiveInHierarchy() && _menuPanel && _menuPanel->Object().IsActiveSelf();
 }
 
+std::vector<std::unique_ptr<IDevTabPresenter>> UI_DevPopup::MakePresenters(IDevMenuActions& actions,
+                                                                           DevMenuRuntimeState& state, DevStatus status,
+                                                                           std::function<void()> close,
+                                                                           std::function<void()> rebuild)
+{
+    std::vector<std::unique_ptr<IDevTabPresenter>> presenters;
+    presenters.push_back(std::make_unique<StageDevTab>(actions, state, status, close));
+    presenters.push_back(std::make_unique<InventoryDevTab>(actions, status));
+    presenters.push_back(std::make_unique<EnvironmentDevTab>(actions, status, close));
+    // A feature's section closes the menu to show one of its screens, which the settings that led here would cover.
+    // Each popup closes as usual, after its animation: the button that asked for it is still running.
+    const auto closeForScreen = [] { GameServices::UI().ClosePopups<UI_Popup>(); };
+    presenters.push_back(std::make_unique<ContentDevTab>(state, status, closeForScreen, std::move(rebuild)));
+    presenters.push_back(std::make_unique<AdsPolicyDevTab>(status));
+    presenters.push_back(std::make_unique<TeamDevTab>(status));
+    return presenters;
+}
+
 void UI_DevPopup::RebuildPresenters()
 {
     _presenters.clear();
     if (!_actions || !_state)
         return;
-    IDevMenuActions& actions = *_actions;
     const DevStatus status = [this](DevStatusKind kind, const std::string& message) { ShowStatus(kind, message); };
-    const auto close = [this] { Close(); };
-    _presenters.push_back(std::make_unique<StageDevTab>(actions, *_state, status, close));
-    _presenters.push_back(std::make_unique<InventoryDevTab>(actions, status));
-    _presenters.push_back(std::make_unique<EnvironmentDevTab>(actions, status, close));
-    // A feature's section closes the menu to show one of its screens, which the settings that led here would cover.
-    // Each popup closes as usual, after its animation: the button that asked for it is still running.
-    const auto closeForScreen = [] { GameServices::UI().ClosePopups<UI_Popup>(); };
-    _presenters.push_back(
-        std::make_unique<ContentDevTab>(*_state, status, closeForScreen, [this] { RebuildSelectedTabFromTop(); }));
-    _presenters.push_back(std::make_unique<AdsPolicyDevTab>(status));
-    _presenters.push_back(std::make_unique<TeamDevTab>(status));
+    _presenters =
+        MakePresenters(*_actions, *_state, status, [this] { Close(); }, [this] { RebuildSelectedTabFromTop(); });
 }
 
 void UI_DevPopup::BuildTabs()

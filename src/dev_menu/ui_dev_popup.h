@@ -26,11 +26,20 @@ public:
     static constexpr float StatusFadeSeconds = 1.0f;
     static constexpr int TabCount = 6;
     static const std::array<const char*, TabCount> TabNames;
+    static constexpr const char* Title = "개발자 메뉴";
     static constexpr Color SelectedTabColor{0.18f, 0.55f, 0.95f, 1.0f};
     static constexpr Color UnselectedTabColor{0.22f, 0.25f, 0.31f, 1.0f};
 
     /// Closes the menu when it shows, else opens it bound to the scene's actions: what the hidden control does.
     static void Toggle(std::shared_ptr<IDevMenuActions> actions);
+    /// The pages of the six tabs, in order. Their rows report through status and close the menu through close;
+    /// rebuild shows the selected page again from its top.
+    static std::vector<std::unique_ptr<IDevTabPresenter>> MakePresenters(IDevMenuActions& actions,
+                                                                         DevMenuRuntimeState& state, DevStatus status,
+                                                                         std::function<void()> close,
+                                                                         std::function<void()> rebuild);
+    /// The words of the status line that come before its message.
+    static std::string StatusPrefix(DevStatusKind kind);
 
     void BuildLayout();
     bool AllowDuplicate() const override { return false; }

@@ -27,7 +27,7 @@ void UI_DevPopup::BuildLayout()
 {
     UiRect& body = Kit::Panel(RootRect(), "Popup", {{}, PanelSize}, Tone::Blue);
     _menuPanel = Kit::Fill(body, "MenuPanel");
-    Kit::Text(*_menuPanel, "Title", "개발자 메뉴", {{0, -44}, {700, 80}, Anchor::Top}, 60, Tone::Blue);
+    Kit::Text(*_menuPanel, "Title", Title, {{0, -44}, {700, 80}, Anchor::Top}, 60, Tone::Blue);
     _closeButton = Kit::CloseButton(body, {26, 34});
 
     UiRect& bar = Kit::Node(*_menuPanel, "TabBar", {{0, -TabBarTop}, {PanelSize.x - 40, TabHeight}, Anchor::Top});

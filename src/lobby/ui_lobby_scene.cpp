@@ -6,6 +6,7 @@
 #include "analytics/analytics_event_context.h"
 #include "analytics/analytics_events.h"
 #include "analytics/analytics_screen_context.h"
+#include "app/dev/dev_menu_access.h"
 #include "app/economy/heart_system.h"
 #include "app/feature/feature_registry.h"
 #include "app/player/player_data.h"
@@ -69,6 +70,9 @@ void UI_LobbyScene::Set()
     Object().GetOrAdd<Account::CloudSyncLobbyGate>();
     _sidePromos->Refresh();
     _router->Begin(Presentations());
+    // Where the developer menu can open, it renders its letters ahead.
+    if (DevMenuSharedRuntime::IsDevDevice())
+        EnsureDevMenu();
 }
 
 bool UI_LobbyScene::CanPresentHomeRewards() const
@@ -195,11 +199,16 @@ int UI_LobbyScene::StoredLevel()
     return stored.Source() == Core::StageSourceKind::Test ? stored.TestLevel() : stored.ProductionLevel();
 }
 
-void UI_LobbyScene::OpenSettingsPopup()
+void UI_LobbyScene::EnsureDevMenu()
 {
     if (!_devMenu)
         _devMenu = std::make_shared<LobbyDevMenu>(
             StoredLevel, [this](int level) { _stages.LoadLevel(level); }, DestroyToken());
+}
+
+void UI_LobbyScene::OpenSettingsPopup()
+{
+    EnsureDevMenu();
     if (const Ref<LobbySettingsPopup> popup = GameServices::UI().OpenPopup<LobbySettingsPopup>())
         popup->Set([menu = std::weak_ptr(_devMenu)] {
             if (const auto alive = menu.lock())

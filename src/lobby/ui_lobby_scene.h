@@ -52,6 +52,7 @@ private:
     void OpenHeartRefill();
     bool TryOpenHeartRefillPopup();
     void OpenStore();
+    void EnsureDevMenu();
     void OpenSettingsPopup();
     static int StoredLevel();
     void OnUserTabSelected(int index);

@@ -27,6 +27,7 @@ void AskForShaders()
         RenderPreload::Shader(Material::Load(name));
     RenderPreload::Shader(Material::Additive());
     RenderPreload::Shader(TextLayout::GlyphMaterial(), TextLayout::GlyphTexture());
+    RenderPreload::MipmapMaking();
 }
 
 std::u32string LettersOf(const std::string& languageCode)
@@ -42,15 +43,6 @@ std::u32string LettersOf(const std::string& languageCode)
     std::ranges::copy_if(letters, std::back_inserter(shown),
                          [](char32_t letter) { return !IsWhiteSpace(letter) && !IsControl(letter); });
     return shown;
-}
-
-/// Lays the letters out and builds their mesh, which renders each one that the glyph atlas lacks.
-void RenderGlyphs(std::u32string_view letters)
-{
-    const TextFormat format{.wrap = false, .markup = false};
-    const TextLayout layout(ToUtf8(letters), format, Rect::FromMinMax({}, {format.fontSize * 100, format.fontSize}));
-    Mesh mesh;
-    layout.AppendTo(mesh);
 }
 
 /// Renders the letters of each language that the player changes to, in the frames after the change.
@@ -98,13 +90,17 @@ Task<> PicturesAsync(std::stop_token cancel)
 
 Task<> GlyphsAsync(std::stop_token cancel)
 {
-    const std::u32string letters = LettersOf(LocalizeProvider::CurrentLanguage());
+    return LettersAsync(LettersOf(LocalizeProvider::CurrentLanguage()), std::move(cancel));
+}
+
+Task<> LettersAsync(std::u32string letters, std::stop_token cancel)
+{
     FrameWorkBudget budget;
     for (std::size_t first = 0; first < letters.size(); first += GlyphsPerStep)
     {
         co_await budget.BeforeWorkAsync(cancel);
         const FrameWorkBudget::Scope measured = budget.Measure();
-        RenderGlyphs(std::u32string_view(letters).substr(first, GlyphsPerStep));
+        TextLayout::RenderGlyphs(std::u32string_view(letters).substr(first, GlyphsPerStep));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/tasks/task.h"
 
+#include <string>
+
 namespace Pourwell::DrawingPreload
 {
 /// Reads the pictures that the lobby's popups share and has every shader compiled, a little in each frame, so that a
@@ -9,6 +11,8 @@ namespace Pourwell::DrawingPreload
 Task<> PicturesAsync(std::stop_token cancel);
 /// Renders the letters of the current language's texts, a little in each frame. Start it once the language is known.
 Task<> GlyphsAsync(std::stop_token cancel);
+/// Renders these letters, a little in each frame: those of texts that no table holds, which a screen will show.
+Task<> LettersAsync(std::u32string letters, std::stop_token cancel);
 /// From now on, renders the letters of each language that the player changes to, a little in each frame.
 void FollowLanguage();
 } // namespace Pourwell::DrawingPreload

@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/system/engine_state.h"
 
+#include <array>
 #include <deque>
 #include <set>
 
@@ -39,6 +40,15 @@ void RenderPreload::Shader(MaterialPtr material, TexturePtr texture)
 {
     if (material && texture)
         Queue().shaders.push_back({std::move(material), std::move(texture)});
+}
+
+void RenderPreload::MipmapMaking()
+{
+    // Each side a power of two or not, and each with as many levels as the uploader makes, since the rasteriser's code
+    // differs by the level that it reads from.
+    constexpr std::array<Vec2Int, 4> Sizes{{{8, 8}, {12, 8}, {8, 12}, {12, 12}}};
+    for (const Vec2Int size : Sizes)
+        Queue().loaded.push_back(Texture::Create(Bitmap(size.x, size.y), TextureFilter::Mipmapped));
 }
 
 bool RenderPreload::LoadNext()

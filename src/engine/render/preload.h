@@ -15,6 +15,10 @@ void Folder(std::string_view folder);
 /// Its shader, which is compiled and drawn with the texture once.
 void Shader(MaterialPtr material, TexturePtr texture = Texture::White());
 
+/// Has the rasteriser build its code for making mipmaps, for each kind of size that it builds it anew for, so that the
+/// first upload of a mipmapped picture of each kind does not pay some 70 ms for it.
+void MipmapMaking();
+
 /// Reads the next picture that is waiting; false when none is left.
 bool LoadNext();
 bool IsLoaded();

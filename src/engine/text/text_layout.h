@@ -91,6 +91,9 @@ public:
     /// What every text mesh is drawn with.
     static const TexturePtr& GlyphTexture();
     static const MaterialPtr& GlyphMaterial();
+    /// Renders the glyphs of these letters that no text has drawn yet, as their first drawing would, at about a
+    /// millisecond a letter: for letters that a screen will show and that no table of texts holds.
+    static void RenderGlyphs(std::u32string_view letters);
 
     const std::vector<TextGlyph>& Glyphs() const { return _glyphs; }
     /// For moving or tinting single letters before AppendTo.

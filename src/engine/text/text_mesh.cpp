@@ -89,6 +89,15 @@ const MaterialPtr& TextLayout::GlyphMaterial()
     return GlyphAtlas::Shared().GetMaterial();
 }
 
+void TextLayout::RenderGlyphs(std::u32string_view letters)
+{
+    for (const Fonts::ShapedCharacter& character : Fonts::Shape(letters))
+    {
+        if (character.font != Fonts::None)
+            GlyphAtlas::Shared().Find(character.font, character.shape);
+    }
+}
+
 void TextLayout::AppendTo(Mesh& mesh) const
 {
     // Coat by coat, so that no outline covers a neighbouring letter.

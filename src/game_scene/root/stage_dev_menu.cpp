@@ -2,6 +2,7 @@
 
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
+#include "dev_menu/dev_menu_letters.h"
 #include "dev_menu/dev_menu_parts.h"
 #include "dev_menu/ui_dev_popup.h"
 #include "engine/system/preferences.h"
@@ -81,6 +82,7 @@ void StageDevMenu::OnCreate()
     _actions = std::make_shared<Actions>(_stage);
     _devMenuAccess = std::make_unique<DevMenuAccessController>([this] { ToggleDevMenu(); },
                                                                DevMenuSharedRuntime::Current().AccessState);
+    DevMenuLetters::RenderAhead(_actions, DestroyToken());
 }
 
 void StageDevMenu::RegisterAccess()

@@ -245,7 +245,7 @@ DevRowIntField& DevRowIntField::Build(UiRect& parent)
     field._increaseButton =
         Kit::TextButton(row, "IncreaseButton", "+", {{616, ControlsY}, {120, 100}, Anchor::BottomLeft}, Tone::Blue);
     field._applyButton =
-        Kit::TextButton(row, "ApplyButton", "적용", {{-RowPadding, ControlsY}, {180, 100}, Anchor::BottomRight});
+        Kit::TextButton(row, "ApplyButton", ApplyLabel, {{-RowPadding, ControlsY}, {180, 100}, Anchor::BottomRight});
     field._field->Changed.Add(&field, [&field](const std::string&) { field.MarkDirty(); });
     return field;
 }

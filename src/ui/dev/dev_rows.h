@@ -106,6 +106,7 @@ class DevRowIntField final : public UiComponent
 public:
     static constexpr Color CleanColor{0.08f, 0.1f, 0.14f, 1.0f};
     static constexpr Color DirtyColor{0.3f, 0.23f, 0.06f, 1.0f};
+    static constexpr const char* ApplyLabel = "적용";
 
     static DevRowIntField& Build(UiRect& parent);
 
