@@ -1,7 +1,6 @@
-#include "events/ded_ozava/ded_ozava_runtime.h"
+#include "events/ded_ozava/ded_ozava_race_test.h"
 #include "events/ded_ozava/ded_ozava_server_config.h"
 #include "support/services/analytics_recorder.h"
-#include "support/services/services_test.h"
 
 namespace Pourwell::DedOzava
 {
@@ -11,26 +10,9 @@ using Failure = DedOzavaFailureReason;
 using State = DedOzavaState;
 using Outcome = DedOzavaRoundResult;
 
-class DedOzavaTest : public ServicesTest
+class DedOzavaTest : public DedOzavaRaceTest
 {
 protected:
-    DedOzavaTest()
-    {
-        SetNow(DateTime(2026, 3, 3, 9, 0, 0));
-        Dev().Unlock();
-        Race().Snapshot();
-    }
-
-    static DedOzavaService& Race() { return DedOzavaRuntime::Service(); }
-    static DedOzavaDevActions Dev() { return DedOzavaRuntime::CreateDevActions(); }
-
-    static void WinRound()
-    {
-        ASSERT_TRUE(Race().StartRound().Succeeded);
-        ASSERT_EQ(Dev().ForceWin().Snapshot.PendingResult, Outcome::Win);
-        ASSERT_TRUE(Race().AcknowledgeResult().Succeeded);
-    }
-
     AnalyticsRecorder events;
 };
 

@@ -34,8 +34,8 @@ constexpr float LeapDangleTime = 0.6f;
 constexpr float SurfaceColorTime = 0.08f;
 constexpr float ResultFadeTime = 0.25f;
 constexpr Color ResultDimColor = Color::Hex(0x0b1030, 0.72f);
-/// The end of the rod's picture, in the lane's space.
-constexpr Vec2 RodTip{-108.0f, 40.0f};
+/// The end of the rod, on the otter's rod bone.
+constexpr Vec2 RodTipOnBone{594.0f, 0.0f};
 constexpr Color LineColor = Color::Hex(0x27305e);
 /// The hooked fish under water, before it leaps out.
 constexpr Color UnderwaterTint{0.62f, 0.82f, 0.95f, 0.9f};
@@ -80,6 +80,15 @@ SpritePtr RivalIcon(Profile::ProfileItemKind kind, const std::string& id)
     }
 }
 
+/// Where the rod ends with the otter at rest, in the line's space, which is where the line starts.
+Vec2 RestingRodTip(const UiRig& otter, const SceneObject& line)
+{
+    const std::optional<Affine> bone = otter.RestBoneMatrix(DedOzavaFishingLineSettings{}.rodBone);
+    if (!bone)
+        return {};
+    return line.WorldToLocal(otter.Object().LocalToWorld(bone->MapPoint(RodTipOnBone)));
+}
+
 std::vector<DedOzavaMilestoneView> MilestonesOf(const OptionalSnapshot& snapshot)
 {
     return snapshot ? snapshot->Milestones : std::vector<DedOzavaMilestoneView>{};
@@ -90,7 +99,9 @@ namespace DedOzavaOtterSkeleton
 {
 const std::vector<std::string>& Skins()
 {
-    static const std::vector<std::string> skins{"Beige", "Brown", "Silver", "Snow", "Pink", "Mint", "Honey", "Night"};
+    static const std::vector<std::string> skins{"Ded Ozava/DedOzava_Beige",   "Ded Ozava/DedOzava_Blue",
+                                                "Ded Ozava/DedOzava_Caramel", "Ded Ozava/DedOzava_Cocoa",
+                                                "Ded Ozava/DedOzava_Pink",    "Ded Ozava/DedOzava_Diru"};
     return skins;
 }
 
@@ -106,8 +117,7 @@ std::string CurrentPlayerSkin()
     }
     if (lobbySkin.empty())
         lobbySkin = Lobby::UI_LobbyCharacterIdle::CurrentSkin();
-    const auto found = std::ranges::find(Skins(), lobbySkin);
-    return found != Skins().end() ? *found : std::string(PlayerSkin);
+    return DedOzavaUiPresenter::PlayerSkin(lobbySkin, Skins(), PlayerSkin);
 }
 
 void SetSkin(UiRig& rig, std::string_view skin)
@@ -150,17 +160,15 @@ DedOzavaMainPopup::Lane DedOzavaMainPopup::BuildLane(UiRect& parent, std::string
     Kit::Capsule(well, "Water", Sprites::Find("ded_ozava/water"), {{90, 20}, {640, 180}, Anchor::Bottom});
     UiRect& otter = Kit::Node(well, "Otter", {{-340, -185}, {}});
     otter.Object().SetLocalScale(0.34f);
-    lane.otter = otter.Add<UiRig>("otter");
-    Image& rod = Kit::Picture(well, "Rod", "ded_ozava/rod", {{-205, -25}, {240, 46}});
-    rod.Object().SetLocalRotation(24.0f);
+    lane.otter = otter.Add<UiRig>(DedOzavaOtterSkeleton::Rig);
     UiRect& line = Kit::Fill(well, "Line");
     Image& bobber = Kit::Picture(well, "Bobber", "ded_ozava/bobber", {{-92, -12}, {56, 56}});
     lane.catchRoot = Kit::Node(well, "Catch", {{-92, -115}, {120, 120}});
     lane.fish = Kit::Picture(*lane.catchRoot, "Fish", "ded_ozava/fish_gold", {{}, {120, 120}});
     lane.fish->SetColor(UnderwaterTint);
     UiRect& hookEye = Kit::Node(*lane.catchRoot, "HookEye", {{-28, 16}, {8, 8}});
-    lane.line =
-        line.Add<DedOzavaFishingLine>(bobber.GetRect(), hookEye, DedOzavaFishingLine::Settings{.rodTip = RodTip});
+    lane.line = line.Add<DedOzavaFishingLine>(
+        bobber.GetRect(), hookEye, DedOzavaFishingLine::Settings{.rodTip = RestingRodTip(*lane.otter, line.Object())});
     lane.line->SetColor(LineColor);
     lane.catchRest = lane.catchRoot->AnchoredPosition();
     return lane;
@@ -196,7 +204,7 @@ void DedOzavaMainPopup::BuildLayout()
     _resultContent = content;
     Kit::Rays(content, {0, -60}, 900).SetHitTarget(false);
     UiRect& otter = Kit::Node(content, "Otter", {{0, -300}, {}});
-    _resultOtter = otter.Add<UiRig>("otter");
+    _resultOtter = otter.Add<UiRig>(DedOzavaOtterSkeleton::Rig);
     _resultTitle = Kit::Ribbon(content, "Banner", {}, {{0, 290}, {820, 200}});
     _resultLabel = Kit::Text(content, "Wins", {}, {{0, -560}, {800, 110}}, 80, Tone::Gold);
     Kit::Text(content, "TapToContinue", Kit::Key(LocKey::Common_TapToContinue), {{0, -720}, {800, 90}}, 56,

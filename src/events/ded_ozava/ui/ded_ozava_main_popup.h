@@ -28,14 +28,17 @@ namespace Pourwell::DedOzava
 class DedOzavaFishingLine;
 class DedOzavaMilestoneChest;
 
-/// The otters of the race's screens: their skins and their clips.
+/// The otters of the race's screens and the chests of its rewards: their skins and their clips.
 namespace DedOzavaOtterSkeleton
 {
-inline constexpr std::string_view PlayerSkin = "Beige";
-inline constexpr std::string_view Idle = "A_idle1";
-inline constexpr std::string_view Catch = "A_idle3";
-inline constexpr std::string_view Win = "A_idle4";
-inline constexpr std::string_view Lose = "A_idle2";
+/// The fishing otter's rig, which holds its rod on the bone that the line follows.
+inline constexpr std::string_view Rig = "otter_fishing";
+inline constexpr std::string_view PlayerSkin = "Ded Ozava/DedOzava_Beige";
+inline constexpr std::string_view Idle = "E_idle";
+inline constexpr std::string_view Catch = "E_catch";
+inline constexpr std::string_view Win = "E_win";
+inline constexpr std::string_view Lose = "E_lose";
+/// The otters' coats, the player's first.
 const std::vector<std::string>& Skins();
 std::string CurrentPlayerSkin();
 void SetSkin(UiRig& rig, std::string_view skin);

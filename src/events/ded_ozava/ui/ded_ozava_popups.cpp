@@ -2,11 +2,14 @@
 #include "events/ded_ozava/ui/ded_ozava_clear_fish.h"
 
 #include "base/log.h"
+#include "engine/animation/ui_rig.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/ui_tween.h"
+#include "engine/scene/time.h"
 #include "engine/tasks/wait.h"
 #include "events/ded_ozava/ded_ozava_runtime.h"
 #include "events/ded_ozava/ui/ded_ozava_lobby_icon.h"
+#include "events/ded_ozava/ui/ded_ozava_main_popup.h"
 #include "events/ded_ozava/ui/ded_ozava_reward_slots.h"
 #include "localization/loc.h"
 #include "localization/loc_key.h"
@@ -23,7 +26,14 @@ namespace
 constexpr float ArcHeight = 150.0f;
 constexpr float FlightDuration = 0.6f;
 constexpr float RewardInterval = 0.15f;
-constexpr float OpenDelay = 0.5f;
+constexpr float OpenDelay = 0.3f;
+/// When, in the chest's opening, the lid stands open.
+constexpr float LidOpenTime = 0.95f;
+/// How much longer than that the rewards wait for the lid at most.
+constexpr float LidWaitSlack = 1.0f;
+constexpr float ChestScale = 1.7f;
+constexpr Vec2 LandingPunch{0.15f, -0.15f};
+constexpr float LandingPunchTime = 0.25f;
 
 Vec2 Arc(Vec2 from, Vec2 peak, Vec2 to, float u)
 {
@@ -159,11 +169,15 @@ void DedOzavaRewardPopup::BuildLayout()
     UiRect& root = RootRect();
     _tapArea = Kit::MakeButton(Kit::Fill(root, "TapArea"));
     UiRect& body = Kit::Node(root, "Popup", {{0, 60}, {1000, 1200}});
-    Kit::Ribbon(body, "Title", Kit::Key(LocKey::DedOzava_Title), {{0, -40}, {760, 180}, Anchor::Top});
-    Kit::Rays(body, {0, 120}, 900);
-    _chest = Kit::Node(body, "Chest", {{0, 80}, {480, 420}});
-    _chestPicture = _chest->Add<Image>("common/chest");
-    _chestPicture->SetPreserveAspect();
+    UiRect& light = Kit::Fill(body, "Light");
+    Kit::Rays(light, {0, 120}, 900);
+    UiRect& title = Kit::Fill(body, "TitleStep");
+    Kit::Ribbon(title, "Title", Kit::Key(LocKey::DedOzava_Title), {{0, -40}, {760, 180}, Anchor::Top});
+    _steps = {title.Add<GroupAlpha>(), light.Add<GroupAlpha>()};
+    UiRect& chest = Kit::Node(body, "Chest", {{0, -90}, {}});
+    chest.Object().SetLocalScale(ChestScale);
+    _chest = chest.Add<UiRig>(DedOzavaMilestoneChest::Rig);
+    _rewardPopTarget = Kit::Node(body, "PopTarget", {{0, 130}, {200, 200}});
     _rewards = DedOzavaRewardSlots::Create(body, {0, -300});
     _tapToClaim = Kit::Text(body, "TapToClaim", Kit::Key(LocKey::Common_TapToClaim),
                             {{0, 40}, {800, 90}, Anchor::Bottom}, 62, Tone::Cream);
@@ -190,69 +204,116 @@ bool DedOzavaRewardPopup::Set(int milestone)
     _claiming = false;
     _reward = RewardFor(milestone);
     _tapArea->ClearEvents().SetEvent(this, &DedOzavaRewardPopup::Advance);
+    if (milestone >= 0 && milestone < static_cast<int>(_chestSkins.size()))
+        DedOzavaOtterSkeleton::SetSkin(*_chest, _chestSkins[milestone]);
     _rewards->Show(_reward);
-    _slotTargets.clear();
-    for (const Ref<UiRect>& slot : _rewards->ShownSlots())
-        _slotTargets.emplace_back(slot, slot->AnchoredPosition());
+    LayoutRewards();
     _tapToClaim->SetActive(false);
     BeginReveal();
     return true;
+}
+
+void DedOzavaRewardPopup::LayoutRewards()
+{
+    _slotTargets.clear();
+    for (const Ref<UiRect>& slot : _rewards->ShownSlots())
+    {
+        Tween::KillAll(slot->Object());
+        slot->Object().SetLocalScale(1.0f);
+        _slotTargets.emplace_back(slot, slot->AnchoredPosition());
+    }
 }
 
 void DedOzavaRewardPopup::BeginReveal()
 {
     _reveal.Kill();
     _chestOpened = false;
+    _awaitingLid = false;
+    for (const Ref<GroupAlpha>& step : _steps)
+        step->SetAlpha(0.0f);
+    _rewardPopTarget->Object().SetLocalScale(1.0f);
+    DedOzavaOtterSkeleton::Play(*_chest, ChestIdle, true);
     _revealComplete = false;
-    _chestPicture->SetSprite(Sprites::Find("common/chest"));
-    // The rewards come out of the chest's mouth.
-    const Vec2 mouth{0.0f, _chest->AnchoredPosition().y - _rewards->GetRect().AnchoredPosition().y + 60.0f};
+    const Vec2 mouth = _rewards->GetRect().ScreenToLocal(_chest->GetRect().LocalToScreen(_chestMouth));
     for (const auto& [slot, target] : _slotTargets)
     {
         slot->SetAnchoredPosition(mouth);
         slot->Object().SetLocalScale(0.0f);
     }
     Sequence sequence(*this);
-    sequence.AppendInterval(OpenDelay).AppendCallback([this] { OpenChest(); });
-    for (size_t i = 0; i < _slotTargets.size(); ++i)
-    {
-        const auto [slot, to] = _slotTargets[i];
-        const float at = OpenDelay + RewardInterval * static_cast<float>(i);
-        const Vec2 peak{(mouth.x + to.x) / 2.0f,
-                        2.0f * (std::max(mouth.y, to.y) + ArcHeight) - (mouth.y + to.y) / 2.0f};
-        sequence.Insert(at, Tween::Progress(*slot, FlightDuration, [slot, mouth, peak, to](float u) {
-                                if (slot)
-                                    slot->SetAnchoredPosition(Arc(mouth, peak, to, u));
-                            }).Ease(Ease::Linear));
-        sequence.Insert(at, Tween::Scale(slot->Object(), 1.0f, FlightDuration / 2.0f).Ease(Ease::OutBack));
-        sequence.InsertCallback(at, [] { DedOzavaSfx::Play(AudioLibrarySounds::DedOzava_RewardPop); });
-    }
-    _reveal = sequence.OnComplete([this] { FinishReveal(); }).Unscaled();
+    for (size_t i = 0; i + 1 < _steps.size(); ++i)
+        sequence.Append(UiTween::Fade(*_steps[i], 1.0f, StepFadeDuration));
+    _reveal = sequence.AppendInterval(OpenDelay).AppendCallback([this] { OpenChest(); }).Unscaled();
 }
 
 void DedOzavaRewardPopup::OpenChest()
 {
     if (std::exchange(_chestOpened, true))
         return;
-    _chestPicture->SetSprite(Sprites::Find("common/chest_open"));
-    Tween::PunchScale(_chest->Object(), {0.12f, 0.12f}, 0.3f, 6, 0.6f).Unscaled();
+    _awaitingLid = true;
+    _lidWait = 0.0f;
+    DedOzavaOtterSkeleton::Play(*_chest, ChestOpen, false, ChestOpenIdle);
+}
+
+void DedOzavaRewardPopup::OnUpdate()
+{
+    if (_awaitingLid)
+        WaitForLid();
+}
+
+void DedOzavaRewardPopup::WaitForLid()
+{
+    _lidWait += Time::UnscaledDelta();
+    const bool opening = _chest->ClipName() == ChestOpen && _chest->ClipTime() < LidOpenTime;
+    if (opening && _lidWait < LidOpenTime + LidWaitSlack)
+        return;
+    _awaitingLid = false;
     DedOzavaSfx::Play(AudioLibrarySounds::SupplyDrop_RewardOut);
+    PopRewards();
+}
+
+void DedOzavaRewardPopup::PopRewards()
+{
+    _steps.back()->SetAlpha(1.0f);
+    Sequence sequence(*this);
+    const double startedAt = Time::RealNow();
+    for (size_t i = 0; i < _slotTargets.size(); ++i)
+    {
+        const auto [slot, to] = _slotTargets[i];
+        const Vec2 from = slot->AnchoredPosition();
+        const float at = RewardInterval * static_cast<float>(i);
+        const Vec2 peak{(from.x + to.x) / 2.0f, 2.0f * (std::max(from.y, to.y) + ArcHeight) - (from.y + to.y) / 2.0f};
+        sequence.Insert(at, Tween::Progress(*slot, FlightDuration, [slot, from, peak, to](float u) {
+                                if (slot)
+                                    slot->SetAnchoredPosition(Arc(from, peak, to, u));
+                            }).Ease(Ease::Linear));
+        sequence.Insert(at, Tween::Scale(slot->Object(), 1.0f, FlightDuration / 2.0f).Ease(Ease::OutBack));
+        sequence.Insert(at + FlightDuration,
+                        Tween::PunchScale(slot->Object(), LandingPunch, LandingPunchTime, 6, 0.6f));
+        // A sequence that is hurried along plays no burst of late sounds.
+        sequence.InsertCallback(at, [startedAt, at] {
+            if (Time::RealNow() - startedAt <= at + DedOzavaSfx::LateTolerance)
+                DedOzavaSfx::Play(AudioLibrarySounds::DedOzava_RewardPop);
+        });
+    }
+    _reveal = sequence.OnComplete([this] { FinishReveal(); }).Unscaled();
 }
 
 void DedOzavaRewardPopup::CompleteReveal()
 {
     _reveal.Kill();
+    _awaitingLid = false;
+    for (const Ref<GroupAlpha>& step : _steps)
+        step->SetAlpha(1.0f);
     for (const auto& [slot, target] : _slotTargets)
     {
         Tween::KillAll(slot->Object());
         slot->SetAnchoredPosition(target);
         slot->Object().SetLocalScale(1.0f);
     }
-    if (!_chestOpened)
-    {
-        _chestOpened = true;
-        _chestPicture->SetSprite(Sprites::Find("common/chest_open"));
-    }
+    _rewardPopTarget->Object().SetLocalScale(1.0f);
+    if (!std::exchange(_chestOpened, true))
+        DedOzavaOtterSkeleton::Play(*_chest, ChestOpenIdle, true);
     FinishReveal();
 }
 
@@ -295,7 +356,7 @@ void DedOzavaRewardPopup::Claim()
     DedOzavaLobbyIcon::RefreshActive();
     const RewardFlyRequests requests = DedOzavaRewardFlyRequests::For(
         _reward, _rewards->CoinSprite(), _rewards->HeartSprite(), DedOzavaRewardSlots::ItemIcon);
-    const Vec2 start = RewardFly::WorldCenter(_chest);
+    const Vec2 start = RewardFly::WorldCenter(_rewardPopTarget);
     UI_Popup::Close();
     AfterRealSeconds(FlyAfterClose,
                      [start, requests, kept] { Fly(start, requests, [kept] { DedOzavaUiActions::OpenNext(kept); }); });
@@ -327,6 +388,7 @@ void DedOzavaRewardPopup::OnRelease()
 {
     UI_Popup::OnRelease();
     _reveal.Kill();
+    _awaitingLid = false;
     _claiming = false;
 }
 } // namespace Pourwell::DedOzava

@@ -1,10 +1,17 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "events/ded_ozava/ui/ded_ozava_reward_slots.h"
 #include "events/ded_ozava/ui/ded_ozava_ui.h"
 #include "ui/live_event/ui_paged_info_popup.h"
 #include "ui/reward_fly/reward_fly_plan.h"
 #include "ui/ui_popup.h"
+
+namespace Pourwell
+{
+class GroupAlpha;
+class UiRig;
+} // namespace Pourwell
 
 namespace Pourwell::DedOzava
 {
@@ -54,7 +61,11 @@ public:
 class DedOzavaRewardPopup final : public UI_Popup
 {
 public:
+    static constexpr float StepFadeDuration = 0.2f;
     static constexpr float FlyAfterClose = 0.15f;
+    static constexpr std::string_view ChestIdle = "A_idle";
+    static constexpr std::string_view ChestOpen = "C_open";
+    static constexpr std::string_view ChestOpenIdle = "D_open_idle";
 
     void BuildLayout();
     bool Set(int milestone);
@@ -67,11 +78,16 @@ public:
 
     void Advance();
     bool IsRevealComplete() const { return _revealComplete; }
+    const UiRig& Chest() const { return *_chest; }
 
 private:
     static Reward RewardFor(int milestone);
+    void OnUpdate() override;
+    void LayoutRewards();
     void BeginReveal();
     void OpenChest();
+    void WaitForLid();
+    void PopRewards();
     void CompleteReveal();
     void FinishReveal();
     void Claim();
@@ -79,14 +95,24 @@ private:
     void CloseAfterFailure();
     static void Fly(Vec2 start, const RewardFlyRequests& requests, std::function<void()> onDone);
 
-    Ref<UiRect> _chest;
-    Ref<Image> _chestPicture;
+    /// Faded in one after another; the last comes with the rewards.
+    std::vector<Ref<GroupAlpha>> _steps;
+    Ref<UiRig> _chest;
+    /// The chest's colour for each milestone.
+    std::vector<std::string_view> _chestSkins{DedOzavaMilestoneChest::Skins.begin(),
+                                              DedOzavaMilestoneChest::Skins.end()};
+    /// Where the rewards come out, in the chest's space.
+    Vec2 _chestMouth{0.0f, 130.0f};
     Ref<DedOzavaRewardSlots> _rewards;
+    /// Where the rewards fly from when they are claimed.
+    Ref<UiRect> _rewardPopTarget;
     Ref<Label> _tapToClaim;
     Ref<UI_Button> _tapArea;
     Tween _reveal;
     std::vector<std::pair<Ref<UiRect>, Vec2>> _slotTargets;
     bool _chestOpened = false;
+    bool _awaitingLid = false;
+    float _lidWait = 0.0f;
     bool _revealComplete = false;
     bool _claiming = false;
     int _milestone = -1;

@@ -1,11 +1,18 @@
 #include "events/ded_ozava/ui/ded_ozava_reward_slots.h"
 
 #include "base/format.h"
+#include "engine/animation/ui_rig.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/ui_button.h"
 
 namespace Pourwell::DedOzava
 {
+namespace
+{
+/// The chest on the track, at a fraction of its size in the reward popup.
+constexpr float ChestScale = 0.5f;
+} // namespace
+
 namespace DedOzavaRewardContent
 {
 std::vector<DedOzavaRewardEntry> Compose(const Reward& reward)
@@ -126,7 +133,11 @@ DedOzavaMilestoneChest& DedOzavaMilestoneChest::Create(UiRect& parent, std::stri
 {
     UiRect& root = Kit::Node(parent, std::move(name), {position, {150, 170}});
     auto& chest = root.Add<DedOzavaMilestoneChest>();
-    chest._chest = Kit::Picture(root, "Chest", "common/chest", {{0, 20}, {140, 125}}).GetRect();
+    UiRect& picture = Kit::Node(root, "Chest", {{0, 20}, {140, 125}});
+    UiRect& rig = Kit::Node(picture, "Rig", {{0, -58}, {}});
+    rig.Object().SetLocalScale(ChestScale);
+    chest._chest = picture;
+    chest._chestRig = rig.Add<UiRig>(Rig);
     chest._check = Kit::Picture(root, "Check", "common/check", {{40, 0}, {70, 70}}).GetRect();
     chest._wins = Kit::Badge(root, "Wins", {}, {{0, -60}, {70, 52}}, Tone::Blue);
     chest._button = Kit::MakeButton(root);
@@ -138,7 +149,15 @@ void DedOzavaMilestoneChest::Set(const DedOzavaMilestoneView& view, std::functio
 {
     _onTap = std::move(onTap);
     _wins->SetText(std::to_string(view.Wins));
-    _check->SetActive(view.State == DedOzavaMilestoneState::Claimed);
+    const bool claimed = view.State == DedOzavaMilestoneState::Claimed;
+    _check->SetActive(claimed);
+    if (view.Index >= 0 && view.Index < static_cast<int>(Skins.size()) && _chestRig->SkinName() != Skins[view.Index])
+        _chestRig->SetSkin(Skins[view.Index]);
+    // A claimed chest stands open.
+    if (claimed && _chestRig->ClipName() != OpenIdle)
+        _chestRig->Play(OpenIdle, true, 0.0f);
+    else if (!claimed && !_chestRig->ClipName().empty())
+        _chestRig->Stop();
     SetBounce(view.State == DedOzavaMilestoneState::Claimable);
 }
 

@@ -7,6 +7,7 @@
 #include "events/ded_ozava/ded_ozava_snapshot.h"
 #include "ui/reward_fly/reward_fly_plan.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace Pourwell
 class Image;
 class Label;
 class UI_Button;
+class UiRig;
 } // namespace Pourwell
 
 namespace Pourwell::DedOzava
@@ -80,6 +82,12 @@ private:
 class DedOzavaMilestoneChest final : public UiComponent
 {
 public:
+    /// The rig of the milestones' chests, here and in the reward popup.
+    static constexpr std::string_view Rig = "milestone_chest";
+    /// The chest's colour for each milestone.
+    static constexpr std::array<std::string_view, 4> Skins{"Red", "Orange", "Orange", "Blue"};
+    static constexpr std::string_view OpenIdle = "D_open_idle";
+
     static DedOzavaMilestoneChest& Create(UiRect& parent, std::string name, Vec2 position);
 
     void Set(const DedOzavaMilestoneView& view, std::function<void()> onTap);
@@ -92,6 +100,7 @@ private:
 
     Ref<UI_Button> _button;
     Ref<UiRect> _chest;
+    Ref<UiRig> _chestRig;
     Ref<UiRect> _check;
     Ref<Label> _wins;
     std::function<void()> _onTap;

@@ -1,4 +1,9 @@
 #include "events/ded_ozava/ui/ded_ozava_fishing_line.h"
+
+#include "engine/animation/ui_rig.h"
+#include "events/ded_ozava/ui/ded_ozava_main_popup.h"
+#include "events/ded_ozava/ui/ded_ozava_popups.h"
+#include "events/ded_ozava/ui/ded_ozava_reward_slots.h"
 #include "support/engine/canvas_test.h"
 
 #include <algorithm>
@@ -104,6 +109,57 @@ TEST_F(DedOzavaFishingLineTest, AHoistLiftsTheBobberPartOfTheWayToTheHookAndARes
     EXPECT_NEAR(bobber->Object().Position().x, rest.x, 0.5f);
     EXPECT_NEAR(bobber->Object().Position().y, rest.y, 4.5f);
     EXPECT_EQ(line->SurfaceAnchoredY(), 0.0f);
+}
+
+TEST_F(DedOzavaFishingLineTest, TheLineStartsAtTheRodsTipAndFollowsTheRodAsTheOtterMoves)
+{
+    UiRect& place = root.CreateChild("Otter").Place({-200, -160}, {});
+    place.Object().SetLocalScale(0.34f);
+    UiRig& otter = place.Add<UiRig>(DedOzavaOtterSkeleton::Rig);
+    const Vec2 rest{-150, 120};
+    line->FollowRod(otter);
+    Step();
+    EXPECT_NEAR((line->RodTipNow() - rest).Length(), 0.0f, 0.01f);
+
+    // The catch pulls the rod up, and the line's start stays on the same point of the rod.
+    const std::string& rod = DedOzavaFishingLineSettings{}.rodBone;
+    const Vec2 onRod =
+        otter.RestBoneMatrix(rod)->Inverse().MapPoint(otter.Object().WorldToLocal(line->Object().LocalToWorld(rest)));
+    otter.Play(DedOzavaOtterSkeleton::Catch, false, 0.0f);
+    otter.SetClipTime(0.28f);
+    otter.SetSpeed(0.0f);
+    Step();
+    const Vec2 tip = line->Object().WorldToLocal(otter.Object().LocalToWorld(otter.BoneMatrix(rod)->MapPoint(onRod)));
+    EXPECT_GT((line->RodTipNow() - rest).Length(), 5.0f);
+    EXPECT_NEAR((line->RodTipNow() - tip).Length(), 0.0f, 0.01f);
+
+    // An otter without a rod leaves the line where the template put it.
+    UiRig& plain = root.CreateChild("Plain").Add<UiRig>("otter");
+    line->FollowRod(plain);
+    Step();
+    EXPECT_NEAR((line->RodTipNow() - rest).Length(), 0.0f, 0.01f);
+}
+
+TEST(DedOzavaRigsTest, TheOttersAndTheChestsHaveTheSkinsClipsAndRodThatTheRaceNames)
+{
+    const RigDataPtr otter = RigData::Load(DedOzavaOtterSkeleton::Rig);
+    ASSERT_TRUE(otter);
+    EXPECT_TRUE(otter->FindBone(DedOzavaFishingLineSettings{}.rodBone));
+    for (const std::string& skin : DedOzavaOtterSkeleton::Skins())
+        EXPECT_TRUE(otter->skins.Contains(skin)) << skin;
+    for (const std::string_view clip : {DedOzavaOtterSkeleton::Idle, DedOzavaOtterSkeleton::Catch,
+                                        DedOzavaOtterSkeleton::Win, DedOzavaOtterSkeleton::Lose})
+        EXPECT_TRUE(otter->clips.contains(clip)) << clip;
+
+    const RigDataPtr chest = RigData::Load(DedOzavaMilestoneChest::Rig);
+    ASSERT_TRUE(chest);
+    for (const std::string_view skin : DedOzavaMilestoneChest::Skins)
+        EXPECT_TRUE(chest->skins.Contains(std::string(skin))) << skin;
+    for (const std::string_view clip :
+         {DedOzavaRewardPopup::ChestIdle, DedOzavaRewardPopup::ChestOpen, DedOzavaRewardPopup::ChestOpenIdle})
+        EXPECT_TRUE(chest->clips.contains(clip)) << clip;
+    // The rewards come out once the lid stands open.
+    EXPECT_GE(chest->clips.find(DedOzavaRewardPopup::ChestOpen)->second.duration, 0.95f);
 }
 
 TEST_F(DedOzavaFishingLineTest, APolylineOfOnePlaceHasNoBandToSeeAndNoCaps)

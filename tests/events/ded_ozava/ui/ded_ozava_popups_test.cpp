@@ -1,36 +1,19 @@
 #include "app/root/game_services.h"
-#include "events/ded_ozava/ded_ozava_runtime.h"
+#include "engine/animation/ui_rig.h"
+#include "events/ded_ozava/ded_ozava_race_test.h"
 #include "events/ded_ozava/ui/ded_ozava_feature.h"
 #include "events/ded_ozava/ui/ded_ozava_main_popup.h"
 #include "events/ded_ozava/ui/ded_ozava_popups.h"
-#include "support/services/services_test.h"
 #include "ui/ui_manager.h"
 
 namespace Pourwell::DedOzava
 {
 namespace
 {
-/// The race's popups while its saves fail: each closes, leads nowhere and keeps what it could not save.
-class DedOzavaPopupsTest : public ServicesTest
+class DedOzavaPopupsTest : public DedOzavaRaceTest
 {
 protected:
-    DedOzavaPopupsTest()
-    {
-        RegisterDedOzavaScreens();
-        SetNow(DateTime(2026, 3, 3, 9, 0, 0));
-        Dev().Unlock();
-        Race().Snapshot();
-    }
-
-    static DedOzavaService& Race() { return DedOzavaRuntime::Service(); }
-    static DedOzavaDevActions Dev() { return DedOzavaRuntime::CreateDevActions(); }
-
-    static void WinRound()
-    {
-        ASSERT_TRUE(Race().StartRound().Succeeded);
-        ASSERT_EQ(Dev().ForceWin().Snapshot.PendingResult, DedOzavaRoundResult::Win);
-        ASSERT_TRUE(Race().AcknowledgeResult().Succeeded);
-    }
+    DedOzavaPopupsTest() { RegisterDedOzavaScreens(); }
 
     static bool AnyRacePopupOpen()
     {
@@ -40,6 +23,31 @@ protected:
     }
 };
 
+TEST_F(DedOzavaPopupsTest, TheChestOpensItsLidBeforeItsRewardsComeOut)
+{
+    const Ref<DedOzavaRewardPopup> popup = GameServices::UI().OpenPopup<DedOzavaRewardPopup>();
+    ASSERT_TRUE(popup->Set(3));
+    EXPECT_EQ(popup->Chest().SkinName(), "Blue");
+    EXPECT_EQ(popup->Chest().ClipName(), DedOzavaRewardPopup::ChestIdle);
+    RunFor(0.6);
+    EXPECT_EQ(popup->Chest().ClipName(), DedOzavaRewardPopup::ChestOpen);
+    EXPECT_FALSE(popup->IsRevealComplete());
+    RunFor(2.5);
+    EXPECT_TRUE(popup->IsRevealComplete());
+    EXPECT_EQ(popup->Chest().ClipName(), DedOzavaRewardPopup::ChestOpenIdle);
+}
+
+TEST_F(DedOzavaPopupsTest, ATapDuringTheRevealShowsTheChestOpenAtOnce)
+{
+    const Ref<DedOzavaRewardPopup> popup = GameServices::UI().OpenPopup<DedOzavaRewardPopup>();
+    ASSERT_TRUE(popup->Set(1));
+    EXPECT_EQ(popup->Chest().SkinName(), "Orange");
+    popup->Advance();
+    EXPECT_TRUE(popup->IsRevealComplete());
+    EXPECT_EQ(popup->Chest().ClipName(), DedOzavaRewardPopup::ChestOpenIdle);
+}
+
+// While the race's saves fail, each of its popups closes, leads nowhere and keeps what it could not save.
 TEST_F(DedOzavaPopupsTest, AChestWhoseClaimCannotBeSavedClosesItsPopupAndWaits)
 {
     WinRound();
