@@ -26,6 +26,8 @@ public:
     void BuildLayout();
     /// flyTarget may be none.
     void Set(int cell, Ref<UiRect> flyTarget = nullptr, Vec2 flyTargetLocalPoint = {});
+    /// Where what it sells flies, when not to the counters.
+    const Ref<UiRect>& FlyTarget() const { return _flyTarget; }
 
     int Cell() const { return _cell; }
     Store::IAPProductID Product() const { return _product; }

@@ -10,6 +10,7 @@
 #include "events/endless_treasure/ui/endless_treasure_path_view.h"
 #include "events/endless_treasure/ui/endless_treasure_unlock_fx.h"
 #include "store/store_runtime.h"
+#include "store/ui/promo/message_bottle_otter_view.h"
 #include "ui/effects/reward_sounds.h"
 #include "ui/reward_fly/reward_display_hold.h"
 #include "ui/reward_fly/reward_fly.h"
@@ -65,6 +66,8 @@ void EndlessTreasurePopup::Set()
     _entered = false;
     Render();
     _path->PlayEnter([this] {
+        if (_otter)
+            _otter->Play(OtterCelebrate, true);
         _entered = true;
         AfterEntrance();
     });
@@ -197,8 +200,23 @@ void EndlessTreasurePopup::TryAutoOffer()
 
 void EndlessTreasurePopup::OpenOffer(int position)
 {
-    if (const Ref<EndlessTreasureOfferPopup> offer = GameServices::UI().OpenPopup<EndlessTreasureOfferPopup>())
+    const Ref<EndlessTreasureOfferPopup> offer = GameServices::UI().OpenPopup<EndlessTreasureOfferPopup>();
+    if (!offer)
+        return;
+    if (const auto otter = OtterFlyTarget())
+        offer->Set(position, otter->first, otter->second);
+    else
         offer->Set(position);
+}
+
+std::optional<std::pair<Ref<UiRect>, Vec2>> EndlessTreasurePopup::OtterFlyTarget() const
+{
+    if (!_otter)
+        return std::nullopt;
+    const Ref<UiRect> rect = _otter->Object().Get<UiRect>();
+    if (!rect || !rect->Object().IsActiveInHierarchy())
+        return std::nullopt;
+    return std::pair{rect, rect->LocalRect().Center() + _otterFlyTargetOffset};
 }
 
 void EndlessTreasurePopup::OnCellTapped(int position)
@@ -255,13 +273,20 @@ void EndlessTreasurePopup::Claim()
         return Render();
     RewardClaimSfx::Play();
     if (view)
-    {
-        const auto hold = RewardDisplayHold::Begin(reward.Gold, RewardFlyPlan::SpriteCountForGold(reward.Gold), false);
-        RewardFly::Play(
-            view->Rect(), RewardFlyPlan::ForRewardDisplay(reward), [hold] { hold->Release(); },
-            [hold](const RewardFlyRequest& request) { hold->OnArrived(request); });
-    }
+        FlyClaimed(view->Rect(), reward);
     Advance(result.Snapshot);
+}
+
+void EndlessTreasurePopup::FlyClaimed(const Ref<UiRect>& from, const Pourwell::Reward& reward) const
+{
+    const RewardFlyRequests requests = RewardFlyPlan::ForRewardDisplay(reward);
+    // Into the otter's paws while it stands here; else each to its counter.
+    if (const auto otter = OtterFlyTarget())
+        return RewardFly::PlayTo(from, requests, otter->first, otter->second);
+    const auto hold = RewardDisplayHold::Begin(reward.Gold, RewardFlyPlan::SpriteCountForGold(reward.Gold), false);
+    RewardFly::Play(
+        from, requests, [hold] { hold->Release(); },
+        [hold](const RewardFlyRequest& request) { hold->OnArrived(request); });
 }
 
 void EndlessTreasurePopup::Advance(const EndlessTreasureSnapshot& after)

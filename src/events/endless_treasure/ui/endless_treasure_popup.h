@@ -10,7 +10,11 @@
 namespace Pourwell
 {
 class RuruzuzaZirurRewardDetails;
+namespace Store
+{
+class MessageBottleOtterView;
 }
+} // namespace Pourwell
 
 namespace Pourwell::EndlessTreasure
 {
@@ -24,6 +28,9 @@ class EndlessTreasureUnlockFx;
 class EndlessTreasurePopup final : public UI_Popup
 {
 public:
+    /// What the otter plays once the path has come in.
+    static constexpr std::string_view OtterCelebrate = "07_EndlessTreasure";
+
     void BuildLayout();
     void Set();
 
@@ -52,10 +59,13 @@ private:
     void OnInfoTapped(EndlessTreasureCellView& view);
     void ShakeLock(int position);
     void Claim();
+    void FlyClaimed(const Ref<UiRect>& from, const Pourwell::Reward& reward) const;
     void Advance(const EndlessTreasureSnapshot& after);
     void OnGranted(Store::IAPProductID product);
     void OnAvailabilityChanged() { Render(); }
     void RefreshTimer(const EndlessTreasureSnapshot& snapshot);
+    /// Where what the ladder grants flies while the otter stands in the popup: its rectangle, and a point in it.
+    std::optional<std::pair<Ref<UiRect>, Vec2>> OtterFlyTarget() const;
 
     Ref<UI_Button> _closeButton;
     Ref<Label> _timerText;
@@ -67,6 +77,8 @@ private:
     Ref<UiRect> _pathArea;
     Ref<RuruzuzaZirurRewardDetails> _details;
     Ref<EndlessTreasureUnlockFx> _unlockFx;
+    Ref<Store::MessageBottleOtterView> _otter;
+    Vec2 _otterFlyTargetOffset{0.0f, 120.0f};
     EndlessTreasureIconSet _icons;
 
     std::optional<EndlessTreasureSnapshot> _snapshot;

@@ -1,4 +1,5 @@
 #include "base/numbers.h"
+#include "engine/animation/ui_rig.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/image.h"
 #include "engine/render/texture.h"
@@ -9,6 +10,7 @@
 #include "events/endless_treasure/ui/endless_treasure_unlock_fx.h"
 #include "localization/loc_key.h"
 #include "store/ui/common/offer_kit.h"
+#include "store/ui/promo/message_bottle_otter_view.h"
 #include "ui/kit/kit.h"
 
 namespace Pourwell::EndlessTreasure
@@ -22,6 +24,9 @@ constexpr float RowStep = 335.0f;
 constexpr float PipeWidth = 64.0f;
 constexpr int SlotCount = 12;
 constexpr Vec2Int FlowTextureSize{64, 16};
+/// The otter stands beside the timer, above the head of the path.
+constexpr Vec2 OtterPosition{-330.0f, -262.0f};
+constexpr float OtterScale = 0.38f;
 
 /// The head pair at the top, each later pair lower, the path turning at each row's end.
 Vec2 SlotPosition(int slot)
@@ -112,6 +117,9 @@ void EndlessTreasurePopup::BuildLayout()
     _card = frame.card;
     _closeButton = frame.closeButton;
     _timerText = Store::OfferKit::Timer(frame.card, {0, -22}, Anchor::Top);
+    UiRect& otter = Kit::Node(frame.card, "Otter", {OtterPosition, {}, Anchor::Top});
+    otter.Object().SetLocalScale(OtterScale);
+    _otter = otter.Add<Store::MessageBottleOtterView>(otter.Add<UiRig>("otter_items"), "", "A_idle1");
     _subtitleText = Kit::Paragraph(frame.footer, "Subtitle", Kit::Key(LocKey::EndlessTreasure_Subtitle),
                                    {{0, 10}, {860, 120}}, 46, Color::White());
 

@@ -1,0 +1,64 @@
+#include "analytics/analytics_event_context.h"
+#include "app/root/game_services.h"
+#include "engine/animation/ui_rig.h"
+#include "events/endless_treasure/endless_treasure_runtime.h"
+#include "events/endless_treasure/ui/endless_treasure_feature.h"
+#include "events/endless_treasure/ui/endless_treasure_offer_popup.h"
+#include "events/endless_treasure/ui/endless_treasure_popup.h"
+#include "store/ui/promo/message_bottle_otter_view.h"
+#include "support/services/store_test.h"
+#include "ui/ui_manager.h"
+
+namespace Pourwell::EndlessTreasure
+{
+namespace
+{
+/// This week's basic ladder with its free cells claimed, so that its first paid cell stands at the front.
+class EndlessTreasurePopupTest : public StoreTest
+{
+protected:
+    EndlessTreasurePopupTest()
+    {
+        RegisterEndlessTreasureScreens();
+        Analytics::AnalyticsEventContext::SetCurrentLevel(70);
+        Dev().Unlock();
+        Service().Sync();
+        Dev().ResetWeek(EndlessTreasureLadderKind::Basic);
+        Dev().ClaimAllOpen();
+    }
+
+    static EndlessTreasureService& Service() { return EndlessTreasureRuntime::Service(); }
+    static EndlessTreasureDevActions Dev() { return EndlessTreasureRuntime::CreateDevActions(); }
+
+    /// Opens the ladder, with or without its otter, and waits for the front cell's offer to open by itself.
+    Ref<EndlessTreasureOfferPopup> OpenUntilTheOffer(bool withOtter)
+    {
+        popup = GameServices::UI().OpenPopup<EndlessTreasurePopup>();
+        otter = popup->Object().GetInChildren<Store::MessageBottleOtterView>()->Object().Get<UiRig>();
+        otter->Object().SetActive(withOtter);
+        popup->Set();
+        RunUntil([] { return bool(GameServices::UI().GetPopup<EndlessTreasureOfferPopup>()); }, 5.0);
+        return GameServices::UI().GetPopup<EndlessTreasureOfferPopup>();
+    }
+
+    Ref<EndlessTreasurePopup> popup;
+    Ref<UiRig> otter;
+};
+
+TEST_F(EndlessTreasurePopupTest, TheOtterCelebratesOnceThePathIsInAndWhatTheOfferSellsFliesToIt)
+{
+    const Ref<EndlessTreasureOfferPopup> offer = OpenUntilTheOffer(true);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(otter->ClipName(), EndlessTreasurePopup::OtterCelebrate);
+    EXPECT_TRUE(otter->IsLooping());
+    EXPECT_EQ(offer->FlyTarget().Get(), otter->Object().Get<UiRect>().Get());
+}
+
+TEST_F(EndlessTreasurePopupTest, WithoutItsOtterWhatTheOfferSellsFliesToTheCounters)
+{
+    const Ref<EndlessTreasureOfferPopup> offer = OpenUntilTheOffer(false);
+    ASSERT_TRUE(offer);
+    EXPECT_FALSE(offer->FlyTarget());
+}
+} // namespace
+} // namespace Pourwell::EndlessTreasure
