@@ -37,6 +37,7 @@ DedOzavaLobbyIcon& DedOzavaLobbyIcon::Create(UiRect& column)
     const Lobby::LobbySideIcon parts =
         Lobby::LobbySideIcon::Create(column, "DedOzavaIcon", "ded_ozava/fish_gold", Tone::Blue);
     auto& icon = parts.root.Add<DedOzavaLobbyIcon>();
+    icon._root = parts.root;
     icon._button = parts.button;
     icon._remainingLabel = parts.label;
     icon._redDot = Kit::Badge(parts.root, "RedDot", "!", {{-10, -6}, {64, 64}, Anchor::TopRight}).GetRect().Parent();
@@ -52,6 +53,7 @@ void DedOzavaLobbyIcon::OnEnable()
 {
     State().active = this;
     _button->ClearEvents().SetEvent(this, &DedOzavaLobbyIcon::OnClicked);
+    RestartRefreshTimer();
     Refresh();
 }
 
@@ -60,12 +62,7 @@ void DedOzavaLobbyIcon::OnDisable()
     if (State().active.Get() == this)
         State().active = nullptr;
     _button->ClearEvents();
-}
-
-void DedOzavaLobbyIcon::OnUpdate()
-{
-    if (_ticker.Tick())
-        Refresh();
+    EventLobbyIcon::OnDisable();
 }
 
 void DedOzavaLobbyIcon::Refresh()
@@ -124,15 +121,14 @@ void DedOzavaLobbyIcon::PlayGain(int fish, std::function<void()> onDone)
     try
     {
         // The fish set off from the middle of the screen: the centre of the canvas above the icon.
-        UiRect* screen = &GetRect();
+        UiRect* screen = _root.Get();
         while (UiRect* parent = screen->Parent())
             screen = parent;
         const Vec2 start = screen->WorldRect().Center();
         const RewardFlyRequests requests{
             {Sprites::Find("ded_ozava/fish_gold"), fish, FlyTarget::Item(Core::DiruItemType::None)}};
         CenterFlySfx::PlayAppear();
-        RewardFly::PlayToWhenTargetSettles(start, requests, GetRect(), GetRect().LocalRect().Center(),
-                                           std::move(onDone),
+        RewardFly::PlayToWhenTargetSettles(start, requests, _root, _root->LocalRect().Center(), std::move(onDone),
                                            [](const RewardFlyRequest&) { CenterFlySfx::PlayArrive(); });
     }
     catch (const std::exception& error)

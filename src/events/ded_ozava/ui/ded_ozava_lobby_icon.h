@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/canvas/ui_rect.h"
 #include "engine/tasks/task.h"
-#include "ui/widgets/second_ticker.h"
+#include "events/common/ui/event_lobby_icon.h"
 
 #include <functional>
 #include <stop_token>
@@ -11,6 +10,7 @@ namespace Pourwell
 {
 class Label;
 class UI_Button;
+class UiRect;
 } // namespace Pourwell
 
 namespace Pourwell::DedOzava
@@ -18,7 +18,7 @@ namespace Pourwell::DedOzava
 /// The race's icon in the lobby's column of events: the time left, the round and a red dot. It shows itself only
 /// while the event has something for the player, opens the right popup on a tap, and takes in the fish of the last
 /// stage when the player comes back to the lobby.
-class DedOzavaLobbyIcon final : public UiComponent
+class DedOzavaLobbyIcon final : public EventLobbyIcon
 {
 public:
     /// Adds it at the end of the column.
@@ -37,20 +37,19 @@ public:
     static constexpr std::string_view IntroSkippedKey = "Pourwell.DedOzavaIntroAutoOpenSkipped";
     static void ResetStatics();
 
-    void Refresh();
+    void Refresh() override;
     void PlayGain(int fish, std::function<void()> onDone);
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnUpdate() override;
     void OnClicked();
 
+    Ref<UiRect> _root;
     Ref<UI_Button> _button;
     Ref<Label> _remainingLabel;
     Ref<UiRect> _redDot;
     Ref<UiRect> _badgeRoot;
     Ref<Label> _badgeLabel;
-    SecondTicker _ticker;
 };
 } // namespace Pourwell::DedOzava

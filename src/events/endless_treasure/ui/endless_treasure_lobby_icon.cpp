@@ -64,18 +64,14 @@ Ref<EndlessTreasureLobbyIcon> EndlessTreasureLobbyIcon::Current()
 void EndlessTreasureLobbyIcon::OnEnable()
 {
     _button->ClearEvents().SetEvent(this, &EndlessTreasureLobbyIcon::OnClicked);
+    RestartRefreshTimer();
     Refresh();
 }
 
 void EndlessTreasureLobbyIcon::OnDisable()
 {
     _button->ClearEvents();
-}
-
-void EndlessTreasureLobbyIcon::OnUpdate()
-{
-    if (_ticker.Tick())
-        Refresh();
+    EventLobbyIcon::OnDisable();
 }
 
 void EndlessTreasureLobbyIcon::Refresh()

@@ -33,15 +33,7 @@ void Reset(EndlessTreasureCellView& view, Vec2 position)
 
 void EndlessTreasurePathView::Build(EndlessTreasurePathParts parts)
 {
-    _slots = std::move(parts.slots);
-    _cells = std::move(parts.cells);
-    _links = std::move(parts.links);
-    _arrows = std::move(parts.arrows);
-    _corners = std::move(parts.corners);
-    _flows = std::move(parts.flows);
-    _entryPipe = std::move(parts.entryPipe);
-    _viewport = std::move(parts.viewport);
-    _entry = std::move(parts.entry);
+    _parts = std::move(parts);
 }
 
 int EndlessTreasurePathView::VisibleSlots() const
@@ -51,7 +43,7 @@ int EndlessTreasurePathView::VisibleSlots() const
 
 bool EndlessTreasurePathView::HasAnchors() const
 {
-    return _entry && std::ranges::all_of(_slots, [](const Ref<UiRect>& slot) { return bool(slot); });
+    return _parts.entry && std::ranges::all_of(_parts.slots, [](const Ref<UiRect>& slot) { return bool(slot); });
 }
 
 int EndlessTreasurePathView::FitToViewport()
@@ -60,11 +52,11 @@ int EndlessTreasurePathView::FitToViewport()
     const int pairs = SlotCount() / 2;
     const int least = std::min(2 * std::min(pairs, 3), SlotCount());
     int count = least;
-    if (_viewport && !_cells.empty() && _cells.front())
+    if (_parts.viewport && !_parts.cells.empty() && _parts.cells.front())
     {
         const float bottom = ViewportBottom();
         _fittedBottom = bottom;
-        const float cellHeight = _cells.front()->Rect().Height();
+        const float cellHeight = _parts.cells.front()->Rect().Height();
         if (SlotCount() >= 8)
         {
             int used = pairs;
@@ -86,16 +78,16 @@ int EndlessTreasurePathView::FitToViewport()
 
 float EndlessTreasurePathView::ViewportBottom() const
 {
-    const UiRect* frame = !_slots.empty() && _slots.front() ? _slots.front()->Parent() : nullptr;
+    const UiRect* frame = !_parts.slots.empty() && _parts.slots.front() ? _parts.slots.front()->Parent() : nullptr;
     const UiRect& space = frame ? *frame : GetRect();
-    const Vec2 corner = _viewport->LocalRect().Min();
-    const Vec2 local = space.Object().WorldToLocal(_viewport->Object().LocalToWorld(corner));
+    const Vec2 corner = _parts.viewport->LocalRect().Min();
+    const Vec2 local = space.Object().WorldToLocal(_parts.viewport->Object().LocalToWorld(corner));
     return local.y - space.LocalRect().Center().y;
 }
 
 bool EndlessTreasurePathView::RefitIfViewportMoved()
 {
-    if (!_viewport || std::isnan(_fittedBottom) || IsAnimating())
+    if (!_parts.viewport || std::isnan(_fittedBottom) || IsAnimating())
         return false;
     const float bottom = ViewportBottom();
     if (std::abs(bottom - _fittedBottom) <= 1.0f)
@@ -113,7 +105,7 @@ void EndlessTreasurePathView::SetVisible(int count)
         _visible = count;
         _order.clear();
         for (int i = count + 1; i < CellCount(); ++i)
-            _cells[i]->SetActive(false);
+            _parts.cells[i]->SetActive(false);
     }
     const auto showFirst = [](const auto& parts, int shown) {
         for (int i = 0; i < static_cast<int>(parts.size()); ++i)
@@ -122,26 +114,26 @@ void EndlessTreasurePathView::SetVisible(int count)
                 parts[i]->SetActive(i < shown);
         }
     };
-    showFirst(_links, count - 1);
-    showFirst(_arrows, count - 1);
-    showFirst(_corners, count);
+    showFirst(_parts.links, count - 1);
+    showFirst(_parts.arrows, count - 1);
+    showFirst(_parts.corners, count);
     FitEntryPipe();
 }
 
 void EndlessTreasurePathView::FitEntryPipe()
 {
     const int last = VisibleSlots() - 1;
-    if (!_entryPipe || last < 0)
+    if (!_parts.entryPipe || last < 0)
         return;
     const Vec2 slot = SlotPosition(last);
-    const float width = _entryPipe->Width();
-    const bool hasCorner = last < static_cast<int>(_corners.size()) && _corners[last];
+    const float width = _parts.entryPipe->Width();
+    const bool hasCorner = last < static_cast<int>(_parts.corners.size()) && _parts.corners[last];
     const float top = slot.y + width * (hasCorner ? -0.5f : 0.5f);
     const float entry = EntryPosition().y;
     const float length = top - entry;
-    _entryPipe->SetAnchoredPosition({slot.x, (entry + top) / 2.0f});
-    _entryPipe->SetHeight(length);
-    const Ref<UiRect> mask = _entryPipe->Object().Find<UiRect>("Mask");
+    _parts.entryPipe->SetAnchoredPosition({slot.x, (entry + top) / 2.0f});
+    _parts.entryPipe->SetHeight(length);
+    const Ref<UiRect> mask = _parts.entryPipe->Object().Find<UiRect>("Mask");
     if (!mask)
         return;
     mask->SetHeight(length);
@@ -159,7 +151,7 @@ void EndlessTreasurePathView::EnsureOrder()
     const int wanted = std::min(VisibleSlots() + 1, CellCount());
     if (static_cast<int>(_order.size()) == wanted)
         return;
-    _order.assign(_cells.begin(), _cells.begin() + wanted);
+    _order.assign(_parts.cells.begin(), _parts.cells.begin() + wanted);
 }
 
 Ref<EndlessTreasureCellView> EndlessTreasurePathView::AtSlot(int k)
@@ -172,16 +164,16 @@ Ref<EndlessTreasureCellView> EndlessTreasurePathView::AtSlot(int k)
 
 Vec2 EndlessTreasurePathView::SlotPosition(int k) const
 {
-    return _slots[k]->AnchoredPosition();
+    return _parts.slots[k]->AnchoredPosition();
 }
 
 Vec2 EndlessTreasurePathView::EntryPosition() const
 {
     const int last = VisibleSlots() - 1;
-    if (!_viewport || last < 0)
+    if (!_parts.viewport || last < 0)
     {
-        if (_entry)
-            return _entry->AnchoredPosition();
+        if (_parts.entry)
+            return _parts.entry->AnchoredPosition();
         return last < 0 ? Vec2{} : SlotPosition(last) - Vec2{0.0f, EntryDrop};
     }
     const Vec2 slot = SlotPosition(last);
@@ -337,7 +329,7 @@ void EndlessTreasurePathView::OnDisable()
 void EndlessTreasurePathView::OnUpdate()
 {
     const float step = FlowSpeed * Time::UnscaledDelta();
-    for (const Ref<TextureImage>& flow : _flows)
+    for (const Ref<TextureImage>& flow : _parts.flows)
     {
         if (!flow)
             continue;
@@ -355,10 +347,10 @@ void EndlessTreasurePathView::OnLateUpdate()
 void EndlessTreasurePathView::StartArrowPulse()
 {
     _arrowTween.Kill();
-    if (_arrows.empty())
+    if (_parts.arrows.empty())
         return;
     Sequence pulse(*this);
-    for (const Ref<Image>& arrow : _arrows)
+    for (const Ref<Image>& arrow : _parts.arrows)
     {
         if (arrow)
             pulse.Insert(0.0f, UiTween::Fade(*arrow, ArrowAlpha, 0.55f).Ease(Ease::InOutSine));

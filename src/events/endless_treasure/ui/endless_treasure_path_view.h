@@ -76,9 +76,9 @@ public:
     /// None outside the slots in use.
     Ref<EndlessTreasureCellView> AtSlot(int k);
     int VisibleSlots() const;
-    int SlotCount() const { return static_cast<int>(_slots.size()); }
-    int CellCount() const { return static_cast<int>(_cells.size()); }
-    const std::vector<Ref<EndlessTreasureCellView>>& Cells() const { return _cells; }
+    int SlotCount() const { return static_cast<int>(_parts.slots.size()); }
+    int CellCount() const { return static_cast<int>(_parts.cells.size()); }
+    const std::vector<Ref<EndlessTreasureCellView>>& Cells() const { return _parts.cells; }
     bool IsAnimating() const { return _sequence.IsActive(); }
     bool HasAnchors() const;
     float EnterHopDuration() const;
@@ -110,15 +110,7 @@ private:
     void PlaceOnRoute(UiRect& rect, float t, int slot);
     void StartArrowPulse();
 
-    std::vector<Ref<UiRect>> _slots;
-    std::vector<Ref<EndlessTreasureCellView>> _cells;
-    std::vector<Ref<UiRect>> _links;
-    std::vector<Ref<Image>> _arrows;
-    std::vector<Ref<UiRect>> _corners;
-    std::vector<Ref<TextureImage>> _flows;
-    Ref<UiRect> _entryPipe;
-    Ref<UiRect> _viewport;
-    Ref<UiRect> _entry;
+    EndlessTreasurePathParts _parts;
     float _fittedBottom = std::numeric_limits<float>::quiet_NaN();
     std::vector<Ref<EndlessTreasureCellView>> _order;
     int _visible = -1;
