@@ -75,6 +75,10 @@ void TeamEditPopup::Set()
         TeamFormState::StepLevelAndToast(_form, +1);
         Redraw();
     });
+    TeamViewKit::Active(root, MembersButton, false);
+    TeamViewKit::Active(root, RequestsButton, false);
+    TeamViewKit::Text(root, std::string(RequestsButton) + "/Text",
+                      Loc::Get("Team_JoinRequestsN", CountOf(service->State().Requests)));
     const Ref<TeamEditPopup> self = *this;
     Bind(SaveButton, [self] { TeamTasks::Forget(SaveAsync(self, self->Session()), "[TeamEditPopup]"); });
     TeamFormState::BindEmblemGrid(root, Emblems, _form, [this] { Redraw(); });

@@ -18,6 +18,8 @@ public:
     static constexpr std::string_view LevelPrev = "Popup/Content/Level/Prev";
     static constexpr std::string_view LevelNext = "Popup/Content/Level/Next";
     static constexpr std::string_view LevelValue = "Popup/Content/Level/Value";
+    static constexpr std::string_view MembersButton = "Popup/Content/Button_Members";
+    static constexpr std::string_view RequestsButton = "Popup/Content/Button_Requests";
     static constexpr std::string_view SaveButton = "Popup/Buttons/Button_Save";
 
     void BuildLayout();

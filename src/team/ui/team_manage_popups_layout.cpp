@@ -20,6 +20,9 @@ void TeamEditPopup::BuildLayout()
     TeamViewLayout::EmblemGrid(frame.card, "Emblems", {{0, -450}, {820, 150}, Anchor::Top}, 132.0f);
     TeamViewLayout::Stepper(frame.card, "Type", "Team_Type", -590, 820);
     TeamViewLayout::Stepper(frame.card, "Level", "Team_RequiredLevel", -730, 820);
+    // The members and the requests have their own screens; the editor keeps these two out of sight.
+    Kit::TextButton(frame.card, "Button_Members", {}, {{-205, 40}, Kit::HalfButton, Anchor::Bottom});
+    Kit::TextButton(frame.card, "Button_Requests", {}, {{205, 40}, Kit::HalfButton, Anchor::Bottom});
     Kit::TextButton(frame.footer, "Button_Save", Kit::Key("Common_Save"), {{0, 0}, Kit::WideButton});
 }
 
