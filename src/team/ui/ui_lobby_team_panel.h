@@ -27,7 +27,7 @@ namespace Pourwell::Team
 class UI_LobbyTeamPanel final : public UiComponent
 {
 public:
-    static constexpr std::string_view Title = "SafeArea/Title/Text";
+    static constexpr std::string_view Title = "SafeArea/Title";
     static constexpr std::string_view LockedTitle = "SafeArea/Root_Locked/Title";
     static constexpr std::string_view LockedProgress = "SafeArea/Root_Locked/Progress";
     static constexpr std::string_view DisabledText = "SafeArea/Root_Disabled/Text";

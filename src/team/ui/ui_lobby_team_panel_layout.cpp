@@ -13,6 +13,12 @@ namespace
 constexpr float TitleTop = -110.0f;
 constexpr float ContentTop = 250.0f;
 constexpr float RaisedTab = 50.0f;
+constexpr Vec2 TitleSize{720.0f, 150.0f};
+/// Where a ribbon's face lies, in shares of its height, as the kit's ribbons have it.
+constexpr float RibbonFaceShare = 0.62f;
+constexpr float RibbonFaceRise = 0.1f;
+constexpr float RibbonEndsShare = 1.1f;
+constexpr float RibbonFontShare = 0.42f;
 constexpr Vec2 BadgeOnCorner{24.0f, 24.0f};
 
 UiRect& StateRoot(UiRect& safeArea, std::string name, float bottomInset)
@@ -135,6 +141,16 @@ void BuildChatBar(UiRect& inTeam)
     Kit::TextButton(bottom, "Button_Send", Kit::Key("Team_Send"), {{-110, 0}, {220, 130}, Anchor::Right});
 }
 
+/// The page's title: a ribbon, and over its face the label "Title" that the panel writes.
+void BuildTitle(UiRect& safeArea)
+{
+    Kit::Ribbon(safeArea, "TitleRibbon", {}, {{0, TitleTop}, TitleSize, Anchor::Top});
+    const float faceHeight = TitleSize.y * RibbonFaceShare;
+    const float faceTop = TitleTop - TitleSize.y / 2.0f + TitleSize.y * RibbonFaceRise + faceHeight / 2.0f;
+    const Vec2 faceSize{TitleSize.x - TitleSize.y * RibbonEndsShare, faceHeight};
+    Kit::Text(safeArea, "Title", {}, {{0, faceTop}, faceSize, Anchor::Top}, TitleSize.y * RibbonFontShare, Tone::Gold);
+}
+
 /// The chat's look: the two bubbles, the send button's icon and the pills of team events.
 void AddChatSkin(UiRect& panel)
 {
@@ -166,7 +182,7 @@ void UI_LobbyTeamPanel::BuildLayout(float bottomInset)
 {
     Kit::Fill(GetRect(), "Backdrop").Add<Image>("lobby/backdrop/sea");
     UiRect& safeArea = Kit::SafeArea(GetRect());
-    Kit::Ribbon(safeArea, "Title", {}, {{0, TitleTop}, {720, 150}, Anchor::Top});
+    BuildTitle(safeArea);
     BuildDisabled(safeArea, bottomInset);
     BuildLocked(safeArea, bottomInset);
     BuildOffline(safeArea, bottomInset);
