@@ -1,7 +1,9 @@
 #include "team/ui/team_chat_row_culling.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/scroll_view.h"
+#include "team/ui/team_raycast_area.h"
 
 #include <algorithm>
 
@@ -12,6 +14,11 @@ TeamChatRowCulling& TeamChatRowCulling::Attach(ScrollView& scroll)
     Ref<TeamChatRowCulling> found = scroll.Object().Get<TeamChatRowCulling>();
     TeamChatRowCulling& culling = found ? *found : scroll.GetRect().Add<TeamChatRowCulling>();
     culling._scroll = scroll;
+    // The rows draw on a layer of their own, and drags between them still scroll the chat.
+    UiRect& viewport = scroll.Viewport();
+    if (!viewport.Object().Get<Canvas>())
+        viewport.Add<Canvas>();
+    TeamRaycastArea::EnsureOn(&viewport);
     return culling;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "team/team_service.h"
+#include "team/ui/team_ui_paths.h"
 #include "ui/kit/kit.h"
 #include "ui/ui_popup.h"
 
@@ -11,10 +12,10 @@ namespace Pourwell::Team
 class TeamPopupBase : public UI_Popup
 {
 public:
-    static constexpr std::string_view TitlePath = "Popup/Header/Text_Title";
-    static constexpr std::string_view ClosePath = "Popup/Button_Close";
-    static constexpr std::string_view Content = "Popup/Content";
-    static constexpr std::string_view Buttons = "Popup/Buttons";
+    static constexpr std::string_view TitlePath = TeamUiPaths::Title;
+    static constexpr std::string_view ClosePath = TeamUiPaths::Close;
+    static constexpr std::string_view Content = TeamUiPaths::Content;
+    static constexpr std::string_view Buttons = TeamUiPaths::Buttons;
 
     bool AllowDuplicate() const override { return false; }
     void OnDimClicked() override { Close(); }

@@ -3,10 +3,12 @@
 #include "base/strings.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/scroll_view.h"
 #include "server/game_server.h"
 #include "server/time/server_time.h"
 #include "team/team_runtime.h"
 #include "team/ui/team_emblem_catalog.h"
+#include "team/ui/team_raycast_area.h"
 #include "team/ui/team_toast.h"
 
 namespace Pourwell::Team
@@ -34,8 +36,8 @@ void TeamViewKit::Text(const UiRect& root, std::string_view path, const std::opt
 
 void TeamViewKit::Stat(const UiRect& root, std::string_view path, const std::string& title, const std::string& value)
 {
-    Text(root, std::string(path) + "/Title", title);
-    Text(root, std::string(path) + "/Value", value);
+    Text(root, std::string(path) + "/" + std::string(StatTitle), title);
+    Text(root, std::string(path) + "/" + std::string(StatValue), value);
 }
 
 void TeamViewKit::Emblem(const UiRect& root, std::string_view path, const std::optional<std::string>& emblemId)
@@ -71,6 +73,10 @@ void TeamViewKit::ClearRows(const UiRect& root, std::string_view rowsPath)
     const Ref<SceneObject> rows = root.Object().TryFind(rowsPath);
     if (!rows)
         return;
+    // Drags on the list's empty space scroll it too.
+    if (const Ref<ScrollView> scroll = rows->GetInParent<ScrollView>(Search::IncludeInactive);
+        scroll && scroll->Content().Get() == UiRect::TryOf(*rows))
+        TeamRaycastArea::EnsureOn(&scroll->Viewport());
     for (SceneObject* child : rows->Children())
     {
         if (child->Name().ends_with("Template"))

@@ -14,6 +14,8 @@ namespace Pourwell::Team
 namespace TeamViewKit
 {
 inline constexpr std::string_view RowTemplate = "RowTemplate";
+inline constexpr std::string_view StatTitle = "Title";
+inline constexpr std::string_view StatValue = "Value";
 
 /// Null before the team feature has started.
 TeamService* Service();

@@ -26,6 +26,7 @@
 #include "team/ui/team_popups.h"
 #include "team/ui/team_tasks.h"
 #include "team/ui/team_toast.h"
+#include "team/ui/team_ui_paths.h"
 #include "team/ui/team_view_kit.h"
 
 namespace Pourwell::Team
@@ -42,11 +43,11 @@ struct ShownPanel
 };
 
 constexpr std::array<std::pair<TeamPanelState, std::string_view>, 5> Roots{{
-    {TeamPanelState::Disabled, "SafeArea/Root_Disabled"},
-    {TeamPanelState::Locked, "SafeArea/Root_Locked"},
-    {TeamPanelState::Offline, "SafeArea/Root_Offline"},
-    {TeamPanelState::NoTeam, "SafeArea/Root_NoTeam"},
-    {TeamPanelState::InTeam, "SafeArea/Root_InTeam"},
+    {TeamPanelState::Disabled, TeamUiPaths::RootDisabled},
+    {TeamPanelState::Locked, TeamUiPaths::RootLocked},
+    {TeamPanelState::Offline, TeamUiPaths::RootOffline},
+    {TeamPanelState::NoTeam, TeamUiPaths::RootNoTeam},
+    {TeamPanelState::InTeam, TeamUiPaths::RootInTeam},
 }};
 
 std::string Path(std::string_view root, std::string_view child)

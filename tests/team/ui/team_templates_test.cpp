@@ -6,6 +6,7 @@
 #include "team/ui/team_toast.h"
 #include "team/ui/team_tutorial.h"
 #include "team/ui/team_view_kit.h"
+#include "team/ui/team_view_layout.h"
 
 namespace Pourwell::Team
 {
@@ -109,6 +110,26 @@ TEST_F(TeamTemplates, OverlaySortsOneAboveTheCanvasThatItLiesIn)
     TeamViewKit::Overlay(&menu);
     EXPECT_EQ(menu.Object().GetAll<Canvas>().size(), 1u);
     TeamViewKit::Overlay(nullptr);
+}
+TEST_F(TeamTemplates, ClearingAListKeepsItsTemplatesAndLetsItsEmptySpaceTakeDrags)
+{
+    UiRect& page = Canvas::Create("Page").GetRect();
+    TeamViewLayout::RowsScroll(page, {});
+    const Ref<SceneObject> rows = page.Object().TryFind("Scroll/Viewport/Rows");
+    ASSERT_TRUE(rows);
+    for (const char* name : {"RowTemplate", "Row", "EmblemTemplate", "Footer"})
+        rows->CreateChild(name).Add<UiRect>();
+    const Ref<Graphic> viewport = page.Object().TryFind("Scroll/Viewport")->Get<Graphic>();
+    ASSERT_TRUE(viewport);
+    viewport->SetHitTarget(false);
+
+    TeamViewKit::ClearRows(page, "Scroll/Viewport/Rows");
+    Step();
+    std::vector<std::string> left;
+    for (const SceneObject* child : rows->Children())
+        left.push_back(child->Name());
+    EXPECT_EQ(left, (std::vector<std::string>{"RowTemplate", "EmblemTemplate"}));
+    EXPECT_TRUE(viewport->IsHitTarget());
 }
 } // namespace
 } // namespace Pourwell::Team
