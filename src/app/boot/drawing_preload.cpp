@@ -16,8 +16,10 @@ namespace Pourwell::DrawingPreload
 {
 namespace
 {
-/// The folders of drawings that the popups over the lobby and the stage are made of.
-constexpr std::array PopupFolders{"common", "store", "store/backdrop", "profile", "hud", "particles", "mailbox"};
+/// The folders of drawings that the popups over the lobby and the stage are made of: the stage's result popups also
+/// show the rewards app's bills and the weekly room's medals.
+constexpr std::array PopupFolders{"common",    "store",   "store/backdrop", "profile",    "hud",
+                                  "particles", "mailbox", "freecash",       "leaderboard"};
 /// Letters laid out at a time.
 constexpr std::size_t GlyphsPerStep = 4;
 
