@@ -1,8 +1,16 @@
+#include "app/root/game_services.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/scroll_view.h"
 #include "events/leaderboard/leaderboard_dev_actions.h"
 #include "events/leaderboard/leaderboard_runtime.h"
+#include "events/leaderboard/ui/leaderboard_feature.h"
 #include "events/leaderboard/ui/leaderboard_panel_presenter.h"
 #include "events/leaderboard/ui/leaderboard_popups.h"
+#include "events/leaderboard/ui/leaderboard_result_view.h"
+#include "events/leaderboard/ui/leaderboard_row_list.h"
+#include "events/leaderboard/ui/leaderboard_row_view.h"
 #include "support/services/services_test.h"
+#include "ui/ui_manager.h"
 
 namespace Pourwell::Leaderboard
 {
@@ -13,6 +21,19 @@ using namespace LeaderboardPanelPresenter;
 class LeaderboardScreens : public ServicesTest
 {
 protected:
+    LeaderboardScreens() { RegisterLeaderboardScreens(); }
+
+    /// A claim that counts its calls, and answers as told.
+    std::function<LeaderboardCommandResult()> CountedClaim(int& claims, bool succeeds = true)
+    {
+        return [&claims, succeeds] {
+            ++claims;
+            return LeaderboardCommandResult{.Succeeded = succeeds,
+                                            .Failure = succeeds ? LeaderboardFailureReason::None
+                                                                : LeaderboardFailureReason::NothingToClaim};
+        };
+    }
+
     static LeaderboardSnapshot Unlocked(LeaderboardState state)
     {
         return {.IsUnlocked = true, .UnlockClearLevel = 39, .State = state, .RemainingSeconds = 90061};
@@ -110,6 +131,87 @@ TEST_F(LeaderboardScreens, TheGuideStaysUnseenUntilThePlayerIsInTheRoom)
     ASSERT_TRUE(LeaderboardDevActions::ResetGuide());
     JoinAndMarkGuideSeen();
     EXPECT_TRUE(LeaderboardDevActions::Snapshot().GuideSeen);
+}
+TEST_F(LeaderboardScreens, TheListBindsOnlyTheRowsInSightAndLeavesAFarPlayerToTheStickyRow)
+{
+    UiRect& rect = UiRect::Create("List");
+    rect.SetSizeDelta({LeaderboardRowView::Size.x, 900});
+    LeaderboardRowList& list = LeaderboardRowList::Create(rect);
+    std::vector<LeaderboardRowSnapshot> rows;
+    for (int rank = 1; rank <= 1000; ++rank)
+        rows.push_back({.Rank = rank, .UserId = "bot" + std::to_string(rank), .Score = 2000 - rank});
+    rows.push_back({.Rank = 5000, .UserId = "me", .Score = 40, .IsMe = true});
+    list.Bind(rows, LeaderboardBoard::World, 1000, nullptr, true);
+    EXPECT_EQ(list.Count(), 1000);
+    EXPECT_EQ(list.MyIndex(), -1);
+    EXPECT_EQ(list.FirstVisible(), 0);
+    EXPECT_EQ(list.LastVisible(), 7);
+
+    list.JumpTo(160);
+    RunFor(0.5);
+    EXPECT_EQ(list.FirstVisible(), 0);
+    EXPECT_EQ(list.LastVisible(), 8);
+    // Far down the board the views of the top rows serve again: no view is made for each row.
+    list.ScrollToBottom();
+    RunFor(1.0);
+    EXPECT_EQ(list.LastVisible(), 999);
+    EXPECT_LT(list.Scroll()->Content()->Object().ChildCount(), 20u);
+
+    LeaderboardRowView& top = LeaderboardRowView::Create(rect, "Top");
+    LeaderboardRowView& bottom = LeaderboardRowView::Create(rect, "Bottom");
+    LeaderboardStickyMyRow& sticky = rect.Add<LeaderboardStickyMyRow>(list, top, bottom);
+    sticky.Bind(rows.back(), LeaderboardBoard::World, 1000, nullptr);
+    EXPECT_EQ(sticky.Side(), StickySide::Bottom);
+    EXPECT_TRUE(bottom.Object().IsActiveSelf());
+    EXPECT_FALSE(top.Object().IsActiveSelf());
+    EXPECT_EQ(bottom.Object().FindDescendant("RankText")->Get<Label>()->Text(), "1000+");
+}
+
+TEST_F(LeaderboardScreens, AWeekWithoutGoldIsClaimedOnceFromItsPopupOrStraightFromThePage)
+{
+    int claims = 0;
+    int completed = 0;
+    const Ref<LeaderboardWeekEndPopup> popup = GameServices::UI().OpenPopup<LeaderboardWeekEndPopup>();
+    ASSERT_TRUE(popup->Set(7));
+    popup->ClaimHook = CountedClaim(claims);
+    popup->Completed.Add([&] { ++completed; });
+    popup->OnContinue();
+    popup->OnContinue();
+    EXPECT_EQ(claims, 1);
+    EXPECT_EQ(completed, 1);
+
+    // The page's result block claims a week without gold itself, and opens no popup for it.
+    LeaderboardResultView& view = LeaderboardResultView::Create(UiRect::Create("Page"), {{}, {980, 240}});
+    int opened = 0;
+    view.ClaimHook = CountedClaim(claims);
+    view.OpenRewardPopupHook = [&](int, int) { return ++opened > 0; };
+    view.Completed.Add([&] { ++completed; });
+    view.OnAction();
+    EXPECT_EQ(claims, 2);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(completed, 2);
+}
+
+TEST_F(LeaderboardScreens, TheRewardIsRevealedBeforeATapClaimsItAndARefusedClaimStillCloses)
+{
+    int claims = 0;
+    int completed = 0;
+    const Ref<LeaderboardRewardPopup> popup = GameServices::UI().OpenPopup<LeaderboardRewardPopup>();
+    ASSERT_TRUE(popup->Set(1, 1000));
+    popup->ClaimHook = CountedClaim(claims, false);
+    popup->FlyHook = [](int, std::function<void()> onDone) { onDone(); };
+    popup->Completed.Add([&] { ++completed; });
+    EXPECT_FALSE(popup->IsRevealComplete());
+    // The first tap only shows what was still fading in.
+    popup->Advance();
+    EXPECT_TRUE(popup->IsRevealComplete());
+    EXPECT_EQ(claims, 0);
+    popup->Advance();
+    EXPECT_EQ(claims, 1);
+    EXPECT_FALSE(popup->IsClaimed());
+    EXPECT_EQ(completed, 1);
+    popup->Advance();
+    EXPECT_EQ(completed, 1);
 }
 } // namespace
 } // namespace Pourwell::Leaderboard
