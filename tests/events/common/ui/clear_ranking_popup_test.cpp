@@ -1,0 +1,68 @@
+#include "app/root/game_services.h"
+#include "engine/canvas/controls.h"
+#include "events/common/ui/clear_ranking_popup.h"
+#include "support/services/services_test.h"
+#include "ui/screen_templates.h"
+#include "ui/ui_manager.h"
+
+namespace Pourwell::ClearRanking
+{
+namespace
+{
+class ClearRankingPopupTest : public ServicesTest
+{
+protected:
+    ClearRankingPopupTest() { RegisterScreens<ClearRankingPopup>(); }
+
+    /// Ten rows of the weekly room after the player's clear took the second place from the seventh.
+    static ClearRankingPlan RiseToSecond()
+    {
+        std::vector<ClearRankingRow> rows;
+        for (int i = 0; i < 9; ++i)
+            rows.push_back({.UserId = "bot" + std::to_string(i), .Nickname = "Bot", .Score = 10 - i});
+        rows.push_back({.UserId = "me", .Nickname = "Me", .Score = 10, .IsMe = true});
+        // Before the clear the player had 5 points: seventh, behind the bots of 10 down to 5, the tie going by id.
+        return *ClearRankingPlanner::Build(ClearRankingBoardKind::Weekly, rows, 5, 3600);
+    }
+};
+
+TEST_F(ClearRankingPopupTest, ThePlayerRisesToTheNewPlaceAndOnlyATapAfterThePromptCloses)
+{
+    const ClearRankingPlan plan = RiseToSecond();
+    ASSERT_EQ(plan.MyRankBefore, 7);
+    ASSERT_EQ(plan.MyRankAfter, 2);
+    std::vector<AudioLibrarySounds> sounds;
+    int closed = 0;
+    const Ref<ClearRankingPopup> popup = GameServices::UI().OpenPopup<ClearRankingPopup>();
+    popup->SoundSink = [&](AudioLibrarySounds sound) { sounds.push_back(sound); };
+    popup->Closed.Add([&] { ++closed; });
+    popup->Play(plan);
+    EXPECT_EQ(popup->MyRankShown(), 7);
+
+    // A tap before the prompt does nothing; the first after it closes, once.
+    const auto tap = [&] { popup->Object().FindDescendant("RankingContinue")->Get<Button>()->Click(); };
+    RunFor(1.0);
+    tap();
+    RunUntil([&] { return popup->IsContinueShown(); }, 10.0);
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(popup->MyRankShown(), 2);
+    EXPECT_NE(std::ranges::count(sounds, AudioLibrarySounds::Coin), 0);
+    EXPECT_EQ(std::ranges::count(sounds, AudioLibrarySounds::OtterRace_Overtake), 1);
+    EXPECT_EQ(std::ranges::count(sounds, AudioLibrarySounds::ClearRanking_StarBurst), 1);
+    tap();
+    RunFor(0.3);
+    tap();
+    RunFor(1.0);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(GameServices::UI().GetPopup<ClearRankingPopup>());
+}
+
+TEST_F(ClearRankingPopupTest, APlayWithoutAPlanWaitsOnlyForATap)
+{
+    const Ref<ClearRankingPopup> popup = GameServices::UI().OpenPopup<ClearRankingPopup>();
+    popup->Play(std::nullopt);
+    EXPECT_TRUE(popup->IsContinueShown());
+    EXPECT_EQ(popup->MyRankShown(), 0);
+}
+} // namespace
+} // namespace Pourwell::ClearRanking
