@@ -37,19 +37,29 @@ constexpr int ChooseSource(unsigned sources, bool rightFirst, bool diagonalsFirs
     return (sources & FromLeft) != 0 ? -1 : 1;
 }
 
-// The choice hangs on random bits, which no branch predictor can guess: look it up.
-constexpr auto SourceChoices = [] {
-    std::array<std::array<std::array<int8_t, SourceSets>, 2>, 2> choices{};
+// The choice hangs on random bits, which no branch predictor can guess: it is looked up, by the source set and the
+// pair of draws.
+constexpr unsigned ChoiceCount = 4 * SourceSets;
+
+constexpr unsigned ChoiceIndex(unsigned sources, bool rightFirst, bool diagonalsFirst)
+{
+    return sources | (rightFirst ? SourceSets : 0u) | (diagonalsFirst ? 2 * SourceSets : 0u);
+}
+
+/// Per choice, the column offset of the source plus one: the bit of the source in a window whose bit 0 is the column
+/// left of the cell.
+constexpr auto SourceWindowBits = [] {
+    std::array<uint8_t, ChoiceCount> bits{};
     for (const bool rightFirst : {false, true})
     {
         for (const bool diagonalsFirst : {false, true})
         {
             for (unsigned sources = 1; sources < SourceSets; ++sources)
-                choices[rightFirst][diagonalsFirst][sources] =
-                    static_cast<int8_t>(ChooseSource(sources, rightFirst, diagonalsFirst));
+                bits[ChoiceIndex(sources, rightFirst, diagonalsFirst)] =
+                    static_cast<uint8_t>(ChooseSource(sources, rightFirst, diagonalsFirst) + 1);
         }
     }
-    return choices;
+    return bits;
 }();
 
 /// The bits of a row's word whose columns lie below the given column.
@@ -97,6 +107,21 @@ uint32_t FloatDrawsBelow(float chance)
     return static_cast<uint32_t>(std::min(std::ceil(scaled), FloatScale));
 }
 
+/// What a granular pull decides by, made once a step.
+struct GranularChoices
+{
+    GranularChoices(float sideStealChance, ptrdiff_t columnStride)
+        : diagonalsFirstBelow(FloatDrawsBelow(sideStealChance))
+    {
+        for (unsigned choice = 0; choice < ChoiceCount; ++choice)
+            sourceSteps[choice] = (SourceWindowBits[choice] - 1) * columnStride + 1;
+    }
+
+    uint32_t diagonalsFirstBelow;
+    /// Per choice, the distance from the pulling cell to its source in the cell arrays.
+    std::array<ptrdiff_t, ChoiceCount> sourceSteps{};
+};
+
 } // namespace
 
 /// One row of the grid pulling grains from the row above it.
@@ -114,19 +139,11 @@ public:
     int Moves() const { return _moves; }
 
     /// The row first draws its scan direction, and then every empty cell draws twice, whether or not it can pull.
-    XorshiftStream PullGranular(XorshiftStream draws, uint32_t diagonalsFirstBelow)
+    XorshiftStream PullGranular(XorshiftStream draws, const GranularChoices& choices)
     {
         if (Xorshift::AsBool(draws.Draw()))
-        {
-            for (int word = 0; word < _words; ++word)
-                draws = PullGranularWord<true>(word, draws, diagonalsFirstBelow);
-        }
-        else
-        {
-            for (int word = _words - 1; word >= 0; --word)
-                draws = PullGranularWord<false>(word, draws, diagonalsFirstBelow);
-        }
-        return draws;
+            return PullGranularRow<true>(draws, choices);
+        return PullGranularRow<false>(draws, choices);
     }
 
     /// Scans from both sides toward the centre column, so that heaps drift to the middle.
@@ -193,6 +210,29 @@ private:
                FromRight * cell[1 + stride].IsPresent();
     }
 
+    /// The grains above a cell that the window does not cover, as a source set: from the window where it reaches, and
+    /// from the row's bits beyond it. The pulls decide from bits alone and never read a grain to do so.
+    unsigned GrainsAboveBeyondWindow(int column, int bit, uint64_t window) const
+    {
+        unsigned sources = 0;
+        for (int side = -1; side <= 1; ++side)
+        {
+            const int windowBit = bit + 1 + side;
+            uint64_t present = 0;
+            if (windowBit < WordBits)
+            {
+                present = window >> windowBit;
+            }
+            else if (const int from = column + side; from < _width)
+            {
+                const auto fromColumn = static_cast<unsigned>(from);
+                present = _filledAbove[fromColumn / WordBits] >> (fromColumn % WordBits);
+            }
+            sources |= static_cast<unsigned>(present & 1) << (side + 1);
+        }
+        return sources;
+    }
+
     unsigned SourcesOf(int x) const { return SourcesAbove(&_cells[x * _stride], _stride) & _routes[x * _stride]; }
 
     /// A grain only slides off a place where it cannot fall straight down.
@@ -214,84 +254,157 @@ private:
         ++_moves;
     }
 
-    /// Only the cells under a grain can pull; the draws of the empty cells between them are skipped.
-    ///
-    /// Most pulling cells lie under an open row, and read the grains above them from a window of bits that the pulls
-    /// keep up to date; the bits that they cleared go back to the row when the word ends. The cells that the window
-    /// does not cover read the grains themselves, and clear what they take in the row at once.
-    template <bool Rightward>
-    XorshiftStream PullGranularWord(int word, XorshiftStream draws, uint32_t diagonalsFirstBelow)
+    /// What the pulls of one word carry from cell to cell, kept in registers.
+    struct WordPulls
     {
-        const uint64_t empty = EmptyCells(word);
-        uint64_t pullers = empty & CellsUnderGrains(word);
-        if (pullers == 0)
-        {
-            draws.Skip(DrawsPerCell * std::popcount(empty));
-            return draws;
-        }
-
-        // Copied out of the row so that they stay in registers: a grain is stored as bytes, and a byte store could
-        // alias any member.
-        const ptrdiff_t stride = _stride;
-        Grain* const cells = _cells + word * WordBits * stride;
-        const uint8_t* const routes = _routes + word * WordBits * stride;
-        uint64_t* const filledAbove = _filledAbove;
-        const int firstColumn = word * WordBits;
-        AboveBits above = MovableAbove(word);
-        const uint64_t movableAbove = above.window;
-        uint64_t unpassed = empty;
+        XorshiftStream draws;
+        /// The grains above that are still there, as AboveBits::window.
+        uint64_t window;
+        /// The empty cells whose draws have not been drawn or skipped yet.
+        uint64_t unpassed;
         uint64_t pulled = 0;
         int moves = 0;
-        while (pullers != 0)
-        {
-            const int bit = TakeNextBit<Rightward>(pullers);
-            if (const uint64_t passed = unpassed & BitsAfter<!Rightward>(bit); passed != 0) [[unlikely]]
-            {
-                draws.Skip(DrawsPerCell * std::popcount(passed));
-                unpassed ^= passed;
-            }
-            unpassed ^= uint64_t{1} << bit;
+    };
 
-            const int column = firstColumn + bit;
-            Grain* const cell = cells + bit * stride;
-            const bool fromBits = above.open && bit < AboveBits::WindowColumns;
-            const unsigned sources = fromBits ? static_cast<unsigned>(above.window >> bit) & AllSources
-                                              : SourcesAbove(cell, stride) & routes[bit * stride];
+    /// Skips the draws of the empty cells that the scan passes before reaching the given one.
+    template <bool Rightward>
+    static void PassTo(int bit, WordPulls& pulls)
+    {
+        if (const uint64_t passed = pulls.unpassed & BitsAfter<!Rightward>(bit); passed != 0) [[unlikely]]
+        {
+            pulls.draws.Skip(DrawsPerCell * std::popcount(passed));
+            pulls.unpassed ^= passed;
+        }
+        pulls.unpassed ^= uint64_t{1} << bit;
+    }
+
+    /// Draws the cell's pair and returns the choice of its source.
+    static unsigned DrawChoice(unsigned sources, uint32_t diagonalsFirstBelow, XorshiftStream& draws)
+    {
+        const uint64_t pair = draws.DrawPair();
+        const bool rightFirst = Xorshift::AsBool(static_cast<uint32_t>(pair));
+        const bool diagonalsFirst = (pair >> (32 + FloatDrawShift)) < diagonalsFirstBelow;
+        return ChoiceIndex(sources, rightFirst, diagonalsFirst);
+    }
+
+    /// The pulls of the cells whose sources all lie in the window, in an open word: the grains above are read from the
+    /// window alone, so that nothing but the grains' own contents is read from memory. When every empty cell that the
+    /// loop meets can pull, no draws are passed between them, and the loop has nothing to count.
+    template <bool Rightward, bool PassesEmptyCells>
+    static void PullInWindow(uint64_t pullers, Grain* cells, ptrdiff_t stride, const GranularChoices& choices,
+                             WordPulls& state)
+    {
+        const uint32_t diagonalsFirstBelow = choices.diagonalsFirstBelow;
+        const ptrdiff_t* const sourceSteps = choices.sourceSteps.data();
+        WordPulls pulls = state;
+        uint64_t stayed = 0;
+        int moves = 0;
+        for (uint64_t remaining = pullers; remaining != 0;)
+        {
+            const int bit = TakeNextBit<Rightward>(remaining);
+            if constexpr (PassesEmptyCells)
+                PassTo<Rightward>(bit, pulls);
+            const auto sources = static_cast<unsigned>(pulls.window >> bit) & AllSources;
             if (sources == 0) [[unlikely]]
             {
-                draws.Skip(DrawsPerCell);
+                pulls.draws.Skip(DrawsPerCell);
+                stayed |= uint64_t{1} << bit;
                 continue;
             }
-            const uint64_t pair = draws.DrawPair();
-            const bool rightFirst = Xorshift::AsBool(static_cast<uint32_t>(pair));
-            const bool diagonalsFirst = (pair >> (32 + FloatDrawShift)) < diagonalsFirstBelow;
-            const int offset = SourceChoices[rightFirst][diagonalsFirst][sources];
-            Grain& source = cell[offset * stride + 1];
+            const unsigned choice = DrawChoice(sources, diagonalsFirstBelow, pulls.draws);
+            Grain* const cell = cells + bit * stride;
+            Grain& source = cell[sourceSteps[choice]];
             *cell = source;
             source = {};
-            const int windowBit = bit + 1 + offset;
-            if (fromBits) [[likely]]
-            {
-                above.window &= ~(uint64_t{1} << windowBit);
-            }
-            else
-            {
-                const auto from = static_cast<unsigned>(column + offset);
-                filledAbove[from / WordBits] &= ~(uint64_t{1} << (from % WordBits));
-                if (windowBit < WordBits)
-                    above.window &= ~(uint64_t{1} << windowBit);
-            }
-            pulled |= uint64_t{1} << bit;
+            pulls.window &= ~(uint64_t{1} << (bit + SourceWindowBits[choice]));
             ++moves;
         }
-        draws.Skip(DrawsPerCell * std::popcount(unpassed));
-        const uint64_t taken = movableAbove & ~above.window;
-        filledAbove[word] &= ~(taken >> 1);
-        if ((taken & 1) != 0)
-            filledAbove[word - 1] &= ~(uint64_t{1} << (WordBits - 1));
-        _filled[word] |= pulled;
-        _moves += moves;
+        if constexpr (!PassesEmptyCells)
+            pulls.unpassed &= ~pullers;
+        pulls.pulled |= pullers & ~stayed;
+        pulls.moves += moves;
+        state = pulls;
+    }
+
+    /// The pull of a cell that the window does not cover, or of any cell in a word with closed cells above: it reads
+    /// the routes, and the grains beyond the window from the row's bits, and clears what it takes at once.
+    template <bool Rightward>
+    void PullOutsideWindow(int word, int bit, const GranularChoices& choices, WordPulls& pulls)
+    {
+        PassTo<Rightward>(bit, pulls);
+        const int column = word * WordBits + bit;
+        const unsigned sources = GrainsAboveBeyondWindow(column, bit, pulls.window) & _routes[column * _stride];
+        if (sources == 0)
+        {
+            pulls.draws.Skip(DrawsPerCell);
+            return;
+        }
+        const int offset = SourceWindowBits[DrawChoice(sources, choices.diagonalsFirstBelow, pulls.draws)] - 1;
+        Grain* const cell = _cells + column * _stride;
+        Grain& source = cell[offset * _stride + 1];
+        *cell = source;
+        source = {};
+        const auto from = static_cast<unsigned>(column + offset);
+        _filledAbove[from / WordBits] &= ~(uint64_t{1} << (from % WordBits));
+        if (const int windowBit = bit + 1 + offset; windowBit < WordBits)
+            pulls.window &= ~(uint64_t{1} << windowBit);
+        pulls.pulled |= uint64_t{1} << bit;
+        ++pulls.moves;
+    }
+
+    /// A word without a cell that can pull only skips the draws of its empty cells.
+    template <bool Rightward>
+    XorshiftStream PullGranularRow(XorshiftStream draws, const GranularChoices& choices)
+    {
+        for (int step = 0; step < _words; ++step)
+        {
+            const int word = Rightward ? step : _words - 1 - step;
+            const uint64_t empty = EmptyCells(word);
+            if (const uint64_t pullers = empty & CellsUnderGrains(word); pullers != 0)
+                draws = PullGranularWord<Rightward>(word, empty, pullers, draws, choices);
+            else
+                draws.Skip(DrawsPerCell * std::popcount(empty));
+        }
         return draws;
+    }
+
+    /// Only the cells under a grain can pull; the draws of the empty cells between them are skipped.
+    ///
+    /// In an open word the cells below WindowColumns pull in a tight loop that reads the grains above from the window;
+    /// the last two cells of the word, and every cell of a word with closed cells above, take the general path. The
+    /// bits that the window lost go back to the row when the word ends.
+    template <bool Rightward>
+    XorshiftStream PullGranularWord(int word, uint64_t empty, uint64_t pullers, XorshiftStream draws,
+                                    const GranularChoices& choices)
+    {
+        const AboveBits above = MovableAbove(word);
+        WordPulls pulls{draws, above.window, empty};
+        const uint64_t inWindow = above.open ? pullers & ColumnsBelow(AboveBits::WindowColumns, 0) : 0;
+        Grain* const cells = _cells + word * WordBits * _stride;
+        if (!Rightward)
+            PullOutsideWindowBits<Rightward>(word, pullers & ~inWindow, choices, pulls);
+        if ((empty & ~pullers) == 0)
+            PullInWindow<Rightward, false>(inWindow, cells, _stride, choices, pulls);
+        else
+            PullInWindow<Rightward, true>(inWindow, cells, _stride, choices, pulls);
+        if (Rightward)
+            PullOutsideWindowBits<Rightward>(word, pullers & ~inWindow, choices, pulls);
+
+        pulls.draws.Skip(DrawsPerCell * std::popcount(pulls.unpassed));
+        const uint64_t taken = above.window & ~pulls.window;
+        _filledAbove[word] &= ~(taken >> 1);
+        if ((taken & 1) != 0)
+            _filledAbove[word - 1] &= ~(uint64_t{1} << (WordBits - 1));
+        _filled[word] |= pulls.pulled;
+        _moves += pulls.moves;
+        return pulls.draws;
+    }
+
+    template <bool Rightward>
+    void PullOutsideWindowBits(int word, uint64_t pullers, const GranularChoices& choices, WordPulls& pulls)
+    {
+        while (pullers != 0)
+            PullOutsideWindow<Rightward>(word, TakeNextBit<Rightward>(pullers), choices, pulls);
     }
 
     template <bool Rightward>
@@ -377,7 +490,7 @@ void DiruGrid::CountRowMoves(int y, int moves)
 int DiruGrid::StepGranular()
 {
     XorshiftStream random(_randomState);
-    const uint32_t diagonalsFirstBelow = FloatDrawsBelow(_sideStealChance);
+    const GranularChoices choices(_sideStealChance, ColumnStride());
     int moves = 0;
     for (int y = 0; y + 1 < Height(); ++y)
     {
@@ -394,7 +507,7 @@ int DiruGrid::StepGranular()
         }
         else
         {
-            random = row.PullGranular(random, diagonalsFirstBelow);
+            random = row.PullGranular(random, choices);
         }
         CountRowMoves(y, row.Moves());
         moves += row.Moves();
