@@ -1,7 +1,12 @@
+#include "app/root/game_services.h"
 #include "base/errors.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
+#include "engine/canvas/label.h"
+#include "events/arena/arena_runtime.h"
 #include "events/arena/ui/arena_board_open_choreography.h"
 #include "events/arena/ui/arena_entrance.h"
+#include "events/arena/ui/arena_feature.h"
 #include "events/arena/ui/arena_lobby_presence.h"
 #include "events/arena/ui/arena_lobby_scenery.h"
 #include "events/arena/ui/arena_play_button_view.h"
@@ -9,6 +14,7 @@
 #include "events/arena/ui/arena_screens.h"
 #include "support/services/services_test.h"
 #include "ui/kit/kit.h"
+#include "ui/ui_manager.h"
 #include "ui/widgets/ui_button.h"
 
 namespace Pourwell::Arena
@@ -20,6 +26,8 @@ using Core::DiruItemType;
 class ArenaScreens : public ServicesTest
 {
 protected:
+    ArenaScreens() { RegisterArenaScreens(); }
+
     static ArenaSnapshot Joined()
     {
         return {.IsUnlocked = true, .IsAvailable = true, .State = ArenaState::Active, .HasJoined = true};
@@ -243,6 +251,28 @@ TEST_F(ArenaScreens, ASilhouetteWithoutItsPictureNeverSwims)
     const std::vector<ArenaSilhouetteKind> star{{Sprites::Find("common/star"), true, 80.0f}};
     sea.Add<ArenaLobbySilhouettes>(slots, star, lanes);
     EXPECT_EQ(mostShown(), 1);
+}
+
+TEST_F(ArenaScreens, TheRulesComeInStepByStepAndATapAfterTheLastCloses)
+{
+    const Ref<ArenaInfoPopup> popup = GameServices::UI().OpenPopup<ArenaInfoPopup>();
+    popup->Set();
+    EXPECT_TRUE(ArenaRuntime::Service().Snapshot().GuideSeen);
+    const auto alpha = [&](int step) {
+        return popup->Object().FindDescendant("Step" + std::to_string(step))->Get<GroupAlpha>()->Alpha();
+    };
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(alpha(1), 1.0f);
+    EXPECT_LT(alpha(2), 1.0f);
+    // A tap shows the fading step and starts the next; once all are shown the next tap closes.
+    popup->Continue();
+    EXPECT_FLOAT_EQ(alpha(2), 1.0f);
+    popup->Continue();
+    EXPECT_FLOAT_EQ(alpha(3), 1.0f);
+    EXPECT_TRUE(GameServices::UI().GetPopup<ArenaInfoPopup>());
+    popup->Continue();
+    RunFor(0.5);
+    EXPECT_FALSE(GameServices::UI().GetPopup<ArenaInfoPopup>());
 }
 
 TEST(ArenaBoardOpening, PiecesComeInOrderAndLateRowsTogether)

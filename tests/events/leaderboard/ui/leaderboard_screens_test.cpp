@@ -1,4 +1,5 @@
 #include "app/root/game_services.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/scroll_view.h"
 #include "events/leaderboard/leaderboard_dev_actions.h"
@@ -212,6 +213,42 @@ TEST_F(LeaderboardScreens, TheRewardIsRevealedBeforeATapClaimsItAndARefusedClaim
     EXPECT_EQ(completed, 1);
     popup->Advance();
     EXPECT_EQ(completed, 1);
+}
+TEST_F(LeaderboardScreens, EachTapOfTheGuideShowsTheFadingStepAndTheTapAfterTheLastJoins)
+{
+    int joins = 0;
+    int completed = 0;
+    const Ref<LeaderboardInfoPopup> popup = GameServices::UI().OpenPopup<LeaderboardInfoPopup>();
+    popup->JoinHook = [&] { ++joins; };
+    ASSERT_TRUE(popup->Set());
+    popup->Completed.Add([&] { ++completed; });
+    const auto alpha = [&](int step) {
+        return popup->Object().FindDescendant("Step" + std::to_string(step))->Get<GroupAlpha>()->Alpha();
+    };
+    EXPECT_LT(alpha(1), 1.0f);
+    for (int step = 1; step <= 3; ++step)
+    {
+        popup->OnContinue();
+        EXPECT_FLOAT_EQ(alpha(step), 1.0f) << step;
+    }
+    EXPECT_EQ(joins, 0);
+    popup->OnContinue();
+    EXPECT_EQ(joins, 1);
+    EXPECT_EQ(completed, 1);
+
+    // Left alone the steps come in one after another; the close button joins at any step.
+    RunFor(0.5);
+    const Ref<LeaderboardInfoPopup> again = GameServices::UI().OpenPopup<LeaderboardInfoPopup>();
+    again->JoinHook = [&] { ++joins; };
+    ASSERT_TRUE(again->Set());
+    RunFor(0.3);
+    const auto alphaAgain = [&](int step) {
+        return again->Object().FindDescendant("Step" + std::to_string(step))->Get<GroupAlpha>()->Alpha();
+    };
+    EXPECT_FLOAT_EQ(alphaAgain(1), 1.0f);
+    EXPECT_LT(alphaAgain(3), 1.0f);
+    again->OnCloseClicked();
+    EXPECT_EQ(joins, 2);
 }
 } // namespace
 } // namespace Pourwell::Leaderboard
