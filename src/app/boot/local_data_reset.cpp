@@ -15,7 +15,6 @@
 #include "events/achievements/game_stats_runtime.h"
 #include "events/daily/daily_delivery_runtime.h"
 #include "events/daily/daily_reward_runtime.h"
-#include "events/streak_competition/streak_competition_runtime.h"
 #include "platform/ads/ads_manager.h"
 #include "server/game_server.h"
 #include "store/play_rewards/play_reward_runtime.h"
@@ -117,7 +116,6 @@ void LocalDataReset::ResetRuntimeState()
     Achievements::AchievementRuntime::ResetForDataReset();
     Achievements::GameStatsRuntime::ResetForDataReset();
     Store::PlayRewardRuntime::ResetForDataReset();
-    StreakCompetition::StreakCompetitionRuntime::ResetForDataReset();
     FeatureRegistry::ResetForDataReset();
     DevLevelNavigationState::Current().Set(1);
     DevMenuSharedRuntime::Current().MenuState.SelectedTab = 0;

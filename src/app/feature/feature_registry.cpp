@@ -92,6 +92,12 @@ FeatureRegistration& FeatureRegistration::StoreOfferBanner(Pourwell::StoreOfferB
     return *this;
 }
 
+FeatureRegistration& FeatureRegistration::InterruptedRunRecorder(Pourwell::InterruptedRunRecorder recorder)
+{
+    _entries.interruptedRunRecorders.push_back(std::move(recorder));
+    return *this;
+}
+
 void FeatureRegistration::AddCloudPart(CloudRecordPart part)
 {
     for (const auto& feature : AllFeatures())
@@ -280,5 +286,16 @@ std::optional<ProfileItemOffer> FeatureRegistry::ProfileItemOfferFor(const Profi
 std::vector<StoreOfferBanner> FeatureRegistry::StoreOfferBanners()
 {
     return Gathered<StoreOfferBanner>(&FeatureEntries::storeOfferBanners);
+}
+
+std::function<void(int level)> FeatureRegistry::InterruptedRunRecorderFor(std::string_view flag)
+{
+    for (const InterruptedRunRecorder& recorder :
+         Gathered<InterruptedRunRecorder>(&FeatureEntries::interruptedRunRecorders))
+    {
+        if (recorder.flag == flag)
+            return recorder.record;
+    }
+    return {};
 }
 } // namespace Pourwell

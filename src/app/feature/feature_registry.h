@@ -11,6 +11,7 @@
 #include "app/feature/stage_participant.h"
 #include "app/feature/store_offer_banner.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,16 @@ struct RemoteConfigEntry
     std::string key;
     /// Given the key's text whenever the remote config brings one that is not blank.
     std::function<void(const std::string& text)> apply;
+};
+
+/// How a feature takes the loss that a stage held for it when the app was killed in the middle of it, for its flag on
+/// the interrupted-run marker.
+struct InterruptedRunRecorder
+{
+    /// The name of one of the marker's flags, `InterruptedRunMarker::VadiruVidizFlag` for one.
+    std::string_view flag;
+    /// Given the interrupted stage's level.
+    std::function<void(int level)> record;
 };
 
 /// One feature's entries, under its name.
@@ -44,6 +55,7 @@ struct FeatureEntries
     std::vector<HeartRefillExtra> heartRefillExtras;
     std::vector<Pourwell::ProfileItemOffer> profileItemOffers;
     std::vector<Pourwell::StoreOfferBanner> storeOfferBanners;
+    std::vector<Pourwell::InterruptedRunRecorder> interruptedRunRecorders;
 };
 
 /// What one feature's registration function adds. Each call returns the registration, so that calls chain.
@@ -88,6 +100,7 @@ public:
     FeatureRegistration& HeartRefillExtra(Pourwell::HeartRefillExtra extra);
     FeatureRegistration& ProfileItemOffer(Pourwell::ProfileItemOffer offer);
     FeatureRegistration& StoreOfferBanner(Pourwell::StoreOfferBanner banner);
+    FeatureRegistration& InterruptedRunRecorder(Pourwell::InterruptedRunRecorder recorder);
 
 private:
     void AddCloudPart(CloudRecordPart part);
@@ -134,5 +147,7 @@ std::vector<HeartRefillExtra> HeartRefillExtras();
 /// The first offer that unlocks the item; none when no feature's offer does.
 std::optional<ProfileItemOffer> ProfileItemOfferFor(const Profile::ProfileItemDefinition& item);
 std::vector<StoreOfferBanner> StoreOfferBanners();
+/// The first recorder registered for the marker's flag; empty when no feature registered one.
+std::function<void(int level)> InterruptedRunRecorderFor(std::string_view flag);
 } // namespace FeatureRegistry
 } // namespace Pourwell

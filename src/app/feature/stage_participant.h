@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -196,6 +197,8 @@ public:
     /// The app leaves the screen in the middle of play: set its flag on the marker kept meanwhile, when a kill of the
     /// app must not dodge the loss that the stage holds for it.
     virtual void MarkInterruptedRun(InterruptedRunMarker& /*marker*/) {}
+    /// The content under which the stage's analytics report the stage as played for it, while it is.
+    virtual std::optional<std::string> AnalyticsContent(StageContext& /*stage*/) { return std::nullopt; }
 
     /// What leaving the stage costs, if anything. Asked once, after OnStageBuilt.
     virtual std::optional<ExitStake> ExitStakeFor(StageContext& /*stage*/) { return std::nullopt; }

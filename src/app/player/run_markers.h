@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Pourwell
 {
@@ -25,6 +26,11 @@ struct InterruptedRunMarker
     InterruptedRunMarker(int level, bool vadiruVidiz, bool coralGarden, bool otterRace);
 
     static InterruptedRunMarker None() { return {}; }
+
+    /// The flags' names, under which the log reports them and the features register their recorders.
+    static constexpr std::string_view VadiruVidizFlag = "VadiruVidiz";
+    static constexpr std::string_view CoralGardenFlag = "CoralGarden";
+    static constexpr std::string_view OtterRaceFlag = "OtterRace";
 
     int Level = 0;
     bool VadiruVidiz = false;

@@ -1,11 +1,9 @@
 #include "game_scene/results/interrupted_run.h"
 
+#include "app/feature/feature_registry.h"
 #include "app/player/player_data.h"
 #include "app/save/save_controller.h"
 #include "base/log.h"
-#include "events/coral_garden/ui/coral_garden_stage_participant.h"
-#include "events/otter_race/ui/otter_race_stage_participant.h"
-#include "events/streak_competition/ui/streak_competition_stage_participant.h"
 
 namespace Pourwell::Game
 {
@@ -21,6 +19,24 @@ void Run(std::string_view operation, const std::function<void(InterruptedRunTrac
     PlayerDataInterruptedRunStore store;
     InterruptedRunTracker tracker(store);
     Guarded(Format("[InterruptedRun] {0} failed", operation), [&] { action(tracker); });
+}
+
+/// The recorder that a feature registered for the flag, given the interrupted stage's level.
+std::function<void()> RecorderAtLevel(std::string_view flag, int level)
+{
+    std::function<void(int)> record = FeatureRegistry::InterruptedRunRecorderFor(flag);
+    if (!record)
+        return {};
+    return [record = std::move(record), level] { record(level); };
+}
+
+InterruptedRunTracker::Recorders RegisteredRecorders(int level)
+{
+    InterruptedRunTracker::Recorders recorders;
+    recorders.VadiruVidiz = FeatureRegistry::InterruptedRunRecorderFor(InterruptedRunMarker::VadiruVidizFlag);
+    recorders.CoralGarden = RecorderAtLevel(InterruptedRunMarker::CoralGardenFlag, level);
+    recorders.OtterRace = RecorderAtLevel(InterruptedRunMarker::OtterRaceFlag, level);
+    return recorders;
 }
 } // namespace
 
@@ -76,13 +92,8 @@ void InterruptedRunRuntime::ClearOnForeground()
 void InterruptedRunRuntime::RecoverOnBoot()
 {
     Run("recover", [](InterruptedRunTracker& tracker) {
-        InterruptedRunTracker::Recorders recorders;
-        recorders.VadiruVidiz = [](int level) {
-            StreakCompetition::StreakCompetitionStageParticipant::Abandon(level, "InterruptedRun");
-        };
-        recorders.CoralGarden = [] { CoralGarden::CoralGardenStageParticipant::Abandon("InterruptedRun"); };
-        recorders.OtterRace = [] { OtterRace::OtterRaceStageParticipant::Abandon("InterruptedRun"); };
-        const InterruptedRunMarker marker = tracker.RecoverOnBoot(recorders);
+        const int level = PlayerDataInterruptedRunStore().Load().Level;
+        const InterruptedRunMarker marker = tracker.RecoverOnBoot(RegisteredRecorders(level));
         if (!marker.IsEmpty())
         {
             Log::Warning("[InterruptedRun] Previous run ended by app termination; recorded failure ({0}).",

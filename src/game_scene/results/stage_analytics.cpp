@@ -1,9 +1,10 @@
 #include "game_scene/results/stage_analytics.h"
 
 #include "analytics/game_event_tracker.h"
-#include "events/streak_competition/ui/streak_competition_stage_participant.h"
+#include "base/strings.h"
 #include "game_scene/input/game_input_controller.h"
 #include "game_scene/items/stage_items.h"
+#include "game_scene/results/stage_participants.h"
 #include "game_scene/root/board_scope.h"
 #include "game_scene/root/pourwell_composition_root.h"
 #include "platform/campaign/campaign_resolver.h"
@@ -15,14 +16,14 @@ namespace
 using Analytics::GameEventTracker;
 using Analytics::StageEndResult;
 
-std::string ActiveContents(const StageMode* mode)
+/// The stage mode's content first, then those of the live events that the stage is played for.
+std::string ActiveContents(const StageMode* mode, const std::vector<std::string>& participantContents)
 {
-    const bool competition = StreakCompetition::StreakCompetitionStageParticipant::IsStreakCompetitionAttempt();
-    if (mode && competition)
-        return mode->analyticsContent + ",island_quest";
+    std::vector<std::string> contents;
     if (mode)
-        return mode->analyticsContent;
-    return competition ? "island_quest" : "none";
+        contents.push_back(mode->analyticsContent);
+    contents.insert(contents.end(), participantContents.begin(), participantContents.end());
+    return contents.empty() ? "none" : Join(contents, ",");
 }
 
 /// The round and the lap of a stage mode's round, which the analytics report; none for a main level.
@@ -110,7 +111,8 @@ void StageAnalytics::BeginStageAnalytics()
     _tracker->SetStakes(_stage.Stakes());
     const int level = _stage.LevelIndex();
     const int timeLimit = _stage.Level.Data()->TimeLimit;
-    const std::string contents = ActiveContents(_stage.Level.Mode());
+    const std::string contents =
+        ActiveContents(_stage.Level.Mode(), _stage.Get<StageParticipants>().AnalyticsContents());
     if (const std::optional<StageModeRound> round = ReportedRound(_stage.Stakes()))
         _tracker->Begin(level, timeLimit, contents, dragStartedAt, {round->round, round->lap}, _stage.Level.Content());
     else

@@ -128,6 +128,16 @@ void StageParticipants::MarkInterruptedRun(InterruptedRunMarker& marker)
     Each("interrupted-run mark", [&](StageParticipant& participant) { participant.MarkInterruptedRun(marker); });
 }
 
+std::vector<std::string> StageParticipants::AnalyticsContents()
+{
+    std::vector<std::string> contents;
+    Each("analytics content", [&](StageParticipant& participant) {
+        if (std::optional<std::string> content = participant.AnalyticsContent(*this))
+            contents.push_back(std::move(*content));
+    });
+    return contents;
+}
+
 std::vector<ClearSlotBoard> StageParticipants::ClearBoards()
 {
     std::vector<ClearSlotBoard> boards;

@@ -20,6 +20,7 @@ public:
     void RecordContinue();
     void RecordAbandonment();
     void MarkInterruptedRun(InterruptedRunMarker& marker);
+    std::vector<std::string> AnalyticsContents();
     std::vector<ClearSlotBoard> ClearBoards();
     std::vector<RetryBoard> RetryBoards();
     std::vector<ContinueBoard> ContinueBoards();

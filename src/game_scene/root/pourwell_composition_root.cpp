@@ -10,7 +10,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/tasks/wait.h"
-#include "events/streak_competition/ui/streak_competition_stage_participant.h"
 #include "game_scene/board_build/diru_feedback.h"
 #include "game_scene/hud/stage_hud.h"
 #include "game_scene/input/game_input_controller.h"
@@ -173,9 +172,7 @@ void PourwellCompositionRoot::MarkInterruptedRun() const
     const Core::GameSession* session = _stage ? _stage->Session() : nullptr;
     if (!session || !session->IsStarted() || session->State().IsCleared())
         return;
-    InterruptedRunMarker marker{_stage->LevelIndex(),
-                                StreakCompetition::StreakCompetitionStageParticipant::IsStreakCompetitionAttempt(),
-                                false, false};
+    InterruptedRunMarker marker{_stage->LevelIndex(), false, false, false};
     _stage->Get<StageParticipants>().MarkInterruptedRun(marker);
     InterruptedRunRuntime::MarkBackground(marker);
 }

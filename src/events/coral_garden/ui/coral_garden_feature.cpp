@@ -1,6 +1,7 @@
 #include "events/coral_garden/ui/coral_garden_feature.h"
 
 #include "app/feature/feature_registry.h"
+#include "app/player/run_markers.h"
 #include "base/log.h"
 #include "events/coral_garden/coral_garden_runtime.h"
 #include "events/coral_garden/coral_garden_save_data.h"
@@ -45,6 +46,8 @@ void RegisterCoralGardenFeature()
         .LobbyPresence(MakeLobbyPresence)
         .DataReset(CoralGardenRuntime::ResetForDataReset)
         .DataReset(CoralGardenLobbyProgress::Clear)
+        .InterruptedRunRecorder({.flag = InterruptedRunMarker::CoralGardenFlag,
+                                 .record = [](int) { CoralGardenStageParticipant::Abandon("InterruptedRun"); }})
         .DevSection({"산호 정원", [](DevStatus status, std::function<void()> closePopup) {
                          return std::make_unique<CoralGardenDevSection>(
                              std::move(status), std::move(closePopup),

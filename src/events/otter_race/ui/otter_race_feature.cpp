@@ -1,6 +1,7 @@
 #include "events/otter_race/ui/otter_race_feature.h"
 
 #include "app/feature/feature_registry.h"
+#include "app/player/run_markers.h"
 #include "events/otter_race/otter_race_save_data.h"
 #include "events/otter_race/ui/otter_race_dev_section.h"
 #include "events/otter_race/ui/otter_race_lobby_icon.h"
@@ -25,6 +26,8 @@ void RegisterOtterRaceFeature()
         .SaveRecord<OtterRaceSaveData>()
         .StageParticipant<OtterRaceStageParticipant>()
         .DevSection(DevSectionOf<OtterRaceDevSection>("수달 레이스", OtterRaceLobbyIcon::OpenPanel))
-        .LobbyPresence(MakeLobbyPresence);
+        .LobbyPresence(MakeLobbyPresence)
+        .InterruptedRunRecorder({.flag = InterruptedRunMarker::OtterRaceFlag,
+                                 .record = [](int) { OtterRaceStageParticipant::Abandon("InterruptedRun"); }});
 }
 } // namespace Pourwell::OtterRace

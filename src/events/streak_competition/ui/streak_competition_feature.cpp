@@ -2,6 +2,7 @@
 
 #include "app/feature/feature_registry.h"
 #include "app/player/player_data.h"
+#include "app/player/run_markers.h"
 #include "app/root/game_services.h"
 #include "base/log.h"
 #include "events/streak_competition/streak_competition_cloud_record.h"
@@ -106,6 +107,10 @@ void RegisterStreakCompetitionFeature()
         .SaveRecord<StreakCompetitionSaveData>(StreakCompetitionCloudParts())
         .StageParticipant<StreakCompetitionStageParticipant>()
         .LobbyPresence(MakeLobbyPresence)
+        .DataReset(StreakCompetitionRuntime::ResetForDataReset)
+        .InterruptedRunRecorder(
+            {.flag = InterruptedRunMarker::VadiruVidizFlag,
+             .record = [](int level) { StreakCompetitionStageParticipant::Abandon(level, "InterruptedRun"); }})
         .DevSection({"Revizu Dorur", [](DevStatus status, std::function<void()> closePopup) {
                          return std::make_unique<StreakCompetitionDevSection>(std::move(status), std::move(closePopup),
                                                                               OpenFromDevMenu);

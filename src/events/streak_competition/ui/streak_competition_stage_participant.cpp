@@ -1,11 +1,12 @@
 #include "events/streak_competition/ui/streak_competition_stage_participant.h"
 
-#include "app/stage/stage_capture_policies.h"
+#include "app/player/run_markers.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "engine/system/engine_state.h"
 #include "events/streak_competition/streak_competition_exit.h"
 #include "events/streak_competition/streak_competition_runtime.h"
+#include "events/streak_competition/streak_competition_stage_policy.h"
 #include "events/streak_competition/ui/streak_competition_exit_runtime.h"
 #include "events/streak_competition/ui/streak_competition_in_game_failure.h"
 #include "localization/loc.h"
@@ -14,6 +15,9 @@ namespace Pourwell::StreakCompetition
 {
 namespace
 {
+/// How the stage's analytics name the competition among the contents that a stage is played for.
+constexpr std::string_view AnalyticsContentId = "island_quest";
+
 /// Of the stage that is being played: its participant writes it when the stage is built and clears it when it goes.
 struct AttemptAtBuild
 {
@@ -116,6 +120,18 @@ void StreakCompetitionStageParticipant::RecordClear(Game::ClearPhase phase, Game
         record.acceptedCompetitionClear =
             Service().RecordStageClear(*_streakCompetitionWinCount, stage.LevelIndex()).Succeeded;
     });
+}
+
+void StreakCompetitionStageParticipant::MarkInterruptedRun(InterruptedRunMarker& marker)
+{
+    marker.VadiruVidiz = _streakCompetitionWinCount.has_value();
+}
+
+std::optional<std::string> StreakCompetitionStageParticipant::AnalyticsContent(Game::StageContext&)
+{
+    if (!_streakCompetitionWinCount)
+        return std::nullopt;
+    return std::string(AnalyticsContentId);
 }
 
 std::optional<Game::ExitStake> StreakCompetitionStageParticipant::ExitStakeFor(Game::StageContext&)

@@ -3,6 +3,7 @@
 #include "app/feature/stage_participant.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Pourwell::StreakCompetition
@@ -24,6 +25,8 @@ public:
     void OnStageBuilt(Game::StageContext& stage) override;
     void OnStageStarted(Game::StageContext& stage) override;
     void RecordClear(Game::ClearPhase phase, Game::StageContext& stage, Game::StageClearRecord& record) override;
+    void MarkInterruptedRun(InterruptedRunMarker& marker) override;
+    std::optional<std::string> AnalyticsContent(Game::StageContext& stage) override;
     std::optional<Game::ExitStake> ExitStakeFor(Game::StageContext& stage) override;
 
 private:

@@ -4,10 +4,8 @@
 
 #include <optional>
 
-// Which live events a stage is played for, decided once when it is built.
-namespace Pourwell::Game
-{
-namespace StreakCompetitionStagePolicy
+// Whether a stage is played for the streak competition, decided once when it is built.
+namespace Pourwell::Game::StreakCompetitionStagePolicy
 {
 inline std::optional<int> CaptureWinCount(bool persistsProductionProgress, bool isPreviewSession,
                                           StreakCompetition::StreakCompetitionState state, int winCount)
@@ -15,5 +13,4 @@ inline std::optional<int> CaptureWinCount(bool persistsProductionProgress, bool 
     const bool isRunning = state == StreakCompetition::StreakCompetitionState::Running;
     return persistsProductionProgress && !isPreviewSession && isRunning ? std::optional(winCount) : std::nullopt;
 }
-} // namespace StreakCompetitionStagePolicy
-} // namespace Pourwell::Game
+} // namespace Pourwell::Game::StreakCompetitionStagePolicy
