@@ -83,6 +83,13 @@ TEST_F(EconomyTest, APremiumPassRaisesTheCapUntilItEnds)
     EXPECT_EQ(PlayerData::Heart(), 6);
 }
 
+TEST_F(EconomyTest, AnOlderSavesPassJournalMakesAPayingUser)
+{
+    EXPECT_FALSE(PlayerData::IsPayingUser());
+    PlayerData::Feature<SeasonPass::SeasonPassSaveData>().processedTransactionIds = {"GPA.3312-8841"};
+    EXPECT_TRUE(PlayerData::IsPayingUser());
+}
+
 TEST_F(EconomyTest, TheWalletRefusesOverflowAndReportsOnlyRealIncome)
 {
     std::vector<int> reported;

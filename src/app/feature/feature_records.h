@@ -2,8 +2,11 @@
 
 #include "base/json.h"
 
+#include <concepts>
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +21,20 @@ concept FeatureRecordType =
         record.Fields(fields);
     };
 
+class FeatureRecords;
+
+/// A record that raises the cap on the player's hearts while it holds, as a premium pass does.
+template <typename T>
+concept HeartCapRecord = requires(const T record, std::int64_t nowUnix) {
+    { record.HeartCap(nowUnix) } -> std::same_as<std::optional<int>>;
+};
+
+/// A record that keeps a journal of purchases of its own, any of which makes the player a paying one.
+template <typename T>
+concept PurchaseJournalRecord = requires(const T record) {
+    { record.HoldsPurchases() } -> std::same_as<bool>;
+};
+
 /// The keys of the feature records that the save knows, in the order in which they stand in the file. The game
 /// declares them all at start, in its registration order; a record that is only asked for (as in a test) is declared
 /// then. A key read from a file that nobody declared is not kept.
@@ -27,6 +44,10 @@ struct Kind
 {
     std::string key;
     Json (*writeNew)() = nullptr;
+    /// Of a record that may raise the hearts' cap: the cap that it puts at that time, if any.
+    std::optional<int> (*heartCap)(FeatureRecords& records, std::int64_t nowUnix) = nullptr;
+    /// Of a record with a purchase journal: whether it holds any.
+    bool (*holdsPurchases)(const FeatureRecords& records) = nullptr;
 };
 
 const std::vector<Kind>& All();
@@ -34,10 +55,7 @@ const std::vector<Kind>& All();
 bool Declare(Kind kind);
 
 template <FeatureRecordType T>
-bool Declare()
-{
-    return Declare({.key = std::string(T::SaveKey), .writeNew = [] { return ToJson(T{}); }});
-}
+bool Declare();
 } // namespace FeatureRecordKinds
 
 /// The records that the features keep inside the player's record, each under its own key. A record is made when its
@@ -140,4 +158,19 @@ private:
     /// A deque, so that a record made later moves none made before.
     std::deque<Entry> _entries;
 };
+
+template <FeatureRecordType T>
+bool FeatureRecordKinds::Declare()
+{
+    Kind kind{.key = std::string(T::SaveKey), .writeNew = [] { return ToJson(T{}); }};
+    if constexpr (HeartCapRecord<T>)
+    {
+        kind.heartCap = [](FeatureRecords& records, std::int64_t nowUnix) {
+            return records.Get<T>().HeartCap(nowUnix);
+        };
+    }
+    if constexpr (PurchaseJournalRecord<T>)
+        kind.holdsPurchases = [](const FeatureRecords& records) { return records.Copy<T>().HoldsPurchases(); };
+    return Declare(std::move(kind));
+}
 } // namespace Pourwell

@@ -98,6 +98,13 @@ FeatureRegistration& FeatureRegistration::InterruptedRunRecorder(Pourwell::Inter
     return *this;
 }
 
+FeatureRegistration& FeatureRegistration::TestStageTable(Core::TestStageTable table)
+{
+    _entries.testStageTables.push_back(table.installedName);
+    Core::TestStageTables::Add(std::move(table));
+    return *this;
+}
+
 void FeatureRegistration::AddCloudPart(CloudRecordPart part)
 {
     for (const auto& feature : AllFeatures())
@@ -127,6 +134,13 @@ FeatureRegistration FeatureRegistry::Register(std::string name)
 
 void FeatureRegistry::Unregister(std::string_view name)
 {
+    for (const auto& feature : AllFeatures())
+    {
+        if (feature->name != name)
+            continue;
+        for (const std::string& table : feature->testStageTables)
+            Core::TestStageTables::Remove(table);
+    }
     std::erase_if(AllFeatures(), [&](const auto& feature) { return feature->name == name; });
 }
 

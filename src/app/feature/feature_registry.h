@@ -10,6 +10,7 @@
 #include "app/feature/stage_mode.h"
 #include "app/feature/stage_participant.h"
 #include "app/feature/store_offer_banner.h"
+#include "levels/sources/test_stage_tables.h"
 
 #include <functional>
 #include <memory>
@@ -56,6 +57,8 @@ struct FeatureEntries
     std::vector<Pourwell::ProfileItemOffer> profileItemOffers;
     std::vector<Pourwell::StoreOfferBanner> storeOfferBanners;
     std::vector<Pourwell::InterruptedRunRecorder> interruptedRunRecorders;
+    /// The installed names of its tables in the package of test stages.
+    std::vector<std::string> testStageTables;
 };
 
 /// What one feature's registration function adds. Each call returns the registration, so that calls chain.
@@ -101,6 +104,8 @@ public:
     FeatureRegistration& ProfileItemOffer(Pourwell::ProfileItemOffer offer);
     FeatureRegistration& StoreOfferBanner(Pourwell::StoreOfferBanner banner);
     FeatureRegistration& InterruptedRunRecorder(Pourwell::InterruptedRunRecorder recorder);
+    /// A table of its own that a package of test stages may carry, which the levels then take and install.
+    FeatureRegistration& TestStageTable(Core::TestStageTable table);
 
 private:
     void AddCloudPart(CloudRecordPart part);

@@ -1,12 +1,11 @@
 #include "app/player/player_data.h"
-#include "events/season_pass/season_pass_save_data.h"
 
 #include "app/player/player_data_save.h"
 #include "app/save/save_controller.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "engine/system/engine_state.h"
-#include "events/season_pass/season_pass_runtime.h"
+#include "server/time/server_time.h"
 
 #include <algorithm>
 
@@ -15,7 +14,6 @@ namespace Pourwell
 namespace
 {
 constexpr int StandardMaxHeart = 5;
-constexpr int PremiumMaxHeart = 8;
 
 struct OpenRecord
 {
@@ -25,6 +23,14 @@ struct OpenRecord
 bool HoldsId(const std::vector<std::string>& ids, const std::string& id)
 {
     return !IsBlank(id) && std::ranges::find(ids, id) != ids.end();
+}
+
+/// Records that keep a purchase journal of their own, from before the store's one ledger.
+bool FeaturesHoldPurchases(const PlayerDataSave& record)
+{
+    return std::ranges::any_of(FeatureRecordKinds::All(), [&](const FeatureRecordKinds::Kind& kind) {
+        return kind.holdsPurchases && kind.holdsPurchases(record.features);
+    });
 }
 
 bool AddId(std::vector<std::string>& ids, const std::string& id)
@@ -68,7 +74,15 @@ PlayerDataSave& PlayerData::Record()
 
 int PlayerData::MaxHeart()
 {
-    return SeasonPass::SeasonPassRuntime::HasActivePremium() ? PremiumMaxHeart : StandardMaxHeart;
+    int cap = StandardMaxHeart;
+    if (!IsInitialized())
+        return cap;
+    for (const FeatureRecordKinds::Kind& kind : FeatureRecordKinds::All())
+    {
+        if (kind.heartCap)
+            cap = std::max(cap, kind.heartCap(Record().features, Server::ServerTime::NowUnix()).value_or(cap));
+    }
+    return cap;
 }
 
 void PlayerData::SetStreakCompetitionGold(int value)
@@ -112,10 +126,8 @@ void PlayerData::RemoveStoreTransactionProcessed(const std::string& transactionI
 bool PlayerData::IsPayingUser()
 {
     const PlayerDataSave& record = Record();
-    return !record.processedStoreTransactionIds.empty() ||
-           !record.features.Copy<SeasonPass::SeasonPassSaveData>().processedTransactionIds.empty() ||
-           record.starterBundleOwned || record.noAdsBundleOwned || record.halloweenPackOwned ||
-           record.christmasPackOwned;
+    return !record.processedStoreTransactionIds.empty() || FeaturesHoldPurchases(record) || record.starterBundleOwned ||
+           record.noAdsBundleOwned || record.halloweenPackOwned || record.christmasPackOwned;
 }
 
 const std::vector<std::string>& PlayerData::GrantedProfileItemIds()

@@ -102,7 +102,7 @@ public:
     static int VacuumItemCount() { return DiruItemVacuum(); }
     static void SetVacuumItemCount(int value) { SetDiruItemVacuum(value); }
 
-    /// Higher while a premium pass runs.
+    /// 5, or higher while a feature's record raises it, as a premium pass does.
     static int MaxHeart();
 
     /// The gold, for a transaction that saves and notifies by itself: the setter only writes the field.

@@ -58,6 +58,7 @@ struct SeasonPassSaveData
     static constexpr std::string_view SaveKey = "seasonPass";
     /// The pass normalises its record when it loads a season, not on every read.
     static constexpr bool NormalizedOnRead = false;
+    static constexpr int PremiumMaxHeart = 8;
 
     std::optional<SeasonPassSeasonData> current;
     std::string pendingPurchaseSeasonId;
@@ -72,6 +73,12 @@ struct SeasonPassSaveData
 
     bool HasActiveSeason(std::int64_t nowUnix) const { return current && current->Contains(nowUnix); }
     bool HasActivePremium(std::int64_t nowUnix) const { return HasActiveSeason(nowUnix) && current->premium; }
+    /// A premium pass raises the hearts' cap while its season runs.
+    std::optional<int> HeartCap(std::int64_t nowUnix) const
+    {
+        return HasActivePremium(nowUnix) ? std::optional(PremiumMaxHeart) : std::nullopt;
+    }
+    bool HoldsPurchases() const { return !processedTransactionIds.empty(); }
     /// Drops blank seasons and tables without tiers, and gives every tier its claim flags.
     void Normalize();
 

@@ -5,21 +5,18 @@
 #include "base/strings.h"
 #include "base/zip.h"
 #include "engine/tasks/task.h"
-#include "events/arena/arena_table_csv.h"
-#include "events/ded_ozava/ded_ozava_server_config.h"
 #include "levels/model/level_repository.h"
 #include "levels/sources/stage_ab_manifest.h"
+#include "levels/sources/test_stage_tables.h"
 
+#include <map>
 #include <set>
 
 namespace Pourwell::Core
 {
 namespace
 {
-using DedOzava::DedOzavaServerConfig::IsP50FileName;
 using Files::Path;
-using TestStagePackage::ArenaTableName;
-using TestStagePackage::PaceTableName;
 
 constexpr std::string_view VariantPrefix = "AB/";
 constexpr std::string_view JsonExtension = ".json";
@@ -76,10 +73,8 @@ private:
 
         if (name == StageAbManifest::FileName)
             AdmitManifest(entry);
-        else if (IsP50FileName(name))
-            AdmitPaceTable(entry);
-        else if (Arena::ArenaTableCsv::IsTableFileName(name))
-            AdmitArenaTable(entry);
+        else if (const TestStageTable* table = TestStageTables::Find(name))
+            AdmitTable(*table, entry);
         else
             AdmitLevel(entry, name);
     }
@@ -91,23 +86,19 @@ private:
         _files.push_back({StageAbManifest::FileName, Inflate(entry)});
     }
 
-    void AdmitPaceTable(const ZipEntry& entry)
+    void AdmitTable(const TestStageTable& table, const ZipEntry& entry)
     {
-        if (entry.name != PaceTableName)
-            Refuse("Test-stage package must name it DedOzavaP50.csv: {0}", entry.name);
-        const std::string table = Inflate(entry);
-        const std::vector<std::string> errors = DedOzava::DedOzavaServerConfig::P50Errors(table);
-        if (!errors.empty())
-            Refuse("Test-stage {0}: {1}", entry.name, Join(errors, " / "));
-        _files.push_back({PaceTableName, table});
-    }
-
-    void AdmitArenaTable(const ZipEntry& entry)
-    {
-        if (_arenaTable)
-            Refuse("Test-stage package contains more than one arena table: {0}, {1}", *_arenaTable, entry.name);
-        _arenaTable = entry.name;
-        _files.push_back({ArenaTableName, Inflate(entry)});
+        if (table.requiresInstalledName && entry.name != table.installedName)
+            Refuse("Test-stage package must name it {0}: {1}", table.installedName, entry.name);
+        const auto [first, isFirst] = _tableEntries.try_emplace(table.installedName, entry.name);
+        if (table.single && !isFirst)
+            Refuse("Test-stage package contains more than one {0}: {1}, {2}", table.description, first->second,
+                   entry.name);
+        const std::string text = Inflate(entry);
+        const std::vector<std::string> problems = table.problems ? table.problems(text) : std::vector<std::string>{};
+        if (!problems.empty())
+            Refuse("Test-stage {0}: {1}", entry.name, Join(problems, " / "));
+        _files.push_back({table.installedName, text});
     }
 
     void AdmitLevel(const ZipEntry& entry, const std::string& name)
@@ -169,7 +160,8 @@ private:
     std::set<int> _levels;
     std::set<int> _variants;
     bool _hasManifest = false;
-    std::optional<std::string> _arenaTable;
+    /// The name in the archive of the first entry of each table, by its installed name.
+    std::map<std::string, std::string> _tableEntries;
 };
 
 void ValidateFolders(const Path& folder)
@@ -276,7 +268,7 @@ TestStageCatalog TestStagePackage::ValidateDirectory(const Path& folder, const L
     {
         ThrowIfCancelled(cancel);
         const std::string name = file.filename().string();
-        if (name != StageAbManifest::FileName && name != ArenaTableName && !IsP50FileName(name))
+        if (name != StageAbManifest::FileName && !TestStageTables::IsInstalledTable(name))
             ValidateLevelFile(file, name, AdmitLevelFile(name, "", levels), validator);
     }
     if (!levels.contains(1))

@@ -49,9 +49,6 @@ private:
 
 namespace TestStagePackage
 {
-inline constexpr const char* ArenaTableName = "Arena.csv";
-inline constexpr const char* PaceTableName = "DedOzavaP50.csv";
-
 /// Checks every entry, and only then writes the files into the folder.
 void Extract(Bytes archive, const std::filesystem::path& folder, const TestStagePackageLimits& limits,
              const std::stop_token& cancel);

@@ -46,7 +46,7 @@ public:
 
     static constexpr const char* RemotePath = "Kettleby/TestStage.zip";
     static constexpr const char* SavePath = "Data/TestStage";
-    static constexpr const char* ArenaTableCacheName = TestStagePackage::ArenaTableName;
+    static constexpr const char* ArenaTableCacheName = "Arena.csv";
 
     /// Validates against the built-in shape catalog.
     TestStagePackageRepository();

@@ -4,6 +4,7 @@
 #include "events/arena/arena_cloud_record.h"
 #include "events/arena/arena_runtime.h"
 #include "events/arena/arena_save_data.h"
+#include "events/arena/arena_test_stage_table.h"
 #include "events/arena/ui/arena_dev_section.h"
 #include "events/arena/ui/arena_lobby_presence.h"
 #include "events/arena/ui/arena_screens.h"
@@ -21,7 +22,8 @@ void RegisterArenaFeature()
         .StageMode(MakeArenaStageMode())
         .LobbyPresence(MakeArenaLobbyPresence)
         .DevSection(DevSectionOf<ArenaDevSection>("아레나"))
-        .LiveStart(ArenaRuntime::ResetService);
+        .LiveStart(ArenaRuntime::ResetService)
+        .TestStageTable(ArenaTestStageTable());
 }
 
 void RegisterArenaScreens()

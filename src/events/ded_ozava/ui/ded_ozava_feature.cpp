@@ -5,6 +5,7 @@
 #include "events/ded_ozava/ded_ozava_runtime.h"
 #include "events/ded_ozava/ded_ozava_save_data.h"
 #include "events/ded_ozava/ded_ozava_server_config.h"
+#include "events/ded_ozava/ded_ozava_test_stage_table.h"
 #include "events/ded_ozava/ui/ded_ozava_dev_section.h"
 #include "events/ded_ozava/ui/ded_ozava_lobby_icon.h"
 #include "events/ded_ozava/ui/ded_ozava_main_popup.h"
@@ -50,6 +51,7 @@ void RegisterDedOzavaFeature()
         .LobbyPresence(MakeLobbyPresence)
         .RemoteConfig({.key = DedOzavaServerConfig::RemoteConfigKey, .apply = DedOzavaRuntime::SetRemoteConfigJson})
         .ServerFileReload(DedOzavaRuntime::ReloadServerFiles)
+        .TestStageTable(DedOzavaTestStageTable())
         .DevSection(DevSectionOf<DedOzavaDevSection>("Ded Ozava", OpenScreenOfIcon));
 }
 
