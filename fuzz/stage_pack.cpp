@@ -3,6 +3,8 @@
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "events/arena/arena_test_stage_table.h"
+#include "events/ded_ozava/ded_ozava_test_stage_table.h"
 #include "levels/sources/test_stage_package.h"
 #include "server/resources/pack_installer.h"
 
@@ -53,8 +55,19 @@ void InstallAsStagePack(Bytes archive)
         std::abort();
 }
 
+/// The tables that the features hand the test-stage package when they are registered, as in the game.
+void AddFeatureTables()
+{
+    [[maybe_unused]] static const bool added = [] {
+        Core::TestStageTables::Add(DedOzava::DedOzavaTestStageTable());
+        Core::TestStageTables::Add(Arena::ArenaTestStageTable());
+        return true;
+    }();
+}
+
 void ExtractAsTestStages(Bytes archive)
 {
+    AddFeatureTables();
     const std::filesystem::path folder = Root() / "test_stages";
     try
     {
