@@ -3,12 +3,9 @@
 #include "app/boot/drawing_preload.h"
 #include "app/dev/dev_menu_access.h"
 #include "app/feature/feature_registry.h"
-#include "base/strings.h"
 #include "dev_menu/ui_dev_popup.h"
 #include "engine/tasks/wait.h"
 #include "ui/dev/dev_rows.h"
-
-#include <set>
 
 namespace Pourwell::DevMenuLetters
 {
@@ -80,18 +77,11 @@ void AddFrameTexts(TextCollector& collector)
         collector.Add(UI_DevPopup::StatusPrefix(kind));
 }
 
-std::u32string DistinctLetters(std::string_view texts)
-{
-    const std::u32string all = ToCodePoints(texts);
-    const std::set<char32_t> letters(all.begin(), all.end());
-    return {letters.begin(), letters.end()};
-}
-
 Task<> RenderAheadAsync(std::shared_ptr<IDevMenuActions> actions, std::stop_token lifetime)
 {
     // From the next frame on, once the scene that starts now has been built.
     co_await Wait::NextFrame(lifetime);
-    co_await DrawingPreload::LettersAsync(DistinctLetters(TextsOfEveryPage(*actions)), lifetime);
+    co_await DrawingPreload::LettersAsync(DrawingPreload::DistinctLetters(TextsOfEveryPage(*actions)), lifetime);
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "app/boot/boot_login.h"
+#include "app/boot/drawing_preload.h"
 
 #include "analytics/attribution_analytics_bridge.h"
 #include "analytics/telemetry/telemetry_initializer.h"
@@ -6,6 +7,7 @@
 #include "engine/system/application.h"
 #include "engine/system/device.h"
 #include "engine/tasks/wait.h"
+#include "localization/loc_key.h"
 #include "server/game_server.h"
 #include "server/server_hooks.h"
 #include "server/session/game_server_session.h"
@@ -114,6 +116,9 @@ Task<BootLoginOutcome> WaitForOtherDeviceAsync(int failures, std::stop_token can
     const BootLoginHooks& hooks = BootLoginHooks::Get();
     if (!hooks.waitForRetry)
         co_return outcome;
+    // It opens over the loading screen, before the boot has rendered the letters of the player's language.
+    co_await DrawingPreload::TextLettersAsync(
+        {LocKey::Session_BusyTitle, LocKey::Session_BusyDesc, LocKey::Session_Checking, LocKey::Common_Retry}, cancel);
     hooks.openSessionBusy();
     co_await Wait::WasCancelled(RetryWhileSessionIsBusy(&outcome, cancel));
     hooks.closeSessionBusy();

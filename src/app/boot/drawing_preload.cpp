@@ -5,7 +5,9 @@
 #include "engine/render/preload.h"
 #include "engine/system/engine_state.h"
 #include "engine/system/resources.h"
+#include "engine/tasks/wait.h"
 #include "engine/text/text_layout.h"
+#include "localization/loc.h"
 #include "localization/localize_provider.h"
 #include "localization/text_table.h"
 
@@ -32,6 +34,14 @@ void AskForShaders()
     RenderPreload::MipmapMaking();
 }
 
+std::u32string Shown(const std::set<char32_t>& letters)
+{
+    std::u32string shown;
+    std::ranges::copy_if(letters, std::back_inserter(shown),
+                         [](char32_t letter) { return !IsWhiteSpace(letter) && !IsControl(letter); });
+    return shown;
+}
+
 std::u32string LettersOf(const std::string& languageCode)
 {
     std::set<char32_t> letters;
@@ -41,10 +51,7 @@ std::u32string LettersOf(const std::string& languageCode)
         for (const char32_t letter : text ? ToCodePoints(*text) : std::u32string())
             letters.insert(letter);
     }
-    std::u32string shown;
-    std::ranges::copy_if(letters, std::back_inserter(shown),
-                         [](char32_t letter) { return !IsWhiteSpace(letter) && !IsControl(letter); });
-    return shown;
+    return Shown(letters);
 }
 
 /// Renders the letters of each language that the player changes to, in the frames after the change.
@@ -104,6 +111,22 @@ Task<> LettersAsync(std::u32string letters, std::stop_token cancel)
         const FrameWorkBudget::Scope measured = budget.Measure();
         TextLayout::RenderGlyphs(std::u32string_view(letters).substr(first, GlyphsPerStep));
     }
+}
+
+Task<> TextLettersAsync(std::vector<std::string> keys, std::stop_token cancel)
+{
+    LocalizeInitializer::Initialized();
+    std::string texts;
+    for (const std::string& key : keys)
+        texts += Loc::Get(key);
+    co_await LettersAsync(DistinctLetters(texts), cancel);
+    co_await Wait::NextFrame(cancel);
+}
+
+std::u32string DistinctLetters(std::string_view texts)
+{
+    const std::u32string letters = ToCodePoints(texts);
+    return Shown({letters.begin(), letters.end()});
 }
 
 void FollowLanguage()

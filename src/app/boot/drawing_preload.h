@@ -3,6 +3,7 @@
 #include "engine/tasks/task.h"
 
 #include <string>
+#include <vector>
 
 namespace Pourwell::DrawingPreload
 {
@@ -13,6 +14,11 @@ Task<> PicturesAsync(std::stop_token cancel);
 Task<> GlyphsAsync(std::stop_token cancel);
 /// Renders these letters, a little in each frame: those of texts that no table holds, which a screen will show.
 Task<> LettersAsync(std::u32string letters, std::stop_token cancel);
+/// The same for the texts of these keys, in the player's language, for a screen that opens before the boot renders the
+/// letters of all texts. It starts the localization if the boot has not yet, and ends in a frame after the letters'.
+Task<> TextLettersAsync(std::vector<std::string> keys, std::stop_token cancel);
+/// Each letter of the texts that draws something, once.
+std::u32string DistinctLetters(std::string_view texts);
 /// From now on, renders the letters of each language that the player changes to, a little in each frame.
 void FollowLanguage();
 } // namespace Pourwell::DrawingPreload
