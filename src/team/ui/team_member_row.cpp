@@ -13,19 +13,32 @@ constexpr float AvatarSize = 100.0f;
 constexpr float CrownLeft = 132.0f;
 constexpr float NameWidth = 290.0f;
 constexpr float NameRise = 16.0f;
+constexpr float NameGap = 12.0f;
+constexpr float NameFont = 44.0f;
+constexpr float SmallestNameFont = 30.0f;
 constexpr Color HighlightTint = Color::Hex(0xfff0b8);
 
-/// The name starts where the crown does, and after it when one shows.
+/// The left edge of a piece, from the row's left edge.
+float LeftEdge(const UiRect& piece)
+{
+    return piece.AnchorMin().x * TeamMemberRow::Width + piece.AnchoredPosition().x -
+           piece.SizeDelta().x * piece.Pivot().x;
+}
+
+/// The name starts where the crown does, and after it when one shows; it ends before the level, whose place differs
+/// from one list to another.
 void PlaceName(UiRect& row, bool crowned)
 {
     const Ref<UiRect> leader = TeamViewKit::Find<UiRect>(row, "Leader");
     const Ref<UiRect> name = TeamViewKit::Find<UiRect>(row, "Name");
     if (!leader || !name)
         return;
-    const float leaderLeft = leader->AnchoredPosition().x - leader->SizeDelta().x * leader->Pivot().x;
-    const float nameLeftOffset = name->SizeDelta().x * name->Pivot().x;
-    name->SetAnchoredPosition(
-        {leaderLeft + (crowned ? TeamMemberRow::CrownSpace : 0.0f) + nameLeftOffset, name->AnchoredPosition().y});
+    const float left = LeftEdge(*leader) + (crowned ? TeamMemberRow::CrownSpace : 0.0f);
+    float width = NameWidth;
+    if (const Ref<UiRect> level = TeamViewKit::Find<UiRect>(row, "Level"); level && level->Object().IsActiveSelf())
+        width = std::min(width, LeftEdge(*level) - NameGap - left);
+    name->SetSizeDelta({width, name->SizeDelta().y});
+    name->SetAnchoredPosition({left + width * name->Pivot().x, name->AnchoredPosition().y});
 }
 } // namespace
 
@@ -41,8 +54,12 @@ UiRect& TeamMemberRow::Add(UiRect& rows)
     const Kit::Box crown{{CrownLeft, NameRise}, {CrownSpace - 4, CrownSpace - 4}, Anchor::Left};
     Kit::Picture(row, "Leader", "team/crown_leader", crown);
     Kit::Picture(row, "CoLeader", "team/crown_coleader", crown);
-    Kit::Paragraph(row, "Name", {}, {{CrownLeft, NameRise}, {NameWidth, 60}, Anchor::Left}, 44)
-        .SetAlign(TextAlign::Left);
+    // A long name gets smaller to fit, and is cut short with an ellipsis only past that.
+    Kit::Paragraph(row, "Name", {}, {{CrownLeft, NameRise}, {NameWidth, 60}, Anchor::Left}, NameFont)
+        .SetAlign(TextAlign::Left)
+        .SetWrap(false)
+        .SetAutoSize(SmallestNameFont, NameFont)
+        .SetOverflow(TextOverflow::Ellipsis);
     Kit::Paragraph(row, "Role", {}, {{CrownLeft, -32}, {NameWidth, 40}, Anchor::Left}, 32, Color::Hex(0x9a6a2c))
         .SetAlign(TextAlign::Left);
     Kit::Tag(row, "Level", {}, {{-110, 0}, {170, 64}, Anchor::Right}, Tone::Blue);

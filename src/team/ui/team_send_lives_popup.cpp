@@ -38,8 +38,13 @@ bool DeviceOnline()
 constexpr Vec2 SendButtonSize{250.0f, 100.0f};
 constexpr float FaceIconSize = 58.0f;
 constexpr float FaceIconX = -82.0f;
-/// The words move aside for an icon.
-constexpr float TextBesideIcon = 26.0f;
+/// The words' room on the button, all of it, or beside an icon; they get smaller to fit.
+constexpr Vec2 ButtonTextPlace{0.0f, 6.0f};
+constexpr Vec2 ButtonTextSize{210.0f, 66.0f};
+constexpr float TextBesideIcon = 30.0f;
+constexpr float TextWidthBesideIcon = 150.0f;
+constexpr float ButtonFont = 40.0f;
+constexpr float SmallestButtonFont = 26.0f;
 
 UiRect& AddSendRow(UiRect& rows)
 {
@@ -47,6 +52,8 @@ UiRect& AddSendRow(UiRect& rows)
     if (const Ref<SceneObject> level = row.Object().TryFind("Level"))
         UiRect::Of(*level).SetAnchoredX(-280);
     const Kit::ButtonParts button = Kit::TextButton(row, "Button", {}, {{-20, 0}, SendButtonSize, Anchor::Right});
+    button.label->SetAutoSize(SmallestButtonFont, ButtonFont);
+    button.label->GetRect().Place(ButtonTextPlace, ButtonTextSize);
     UiRect& face = button.button.GetRect();
     Kit::Picture(face, std::string(TeamSendLivesPopup::ButtonHeart), "common/heart",
                  {{FaceIconX, 4}, {FaceIconSize, FaceIconSize}})
@@ -208,7 +215,11 @@ void TeamSendLivesPopup::SkinButton(UiRect& row, HeartButtonState state)
     TeamViewKit::Active(face, ButtonHeart, heart);
     TeamViewKit::Active(face, ButtonCheck, check);
     if (const Ref<UiRect> text = TeamViewKit::Find<UiRect>(face, "Text"))
-        text->SetAnchoredX(heart || check ? TextBesideIcon : 0.0f);
+    {
+        const bool beside = heart || check;
+        text->SetSizeDelta({beside ? TextWidthBesideIcon : ButtonTextSize.x, ButtonTextSize.y});
+        text->SetAnchoredX(beside ? TextBesideIcon : ButtonTextPlace.x);
+    }
 }
 
 void TeamSendLivesPopup::OnUpdate()
