@@ -14,8 +14,8 @@ namespace Pourwell::Team
 namespace
 {
 constexpr int ToastSortingOrder = 30000;
-/// Low on the screen, under the team header and its member count and above the chat bar.
-constexpr Vec2 PillPlace{0.0f, -400.0f};
+/// Just above the middle of the screen: below the team header and its member count, and above the chat keyboard.
+constexpr Vec2 PillPlace{0.0f, 80.0f};
 constexpr Vec2 PillSize{900.0f, 130.0f};
 constexpr Vec2 LabelInset{60.0f, 26.0f};
 constexpr float LabelFont = 48.0f;
