@@ -32,7 +32,8 @@ namespace
 {
 constexpr int FrameCount = 4;
 constexpr int BlocksPerFrame = 2;
-constexpr int WarmUpSteps = 120;
+/// Four seconds of play.
+constexpr int MeasuredSteps = 240;
 
 using Clock = std::chrono::steady_clock;
 
@@ -53,7 +54,8 @@ LevelBuilder LargeBoard(int side)
     return level;
 }
 
-/// The arguments are the side of the frames and the percentage drained.
+/// A board that drains while it is measured, as in play: every container draws from a frame, and full containers
+/// leave. The arguments are the side of the frames and the percentage drained before the measured steps.
 void SessionStep(benchmark::State& state)
 {
     PlayedBoard board(LargeBoard(static_cast<int>(state.range(0))));
@@ -62,17 +64,20 @@ void SessionStep(benchmark::State& state)
         board.Attach(block, board.level.Arts[block % FrameCount].Id);
     while (board.session.RemainingFrameGrains() > target && !board.session.State().HasEnded())
         board.Step();
-    for (int block = 0; block < FrameCount * BlocksPerFrame; ++block)
-        board.session.ClearContainerContact(block);
-    board.Step(WarmUpSteps);
 
+    const int collectedBefore = board.session.CollectedGrains();
     size_t allocations = 0;
+    Clock::duration worst{};
     for ([[maybe_unused]] const auto iteration : state)
     {
         const size_t before = allocationCount;
-        board.session.Update(GameSession::FixedTick);
+        const Clock::time_point start = Clock::now();
+        board.Step();
+        worst = std::max(worst, Clock::now() - start);
         allocations += allocationCount - before;
     }
+    state.counters["worst_step_ms"] = Milliseconds(worst);
+    state.counters["collected"] = board.session.CollectedGrains() - collectedBefore;
     state.counters["allocations"] = static_cast<double>(allocations);
 }
 
@@ -106,7 +111,7 @@ void VacuumOfAWholeColour(benchmark::State& state)
     state.counters["grains"] = {grains, benchmark::Counter::kAvgIterations};
 }
 
-BENCHMARK(SessionStep)->ArgsProduct({{4, 13}, {0, 50, 100}})->Unit(benchmark::kMillisecond);
+BENCHMARK(SessionStep)->ArgsProduct({{4, 13}, {0, 50, 100}})->Iterations(MeasuredSteps)->Unit(benchmark::kMillisecond);
 BENCHMARK(VacuumOfAWholeColour)->Arg(3)->Arg(6)->Arg(12)->Complexity()->Unit(benchmark::kMillisecond);
 } // namespace
 } // namespace Pourwell::Core
