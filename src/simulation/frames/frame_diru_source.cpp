@@ -67,27 +67,26 @@ int FrameDiruSource::CountOfPipes(ColorType color, const ArtTest& isReachable, b
     return count;
 }
 
-int FrameDiruSource::Collect(ColorType color, int count, std::vector<FrameSourceSample>& outSamples,
-                             const ArtTest& isReachable, const SourceOrder& sourceOrder)
+template <typename Take>
+int FrameDiruSource::TakeFromSources(int count, const ArtTest& isReachable, const SourceOrder& sourceOrder, Take take)
 {
-    outSamples.clear();
     if (count < 1)
         return 0;
     if (_frame)
-        return Take(_frame->Grid(), color, count, {}, outSamples);
+        return take(_frame->Grid(), count, FrameSourceSample{});
 
     OrderEntries(sourceOrder);
     int taken = 0;
     for (const FrameEntry* entry : _orderedEntries)
     {
         if (taken < count && IsAllowed(entry->ArtId, isReachable, false))
-            taken += Take(entry->Frame->Grid(), color, count - taken, {.ArtId = entry->ArtId}, outSamples);
+            taken += take(entry->Frame->Grid(), count - taken, FrameSourceSample{.ArtId = entry->ArtId});
     }
-    return taken + CollectFromPipes(color, count - taken, outSamples, isReachable);
+    return taken + TakeFromPipes(count - taken, isReachable, take);
 }
 
-int FrameDiruSource::CollectFromPipes(ColorType color, int count, std::vector<FrameSourceSample>& outSamples,
-                                      const ArtTest& isReachable)
+template <typename Take>
+int FrameDiruSource::TakeFromPipes(int count, const ArtTest& isReachable, Take take)
 {
     if (!_pipes)
         return 0;
@@ -95,10 +94,41 @@ int FrameDiruSource::CollectFromPipes(ColorType color, int count, std::vector<Fr
     for (const auto& pipe : _pipes->Pipes())
     {
         if (taken < count && IsAllowed(*pipe, isReachable, false))
-            taken += Take(pipe->Grid(), color, count - taken, {.ArtId = pipe->Spec().TargetArtId, .PipeId = pipe->Id()},
-                          outSamples);
+            taken += take(pipe->Grid(), count - taken,
+                          FrameSourceSample{.ArtId = pipe->Spec().TargetArtId, .PipeId = pipe->Id()});
     }
     return taken;
+}
+
+int FrameDiruSource::Collect(ColorType color, int count, std::vector<FrameSourceSample>& outSamples,
+                             const ArtTest& isReachable, const SourceOrder& sourceOrder)
+{
+    outSamples.clear();
+    return TakeFromSources(count, isReachable, sourceOrder, [&](DiruGrid& grid, int left, FrameSourceSample origin) {
+        return Take(grid, color, left, std::move(origin), outSamples);
+    });
+}
+
+int FrameDiruSource::CollectRuns(ColorType color, int count, std::vector<CellPos>& outPositions,
+                                 std::vector<FrameSourceRun>& outRuns, const ArtTest& isReachable)
+{
+    outPositions.clear();
+    outRuns.clear();
+    return TakeFromSources(count, isReachable, {}, [&](DiruGrid& grid, int left, FrameSourceSample origin) {
+        const auto first = static_cast<int>(outPositions.size());
+        const int taken = CollectWholeGrid(grid, color, left, outPositions);
+        if (taken > 0)
+            outRuns.push_back({std::move(origin.ArtId), std::move(origin.PipeId), first, taken});
+        return taken;
+    });
+}
+
+int FrameDiruSource::CollectFromPipes(ColorType color, int count, std::vector<FrameSourceSample>& outSamples,
+                                      const ArtTest& isReachable)
+{
+    return TakeFromPipes(count, isReachable, [&](DiruGrid& grid, int left, FrameSourceSample origin) {
+        return Take(grid, color, left, std::move(origin), outSamples);
+    });
 }
 
 bool FrameDiruSource::IsAllowed(const std::string& artId, const ArtTest& isReachable, bool includeBlocked) const

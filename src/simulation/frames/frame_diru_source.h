@@ -15,6 +15,16 @@ struct FrameSourceSample
     std::string PipeId;
 };
 
+/// Grains taken from one source: the positions from First on, in the list of a collection.
+struct FrameSourceRun
+{
+    /// As in FrameSourceSample.
+    std::string ArtId;
+    std::string PipeId;
+    int First = 0;
+    int Count = 0;
+};
+
 /// All the diru that an item may pull from anywhere on the board. The frames and pipes must outlive the source.
 class FrameDiruSource
 {
@@ -45,6 +55,9 @@ public:
     /// Takes from the frames and then from the pipes, and replaces outSamples with one sample per grain.
     int Collect(ColorType color, int count, std::vector<FrameSourceSample>& outSamples, const ArtTest& isReachable = {},
                 const SourceOrder& sourceOrder = {});
+    /// The same, with the positions in one list and each source named once: for a collection of a whole board.
+    int CollectRuns(ColorType color, int count, std::vector<CellPos>& outPositions,
+                    std::vector<FrameSourceRun>& outRuns, const ArtTest& isReachable = {});
     /// Appends to outSamples.
     int CollectFromPipes(ColorType color, int count, std::vector<FrameSourceSample>& outSamples,
                          const ArtTest& isReachable);
@@ -54,6 +67,11 @@ private:
     bool IsAllowed(const PipeModel& pipe, const ArtTest& isReachable, bool includeBlocked) const;
     int CountAllowed(ColorType color, const ArtTest& isReachable, bool includeBlocked) const;
     void OrderEntries(const SourceOrder& sourceOrder);
+    /// Calls take(grid, count, origin) for each source in the order of a collection, and returns what they took.
+    template <typename Take>
+    int TakeFromSources(int count, const ArtTest& isReachable, const SourceOrder& sourceOrder, Take take);
+    template <typename Take>
+    int TakeFromPipes(int count, const ArtTest& isReachable, Take take);
     /// The samples are copies of origin with the grains' positions.
     int Take(DiruGrid& grid, ColorType color, int count, FrameSourceSample origin,
              std::vector<FrameSourceSample>& outSamples);
