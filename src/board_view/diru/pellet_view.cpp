@@ -72,11 +72,11 @@ PelletPath PelletView::PathOf(const Core::Pellet& pellet, const Core::PelletCloc
 
 const IPelletSourceView& PelletView::SourceOf(const Core::Pellet& pellet)
 {
-    if (!_lookups.source || *_lookups.artId != pellet.SourceArtId || *_lookups.pipeId != pellet.SourcePipeId)
+    if (!_lookups.source || _lookups.artId != pellet.SourceArtId || _lookups.pipeId != pellet.SourcePipeId)
     {
         _lookups.source = &_frames.Resolve(pellet);
-        _lookups.artId = &pellet.SourceArtId;
-        _lookups.pipeId = &pellet.SourcePipeId;
+        _lookups.artId = pellet.SourceArtId;
+        _lookups.pipeId = pellet.SourcePipeId;
     }
     return *_lookups.source;
 }

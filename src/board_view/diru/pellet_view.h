@@ -40,8 +40,8 @@ private:
     /// What one frame's drawing has looked up: pellets launched together share their source and their container.
     struct Lookups
     {
-        const std::string* artId = nullptr;
-        const std::string* pipeId = nullptr;
+        Core::SourceId artId;
+        Core::SourceId pipeId;
         const IPelletSourceView* source = nullptr;
         /// By container id; null where none has been looked up or the container has no view.
         std::vector<const ContainerView*> containers;

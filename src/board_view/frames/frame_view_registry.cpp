@@ -31,7 +31,7 @@ const IPelletSourceView& FrameViewRegistry::Resolve(const Core::Pellet& pellet) 
     {
         const auto pipe = _pipes.find(pellet.SourcePipeId);
         if (pipe == _pipes.end())
-            throw InvalidOperationError("Unknown pellet source pipe ID: " + pellet.SourcePipeId);
+            throw InvalidOperationError("Unknown pellet source pipe ID: " + pellet.SourcePipeId.Text());
         return *pipe->second;
     }
     if (pellet.SourceArtId.empty())
@@ -42,7 +42,7 @@ const IPelletSourceView& FrameViewRegistry::Resolve(const Core::Pellet& pellet) 
     }
     const auto frame = _views.find(pellet.SourceArtId);
     if (frame == _views.end())
-        throw InvalidOperationError("Unknown pellet source art ID: " + pellet.SourceArtId);
+        throw InvalidOperationError("Unknown pellet source art ID: " + pellet.SourceArtId.Text());
     return *frame->second;
 }
 } // namespace Pourwell::View

@@ -1,7 +1,28 @@
 #include "simulation/items/pellet.h"
 
+#include <mutex>
+#include <unordered_set>
+
 namespace Pourwell::Core
 {
+namespace
+{
+/// Never freed: a pellet may be destroyed by another static's destructor.
+const std::string& Kept(const std::string& text)
+{
+    static std::mutex guard;
+    static auto& texts = *new std::unordered_set<std::string>();
+    const std::scoped_lock lock(guard);
+    return *texts.insert(text).first;
+}
+} // namespace
+
+const std::string SourceId::NoText;
+
+SourceId::SourceId(const std::string& text) : _text(text.empty() ? &NoText : &Kept(text)) {}
+
+SourceId::SourceId(const char* text) : SourceId(std::string(text)) {}
+
 PelletClock PelletTiming::ApplyTo(Pellet& pellet) const
 {
     pellet.MagnetCurveSign = curveSign;

@@ -23,12 +23,36 @@ struct PelletClock
     bool IsWaiting() const { return StartDelayRemaining > 0.0f; }
 };
 
+/// An art's or a pipe's id as a pellet carries it. Each text is kept once, for the life of the program, so that a
+/// pellet holds a pointer: a vacuum launches more than a hundred thousand of them in one step.
+class SourceId
+{
+public:
+    SourceId() = default;
+    /// Implicit, so that an id is given as the text it stands for.
+    SourceId(const std::string& text); // NOLINT(google-explicit-constructor)
+    SourceId(const char* text);        // NOLINT(google-explicit-constructor)
+
+    const std::string& Text() const { return *_text; }
+    operator const std::string&() const { return *_text; } // NOLINT(google-explicit-constructor)
+    bool empty() const { return _text->empty(); }
+
+    /// Equal texts are one text.
+    bool operator==(const SourceId& other) const { return _text == other._text; }
+    bool operator==(const std::string& other) const { return *_text == other; }
+
+private:
+    const std::string* _text = &NoText;
+
+    static const std::string NoText;
+};
+
 /// A grain on its way from a frame or a pipe to a container: what it carries, and where it goes.
 struct Pellet
 {
-    std::string SourceArtId;
+    SourceId SourceArtId;
     /// Empty for a frame's grain.
-    std::string SourcePipeId;
+    SourceId SourcePipeId;
     /// In the source's grid.
     CellPos Start;
     int TargetContainerId = 0;

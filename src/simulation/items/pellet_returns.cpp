@@ -28,14 +28,14 @@ void PelletReturns::RetryHeld()
 
 bool PelletReturns::TryReturnToPipe(const Pellet& pellet) const
 {
-    if (pellet.SourcePipeId.empty() || _floorPipes.IsSunk(pellet.SourcePipeId))
+    if (pellet.SourcePipeId.empty() || _floorPipes.IsSunk(pellet.SourcePipeId.Text()))
         return false;
-    const auto pipe = std::ranges::find(_pipes.Pipes(), pellet.SourcePipeId, &PipeModel::Id);
+    const auto pipe = std::ranges::find(_pipes.Pipes(), pellet.SourcePipeId.Text(), &PipeModel::Id);
     return pipe != _pipes.Pipes().end() && TrySpawn((*pipe)->Grid(), pellet);
 }
 
 bool PelletReturns::TryPlace(const Pellet& pellet) const
 {
-    return TryReturnToPipe(pellet) || TrySpawn(_frames.Get(pellet.SourceArtId)->Grid(), pellet);
+    return TryReturnToPipe(pellet) || TrySpawn(_frames.Get(pellet.SourceArtId.Text())->Grid(), pellet);
 }
 } // namespace Pourwell::Core

@@ -135,10 +135,11 @@ int SuctionSystem::Draw(const ContainerModel& container, std::span<const FrameCo
     frame.Collect(container.CurrentColor(), area.MinGrainX, area.MaxGrainX, area.MinGrainY, area.MaxGrainY, want,
                   &_samples, 1, area.Facing, area.PreferredAlongGrain);
 
+    const SourceId artId = area.ArtId;
     for (size_t grain = 0; grain < _samples.size(); ++grain)
     {
         // The shade is drawn before the lane; a replay depends on that order.
-        _pellets.Spawn({.SourceArtId = area.ArtId,
+        _pellets.Spawn({.SourceArtId = artId,
                         .Start = _samples[grain],
                         .TargetContainerId = container.Id(),
                         .Color = container.CurrentColor(),

@@ -87,7 +87,7 @@ std::vector<int> VacuumSystem::CollectStealable(ColorType color, int group) cons
     for (int index = 0; index < _pellets.Count(); ++index)
     {
         const Pellet& pellet = _pellets.Pellets()[index];
-        if (pellet.Color == color && !pellet.IsClaimed() && _supply.GroupOfArt(pellet.SourceArtId) == group)
+        if (pellet.Color == color && !pellet.IsClaimed() && _supply.GroupOfArt(pellet.SourceArtId.Text()) == group)
             indices.push_back(index);
     }
     return indices;
@@ -102,38 +102,52 @@ int VacuumSystem::ServeGroup(ColorType color, int group, float seconds)
         demand += target.Deficit;
 
     const int stolen = std::min(CountOf(stealable), demand);
-    std::vector<FrameSourceSample> samples;
-    samples.reserve(static_cast<size_t>(std::min(demand - stolen, _source.CountOf(color, InGroup(group)))));
-    _source.Collect(color, demand - stolen, samples, InGroup(group));
-    _lastFrameLaunchCount += CountOf(samples);
-    _pellets.ReserveMore(CountOf(samples));
+    const int taken = _source.CollectRuns(color, demand - stolen, _sourcePositions, _sourceRuns, InGroup(group));
+    _lastFrameLaunchCount += taken;
+    _pellets.ReserveMore(taken);
+    NameSources();
 
     int sent = 0;
-    for (const VacuumAllocation allocation : VacuumPlanner::Distribute(targets, stolen + CountOf(samples)))
+    auto source = _launchSources.begin();
+    for (const VacuumAllocation allocation : VacuumPlanner::Distribute(targets, stolen + taken))
     {
         const ContainerModel& target = *_containers.Find(allocation.ContainerId);
+        const int lanes = target.Interior().Width();
         int launched = 0;
         for (const int end = sent + allocation.Count; sent < end; ++sent)
         {
             if (sent < stolen)
+            {
                 _pellets.ReserveTo(stealable[sent], target.Id(), PelletReservation::Vacuum, {.flightSeconds = seconds});
-            else
-                Launch(std::move(samples[sent - stolen]), target, launched++, seconds);
+                continue;
+            }
+            const int grain = sent - stolen;
+            while (grain >= source->End)
+                ++source;
+            Launch(_sourcePositions[grain], *source, target, launched++ % lanes, seconds);
         }
     }
     return sent;
 }
 
-void VacuumSystem::Launch(FrameSourceSample&& sample, const ContainerModel& target, int place, float seconds)
+void VacuumSystem::NameSources()
 {
-    _pellets.Spawn({.SourceArtId = std::move(sample.ArtId),
-                    .SourcePipeId = std::move(sample.PipeId),
-                    .Start = sample.Position,
+    _launchSources.clear();
+    for (const FrameSourceRun& run : _sourceRuns)
+        _launchSources.push_back({.ArtId = run.ArtId, .PipeId = run.PipeId, .End = run.First + run.Count});
+}
+
+void VacuumSystem::Launch(CellPos start, const LaunchSource& source, const ContainerModel& target, int lane,
+                          float seconds)
+{
+    _pellets.Spawn({.SourceArtId = source.ArtId,
+                    .SourcePipeId = source.PipeId,
+                    .Start = start,
                     .TargetContainerId = target.Id(),
                     .Color = target.CurrentColor(),
                     .Shade = DrawPelletShade(_rng),
                     .Reservation = PelletReservation::Vacuum,
-                    .Lane = place % target.Interior().Width()},
+                    .Lane = lane},
                    {.flightSeconds = seconds});
 }
 } // namespace Pourwell::Core

@@ -46,14 +46,28 @@ private:
     FrameDiruSource::ArtTest InGroup(int group) const;
     std::vector<VacuumTarget> CollectTargets(ColorType color, int group) const;
     std::vector<int> CollectStealable(ColorType color, int group) const;
+    /// The ids of each run of collected grains, named once for all its pellets.
+    struct LaunchSource
+    {
+        SourceId ArtId;
+        SourceId PipeId;
+        /// One past the run's last grain.
+        int End = 0;
+    };
+
     int ServeGroup(ColorType color, int group, float seconds);
-    void Launch(FrameSourceSample&& sample, const ContainerModel& target, int place, float seconds);
+    void NameSources();
+    void Launch(CellPos start, const LaunchSource& source, const ContainerModel& target, int lane, float seconds);
 
     const ContainerRegistry& _containers;
     PelletSystem& _pellets;
     const SupplyRules& _supply;
     FrameDiruSource _source;
     SeededRandom _rng;
+    /// Of the last collection, kept so that a vacuum's room is reused by the next.
+    std::vector<CellPos> _sourcePositions;
+    std::vector<FrameSourceRun> _sourceRuns;
+    std::vector<LaunchSource> _launchSources;
     int _lastFrameLaunchCount = 0;
 };
 } // namespace Pourwell::Core

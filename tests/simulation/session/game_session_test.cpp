@@ -147,6 +147,53 @@ TEST(GameSession, TheVacuumKeepsDiruWithinItsGroup)
     EXPECT_TRUE(board.session.State().IsCleared());
 }
 
+/// Where each grain of a colour lies, by its source: the art's id, or the pipe's after a slash.
+std::set<std::tuple<std::string, int, int>> GrainsOf(const GameSession& session, ColorType color)
+{
+    std::set<std::tuple<std::string, int, int>> grains;
+    const auto add = [&](const std::string& source, const DiruGrid& grid) {
+        for (int y = 0; y < grid.Height(); ++y)
+        {
+            for (int x = 0; x < grid.Width(); ++x)
+            {
+                if (grid.Get(x, y).IsDiru && grid.Get(x, y).Color == color)
+                    grains.emplace(source, x, y);
+            }
+        }
+    };
+    for (const FrameEntry& entry : session.Frames().Entries())
+        add(entry.ArtId, entry.Frame->Grid());
+    for (const std::shared_ptr<PipeModel>& pipe : session.Pipes().Pipes())
+        add(pipe->Spec().TargetArtId + "/" + pipe->Id(), pipe->Grid());
+    return grains;
+}
+
+TEST(GameSession, TheVacuumSendsEachGrainFromItsOwnSourceIntoTheNextLaneOfItsContainer)
+{
+    LevelBuilder level(10, 8);
+    level.SolidArt({0, 4}, 2, Red).SolidArt({6, 4}, 2, Red).Pipe({"pipe", "art1", FrameFacing::Left, 5, 2, {Red}});
+    PlayedBoard board(level.Block(Red, "O2", {0, 0}).Block(Red, "O2", {3, 0}).Block(Red, "O1", {6, 0}));
+    const auto before = GrainsOf(board.session, Red);
+    ASSERT_TRUE(board.session.TryStartVacuum(0, 2.2f));
+
+    std::vector<std::string> sources;
+    std::map<int, int> launchedTo;
+    for (const Pellet& pellet : board.session.Pellets().Pellets())
+    {
+        const std::string source = pellet.SourcePipeId.empty()
+                                       ? pellet.SourceArtId.Text()
+                                       : pellet.SourceArtId.Text() + "/" + pellet.SourcePipeId.Text();
+        EXPECT_TRUE(before.contains({source, pellet.Start.x, pellet.Start.y})) << source;
+        const ContainerModel& target = *board.session.Containers()[pellet.TargetContainerId];
+        EXPECT_EQ(pellet.Lane, launchedTo[target.Id()]++ % target.Interior().Width());
+        EXPECT_EQ(pellet.Reservation, PelletReservation::Vacuum);
+        if (sources.empty() || sources.back() != source)
+            sources.push_back(source);
+    }
+    EXPECT_EQ(sources, (std::vector<std::string>{"art0", "art1", "art1/pipe"}));
+    EXPECT_EQ(board.session.Pellets().Count() + CountOf(GrainsOf(board.session, Red)), CountOf(before));
+}
+
 TEST(GameSession, ASplitHandsEverythingToThePieces)
 {
     LevelBuilder level(8, 8);
