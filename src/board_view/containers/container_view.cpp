@@ -231,13 +231,9 @@ Vec2 ContainerView::TutorialTargetWorldPosition() const
     return Object().LocalToWorld(ContainerAnchors::MiddleCellLocalPosition(Model().Shape()));
 }
 
-Vec2 ContainerView::EntryWorldPosition(Core::FrameFacing facing, int lane, Vec2 from) const
+Vec2 ContainerEntry::At(Core::FrameFacing facing, int lane, Vec2 from) const
 {
-    const Core::ContainerModel& model = Model();
-    const Rect box = Rect::FromCenter(Object().Position(), Vec2Int{BoundsWidth(), BoundsHeight()}.ToVec2());
-    const float halfTexel = 0.5f / static_cast<float>(DiruGridSampler::DisplayTexelsPerCell(model.CellGrains()));
-    const float inset = DiruVisibleInset(model) + halfTexel;
-    const float along = (static_cast<float>(lane) + 0.5f) / static_cast<float>(model.Interior().Width()) * box.width;
+    const float along = (static_cast<float>(lane) + 0.5f) / static_cast<float>(lanes) * box.width;
     switch (facing)
     {
     case Core::FrameFacing::Down:
@@ -251,11 +247,31 @@ Vec2 ContainerView::EntryWorldPosition(Core::FrameFacing facing, int lane, Vec2 
     }
 }
 
+float ContainerEntry::ClampToFace(float worldY) const
+{
+    return Clamp(worldY, faceMiddle - faceReach, faceMiddle + faceReach);
+}
+
+Vec2 ContainerView::EntryWorldPosition(Core::FrameFacing facing, int lane, Vec2 from) const
+{
+    return Entry().At(facing, lane, from);
+}
+
+ContainerEntry ContainerView::Entry() const
+{
+    const Core::ContainerModel& model = Model();
+    const Vec2 position = Object().Position();
+    const float halfTexel = 0.5f / static_cast<float>(DiruGridSampler::DisplayTexelsPerCell(model.CellGrains()));
+    return {.box = Rect::FromCenter(position, Vec2Int{BoundsWidth(), BoundsHeight()}.ToVec2()),
+            .inset = DiruVisibleInset(model) + halfTexel,
+            .lanes = model.Interior().Width(),
+            .faceMiddle = position.y,
+            .faceReach = static_cast<float>(BoundsHeight()) * 0.5f - FaceMargin};
+}
+
 float ContainerView::ClampToFace(float worldY) const
 {
-    const float reach = static_cast<float>(BoundsHeight()) * 0.5f - FaceMargin;
-    const float middle = Object().Position().y;
-    return Clamp(worldY, middle - reach, middle + reach);
+    return Entry().ClampToFace(worldY);
 }
 
 float ContainerView::DiruVisibleInset(const Core::ContainerModel& model)

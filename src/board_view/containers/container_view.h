@@ -7,6 +7,22 @@
 
 namespace Pourwell::View
 {
+/// Where grains enter a container at one moment: enough to aim many pellets without asking the scene each time.
+struct ContainerEntry
+{
+    Rect box;
+    /// From the top or the bottom of the box.
+    float inset = 0.0f;
+    int lanes = 1;
+    /// The middle of the side faces, and how far from it a grain may enter.
+    float faceMiddle = 0.0f;
+    float faceReach = 0.0f;
+
+    /// Where a grain that left a frame at `from` flies to.
+    Vec2 At(Core::FrameFacing facing, int lane, Vec2 from) const;
+    float ClampToFace(float worldY) const;
+};
+
 /// Draws one container with its diru and gimmicks, follows its model, and is the handle by which it is dragged.
 class ContainerView final : public Component, public IContainerDragHandler
 {
@@ -51,6 +67,8 @@ public:
     Vec2 TutorialTargetWorldPosition() const;
     /// Where a grain that left a frame at `from` flies to.
     Vec2 EntryWorldPosition(Core::FrameFacing facing, int lane, Vec2 from) const;
+    /// The same for every grain, until the container moves or changes its stage.
+    ContainerEntry Entry() const;
     float ClampToFace(float worldY) const;
     /// The width of the rim that hides the diru, in cells.
     static float DiruVisibleInset(const Core::ContainerModel& model);

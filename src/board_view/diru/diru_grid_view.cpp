@@ -52,6 +52,37 @@ std::optional<Core::DiruCell> DiruGridView::TryGetTexel(int x, int y) const
 void DiruGridView::PaintGrid(Bitmap& picture) const
 {
     const std::span<Color32> texels = picture.Pixels();
+    if (_downsampled)
+    {
+        PaintSampled(texels);
+        return;
+    }
+    // Neighbours mostly share a colour: the shades of the last one stay at hand.
+    Core::ColorType lastType = Core::ColorType::None;
+    std::span<const Color32, DiruPalette::ShadeCount> shades = DiruPalette::Shades(lastType);
+    size_t index = 0;
+    for (int y = 0; y < _height; ++y)
+    {
+        for (int x = 0; x < _width; ++x, ++index)
+        {
+            const Core::DiruCell cell = _grid->Get(x, y);
+            if (!cell.IsDiru || (_visible && !(*_visible)[index]))
+            {
+                texels[index] = Color32{};
+                continue;
+            }
+            if (cell.Color != lastType)
+            {
+                lastType = cell.Color;
+                shades = DiruPalette::Shades(lastType);
+            }
+            texels[index] = shades[DiruPalette::ShadeIndex(cell.Shade)];
+        }
+    }
+}
+
+void DiruGridView::PaintSampled(std::span<Color32> texels) const
+{
     size_t index = 0;
     for (int y = 0; y < _height; ++y)
     {

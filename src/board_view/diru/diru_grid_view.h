@@ -32,6 +32,8 @@ protected:
 private:
     Bitmap& EditPicture() { return _texture->EditRows(0, _height); }
     void PaintGrid(Bitmap& picture) const;
+    /// For a picture smaller than its grid.
+    void PaintSampled(std::span<Color32> texels) const;
 
     Core::DiruGrid* _grid = nullptr;
     Ref<WorldSprite> _spriteRenderer;

@@ -77,8 +77,19 @@ ShadeTable BuildShadeColors()
 
 Color32 Resolve(ColorType type, int shade)
 {
+    return Shades(type)[ShadeIndex(shade)];
+}
+
+std::span<const Color32, ShadeCount> Shades(ColorType type)
+{
     static const ShadeTable ShadeColors = BuildShadeColors();
+    static const std::array<Color32, ShadeCount> None{};
     const auto row = static_cast<size_t>(type);
-    return row < ShadeColors.size() ? ShadeColors[row][static_cast<std::int8_t>(shade) + BaseShadeIndex] : Color32{};
+    return row < ShadeColors.size() ? std::span(ShadeColors[row]) : std::span(None);
+}
+
+size_t ShadeIndex(int shade)
+{
+    return static_cast<size_t>(static_cast<std::int8_t>(shade) + BaseShadeIndex);
 }
 } // namespace Pourwell::View::DiruPalette

@@ -3,6 +3,8 @@
 #include "base/color.h"
 #include "levels/model/color_type.h"
 
+#include <span>
+
 /// The colour of every grain: a base colour for each ColorType, in 256 shades.
 namespace Pourwell::View::DiruPalette
 {
@@ -10,4 +12,7 @@ inline constexpr int ShadeCount = 256;
 
 /// Only the low byte of the shade counts, with its sign; 0 is the base colour. Stone and None are all zero.
 Color32 Resolve(Core::ColorType type, int shade = 0);
+/// Every shade of one type, for drawing many grains: Resolve(type, shade) is the entry at ShadeIndex(shade).
+std::span<const Color32, ShadeCount> Shades(Core::ColorType type);
+size_t ShadeIndex(int shade);
 } // namespace Pourwell::View::DiruPalette

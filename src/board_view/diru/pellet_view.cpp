@@ -65,8 +65,8 @@ PelletPath PelletView::PathOf(const Core::Pellet& pellet, const Core::PelletCloc
 {
     const IPelletSourceView& source = SourceOf(pellet);
     const Vec2 start = source.GrainToWorld(pellet.Start);
-    const ContainerView* container = ContainerOf(pellet.TargetContainerId);
-    const Vec2 target = container ? container->EntryWorldPosition(pellet.Facing, pellet.Lane, start) : start;
+    const ContainerEntry* entry = EntryOf(pellet.TargetContainerId);
+    const Vec2 target = entry ? entry->At(pellet.Facing, pellet.Lane, start) : start;
     return {start, target, Clamp01(clock.Progress), source.GrainWorldSize(), pellet.Start};
 }
 
@@ -81,23 +81,23 @@ const IPelletSourceView& PelletView::SourceOf(const Core::Pellet& pellet)
     return *_lookups.source;
 }
 
-const ContainerView* PelletView::ContainerOf(int containerId)
+const ContainerEntry* PelletView::EntryOf(int containerId)
 {
     if (containerId < 0)
         return nullptr;
     const auto index = static_cast<size_t>(containerId);
-    if (index >= _lookups.containers.size())
+    if (index >= _lookups.entries.size())
     {
-        _lookups.containers.resize(index + 1);
+        _lookups.entries.resize(index + 1);
         _lookups.isContainerKnown.resize(index + 1);
     }
     if (!_lookups.isContainerKnown[index])
     {
-        // Views are destroyed only at the end of a frame, so that what was found stays for the frame.
+        // Nothing moves a container while the pellets are drawn, so that where it takes grains stays for the frame.
         const Ref<ContainerView> view = _resolveView(containerId);
-        _lookups.containers[index] = view.Get();
+        _lookups.entries[index] = view ? std::optional(view->Entry()) : std::nullopt;
         _lookups.isContainerKnown[index] = true;
     }
-    return _lookups.containers[index];
+    return _lookups.entries[index] ? &*_lookups.entries[index] : nullptr;
 }
 } // namespace Pourwell::View

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board_view/containers/container_view.h"
 #include "board_view/diru/pellet_flight.h"
 #include "board_view/frames/frame_view_registry.h"
 #include "engine/render/world_mesh.h"
@@ -43,14 +44,15 @@ private:
         Core::SourceId artId;
         Core::SourceId pipeId;
         const IPelletSourceView* source = nullptr;
-        /// By container id; null where none has been looked up or the container has no view.
-        std::vector<const ContainerView*> containers;
+        /// By container id; empty where the container has no view.
+        std::vector<std::optional<ContainerEntry>> entries;
         std::vector<bool> isContainerKnown;
     };
 
     PelletPath PathOf(const Core::Pellet& pellet, const Core::PelletClock& clock);
     const IPelletSourceView& SourceOf(const Core::Pellet& pellet);
-    const ContainerView* ContainerOf(int containerId);
+    /// Null for a container without a view.
+    const ContainerEntry* EntryOf(int containerId);
 
     Ref<WorldMesh> _meshRenderer;
     Ref<const Core::GameSession> _session;
