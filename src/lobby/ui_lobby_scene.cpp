@@ -6,6 +6,7 @@
 #include "analytics/analytics_event_context.h"
 #include "analytics/analytics_events.h"
 #include "analytics/analytics_screen_context.h"
+#include "app/boot/drawing_preload.h"
 #include "app/dev/dev_menu_access.h"
 #include "app/economy/heart_system.h"
 #include "app/feature/feature_registry.h"
@@ -70,6 +71,7 @@ void UI_LobbyScene::Set()
     Object().GetOrAdd<Account::CloudSyncLobbyGate>();
     _sidePromos->Refresh();
     _router->Begin(Presentations());
+    DrawingPreload::LobbyPicturesAsync([this] { return CanPresentHomeRewards(); }, DestroyToken());
     // Where the developer menu can open, it renders its letters ahead.
     if (DevMenuSharedRuntime::IsDevDevice())
         EnsureDevMenu();

@@ -22,6 +22,21 @@ namespace
 /// show the rewards app's bills and the weekly room's medals.
 constexpr std::array PopupFolders{"common",    "store",   "store/backdrop", "profile",    "hud",
                                   "particles", "mailbox", "freecash",       "leaderboard"};
+/// The folders of the live events' and the teams' drawings, which their popups over the lobby are made of.
+constexpr std::array LobbyFeatureFolders{"coral",
+                                         "ded_ozava",
+                                         "endless_treasure",
+                                         "firework",
+                                         "otter_race",
+                                         "season_pass",
+                                         "streak_competition",
+                                         "team",
+                                         "rigs/otter",
+                                         "rigs/coral_chest",
+                                         "rigs/supply_crate",
+                                         "rigs/arena_entrance",
+                                         "rigs/milestone_chest",
+                                         "rigs/submarine"};
 /// Letters laid out at a time.
 constexpr std::size_t GlyphsPerStep = 4;
 
@@ -52,6 +67,17 @@ std::u32string LettersOf(const std::string& languageCode)
             letters.insert(letter);
     }
     return Shown(letters);
+}
+
+Task<> ReadPicturesAsync(std::stop_token cancel)
+{
+    FrameWorkBudget budget;
+    for (bool loadedOne = true; loadedOne;)
+    {
+        co_await budget.BeforeWorkAsync(cancel);
+        const FrameWorkBudget::Scope measured = budget.Measure();
+        loadedOne = RenderPreload::LoadNext();
+    }
 }
 
 /// Renders the letters of each language that the player changes to, in the frames after the change.
@@ -88,13 +114,15 @@ Task<> PicturesAsync(std::stop_token cancel)
     AskForShaders();
     for (const char* folder : PopupFolders)
         RenderPreload::Folder(folder);
-    FrameWorkBudget budget;
-    for (bool loadedOne = true; loadedOne;)
-    {
-        co_await budget.BeforeWorkAsync(cancel);
-        const FrameWorkBudget::Scope measured = budget.Measure();
-        loadedOne = RenderPreload::LoadNext();
-    }
+    return ReadPicturesAsync(std::move(cancel));
+}
+
+Task<> LobbyPicturesAsync(std::function<bool()> isIdle, std::stop_token cancel)
+{
+    co_await Wait::Until(std::move(isIdle), cancel);
+    for (const char* folder : LobbyFeatureFolders)
+        RenderPreload::Folder(folder);
+    co_await ReadPicturesAsync(cancel);
 }
 
 Task<> GlyphsAsync(std::stop_token cancel)

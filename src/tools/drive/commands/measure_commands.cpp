@@ -171,14 +171,17 @@ public:
         FrameLoop::On(FramePhase::EndOfFrame).Add(this, &PopupTimer::EndFrame);
     }
 
-    /// The median shows what an opening costs; the dearest, what a busy machine can add to it.
-    void Print() const
+    /// The median shows what an opening costs; the dearest, what a busy machine can add to it. With each opening,
+    /// also every opening on a line of its own, for a table over several journeys.
+    void Print(bool eachOpening) const
     {
         for (const auto& [name, costs] : _openings)
         {
             std::cout << Format("popup {0}, {1} openings: median {2}, dearest {3}", name, costs.size(),
                                 Describe(Median(costs)), Describe(Dearest(costs)))
                       << std::endl;
+            for (const OpeningCost& cost : eachOpening ? costs : std::vector<OpeningCost>())
+                std::cout << Format("popup-opening {0}: {1}", name, Describe(cost)) << std::endl;
         }
     }
 
@@ -235,7 +238,7 @@ void MeasurePopups(Driver& driver, const JourneyLine& line)
 {
     PopupTimer timer(driver);
     Abuser(driver, line.Integer(0)).Run(line.Integer(1));
-    timer.Print();
+    timer.Print(false);
 }
 
 /// The timer of time-popups, until report-popups.
@@ -252,11 +255,14 @@ void TimePopups(Driver& driver, const JourneyLine&)
     JourneyPopupTimer() = std::make_unique<PopupTimer>(driver);
 }
 
-void ReportPopups(Driver&, const JourneyLine&)
+void ReportPopups(Driver&, const JourneyLine& line)
 {
     if (!JourneyPopupTimer())
         throw JourneyError("No popup is being timed: time-popups comes first.");
-    JourneyPopupTimer()->Print();
+    const bool eachOpening = line.Count() > 0 && line.Word(0) == "each";
+    if (line.Count() > 0 && !eachOpening)
+        throw JourneyError("report-popups takes nothing, or \"each\".");
+    JourneyPopupTimer()->Print(eachOpening);
     JourneyPopupTimer().reset();
 }
 
