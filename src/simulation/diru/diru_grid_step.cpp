@@ -107,6 +107,12 @@ uint32_t FloatDrawsBelow(float chance)
     return static_cast<uint32_t>(std::min(std::ceil(scaled), FloatScale));
 }
 
+/// The generator's state after the given number of draws.
+[[gnu::noinline]] uint32_t SkipDraws(uint32_t state, uint32_t draws)
+{
+    return XorshiftJumper::Shared().Advance(state, draws);
+}
+
 /// What a granular pull decides by, made once a step.
 struct GranularChoices
 {
@@ -289,41 +295,63 @@ private:
 
     /// The pulls of the cells whose sources all lie in the window, in an open word: the grains above are read from the
     /// window alone, so that nothing but the grains' own contents is read from memory. When every empty cell that the
-    /// loop meets can pull, no draws are passed between them, and the loop has nothing to count.
+    /// loop meets can pull, no draws are passed between them, and the loop has nothing to count. The generator is
+    /// settled once, over the empty cells before the first pull too, and then stepped draw by draw.
     template <bool Rightward, bool PassesEmptyCells>
     static void PullInWindow(uint64_t pullers, Grain* cells, ptrdiff_t stride, const GranularChoices& choices,
                              WordPulls& state)
     {
+        if (pullers == 0)
+            return;
+        uint64_t unpassed = state.unpassed;
+        if constexpr (PassesEmptyCells)
+        {
+            uint64_t first = pullers;
+            const uint64_t passed = unpassed & BitsAfter<!Rightward>(TakeNextBit<Rightward>(first));
+            state.draws.Skip(DrawsPerCell * std::popcount(passed));
+            unpassed ^= passed;
+        }
         const uint32_t diagonalsFirstBelow = choices.diagonalsFirstBelow;
         const ptrdiff_t* const sourceSteps = choices.sourceSteps.data();
-        WordPulls pulls = state;
+        uint32_t random = state.draws.State();
+        uint64_t window = state.window;
         uint64_t stayed = 0;
         int moves = 0;
         for (uint64_t remaining = pullers; remaining != 0;)
         {
             const int bit = TakeNextBit<Rightward>(remaining);
             if constexpr (PassesEmptyCells)
-                PassTo<Rightward>(bit, pulls);
-            const auto sources = static_cast<unsigned>(pulls.window >> bit) & AllSources;
+            {
+                if (const uint64_t passed = unpassed & BitsAfter<!Rightward>(bit); passed != 0) [[unlikely]]
+                {
+                    random = SkipDraws(random, DrawsPerCell * std::popcount(passed));
+                    unpassed ^= passed;
+                }
+                unpassed ^= uint64_t{1} << bit;
+            }
+            const auto sources = static_cast<unsigned>(window >> bit) & AllSources;
             if (sources == 0) [[unlikely]]
             {
-                pulls.draws.Skip(DrawsPerCell);
+                random = Xorshift::Next(Xorshift::Next(random));
                 stayed |= uint64_t{1} << bit;
                 continue;
             }
-            const unsigned choice = DrawChoice(sources, diagonalsFirstBelow, pulls.draws);
+            const uint32_t first = Xorshift::Next(random);
+            random = Xorshift::Next(first);
+            const bool diagonalsFirst = (random >> FloatDrawShift) < diagonalsFirstBelow;
+            const unsigned choice = ChoiceIndex(sources, Xorshift::AsBool(first), diagonalsFirst);
             Grain* const cell = cells + bit * stride;
             Grain& source = cell[sourceSteps[choice]];
             *cell = source;
             source = {};
-            pulls.window &= ~(uint64_t{1} << (bit + SourceWindowBits[choice]));
+            window &= ~(uint64_t{1} << (bit + SourceWindowBits[choice]));
             ++moves;
         }
-        if constexpr (!PassesEmptyCells)
-            pulls.unpassed &= ~pullers;
-        pulls.pulled |= pullers & ~stayed;
-        pulls.moves += moves;
-        state = pulls;
+        state.draws = XorshiftStream(random);
+        state.window = window;
+        state.unpassed = PassesEmptyCells ? unpassed : unpassed & ~pullers;
+        state.pulled |= pullers & ~stayed;
+        state.moves += moves;
     }
 
     /// The pull of a cell that the window does not cover, or of any cell in a word with closed cells above: it reads
@@ -360,6 +388,8 @@ private:
         {
             const int word = Rightward ? step : _words - 1 - step;
             const uint64_t empty = EmptyCells(word);
+            if (empty == 0)
+                continue;
             if (const uint64_t pullers = empty & CellsUnderGrains(word); pullers != 0)
                 draws = PullGranularWord<Rightward>(word, empty, pullers, draws, choices);
             else
