@@ -5,6 +5,7 @@
 #include "app/root/game_services.h"
 #include "base/log.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/ui_layout.h"
 #include "engine/scene/time.h"
 #include "engine/system/engine_state.h"
 #include "engine/tasks/wait.h"
@@ -197,6 +198,7 @@ void ArenaLobbyIcon::Build(UiRect& column)
     auto& icon = parts.root.Add<ArenaLobbyIcon>();
     icon._root = parts.root;
     icon._button = parts.button;
+    icon._layout = parts.root.Object().GetOrAdd<LayoutElement>();
     icon._remainingLabel = parts.label;
     icon._redDot = Kit::Badge(parts.root, "RedDot", "!", {{70, 80}, {56, 56}}).Object().Parent();
     UiRect& rank =
@@ -228,6 +230,11 @@ void ArenaLobbyIcon::OnClicked()
     OpenArenaBoard();
 }
 
+UiRect& ArenaLobbyIcon::VisualRoot()
+{
+    return _root ? *_root : GetRect();
+}
+
 void ArenaLobbyIcon::RefreshActive()
 {
     if (const Ref<ArenaLobbyIcon> icon = Active().icon)
@@ -241,7 +248,7 @@ void ArenaLobbyIcon::OnEnable()
     _tickPending = false;
     if (_button)
         _button->Rebind(OnClicked);
-    FlyTargetRegistry::Register(FlyTarget::Medal(), _root);
+    FlyTargetRegistry::Register(FlyTarget::Medal(), VisualRoot());
     Refresh();
 }
 
@@ -254,7 +261,7 @@ void ArenaLobbyIcon::OnDisable()
     }
     if (_button)
         _button->ClearEvents();
-    FlyTargetRegistry::Unregister(FlyTarget::Medal(), _root);
+    FlyTargetRegistry::Unregister(FlyTarget::Medal(), VisualRoot());
 }
 
 void ArenaLobbyIcon::OnUpdate()
@@ -291,7 +298,7 @@ void ArenaLobbyIcon::Present(const std::optional<ArenaSnapshot>& s)
     const ArenaIconPresentation p = s ? ArenaPresenter::PresentIcon(*s) : ArenaIconPresentation{};
     _lastVisible = p.IsVisible;
     // The root holds this component: hiding it is done by its pieces, so that the tick goes on.
-    for (const Ref<SceneObject>& child : _root->Object().Children())
+    for (const Ref<SceneObject>& child : VisualRoot().Object().Children())
         child->SetActive(p.IsVisible);
     if (_redDot)
         _redDot->SetActive(p.ShowsRedDot);
@@ -303,6 +310,8 @@ void ArenaLobbyIcon::Present(const std::optional<ArenaSnapshot>& s)
         _rankRoot->Object().SetActive(p.IsVisible && !p.RankLabel.empty());
     if (_button)
         _button->SetInteractable(p.IsVisible);
+    if (_layout)
+        _layout->SetIgnoreLayout(!p.IsVisible);
 }
 
 Task<> ArenaLobbyIcon::PlayMedalGainForLobbyEntryAsync(std::stop_token stop)
@@ -311,7 +320,7 @@ Task<> ArenaLobbyIcon::PlayMedalGainForLobbyEntryAsync(std::stop_token stop)
     if (!medals)
         co_return;
     const Ref<ArenaLobbyIcon> icon = Active().icon;
-    if (!icon || !icon->IsActiveAndEnabled() || !icon->_root || !icon->_root->Object().IsActiveInHierarchy())
+    if (!icon || !icon->IsActiveAndEnabled() || !icon->VisualRoot().Object().IsActiveInHierarchy())
         co_return;
     const SpritePtr medal = Sprites::Find(MedalSprite);
     if (!medal)
@@ -321,7 +330,7 @@ Task<> ArenaLobbyIcon::PlayMedalGainForLobbyEntryAsync(std::stop_token stop)
     const Vec2 centre = GameServices::UI().Root().Position();
     CenterFlySfx::PlayAppear();
     RewardFly::PlayToWhenTargetSettles(
-        centre, requests, icon->_root, std::nullopt, [done] { *done = true; },
+        centre, requests, icon->VisualRoot(), std::nullopt, [done] { *done = true; },
         [](const RewardFlyRequest&) { CenterFlySfx::PlayArrive(); });
     co_await Wait::Until([done] { return *done; }, stop);
 }

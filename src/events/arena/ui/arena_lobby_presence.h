@@ -52,8 +52,13 @@ private:
     void OpenWaitingResult();
     static void OnClicked();
 
+    /// What is shown or hidden, and where the medals fly to: the icon itself unless told otherwise.
+    UiRect& VisualRoot();
+
     Ref<UiRect> _root;
     Ref<UI_Button> _button;
+    /// Takes the icon out of its column while it is hidden, so that no gap stays in its place.
+    Ref<LayoutElement> _layout;
     Ref<Label> _remainingLabel;
     Ref<UiRect> _rankRoot;
     Ref<Label> _rankLabel;

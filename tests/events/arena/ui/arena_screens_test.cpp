@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/ui_layout.h"
 #include "events/arena/arena_runtime.h"
 #include "events/arena/ui/arena_board_open_choreography.h"
 #include "events/arena/ui/arena_entrance.h"
@@ -273,6 +274,20 @@ TEST_F(ArenaScreens, TheRulesComeInStepByStepAndATapAfterTheLastCloses)
     popup->Continue();
     RunFor(0.5);
     EXPECT_FALSE(GameServices::UI().GetPopup<ArenaInfoPopup>());
+}
+
+TEST_F(ArenaScreens, AHiddenIconLeavesNoGapInItsColumn)
+{
+    UiRect& column = UiRect::Create("Column");
+    ArenaLobbyIcon::Build(column);
+    ArenaLobbyIcon& icon = *column.Object().FindDescendant("ArenaIcon")->Get<ArenaLobbyIcon>();
+    const Ref<LayoutElement> layout = icon.Object().Get<LayoutElement>();
+    icon.SnapshotLookup = [] { return std::optional<ArenaSnapshot>(); };
+    icon.Refresh();
+    EXPECT_TRUE(layout->IgnoresLayout());
+    icon.SnapshotLookup = [] { return std::optional(Joined()); };
+    icon.Refresh();
+    EXPECT_FALSE(layout->IgnoresLayout());
 }
 
 TEST(ArenaBoardOpening, PiecesComeInOrderAndLateRowsTogether)
