@@ -55,14 +55,14 @@ void ClearSlotWaiter::HandOff()
         return Start();
     if (_ownFade)
         _ownFade->SetAlpha(0.0f);
-    _handOff = Tween::DelayedCall(*this, IClearSlotPresenter::HandOffDelay, [this] {
+    _handOff = Tween::DelayedCall(*this, _handOffDelay, [this] {
                    for (IClearSlotPresenter* earlier : _earlier)
                    {
                        if (earlier->IsVisible())
-                           earlier->YieldSlot(IClearSlotPresenter::FadeDuration);
+                           earlier->YieldSlot(_fadeDuration);
                    }
                    if (_ownFade)
-                       UiTween::Fade(*_ownFade, 1.0f, IClearSlotPresenter::FadeDuration).Unscaled();
+                       UiTween::Fade(*_ownFade, 1.0f, _fadeDuration).Unscaled();
                    Start();
                }).Unscaled();
 }

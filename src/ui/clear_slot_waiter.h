@@ -22,6 +22,12 @@ class ClearSlotWaiter final : public Component
 public:
     /// Begins anew: a wait that was under way is cancelled first. start runs once, when the board may present.
     void WaitThenStart(std::span<IClearSlotPresenter* const> earlier, GroupAlpha* ownFade, std::function<void()> start);
+    /// A board's own hand-off delay and fade, in place of the slot's.
+    void SetTiming(float handOffDelay, float fadeDuration)
+    {
+        _handOffDelay = handOffDelay;
+        _fadeDuration = fadeDuration;
+    }
     /// Neither an earlier board's end nor the hand-off starts the board any more.
     void Cancel();
     bool IsWaiting() const { return _waiting; }
@@ -42,6 +48,8 @@ private:
     Ref<GroupAlpha> _ownFade;
     std::function<void()> _start;
     Tween _handOff;
+    float _handOffDelay = IClearSlotPresenter::HandOffDelay;
+    float _fadeDuration = IClearSlotPresenter::FadeDuration;
     bool _waiting = false;
 };
 

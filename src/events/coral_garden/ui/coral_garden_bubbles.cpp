@@ -158,13 +158,13 @@ void CoralGardenDecoMotionDriver::Bind()
         UiRect* rect = UiRect::TryOf(*child);
         if (!rect)
             continue;
-        std::vector<Deco>* list = child->Name().starts_with("Fish")     ? &_fish
-                                  : child->Name().starts_with("Bubble") ? &_bubbles
-                                                                        : nullptr;
+        std::vector<Deco>* list = child->Name().starts_with(FishPrefix)     ? &_fish
+                                  : child->Name().starts_with(BubblePrefix) ? &_bubbles
+                                                                            : nullptr;
         if (!list)
             continue;
         const Ref<Image> graphic = child->Get<Image>();
-        list->push_back({*rect, graphic, rect->AnchoredPosition(), graphic ? graphic->GetColor().a : 1.0f,
+        list->push_back({*rect, graphic, rect->AnchoredPosition(), graphic ? graphic->GetColor() : Color::White(),
                          static_cast<float>(list->size() + 1) * PhaseStep});
     }
 }
@@ -179,24 +179,24 @@ void CoralGardenDecoMotionDriver::Tick(float time)
     using namespace CoralGardenDecoMotion;
     for (const Deco& fish : _fish)
     {
-        if (fish.rect)
+        if (fish.Rect)
         {
-            fish.rect->SetAnchoredPosition(FishPosition(fish.rest, time, _fishSpeed, _fishMinX, _fishMaxX, _fishBob,
-                                                        _fishBobFrequency, fish.phase));
+            fish.Rect->SetAnchoredPosition(FishPosition(fish.Rest, time, _fishSpeed, _fishMinX, _fishMaxX, _fishBob,
+                                                        _fishBobFrequency, fish.Phase));
         }
     }
     for (int index = 0; index < CountOf(_bubbles); ++index)
     {
         const Deco& bubble = _bubbles[index];
-        if (!bubble.rect)
+        if (!bubble.Rect)
             continue;
-        const Vec2 position = BubblePosition(bubble.rest, time, BubbleSpeedFor(index), _bubbleMinY, _bubbleMaxY,
-                                             _bubbleSway, bubble.phase);
-        bubble.rect->SetAnchoredPosition(position);
-        if (bubble.graphic)
+        const Vec2 position = BubblePosition(bubble.Rest, time, BubbleSpeedFor(index), _bubbleMinY, _bubbleMaxY,
+                                             _bubbleSway, bubble.Phase);
+        bubble.Rect->SetAnchoredPosition(position);
+        if (bubble.Graphic)
         {
-            bubble.graphic->SetColor(bubble.graphic->GetColor().WithAlpha(
-                bubble.restAlpha * BubbleAlpha(position.y, _bubbleMaxY, _bubbleFade)));
+            bubble.Graphic->SetColor(
+                bubble.RestColor.WithAlpha(bubble.RestColor.a * BubbleAlpha(position.y, _bubbleMaxY, _bubbleFade)));
         }
     }
 }
@@ -207,10 +207,10 @@ void CoralGardenDecoMotionDriver::Restore()
     {
         for (const Deco& deco : *list)
         {
-            if (deco.rect)
-                deco.rect->SetAnchoredPosition(deco.rest);
-            if (deco.graphic)
-                deco.graphic->SetColor(deco.graphic->GetColor().WithAlpha(deco.restAlpha));
+            if (deco.Rect)
+                deco.Rect->SetAnchoredPosition(deco.Rest);
+            if (deco.Graphic)
+                deco.Graphic->SetColor(deco.RestColor);
         }
     }
 }

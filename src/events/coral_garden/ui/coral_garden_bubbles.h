@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/color.h"
 #include "engine/canvas/ui_rect.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace Pourwell
@@ -80,21 +82,26 @@ float BubbleAlpha(float y, float maxY, float fadeDistance);
 class CoralGardenDecoMotionDriver final : public UiComponent
 {
 public:
+    static constexpr std::string_view FishPrefix = "Fish";
+    static constexpr std::string_view BubblePrefix = "Bubble";
     static constexpr float PhaseStep = 2.39996f;
 
     void Bind();
     void Tick(float time);
     void Restore();
     float BubbleSpeedFor(int index) const { return _bubbleSpeed + _bubbleSpeedStep * static_cast<float>(index); }
+    int FishCount() const { return static_cast<int>(_fish.size()); }
+    int BubbleCount() const { return static_cast<int>(_bubbles.size()); }
+    float BubbleMaxY() const { return _bubbleMaxY; }
 
 private:
     struct Deco
     {
-        Ref<UiRect> rect;
-        Ref<Image> graphic;
-        Vec2 rest;
-        float restAlpha = 1.0f;
-        float phase = 0.0f;
+        Ref<UiRect> Rect;
+        Ref<Image> Graphic;
+        Vec2 Rest;
+        Color RestColor = Color::White();
+        float Phase = 0.0f;
     };
 
     void OnEnable() override;

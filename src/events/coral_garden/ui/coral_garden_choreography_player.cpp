@@ -9,30 +9,48 @@
 
 namespace Pourwell::CoralGarden
 {
+bool CoralGardenSfxAdapter::TryMap(CoralGardenSfxKind kind, AudioLibrarySounds& sound)
+{
+    switch (kind)
+    {
+    case CoralGardenSfxKind::Rise:
+        sound = AudioLibrarySounds::CoralGarden_Rise;
+        return true;
+    case CoralGardenSfxKind::Sink:
+        sound = AudioLibrarySounds::CoralGarden_Sink;
+        return true;
+    case CoralGardenSfxKind::ChestOpen:
+        sound = AudioLibrarySounds::CoralGarden_ChestOpen;
+        return true;
+    default:
+        sound = AudioLibrarySounds{};
+        return false;
+    }
+}
+
 void CoralGardenSfxAdapter::Play(CoralGardenSfxKind kind)
 {
-    std::optional<AudioLibrarySounds> sound;
-    if (kind == CoralGardenSfxKind::Rise)
-        sound = AudioLibrarySounds::CoralGarden_Rise;
-    else if (kind == CoralGardenSfxKind::Sink)
-        sound = AudioLibrarySounds::CoralGarden_Sink;
-    else if (kind == CoralGardenSfxKind::ChestOpen)
-        sound = AudioLibrarySounds::CoralGarden_ChestOpen;
-    if (!sound)
+    AudioLibrarySounds sound;
+    if (!TryMap(kind, sound))
         return;
     const int frame = Time::FrameCount();
     if (kind == _lastKind && frame == _lastFrame)
         return;
     _lastKind = kind;
     _lastFrame = frame;
-    Setting::PlaySFX(*sound);
+    Setting::PlaySFX(sound);
 }
 
 void CoralGardenChoreographyPlayer::Configure(Parts parts)
 {
-    _parts = std::move(parts);
-    if (!_parts.sfx)
-        _parts.sfx = std::make_shared<NullCoralGardenSfx>();
+    _applySubmarineLevel = std::move(parts.applySubmarineLevel);
+    _applyCameraLevel = std::move(parts.applyCameraLevel);
+    _submarine = parts.submarine;
+    _submarineRect = parts.submarineRect;
+    _bubbleTrail = parts.bubbleTrail;
+    _chestAnimationAt = std::move(parts.chestAnimationAt);
+    _flyReward = std::move(parts.flyReward);
+    _sfx = parts.sfx ? std::move(parts.sfx) : std::make_shared<NullCoralGardenSfx>();
     _configured = true;
 }
 
@@ -69,49 +87,48 @@ void CoralGardenChoreographyPlayer::Insert(Sequence& sequence, const CoralGarden
     switch (step.Kind)
     {
     case CoralGardenStepKind::PlaySubmarine:
-        if (_parts.submarineAnimation)
+        if (_submarine)
             sequence.InsertCallback(step.At,
                                     [this, clip = step.Animation, loop = step.Loop] { PlaySubmarine(clip, loop); });
         return;
     case CoralGardenStepKind::MoveDisplayLevel:
     {
-        if (!_parts.applySubmarineLevel)
+        if (!_applySubmarineLevel)
             return;
-        sequence.Insert(step.At,
-                        Tween::Value(*this, step.FromLevel, step.ToLevel, step.Duration, _parts.applySubmarineLevel)
-                            .Ease(Ease::InOutSine));
-        if (_parts.applyCameraLevel)
+        sequence.Insert(step.At, Tween::Value(*this, step.FromLevel, step.ToLevel, step.Duration, _applySubmarineLevel)
+                                     .Ease(Ease::InOutSine));
+        if (_applyCameraLevel)
         {
             const float delay = step.ToLevel > step.FromLevel ? CoralGardenPresentationTiming::CameraFollowDelay : 0.0f;
             sequence.Insert(step.At + delay,
-                            Tween::Value(*this, step.FromLevel, step.ToLevel, step.Duration, _parts.applyCameraLevel)
+                            Tween::Value(*this, step.FromLevel, step.ToLevel, step.Duration, _applyCameraLevel)
                                 .Ease(Ease::InOutSine));
         }
         return;
     }
     case CoralGardenStepKind::TiltSubmarine:
-        if (_parts.submarine)
-            sequence.Insert(step.At, Tween::Rotate(_parts.submarine->Object(), step.Degrees, step.Duration));
+        if (_submarineRect)
+            sequence.Insert(step.At, Tween::Rotate(_submarineRect->Object(), step.Degrees, step.Duration));
         return;
     case CoralGardenStepKind::StartSubmarineWobble:
         sequence.InsertCallback(step.At, [this, degrees = step.Degrees] { StartSubmarineWobble(degrees); });
         return;
     case CoralGardenStepKind::OpenChest:
-        if (!_parts.chestAnimationAt)
+        if (!_chestAnimationAt)
             return;
         sequence.InsertCallback(step.At, [this, index = step.RewardIndex] { PlayChest(index, ChestOpening, false); });
         sequence.InsertCallback(step.At + step.Duration,
                                 [this, index = step.RewardIndex] { PlayChest(index, ChestOpen, true); });
         return;
     case CoralGardenStepKind::FlyReward:
-        if (_parts.flyReward)
-            sequence.InsertCallback(step.At, [this, index = step.RewardIndex] { _parts.flyReward(index); });
+        if (_flyReward)
+            sequence.InsertCallback(step.At, [this, index = step.RewardIndex] { _flyReward(index); });
         return;
     case CoralGardenStepKind::Sfx:
         sequence.InsertCallback(step.At, [this, at = step.At, kind = step.Sfx] {
             // A sound whose moment was skipped past stays silent.
             if (_sequence.Elapsed() - at <= SfxLateTolerance)
-                _parts.sfx->Play(kind);
+                _sfx->Play(kind);
         });
         return;
     }
@@ -119,13 +136,13 @@ void CoralGardenChoreographyPlayer::Insert(Sequence& sequence, const CoralGarden
 
 void CoralGardenChoreographyPlayer::PlayChest(int rewardIndex, std::string_view clip, bool loop)
 {
-    if (UiRig* chest = _parts.chestAnimationAt(rewardIndex))
+    if (UiRig* chest = _chestAnimationAt(rewardIndex))
         chest->Play(clip, loop);
 }
 
 void CoralGardenChoreographyPlayer::PlaySubmarine(const std::string& clip, bool loop)
 {
-    UiRig* submarine = _parts.submarineAnimation.Get();
+    UiRig* submarine = _submarine.Get();
     if (!submarine)
         return;
     // A loop that already runs goes on without a restart.
@@ -136,13 +153,13 @@ void CoralGardenChoreographyPlayer::PlaySubmarine(const std::string& clip, bool 
 
 void CoralGardenChoreographyPlayer::PlayChestOpen(int rewardIndex)
 {
-    if (!_parts.chestAnimationAt)
+    if (!_chestAnimationAt)
         return;
-    UiRig* chest = _parts.chestAnimationAt(rewardIndex);
+    UiRig* chest = _chestAnimationAt(rewardIndex);
     if (!chest)
         return;
     chest->Play(ChestOpening, false);
-    _parts.sfx->Play(CoralGardenSfxKind::ChestOpen);
+    _sfx->Play(CoralGardenSfxKind::ChestOpen);
     Tween::DelayedCall(*this, CoralGardenPresentationTiming::ChestOpen, [this, rewardIndex] {
         PlayChest(rewardIndex, ChestOpen, true);
     }).Unscaled();
@@ -152,31 +169,31 @@ void CoralGardenChoreographyPlayer::Skip()
 {
     if (_sequence.IsActive())
         _sequence.Complete(true);
-    if (_parts.bubbleTrail)
-        _parts.bubbleTrail->Kill();
+    if (_bubbleTrail)
+        _bubbleTrail->Kill();
 }
 
 void CoralGardenChoreographyPlayer::ResetPose()
 {
     _sequence.Kill();
     _sequence = {};
-    _wobble.Kill();
-    if (_parts.bubbleTrail)
-        _parts.bubbleTrail->Kill();
-    if (UiRig* submarine = _parts.submarineAnimation.Get())
+    _submarineWobble.Kill();
+    if (_bubbleTrail)
+        _bubbleTrail->Kill();
+    if (UiRig* submarine = _submarine.Get())
         submarine->Play(SubmarineIdle, true);
-    if (_parts.submarine)
-        _parts.submarine->Object().SetLocalRotation(0.0f);
+    if (_submarineRect)
+        _submarineRect->Object().SetLocalRotation(0.0f);
 }
 
 void CoralGardenChoreographyPlayer::StartSubmarineWobble(float centerDegrees)
 {
     using namespace CoralGardenPresentationTiming;
-    _wobble.Kill();
-    if (!_parts.submarine)
+    _submarineWobble.Kill();
+    if (!_submarineRect)
         return;
-    SceneObject& submarine = _parts.submarine->Object();
-    _wobble =
+    SceneObject& submarine = _submarineRect->Object();
+    _submarineWobble =
         Tween::Value(submarine, 0.0f, 2.0f * std::numbers::pi_v<float>, LandedWobblePeriod,
                      [&submarine, centerDegrees](float phase) {
                          submarine.SetLocalRotation(centerDegrees + LandedWobbleAmplitudeDegrees * std::sin(phase));
@@ -191,6 +208,6 @@ void CoralGardenChoreographyPlayer::OnDisable()
 {
     _sequence.Kill();
     _sequence = {};
-    _wobble.Kill();
+    _submarineWobble.Kill();
 }
 } // namespace Pourwell::CoralGarden

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settings/audio_library.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/tween/tween.h"
 #include "events/coral_garden/ui/coral_garden_bubbles.h"
@@ -29,6 +30,8 @@ class CoralGardenSfxAdapter final : public ICoralGardenSfx
 {
 public:
     void Play(CoralGardenSfxKind kind) override;
+    /// The sound of a kind that makes one; false, with no sound, for a silent kind.
+    static bool TryMap(CoralGardenSfxKind kind, AudioLibrarySounds& sound);
 
 private:
     CoralGardenSfxKind _lastKind = CoralGardenSfxKind::None;
@@ -55,8 +58,8 @@ public:
     struct Parts
     {
         std::function<void(float level)> applySubmarineLevel;
-        Ref<UiRig> submarineAnimation;
-        Ref<UiRect> submarine;
+        Ref<UiRig> submarine;
+        Ref<UiRect> submarineRect;
         /// The chest of a row, none outside the rows.
         std::function<UiRig*(int rewardIndex)> chestAnimationAt;
         std::function<void(int rewardIndex)> flyReward;
@@ -84,9 +87,16 @@ private:
     void PlayChest(int rewardIndex, std::string_view clip, bool loop);
     void PlaySubmarine(const std::string& clip, bool loop);
 
-    Parts _parts;
+    std::function<void(float level)> _applySubmarineLevel;
+    std::function<void(float level)> _applyCameraLevel;
+    Ref<UiRig> _submarine;
+    Ref<UiRect> _submarineRect;
+    Ref<CoralGardenBubbleTrail> _bubbleTrail;
+    std::function<UiRig*(int rewardIndex)> _chestAnimationAt;
+    std::function<void(int rewardIndex)> _flyReward;
+    std::shared_ptr<ICoralGardenSfx> _sfx = std::make_shared<NullCoralGardenSfx>();
     bool _configured = false;
     Tween _sequence;
-    Tween _wobble;
+    Tween _submarineWobble;
 };
 } // namespace Pourwell::CoralGarden

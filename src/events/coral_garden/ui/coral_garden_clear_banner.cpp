@@ -29,13 +29,13 @@ CoralGardenClearBanner& CoralGardenClearBanner::Create(UiRect& slot)
     banner._remainingLabel = Kit::Tag(card, "Remaining", {}, {{320, 100}, {200, 58}});
 
     UiRect& track = Kit::Well(card, "Track", {{0, TrackY}, {TrackWidth, 44}}, Tone::Blue);
-    banner._track = track;
+    banner._trackVisual = track;
     Image& fill = Kit::Capsule(track, "Fill", Kit::ToneSprite("bar", Tone::Green), {{}, {TrackWidth, 36}});
     fill.SetFill(FillMethod::FromLeft, 0.0f);
-    banner._fill = fill;
+    banner._gaugeSlider = fill;
     for (int index = 0; index < MarkerSlotCount; ++index)
     {
-        Image& marker = Kit::Picture(track, Format("Marker_{0}", index), "coral/marker_locked", {{}, {84, 84}});
+        Image& marker = Kit::Picture(track, Format("Marker_{0}", index), banner._markerLocked, {{}, {84, 84}});
         Label& label = Kit::Text(marker.GetRect(), "Label", {}, {{0, -66}, {120, 50}}, 38, Tone::Blue);
         banner._markerSlots.push_back({marker, label});
     }
@@ -72,7 +72,7 @@ void CoralGardenClearBanner::BindMarkers(const std::optional<CoralGardenSnapshot
     const float left = -TrackWidth / 2.0f;
     for (int index = 0; index < CountOf(_markerSlots); ++index)
     {
-        const MarkerSlot& slot = _markerSlots[index];
+        const CoralGardenBannerMarkerSlot& slot = _markerSlots[index];
         const bool shown = index < CountOf(window);
         slot.marker->SetActive(shown);
         if (!shown)
@@ -87,18 +87,23 @@ void CoralGardenClearBanner::BindMarkers(const std::optional<CoralGardenSnapshot
     }
 }
 
-std::string_view CoralGardenClearBanner::MarkerSprite(CoralGardenMarkerKind kind)
+std::string_view CoralGardenClearBanner::MarkerSprite(CoralGardenMarkerKind kind) const
 {
     switch (kind)
     {
     case CoralGardenMarkerKind::Reached:
-        return "coral/marker_reached";
+        return _markerReached;
     case CoralGardenMarkerKind::Claimed:
-        return "coral/marker_claimed";
+        return _markerClaimed;
     case CoralGardenMarkerKind::Locked:
         break;
     }
-    return "coral/marker_locked";
+    return _markerLocked;
+}
+
+float CoralGardenClearBanner::HesitateEase(float t)
+{
+    return Game::ClearBannerTiming::CoralHesitateEase(t);
 }
 
 float CoralGardenClearBanner::LevelToX(float level) const
@@ -109,7 +114,7 @@ float CoralGardenClearBanner::LevelToX(float level) const
 void CoralGardenClearBanner::SetSubmarineLocalX(float x)
 {
     _submarine->SetAnchoredX(x);
-    _fill->SetFillAmount(std::clamp((x + TrackWidth / 2.0f) / TrackWidth, 0.0f, 1.0f));
+    _gaugeSlider->SetFillAmount(std::clamp((x + TrackWidth / 2.0f) / TrackWidth, 0.0f, 1.0f));
 }
 
 void CoralGardenClearBanner::SetSubmarineLevel(float level)
@@ -133,17 +138,14 @@ void CoralGardenClearBanner::PlaySubmarineMotion(const CoralGardenSnapshot& snap
     // From off screen the submarine slides in along x; from its marker it rises through the levels between.
     const float fromLevel = step->FromLevel;
     const float toLevel = step->ToLevel;
-    SetSubmarineLocalX(_enterFromOffscreen ? OffscreenEntryX : LevelToX(fromLevel));
+    SetSubmarineLocalX(_enterFromOffscreen ? _offscreenEntryX : LevelToX(fromLevel));
     const Tween slide =
         _enterFromOffscreen
-            ? Tween::Value(*this, OffscreenEntryX, LevelToX(toLevel), Game::ClearBannerTiming::CoralMove,
+            ? Tween::Value(*this, _offscreenEntryX, LevelToX(toLevel), Game::ClearBannerTiming::CoralMove,
                            [this](float x) { SetSubmarineLocalX(x); })
             : Tween::Value(*this, fromLevel, toLevel, Game::ClearBannerTiming::CoralMove,
                            [this](float level) { SetSubmarineLevel(level); });
-    _submarineTween =
-        slide.Ease(Game::ClearBannerTiming::CoralHesitateEase).Delay(startDelay).Unscaled().OnComplete([this] {
-            Completed.Raise();
-        });
+    _submarineTween = slide.Ease(HesitateEase).Delay(startDelay).Unscaled().OnComplete([this] { Completed.Raise(); });
 }
 
 void CoralGardenClearBanner::YieldSlot(float duration)

@@ -18,13 +18,18 @@ class Label;
 
 namespace Pourwell::CoralGarden
 {
+/// One marker place on the strip: its picture and its level.
+struct CoralGardenBannerMarkerSlot
+{
+    Ref<Image> marker;
+    Ref<Label> label;
+};
+
 /// The tower's strip on the stage-cleared popup: the chests along a track, and the submarine sliding to the new level.
 class CoralGardenClearBanner final : public UiComponent, public IClearSlotPresenter
 {
 public:
     static constexpr int MarkerSlotCount = 4;
-    static constexpr float HiddenTrackEndOverscan = 100.0f;
-    static constexpr float OffscreenEntryX = -800.0f;
 
     /// Builds the strip over the whole slot.
     static CoralGardenClearBanner& Create(UiRect& slot);
@@ -35,15 +40,11 @@ public:
     bool IsVisible() const override { return _root && _root->Object().IsActiveSelf(); }
     void YieldSlot(float duration) override;
     float LevelToX(float level) const;
-    static std::string_view MarkerSprite(CoralGardenMarkerKind kind);
+    std::string_view MarkerSprite(CoralGardenMarkerKind kind) const;
+    /// A slow start to 0.08 over the first quarter, then a cubic ease-out to the end.
+    static float HesitateEase(float t);
 
 private:
-    struct MarkerSlot
-    {
-        Ref<Image> marker;
-        Ref<Label> label;
-    };
-
     void OnDisable() override;
     void BindMarkers(const std::optional<CoralGardenSnapshot>& snapshot);
     void SetSubmarineLocalX(float x);
@@ -51,13 +52,17 @@ private:
     void PlaySubmarineMotion(const CoralGardenSnapshot& snapshot, int previousLevel, float startDelay);
 
     Ref<UiRect> _root;
-    Ref<UiRect> _track;
-    Ref<Image> _fill;
+    Ref<UiRect> _trackVisual;
+    Ref<Image> _gaugeSlider;
     Ref<UiRect> _submarine;
     Ref<Label> _remainingLabel;
     bool _enterFromOffscreen = true;
-    std::vector<MarkerSlot> _markerSlots;
+    float _offscreenEntryX = -800.0f;
+    std::vector<CoralGardenBannerMarkerSlot> _markerSlots;
     std::vector<float> _markerNormalizedXs{0.06f, 0.37f, 0.68f, 0.97f};
+    std::string_view _markerLocked = "coral/marker_locked";
+    std::string_view _markerReached = "coral/marker_reached";
+    std::string_view _markerClaimed = "coral/marker_claimed";
     Tween _submarineTween;
     std::vector<int> _slotLevels;
     std::vector<float> _slotXs;

@@ -14,13 +14,13 @@ namespace
 {
 struct ExitHooks
 {
-    std::function<bool()> isRun = [] { return CoralGardenStageParticipant::IsCoralGardenRun(); };
-    std::function<CoralGardenState()> state = [] { return CoralGardenRuntime::Service().Snapshot().State; };
-    std::function<void(const std::string& logOwner)> recordFail = [](const std::string& logOwner) {
+    std::function<bool()> _isRun = [] { return CoralGardenStageParticipant::IsCoralGardenRun(); };
+    std::function<CoralGardenState()> _state = [] { return CoralGardenRuntime::Service().Snapshot().State; };
+    std::function<void(const std::string& logOwner)> _recordFail = [](const std::string& logOwner) {
         if (const CoralGardenCommandResult result = CoralGardenRuntime::Service().RecordStageFail(); !result.Succeeded)
             Log::Warning("[{0}] Ruvez Uvuvad fail record rejected: {1}", logOwner, result.Failure);
     };
-    std::function<bool()> exitWarningEnabled = [] { return CoralGardenRuntime::Config().ExitWarningEnabled; };
+    std::function<bool()> _exitWarningEnabled = [] { return CoralGardenRuntime::Config().ExitWarningEnabled; };
 };
 
 ExitHooks& Hooks()
@@ -30,7 +30,7 @@ ExitHooks& Hooks()
 
 bool IsActive()
 {
-    return Hooks().isRun() && Hooks().exitWarningEnabled();
+    return Hooks()._isRun() && Hooks()._exitWarningEnabled();
 }
 } // namespace
 
@@ -40,7 +40,7 @@ bool CoralGardenExitRuntime::ShouldShowWarning()
         return false;
     try
     {
-        return CoralGardenExitWarningPolicy::ShouldWarn(true, Hooks().state());
+        return CoralGardenExitWarningPolicy::ShouldWarn(true, Hooks()._state());
     }
     catch (const std::exception& error)
     {
@@ -51,17 +51,17 @@ bool CoralGardenExitRuntime::ShouldShowWarning()
 
 bool CoralGardenExitRuntime::RouteAccepted(CoralGardenExitIntent intent, const std::string& logOwner)
 {
-    return Hooks().isRun() && RecordFall(intent, logOwner);
+    return Hooks()._isRun() && RecordFall(intent, logOwner);
 }
 
 bool CoralGardenExitRuntime::RecordFall(CoralGardenExitIntent intent, const std::string& logOwner)
 {
-    if (!Hooks().exitWarningEnabled())
+    if (!Hooks()._exitWarningEnabled())
         return false;
     CoralGardenState state = CoralGardenState::Playing;
     try
     {
-        state = Hooks().state();
+        state = Hooks()._state();
     }
     catch (const std::exception& error)
     {
@@ -71,7 +71,7 @@ bool CoralGardenExitRuntime::RecordFall(CoralGardenExitIntent intent, const std:
         return false;
     try
     {
-        Hooks().recordFail(logOwner);
+        Hooks()._recordFail(logOwner);
     }
     catch (const std::exception& error)
     {
@@ -90,10 +90,10 @@ void CoralGardenExitRuntime::ConfigureForTests(std::function<bool()> isRun, std:
         throw ArgumentError("state");
     if (!recordFail)
         throw ArgumentError("recordFail");
-    Hooks() = {.isRun = std::move(isRun),
-               .state = std::move(state),
-               .recordFail = std::move(recordFail),
-               .exitWarningEnabled = exitWarningEnabled ? std::move(exitWarningEnabled) : [] { return true; }};
+    Hooks() = {._isRun = std::move(isRun),
+               ._state = std::move(state),
+               ._recordFail = std::move(recordFail),
+               ._exitWarningEnabled = exitWarningEnabled ? std::move(exitWarningEnabled) : [] { return true; }};
 }
 
 void CoralGardenExitRuntime::ResetForTests()

@@ -25,12 +25,12 @@ constexpr float ChipEndY = 130.0f;
 
 struct ActiveIcon
 {
-    Ref<CoralGardenLobbyIcon> icon;
+    Ref<CoralGardenLobbyIcon> _activeInstance;
 };
 
 Ref<CoralGardenLobbyIcon>& Active()
 {
-    return EngineState<ActiveIcon>().icon;
+    return EngineState<ActiveIcon>()._activeInstance;
 }
 
 /// The panel after the start popup's start, bound to a fresh snapshot.
@@ -134,8 +134,8 @@ void CoralGardenLobbyIcon::PlayLockShake()
     StopLockShake();
     SceneObject& target = _lockShakeTarget->Object();
     _lockShake = Sequence(target)
-                     .Append(Tween::PunchRotation(target, LockShakeAngle, LockShakeDuration, 10, 0.8f))
-                     .Join(Tween::PunchScale(target, {0.1f, 0.1f}, LockShakeDuration, 8, 0.8f))
+                     .Append(Tween::PunchRotation(target, _lockShakeAngle, _lockShakeDuration, 10, 0.8f))
+                     .Join(Tween::PunchScale(target, {0.1f, 0.1f}, _lockShakeDuration, 8, 0.8f))
                      .Unscaled();
     _lockShake.OnKill([this] { _lockShake = {}; });
 }

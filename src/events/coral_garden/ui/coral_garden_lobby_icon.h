@@ -20,9 +20,6 @@ namespace Pourwell::CoralGarden
 class CoralGardenLobbyIcon final : public UI_Base
 {
 public:
-    static constexpr float LockShakeAngle = 14.0f;
-    static constexpr float LockShakeDuration = 0.45f;
-
     /// Adds the icon at the end of the lobby's column.
     static void Build(UiRect& column);
 
@@ -51,6 +48,8 @@ private:
     Ref<UI_Button> _button;
     Ref<SceneObject> _lockedRoot;
     Ref<UiRect> _lockShakeTarget;
+    float _lockShakeAngle = 14.0f;
+    float _lockShakeDuration = 0.45f;
     Tween _lockShake;
     bool _isLocked = false;
 };

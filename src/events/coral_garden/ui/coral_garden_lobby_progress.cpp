@@ -7,8 +7,8 @@ namespace
 /// Of the process, not of the engine: it outlives the scenes.
 struct Queued
 {
-    std::optional<int> fromLevel;
-    int toLevel = 0;
+    std::optional<int> _fromLevel;
+    int _toLevel = 0;
 };
 
 Queued& Progress()
@@ -22,19 +22,19 @@ void CoralGardenLobbyProgress::Queue(int fromLevel, int toLevel)
 {
     if (fromLevel >= toLevel)
         return;
-    if (!Progress().fromLevel)
-        Progress().fromLevel = fromLevel;
-    Progress().toLevel = toLevel;
+    if (!Progress()._fromLevel)
+        Progress()._fromLevel = fromLevel;
+    Progress()._toLevel = toLevel;
 }
 
 bool CoralGardenLobbyProgress::HasPending()
 {
-    return Progress().fromLevel && *Progress().fromLevel < Progress().toLevel;
+    return Progress()._fromLevel && *Progress()._fromLevel < Progress()._toLevel;
 }
 
 bool CoralGardenLobbyProgress::TryConsume(int& steps)
 {
-    steps = HasPending() ? Progress().toLevel - *Progress().fromLevel : 0;
+    steps = HasPending() ? Progress()._toLevel - *Progress()._fromLevel : 0;
     Clear();
     return steps > 0;
 }

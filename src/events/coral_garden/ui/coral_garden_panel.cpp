@@ -1,4 +1,5 @@
 #include "events/coral_garden/ui/coral_garden_panel.h"
+#include "events/coral_garden/ui/coral_garden_reward_fly_requests.h"
 
 #include "app/root/game_services.h"
 #include "base/log.h"
@@ -109,8 +110,8 @@ void CoralGardenPanel::BindLayout()
     const float gaugeHeight = _gaugeTravelTopY - _gaugeTravelBottomY;
     if (_gaugeTrack)
         _gaugeTrack->SetHeight(gaugeHeight);
-    if (_gaugeFill)
-        _gaugeFill->GetRect().SetHeight(gaugeHeight);
+    if (_gaugeSlider)
+        _gaugeSlider->GetRect().SetHeight(gaugeHeight);
     for (int index = 0; index < CountOf(_chestSlots); ++index)
         _chestSlots[index].root->SetAnchoredY(_layout->PlatformY(index));
     for (int index = 0; index < CountOf(_gaugeMarkers); ++index)
@@ -140,7 +141,7 @@ void CoralGardenPanel::BindChests(const CoralGardenSnapshot& snapshot)
         if (!slot.checkpointShellHome)
             slot.checkpointShellHome = shell.AnchoredPosition();
         shell.SetAnchoredPosition(*slot.checkpointShellHome +
-                                  (atCheckpoint ? Vec2{} : CheckpointShellOffsetWithoutBar));
+                                  (atCheckpoint ? Vec2{} : _checkpointShellOffsetWithoutBar));
         slot.safetyBar->SetActive(chest.IsCheckpoint);
         if (const Ref<Image> bar = slot.safetyBar->Get<Image>())
             bar->SetEnabled(atCheckpoint);
@@ -216,17 +217,18 @@ void CoralGardenPanel::ApplyDisplayLevel(float level, bool updateSubmarine, bool
             _gaugeTab->SetAnchoredY(y);
         if (_submarine)
             _submarine->SetAnchoredY(y + _submarineOffsetY);
-        if (_gaugeFill)
+        if (_gaugeSlider)
         {
-            const float height = _gaugeFill->GetRect().Height();
-            _gaugeFill->SetFillAmount(height > 0.0f ? (y - _gaugeFill->GetRect().AnchoredPosition().y) / height : 0.0f);
+            const float height = _gaugeSlider->GetRect().Height();
+            _gaugeSlider->SetFillAmount(height > 0.0f ? (y - _gaugeSlider->GetRect().AnchoredPosition().y) / height
+                                                      : 0.0f);
         }
     }
     if (updateCamera && _scrollRect && _scrollRect->Content())
     {
         UiRect& content = *_scrollRect->Content();
         const float span = std::max(0.0f, content.Height() - ViewportHeight());
-        const float offset = CoralGardenPanelPresenter::ScrollOffsetForFocus(y, FocusFromBottom, span);
+        const float offset = CoralGardenPanelPresenter::ScrollOffsetForFocus(y, _focusFromBottom, span);
         content.SetAnchoredY(-offset);
         ApplyMidground(offset);
     }
@@ -238,16 +240,17 @@ void CoralGardenPanel::ApplyMidground(float foregroundOffset)
         return;
     const float span = _layout->ScrollSpan();
     const float progress = span > 0.0f ? foregroundOffset / span : 0.0f;
-    _midground->SetAnchoredY(-CoralGardenParallax::MidOffset(progress, MidHeight, ViewportHeight(), span));
+    _midground->SetAnchoredY(-CoralGardenParallax::MidOffset(progress, _midHeight, ViewportHeight(), span));
 }
 
 void CoralGardenPanel::ConfigurePlayer()
 {
-    if (!_player || _player->IsConfigured())
+    if (!_player || _playerConfigured)
         return;
+    _playerConfigured = true;
     _player->Configure({.applySubmarineLevel = [this](float level) { ApplyDisplayLevel(level, true, false); },
-                        .submarineAnimation = _submarineAnimation,
-                        .submarine = _submarine,
+                        .submarine = _submarineAnimation,
+                        .submarineRect = _submarine,
                         .chestAnimationAt = [this](int index) { return ChestAt(index); },
                         .flyReward = [this](int index) { TryFly(index); },
                         .applyCameraLevel = [this](float level) { ApplyDisplayLevel(level, false, true); },
@@ -378,9 +381,9 @@ void CoralGardenPanel::PlayClaimPresentation(int version)
     CompleteRewardPresentation(version);
 }
 
-void CoralGardenPanel::CompleteRewardPresentation(int version)
+void CoralGardenPanel::CompleteRewardPresentation(int presentationVersion)
 {
-    if (version != _rewardPresentationVersion)
+    if (presentationVersion != _rewardPresentationVersion)
         return;
     _pendingRewardFlyCount = 0;
     _claimChoreographyCompleted = false;
@@ -400,13 +403,16 @@ void CoralGardenPanel::TryFly(int rewardIndex)
         if (self->_claimChoreographyCompleted && self->_pendingRewardFlyCount == 0)
             self->CompleteRewardPresentation(flyVersion);
     };
+    if (RewardFlyHook)
+        return RewardFlyHook(rewardIndex, complete);
     try
     {
         const Reward reward = RewardLookup(rewardIndex);
-        const RewardFlyRequests requests = RewardFlyPlan::ForRewardDisplay(reward);
+        const RewardFlyRequests requests = CoralGardenRewardFlyRequests::For(
+            reward, _coinSprite, _heartSprite, [this](Core::DiruItemType item) { return ItemSprite(item); });
         if (requests.empty() || rewardIndex < 0 || rewardIndex >= CountOf(_chestSlots))
             return complete();
-        RewardFly::PlayToWhenTargetSettles(_chestSlots[rewardIndex].root, requests, _submarine, RewardFlyTargetOffset,
+        RewardFly::PlayToWhenTargetSettles(_chestSlots[rewardIndex].root, requests, _submarine, _rewardFlyTargetOffset,
                                            complete);
     }
     catch (const std::exception& error)
@@ -414,6 +420,11 @@ void CoralGardenPanel::TryFly(int rewardIndex)
         Log::Warning("[CoralGardenPanel] fly {0} skipped: {1}", rewardIndex, error.what());
         complete();
     }
+}
+
+Vec2 CoralGardenPanel::RewardLandingPoint() const
+{
+    return _submarine->Object().LocalToWorld(_rewardFlyTargetOffset);
 }
 
 void CoralGardenPanel::NotifyOpenedFromLobby()
@@ -528,13 +539,30 @@ SpritePtr CoralGardenPanel::TooltipSprite(const CoralGardenTooltipEntry& entry) 
     switch (entry.Icon)
     {
     case CoralGardenTooltipIcon::Gold:
-        return Sprites::Find("common/coin");
+        return _coinSprite;
     case CoralGardenTooltipIcon::UnlimitedHeart:
-        return Sprites::Find("common/heart_unlimited");
+        return _heartSprite;
     case CoralGardenTooltipIcon::Item:
-        return RewardIcons::OfItem(entry.Item);
+        return ItemSprite(entry.Item);
     }
     return nullptr;
+}
+
+SpritePtr CoralGardenPanel::ItemSprite(Core::DiruItemType item) const
+{
+    switch (item)
+    {
+    case Core::DiruItemType::FreezeTimer:
+        return _freezeTimerSprite;
+    case Core::DiruItemType::Split:
+        return _splitSprite;
+    case Core::DiruItemType::FocusedFill:
+        return _focusedFillSprite;
+    case Core::DiruItemType::Vacuum:
+        return _cleanerSprite;
+    default:
+        return nullptr;
+    }
 }
 
 Ref<UiRect> CoralGardenPanel::OpenTarget(CoralGardenOpenPart part) const
@@ -579,7 +607,19 @@ void CoralGardenPanel::PlayOpenAnimation()
     Initialize();
     if (!CanChoreographOpen())
         return UI_Panel::PlayOpenAnimation();
+    CaptureOpenRests();
     _openRig.PlayOpen(*this, TransitionGroup(), OpenSteps(), {}, [this] { OnOpenComplete(); });
+}
+
+void CoralGardenPanel::CaptureOpenRests()
+{
+    _openRig.CaptureRests(OpenSteps());
+}
+
+void CoralGardenPanel::SnapOpenRests()
+{
+    if (_openRig.HasRests())
+        _openRig.SnapRests(OpenSteps());
 }
 
 void CoralGardenPanel::PlayCloseAnimation(std::function<void()> onComplete)
@@ -595,8 +635,7 @@ void CoralGardenPanel::OnRelease()
 {
     UI_Panel::OnRelease();
     _openRig.Kill();
-    if (_openRig.HasRests())
-        _openRig.SnapRests(OpenSteps());
+    SnapOpenRests();
     SetReceivesInput(true);
     _pendingChoreography = {};
     ++_rewardPresentationVersion;

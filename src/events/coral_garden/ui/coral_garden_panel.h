@@ -37,11 +37,7 @@ class CoralGardenPanel final : public UI_Panel
 {
 public:
     static constexpr int SlotCount = 16;
-    static constexpr float FocusFromBottom = 460.0f;
-    static constexpr float MidHeight = 3960.0f;
     static constexpr float DefaultViewportHeight = 1920.0f;
-    static constexpr Vec2 CheckpointShellOffsetWithoutBar{-220.0f, 15.0f};
-    static constexpr Vec2 RewardFlyTargetOffset{23.74f, 196.39f};
 
     /// Opens, binds and reports the opening from the lobby; false when it did not open.
     static bool OpenFromLobby(const std::optional<CoralGardenSnapshot>& fallback);
@@ -52,12 +48,17 @@ public:
     void ApplyDisplayLevel(float level) { ApplyDisplayLevel(level, true, true); }
     const std::vector<int>& LastAutoClaimedIndexes() const { return _lastAutoClaimed; }
     void PlayChestOpen(int rewardIndex);
+    /// Where a claimed chest's rewards end their flight, in the world: the submarine's hatch.
+    Vec2 RewardLandingPoint() const;
+    const UiRect& Submarine() const { return *_submarine; }
     void OnChestInfoClicked(int index);
     void HideInfoBubble();
 
     std::function<Reward(int rewardIndex)> RewardLookup;
     std::function<void(int level)> MarkPresentedHook;
     std::function<CoralGardenCommandResult(int rewardIndex)> ClaimHook;
+    /// In place of the reward's own flight, when set: it is given the row and calls the completion once done.
+    std::function<void(int rewardIndex, std::function<void()> onComplete)> RewardFlyHook;
     /// The sounds of every panel: the game's own unless replaced.
     static std::shared_ptr<ICoralGardenSfx>& Sfx();
 
@@ -106,7 +107,7 @@ private:
     void ReportPresented(int level);
     void RunAutoClaim(int version);
     void PlayClaimPresentation(int version);
-    void CompleteRewardPresentation(int version);
+    void CompleteRewardPresentation(int presentationVersion);
     void TryFly(int rewardIndex);
     void TryOpenFirstInfoGuide();
     bool IsTopVisible() const;
@@ -117,13 +118,21 @@ private:
     Ref<UiRect> OpenTarget(CoralGardenOpenPart part) const;
     std::vector<PanelRigStep> OpenSteps() const;
     SpritePtr TooltipSprite(const CoralGardenTooltipEntry& entry) const;
+    /// The picture of one of the four items that a chest may hold; none for another.
+    SpritePtr ItemSprite(Core::DiruItemType item) const;
+    void CaptureOpenRests();
+    void SnapOpenRests();
 
     Ref<ScrollView> _scrollRect;
-    Ref<UiRect> _tower;
+    Ref<UiRect> _towerRoot;
+    float _midHeight = 3960.0f;
+    float _focusFromBottom = 460.0f;
+    Vec2 _checkpointShellOffsetWithoutBar{-220.0f, 15.0f};
+    Vec2 _rewardFlyTargetOffset{23.74f, 196.39f};
     Ref<UiRect> _midground;
     std::vector<ChestSlot> _chestSlots;
     Ref<UiRect> _gaugeTrack;
-    Ref<Image> _gaugeFill;
+    Ref<Image> _gaugeSlider;
     Ref<UiRect> _gaugeTab;
     Ref<Label> _gaugeTabLabel;
     Ref<UiRect> _submarine;
@@ -144,6 +153,13 @@ private:
     Ref<UiRect> _openForeground;
     Ref<UiRect> _openGauge;
     PanelOpenRig _openRig;
+    SpritePtr _coinSprite;
+    SpritePtr _heartSprite;
+    SpritePtr _freezeTimerSprite;
+    SpritePtr _splitSprite;
+    SpritePtr _focusedFillSprite;
+    SpritePtr _cleanerSprite;
+    bool _playerConfigured = false;
     int _openDescBoxIndex = -1;
     std::optional<CoralGardenTowerLayout> _layout;
     std::optional<CoralGardenSnapshot> _snapshot;

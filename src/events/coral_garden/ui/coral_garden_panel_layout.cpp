@@ -7,6 +7,7 @@
 #include "events/coral_garden/ui/coral_garden_choreography_player.h"
 #include "events/coral_garden/ui/coral_garden_panel.h"
 #include "ui/kit/kit.h"
+#include "ui/reward_fly/reward_fly_plan.h"
 
 namespace Pourwell::CoralGarden
 {
@@ -21,6 +22,7 @@ constexpr float ChestScale = 0.78f;
 constexpr float ChestFeetY = -90.0f;
 constexpr float SubmarineScale = 0.8f;
 constexpr float SubmarineHullY = -8.0f;
+constexpr Vec2 SubmarineHatch{0.0f, 60.0f};
 constexpr float HeaderHeight = 300.0f;
 
 void AddMidground(UiRect& midground)
@@ -59,12 +61,18 @@ void CoralGardenPanel::BuildLayout()
     RewardLookup = [](int rewardIndex) { return CoralGardenRuntime::Config().RewardAt(rewardIndex); };
     MarkPresentedHook = [](int level) { CoralGardenRuntime::Service().MarkPresented(level); };
     ClaimHook = [](int rewardIndex) { return CoralGardenRuntime::Service().ClaimReward(rewardIndex); };
+    _coinSprite = Sprites::Find("common/coin");
+    _heartSprite = Sprites::Find("common/heart_unlimited");
+    _freezeTimerSprite = RewardIcons::OfItem(Core::DiruItemType::FreezeTimer);
+    _splitSprite = RewardIcons::OfItem(Core::DiruItemType::Split);
+    _focusedFillSprite = RewardIcons::OfItem(Core::DiruItemType::FocusedFill);
+    _cleanerSprite = RewardIcons::OfItem(Core::DiruItemType::Vacuum);
 
     UiRect& panel = Kit::Fill(RootRect(), "Panel");
     UiRect& background = Kit::Fill(panel, "Background");
     background.Add<Image>(Sprites::Find("coral/sea"));
     _openBackground = background;
-    UiRect& midground = Kit::Node(background, "Midground", {{}, {1080, MidHeight}, Anchor::Bottom});
+    UiRect& midground = Kit::Node(background, "Midground", {{}, {1080, _midHeight}, Anchor::Bottom});
     _midground = midground;
     AddMidground(midground);
     AddDecorations(background);
@@ -117,7 +125,7 @@ void CoralGardenPanel::BuildLayout()
                                {{0, _gaugeTravelBottomY}, {GaugeWidth, 3000}, Anchor::Bottom});
     fill.GetRect().SetPivot({0.5f, 0.0f});
     fill.SetFill(FillMethod::FromBottom, 0.0f);
-    _gaugeFill = fill;
+    _gaugeSlider = fill;
     _gaugeStartMarker.image = Kit::Picture(gauge, "StartMarker", "coral/marker_reached",
                                            {{0, _gaugeTravelBottomY}, {100, 100}, Anchor::Bottom});
     _gaugeStartMarker.image->GetRect().SetPivot(Anchor::Center);
@@ -143,6 +151,8 @@ void CoralGardenPanel::BuildLayout()
     hull.Object().SetLocalScale(SubmarineScale);
     _submarineAnimation = hull.Add<UiRig>("submarine");
     _submarine = submarine;
+    // The rewards go in through the hatch on the submarine's tower, at the middle of the box's upper part.
+    _rewardFlyTargetOffset = SubmarineHatch;
     UiRect& trail = Kit::Node(content, "BubbleTrail", {{SubmarineX, 0}, {120, 300}, Anchor::Bottom});
     std::vector<Ref<Image>> bubbles;
     for (int index = 0; index < 6; ++index)

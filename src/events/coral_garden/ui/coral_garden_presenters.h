@@ -180,6 +180,10 @@ struct CoralGardenChoreography
 
 namespace CoralGardenPresentationTiming
 {
+/// The lengths of the submarine's clips "C_Idle", "C_Success" and "C_Fail"; the plans do not wait on them.
+inline constexpr float SubmarineIdle = 1.333f;
+inline constexpr float SubmarineSuccess = 1.333f;
+inline constexpr float SubmarineFail = 1.0f;
 inline constexpr float ChestOpen = 0.333f;
 inline constexpr float RisePerLevel = 0.12f;
 inline constexpr float RiseMin = 0.6f;

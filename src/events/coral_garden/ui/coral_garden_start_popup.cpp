@@ -11,7 +11,7 @@ bool CoralGardenStartPopup::Initialize()
     if (!UI_Popup::Initialize())
         return false;
     _startButton->Rebind([this] { OnStartClicked(); });
-    _closeButton->Rebind([this] { Close(); });
+    _closeButton->Rebind([this] { OnCloseClicked(); });
     return true;
 }
 
@@ -26,6 +26,12 @@ void CoralGardenStartPopup::OnStartClicked()
         Log::Error("[CoralGardenStartPopup] CompleteGuide failed: {0}", error);
     }
     Completed.RaiseGuardedAs("[CoralGardenStartPopup] A start handler failed");
+    Close();
+}
+
+void CoralGardenStartPopup::OnCloseClicked()
+{
+    // The guide stays to be seen, and the panel does not open.
     Close();
 }
 

@@ -15,11 +15,12 @@ public:
 
     bool AllowDuplicate() const override { return false; }
     bool Initialize() override;
-    void OnDimClicked() override { Close(); }
+    void OnDimClicked() override { OnCloseClicked(); }
     void OnRelease() override;
 
 private:
     void OnStartClicked();
+    void OnCloseClicked();
 
     Ref<UI_Button> _startButton;
     Ref<UI_Button> _closeButton;

@@ -173,17 +173,11 @@ void OtterRacePanel::Set()
 
 void OtterRacePanel::Wire()
 {
-    _closeButton->Rebind([this] {
-        SkipPresentation();
-        Close();
-    });
-    _infoButton->Rebind([] {
-        if (const Ref<OtterRaceInfoPopup> info = GameServices::UI().OpenPopup<OtterRaceInfoPopup>())
-            info->Set();
-    });
+    _closeButton->Rebind([this] { OnClose(); });
+    _infoButton->Rebind([this] { OnInfo(); });
     for (const HeaderSet& set : _headerSets)
-        set.chest->Rebind([this] { ShowTooltip(*_tooltip); });
-    _medalButton->Rebind([this] { ShowTooltip(_medalTooltip ? *_medalTooltip : *_tooltip); });
+        set.chest->Rebind([this] { OnChestTapped(); });
+    _medalButton->Rebind([this] { OnMedalTapped(); });
     _tapCatcher->Rebind([this] { OnTapCatcher(); });
     _actionButton->Rebind([this] { OnAction(); });
     _player->Configure([this](int lane) { return RacerAt(lane); }, [this](int lane) { ShowWinnerCard(lane); },
@@ -451,6 +445,28 @@ void OtterRacePanel::HideTooltips()
 {
     _tooltip->Hide();
     _medalTooltip->Hide();
+}
+
+void OtterRacePanel::OnClose()
+{
+    SkipPresentation();
+    Close();
+}
+
+void OtterRacePanel::OnInfo()
+{
+    if (const Ref<OtterRaceInfoPopup> info = GameServices::UI().OpenPopup<OtterRaceInfoPopup>())
+        info->Set();
+}
+
+void OtterRacePanel::OnChestTapped()
+{
+    ShowTooltip(*_tooltip);
+}
+
+void OtterRacePanel::OnMedalTapped()
+{
+    ShowTooltip(_medalTooltip ? *_medalTooltip : *_tooltip);
 }
 
 void OtterRacePanel::OnTapCatcher()

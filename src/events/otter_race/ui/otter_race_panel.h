@@ -99,6 +99,10 @@ private:
     void BounceChest();
     void ShowTooltip(OtterRaceRewardTooltip& tooltip);
     void HideTooltips();
+    void OnClose();
+    void OnInfo();
+    void OnChestTapped();
+    void OnMedalTapped();
     void OnTapCatcher();
     void OnAction();
     void SkipPresentation();

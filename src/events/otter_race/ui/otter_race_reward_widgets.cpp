@@ -1,5 +1,7 @@
 #include "events/otter_race/ui/otter_race_reward_widgets.h"
 
+#include "events/common/ui/event_reward_fly_requests.h"
+
 #include "base/format.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -118,20 +120,6 @@ SpritePtr OtterRaceRewardTooltip::IconFor(const OtterRaceTooltipEntry& entry) co
 RewardFlyRequests OtterRaceRewardFlyRequests::For(const Reward& reward, SpritePtr coinIcon, SpritePtr heartIcon,
                                                   const std::function<SpritePtr(Core::DiruItemType)>& itemIcon)
 {
-    RewardFlyRequests requests;
-    if (reward.IsEmpty())
-        return requests;
-    if (reward.Gold > 0 && coinIcon)
-        requests.push_back({coinIcon, RewardFlyPlan::SpriteCountForGold(reward.Gold), FlyTarget::Gold()});
-    if (reward.UnlimitedHeartMinutes > 0 && heartIcon)
-        requests.push_back({heartIcon, 1, FlyTarget::Heart()});
-    if (!itemIcon)
-        return requests;
-    for (const ItemGrant& grant : reward.Items)
-    {
-        if (SpritePtr icon = itemIcon(grant.Item))
-            requests.push_back({icon, RewardFlyPlan::SpriteCountForItem(grant.Count), FlyTarget::Item(grant.Item)});
-    }
-    return requests;
+    return EventRewardFlyRequests::For(reward, std::move(coinIcon), std::move(heartIcon), itemIcon);
 }
 } // namespace Pourwell

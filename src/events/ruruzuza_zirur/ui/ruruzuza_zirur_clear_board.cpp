@@ -83,6 +83,7 @@ void RuruzuzaZirurClearBoard::Bind(std::optional<std::pair<int, int>> multiplier
     ShowRemaining();
     _gauge->Show(_multipliers.first);
     _group->SetAlpha(0.0f);
+    _waiter->SetTiming(_handoffDelay, _fadeDuration);
     _waiter->WaitThenStart(waitFor, _group.Get(), [this] { Play(); });
 }
 
@@ -91,7 +92,7 @@ void RuruzuzaZirurClearBoard::Play()
     Sequence sequence(*this);
     if (_startDelay > 0.0f)
         sequence.AppendInterval(_startDelay);
-    sequence.Append(UiTween::Fade(*_group, 1.0f, FadeDuration));
+    sequence.Append(UiTween::Fade(*_group, 1.0f, _fadeDuration));
     if (_multipliers.first != _multipliers.second)
     {
         sequence.AppendCallback([this] {
@@ -116,7 +117,7 @@ void RuruzuzaZirurClearBoard::ShowDropAfterGiveUp(int from)
     _gauge->Show(from);
     _group->SetAlpha(0.0f);
     _tween = Sequence(*this)
-                 .Append(UiTween::Fade(*_group, 1.0f, FadeDuration))
+                 .Append(UiTween::Fade(*_group, 1.0f, _fadeDuration))
                  .AppendCallback([this, from] { _gauge->PlayBlinkThenDrop(from); })
                  .Unscaled();
 }

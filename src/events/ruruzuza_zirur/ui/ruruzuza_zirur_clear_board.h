@@ -25,8 +25,6 @@ class RuruzuzaZirurMultiplierGauge;
 class RuruzuzaZirurClearBoard final : public UiComponent, public IClearSlotPresenter
 {
 public:
-    static constexpr float FadeDuration = 0.25f;
-
     /// Builds the board over the whole slot, hidden.
     static RuruzuzaZirurClearBoard& Create(UiRect& slot);
     static bool ShouldShowOnRetry(const std::optional<RuruzuzaZirurSnapshot>& snapshot, bool isRuruzuzaZirurRun);
@@ -58,6 +56,8 @@ private:
     Ref<Label> _remaining;
     Ref<RuruzuzaZirurMultiplierGauge> _gauge;
     Ref<ClearSlotWaiter> _waiter;
+    float _fadeDuration = 0.25f;
+    float _handoffDelay = 0.5f;
     /// The earlier boards of the same popup, which live as long as it does.
     std::vector<IClearSlotPresenter*> _waitFor;
     std::pair<int, int> _multipliers{0, 0};

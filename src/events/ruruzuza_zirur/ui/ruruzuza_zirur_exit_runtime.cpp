@@ -15,11 +15,11 @@ namespace
 {
 struct ExitHooks
 {
-    std::function<std::int64_t()> runToken = RuruzuzaZirurStageParticipant::RunToken;
-    std::function<bool(std::int64_t)> shouldWarn = [](std::int64_t token) {
+    std::function<std::int64_t()> _runToken = RuruzuzaZirurStageParticipant::RuruzuzaZirurRunToken;
+    std::function<bool(std::int64_t)> _shouldWarn = [](std::int64_t token) {
         return RuruzuzaZirurRuntime::Service().ShouldWarnFail(token);
     };
-    std::function<bool(std::int64_t)> breakStreak = [](std::int64_t token) {
+    std::function<bool(std::int64_t)> _breakStreak = [](std::int64_t token) {
         return RuruzuzaZirurRuntime::Service().BreakStreak(token).Succeeded;
     };
 };
@@ -34,8 +34,8 @@ bool RuruzuzaZirurExitRuntime::ShouldShowWarning()
 {
     try
     {
-        const std::int64_t token = Hooks().runToken();
-        return token != 0 && Hooks().shouldWarn(token);
+        const std::int64_t token = Hooks()._runToken();
+        return token != 0 && Hooks()._shouldWarn(token);
     }
     catch (const std::exception& error)
     {
@@ -55,8 +55,8 @@ bool RuruzuzaZirurExitRuntime::RouteAccepted(Game::StageExitIntent intent, const
         return false;
     try
     {
-        const std::int64_t token = Hooks().runToken();
-        return token != 0 && Hooks().breakStreak(token);
+        const std::int64_t token = Hooks()._runToken();
+        return token != 0 && Hooks()._breakStreak(token);
     }
     catch (const std::exception& error)
     {
@@ -101,10 +101,15 @@ Game::ContentExitWarningPresentation RuruzuzaZirurExitWarningPresenter::Present(
     presentation.ContentView = std::move(view);
     if (presentation.ContentView)
     {
-        presentation.ListIcon = Sprites::Find("firework/rocket");
-        presentation.ListIconScale = RuruzuzaZirurExitWarningView::ListIconScale;
+        presentation.ListIcon = RuruzuzaZirurExitWarningView::ListIcon();
+        presentation.ListIconScale = RuruzuzaZirurExitWarningView::ListIconScale();
     }
     return presentation;
+}
+
+SpritePtr RuruzuzaZirurExitWarningView::ListIcon()
+{
+    return Sprites::Find("firework/rocket");
 }
 
 Template RuruzuzaZirurExitWarningView::Make()

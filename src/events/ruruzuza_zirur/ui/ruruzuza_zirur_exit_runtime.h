@@ -38,7 +38,9 @@ Game::ContentExitWarningPresentation Present(Game::StageExitIntent intent, Templ
 class RuruzuzaZirurExitWarningView final : public Component, public Game::IContentExitWarningView
 {
 public:
-    static constexpr float ListIconScale = 1.6f;
+    /// What the list of stakes shows for the ladder beside a card with this view, and at what scale.
+    static SpritePtr ListIcon();
+    static float ListIconScale() { return 1.6f; }
 
     /// The template of the card's picture.
     static Template Make();

@@ -27,7 +27,7 @@ namespace
 {
 struct BadgeState
 {
-    Ref<RuruzuzaZirurLobbyProgress> active;
+    Ref<RuruzuzaZirurLobbyProgress> _active;
     bool isGainPlaying = false;
 };
 
@@ -58,10 +58,14 @@ void RuruzuzaZirurLobbyProgress::Build(UiRect& column)
     badge._icons = RuruzuzaZirurRewardIcons::Standard();
     badge._multiplier = Kit::Badge(parts.root, "Multiplier", {}, {{-62, 76}, {92, 56}}, Tone::Violet);
     badge._redDot = Kit::Badge(parts.root, "RedDot", "!", {{70, 80}, {56, 56}}).Object().Parent();
-    Kit::ProgressBar& bar = Kit::Progress(parts.root, "Bar", {{0, -30}, {160, 38}}, Tone::Green);
+    // As wide as the icon and as tall as the time below it, so that "1043/2200" reads as well as the time.
+    Kit::ProgressBar& bar =
+        Kit::Progress(parts.root, "Bar", {{0, -16}, {Lobby::LobbySideIcon::Size.x, 54}}, Tone::Green);
     badge._gaugeFill = bar;
     badge._gaugeText = bar.GetLabel();
-    badge._nextReward = RuruzuzaZirurRewardIcon::Create(parts.root, "NextReward", {{74, 22}, {60, 60}});
+    // Above the bar, clear of its text; the red dot stays over it.
+    badge._nextReward = RuruzuzaZirurRewardIcon::Create(parts.root, "NextReward", {{80, 46}, {60, 60}});
+    badge._redDot->SetAsLastSibling();
     // The multiplier's change plays to the badge's left, over the lobby.
     badge._multiplierGauge =
         RuruzuzaZirurMultiplierGauge::Create(parts.root, "MultiplierGauge", {{-300, 20}, {420, 96}});
@@ -89,7 +93,7 @@ bool RuruzuzaZirurLobbyProgress::IsGainPlaying()
 
 void RuruzuzaZirurLobbyProgress::OnEnable()
 {
-    State().active = this;
+    State()._active = this;
     if (_button)
         _button->Rebind([this] { OnClicked(); });
     if (_multiplierGauge)
@@ -102,8 +106,8 @@ void RuruzuzaZirurLobbyProgress::OnEnable()
 
 void RuruzuzaZirurLobbyProgress::OnDisable()
 {
-    if (State().active.Get() == this)
-        State().active = {};
+    if (State()._active.Get() == this)
+        State()._active = {};
     if (_button)
         _button->ClearEvents();
     if (_timer)
@@ -129,7 +133,7 @@ void RuruzuzaZirurLobbyProgress::Refresh()
     {
         Guarded("[RuruzuzaZirurLobbyProgress] next reward failed", [&] {
             RuruzuzaZirurStepPresenter::ShowNext(_nextReward.Get(), snapshot->CurrentStep,
-                                                 &RuruzuzaZirurRuntime::Config(), _icons, NextBoxScale);
+                                                 &RuruzuzaZirurRuntime::Config(), _icons, _nextBoxScale);
         });
     }
 }
@@ -150,12 +154,13 @@ void RuruzuzaZirurLobbyProgress::Apply(const RuruzuzaZirurIconPresentation& pres
         _gaugeFill->SetValue(presentation.GaugeFill);
     if (_gaugeText)
         _gaugeText->SetText(presentation.GaugeLabel);
+    _isLocked = presentation.IsLocked;
 }
 
 void RuruzuzaZirurLobbyProgress::RefreshActive()
 {
-    if (State().active && !IsGainPlaying())
-        State().active->Refresh();
+    if (State()._active && !IsGainPlaying())
+        State()._active->Refresh();
 }
 
 bool RuruzuzaZirurLobbyProgress::HasPendingGain()
@@ -168,11 +173,13 @@ void RuruzuzaZirurLobbyProgress::Punch(UiRect* target) const
 {
     UiRect& rect = target ? *target : GetRect();
     Tween::KillAll(rect.Object(), true);
-    Tween::PunchScale(rect.Object(), {PunchAmount, PunchAmount}, 0.3f, 6, 0.6f);
+    Tween::PunchScale(rect.Object(), {_punchScale, _punchScale}, 0.3f, 6, 0.6f);
 }
 
 void RuruzuzaZirurLobbyProgress::OnClicked()
 {
+    if (_isLocked)
+        return Punch(_lockShakeTarget.Get());
     if (IsGainPlaying())
         return;
     OpenPanel();
@@ -233,7 +240,7 @@ Task<> RuruzuzaZirurLobbyProgress::PlayGainForLobbyEntryAsync(std::stop_token to
 {
     if (!HasPendingGain())
         co_return;
-    const Ref<RuruzuzaZirurLobbyProgress> badge = State().active;
+    const Ref<RuruzuzaZirurLobbyProgress> badge = State()._active;
     if (!badge || !badge->IsActiveAndEnabled())
     {
         FinishGainWithoutView();
@@ -259,7 +266,7 @@ void RuruzuzaZirurLobbyProgress::ShowValues(const RuruzuzaZirurConfig& config, i
     _gaugeFill->SetValue(RuruzuzaZirurIconPresenter::GaugeFill(static_cast<float>(shown), required));
     _gaugeText->SetText(RuruzuzaZirurIconPresenter::GaugeText(shown, required));
     _multiplier->SetText(RuruzuzaZirurTimeLabel::Multiplier(config.GetMultiplier(streak)));
-    RuruzuzaZirurStepPresenter::ShowNext(_nextReward.Get(), step, &config, _icons, NextBoxScale);
+    RuruzuzaZirurStepPresenter::ShowNext(_nextReward.Get(), step, &config, _icons, _nextBoxScale);
 }
 
 Task<> RuruzuzaZirurLobbyProgress::GainRoutine(std::stop_token token)
@@ -273,7 +280,7 @@ Task<> RuruzuzaZirurLobbyProgress::GainRoutine(std::stop_token token)
 
 Task<> RuruzuzaZirurLobbyProgress::GainSteps(std::stop_token token)
 {
-    co_await Wait::Seconds(StartDelay, token);
+    co_await Wait::Seconds(_startDelay, token);
     RuruzuzaZirurService& service = RuruzuzaZirurRuntime::Service();
     const RuruzuzaZirurConfig& config = service.Config();
     const RuruzuzaZirurSnapshot s = service.Snapshot();
@@ -315,7 +322,7 @@ Task<> RuruzuzaZirurLobbyProgress::GainSteps(std::stop_token token)
 Task<> RuruzuzaZirurLobbyProgress::Fill(float from, float to, int required, std::stop_token token)
 {
     _fill.Kill();
-    _fill = Tween::Value(*this, from, to, FillDuration, [this, required](float value) {
+    _fill = Tween::Value(*this, from, to, _fillDuration, [this, required](float value) {
                 _gaugeFill->SetValue(RuruzuzaZirurIconPresenter::GaugeFill(value, required));
                 _gaugeText->SetText(RuruzuzaZirurIconPresenter::GaugeText(RoundHalfEven(value), required));
             }).Ease(Ease::OutQuad);
@@ -334,16 +341,21 @@ Task<> RuruzuzaZirurLobbyProgress::RewardPopupRoutine(int step, std::stop_token 
     co_await Wait::Until([popup] { return !popup || popup->IsDone(); }, token);
 }
 
+void RuruzuzaZirurLobbyProgress::CreateDim(UiRect& screen)
+{
+    UiRect& dim = Kit::Fill(screen, "RuruzuzaZirurBadgeDim");
+    dim.Add<Image>(Color::Hex(0x000000, 0.0f));
+    _dim = dim.Object();
+    UiTween::Fade(*dim.Object().Get<Image>(), _badgeDimAlpha, _badgeDimFade).Link(*this);
+}
+
 Task<> RuruzuzaZirurLobbyProgress::BadgeRoutine(int gained, std::stop_token token)
 {
     Canvas* canvas = _lamp ? _lamp->Object().GetInParent<Canvas>().Get() : nullptr;
     if (!canvas)
         co_return;
     UiRect& screen = canvas->Root().GetRect();
-    UiRect& dim = Kit::Fill(screen, "RuruzuzaZirurBadgeDim");
-    dim.Add<Image>(Color::Hex(0x000000, 0.0f));
-    _dim = dim.Object();
-    UiTween::Fade(*dim.Object().Get<Image>(), BadgeDimAlpha, BadgeDimFade).Link(*this);
+    CreateDim(screen);
     Label& badge = Kit::Badge(screen, "RuruzuzaZirurScoreBadge", Format("+{0}", gained), {{}, {150, 96}}, Tone::Violet);
     UiRect& badgeRect = UiRect::Of(*badge.Object().Parent());
     _badge = badgeRect.Object();
@@ -351,13 +363,14 @@ Task<> RuruzuzaZirurLobbyProgress::BadgeRoutine(int gained, std::stop_token toke
     UiParticlePoof::Play(UiParticlePoof::Puff(), screen.Object(), badgeRect.AnchoredPosition(), badgeRect.Object(),
                          Object(), AppearEffectScale);
     CenterFlySfx::PlayAppear();
-    co_await Tween::Scale(badgeRect.Object(), BadgeScale, 0.3f).Ease(Ease::OutBack).Finished();
-    co_await Wait::Seconds(BadgeHold, token);
+    co_await Tween::Scale(badgeRect.Object(), _badgeScale, 0.3f).Ease(Ease::OutBack).Finished();
+    co_await Wait::Seconds(_badgeHold, token);
     if (!IsAlive() || !_lamp)
         co_return;
     const float targetScale = _lamp->Width() / std::max(badgeRect.Width(), 1.0f);
-    Tween::Scale(badgeRect.Object(), targetScale, BadgeFly).Ease(Ease::InQuad);
-    co_await Tween::Jump(badgeRect.Object(), _lamp->Object().Position(), BadgeJump * canvas->ScaleFactor(), 1, BadgeFly)
+    Tween::Scale(badgeRect.Object(), targetScale, _badgeFly).Ease(Ease::InQuad);
+    co_await Tween::Jump(badgeRect.Object(), _lamp->Object().Position(), _badgeJump * canvas->ScaleFactor(), 1,
+                         _badgeFly)
         .Ease(Ease::Linear)
         .Finished();
     CenterFlySfx::PlayArrive();
@@ -365,7 +378,7 @@ Task<> RuruzuzaZirurLobbyProgress::BadgeRoutine(int gained, std::stop_token toke
         _badge->Destroy();
     _badge = {};
     if (_dim)
-        co_await UiTween::Fade(*_dim->Get<Image>(), 0.0f, BadgeDimFade).Finished();
+        co_await UiTween::Fade(*_dim->Get<Image>(), 0.0f, _badgeDimFade).Finished();
     DestroyBadge();
 }
 
@@ -380,11 +393,11 @@ Task<> RuruzuzaZirurLobbyProgress::MultiplierChangeRoutine(int from, int to, std
     gauge.SetActive(true);
     gauge.SetLocalScale({1.0f, 0.0f});
     co_await Tween::ScaleY(gauge, 1.0f, 0.25f).Ease(Ease::OutBack).Finished();
-    co_await Wait::Seconds(MultiplierStepDelay, token);
+    co_await Wait::Seconds(_multiplierStepDelay, token);
     const int steps = std::abs(RuruzuzaZirurMultiplierGauge::IndexOf(to) - RuruzuzaZirurMultiplierGauge::IndexOf(from));
-    const float duration = MultiplierTravelPerStep * static_cast<float>(std::max(steps, 1));
+    const float duration = _multiplierTravelPerStep * static_cast<float>(std::max(steps, 1));
     _multiplierGauge->PlayTravel(from, to, duration);
-    co_await Wait::Seconds(duration + MultiplierHold, token);
+    co_await Wait::Seconds(duration + _multiplierHold, token);
     co_await Tween::ScaleY(gauge, 0.0f, 0.2f).Ease(Ease::InQuad).Finished();
     gauge.SetActive(false);
     gauge.SetLocalScale(1.0f);

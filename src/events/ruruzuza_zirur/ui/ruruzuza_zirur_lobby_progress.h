@@ -24,20 +24,6 @@ class RuruzuzaZirurMultiplierGauge;
 class RuruzuzaZirurLobbyProgress final : public UiComponent
 {
 public:
-    static constexpr float StartDelay = 0.4f;
-    static constexpr float FillDuration = 0.6f;
-    static constexpr float PunchAmount = 0.2f;
-    static constexpr float BadgeScale = 2.5f;
-    static constexpr float BadgeHold = 0.4f;
-    static constexpr float BadgeFly = 0.5f;
-    static constexpr float BadgeJump = 150.0f;
-    static constexpr float BadgeDimAlpha = 0.5f;
-    static constexpr float BadgeDimFade = 0.2f;
-    static constexpr float MultiplierStepDelay = 0.4f;
-    static constexpr float MultiplierHold = 0.8f;
-    static constexpr float MultiplierTravelPerStep = 0.3f;
-    static constexpr float NextBoxScale = 1.2f;
-
     /// Adds the badge at the end of the lobby's column.
     static void Build(UiRect& column);
 
@@ -69,6 +55,8 @@ private:
     static bool TrySyncIfCycleEnded();
     static bool AnimatesMultiplierChange(const RuruzuzaZirurSnapshot& snapshot);
     void OnGainFailed(const std::exception& error);
+    /// A black dim over the whole canvas, behind the "+N" badge, faded in.
+    void CreateDim(UiRect& screen);
     void DestroyBadge();
     void Punch(UiRect* target) const;
     static void FinishGainWithoutView();
@@ -83,13 +71,29 @@ private:
     Ref<Label> _gaugeText;
     Ref<RuruzuzaZirurRewardIcon> _nextReward;
     RuruzuzaZirurRewardIcons _icons;
+    float _nextBoxScale = 1.2f;
     Ref<SceneObject> _timerGroup;
+    /// Shaken by a tap while the ladder is locked; the badge itself when unset.
+    Ref<UiRect> _lockShakeTarget;
     Ref<UiRect> _lamp;
     Ref<RuruzuzaZirurMultiplierGauge> _multiplierGauge;
+    float _startDelay = 0.4f;
+    float _fillDuration = 0.6f;
+    float _punchScale = 0.2f;
+    float _badgeScale = 2.5f;
+    float _badgeHold = 0.4f;
+    float _badgeFly = 0.5f;
+    float _badgeJump = 150.0f;
+    float _badgeDimAlpha = 0.5f;
+    float _badgeDimFade = 0.2f;
+    float _multiplierStepDelay = 0.4f;
+    float _multiplierHold = 0.8f;
+    float _multiplierTravelPerStep = 0.3f;
     std::optional<std::stop_source> _gain;
     std::optional<std::stop_source> _timer;
     Tween _fill;
     Ref<SceneObject> _badge;
     Ref<SceneObject> _dim;
+    bool _isLocked = false;
 };
 } // namespace Pourwell::RuruzuzaZirur

@@ -89,11 +89,11 @@ std::string RuruzuzaZirurMultiplierGauge::LabelOf(int index)
     }
 }
 
-float RuruzuzaZirurMultiplierGauge::StepPitch(int stepsMoved, bool up)
+float RuruzuzaZirurMultiplierGauge::StepPitch(int stepsMoved, bool up) const
 {
-    const float offset = DropSfxPitchStep * static_cast<float>(stepsMoved - 1);
-    return up ? std::min(DropSfxMaxPitch, DropSfxStartPitch + offset)
-              : std::max(DropSfxMinPitch, DropSfxStartPitch - offset);
+    const float offset = _dropSfxPitchStep * static_cast<float>(stepsMoved - 1);
+    return up ? std::min(_dropSfxMaxPitch, _dropSfxStartPitch + offset)
+              : std::max(_dropSfxMinPitch, _dropSfxStartPitch - offset);
 }
 
 float RuruzuzaZirurMultiplierGauge::StepX(int index) const
@@ -147,7 +147,7 @@ void RuruzuzaZirurMultiplierGauge::Punch()
 
 void RuruzuzaZirurMultiplierGauge::PlayStepSfx(int stepsMoved, bool up) const
 {
-    Setting::PlaySFXPitched(AudioLibrarySounds::Drop, StepPitch(stepsMoved, up));
+    Setting::PlaySFXPitched(AudioLibrarySounds::Drop, StepPitch(stepsMoved, up), _dropSfxVolume);
 }
 
 void RuruzuzaZirurMultiplierGauge::PlayTravel(int fromMultiplier, int toMultiplier, float duration)
@@ -186,11 +186,11 @@ void RuruzuzaZirurMultiplierGauge::PlayBlinkThenDrop(int multiplier)
     if (index == 0 || !_on)
         return;
     Sequence sequence(*this);
-    sequence.AppendInterval(DropDelay);
-    for (int blink = 0; blink < BlinkCount; ++blink)
+    sequence.AppendInterval(_dropDelay);
+    for (int blink = 0; blink < _blinkCount; ++blink)
     {
-        sequence.Append(UiTween::Fade(*_on, 0.2f, BlinkHalfPeriod));
-        sequence.Append(UiTween::Fade(*_on, 1.0f, BlinkHalfPeriod));
+        sequence.Append(UiTween::Fade(*_on, 0.2f, _blinkHalfPeriod));
+        sequence.Append(UiTween::Fade(*_on, 1.0f, _blinkHalfPeriod));
     }
     if (HasMarker())
     {
@@ -206,7 +206,7 @@ void RuruzuzaZirurMultiplierGauge::PlayBlinkThenDrop(int multiplier)
                 PlayStepSfx(step, false);
             });
             if (step < index)
-                sequence.AppendInterval(StepDownInterval);
+                sequence.AppendInterval(_stepDownInterval);
         }
     }
     const Ref<Image> on = _on;
@@ -224,7 +224,7 @@ void RuruzuzaZirurMultiplierGauge::PlayDropLoop(int multiplier)
     if (from == 0)
         return;
     Sequence sequence(*this);
-    sequence.AppendInterval(DropDelay);
+    sequence.AppendInterval(_dropDelay);
     if (HasMarker())
     {
         AppendMarkerDrop(sequence, from);
@@ -234,9 +234,9 @@ void RuruzuzaZirurMultiplierGauge::PlayDropLoop(int multiplier)
     for (int index = from - 1; index >= 0; --index)
     {
         sequence.AppendCallback([this, index] { SetIndex(index); });
-        sequence.AppendInterval(DropStepDuration);
+        sequence.AppendInterval(_dropStepDuration);
     }
-    sequence.AppendInterval(RestAtZero);
+    sequence.AppendInterval(_restAtZero);
     sequence.AppendCallback([this, from] { SetIndex(from); });
     _drop = sequence.Loops(Tween::Forever).Unscaled();
 }
@@ -244,7 +244,7 @@ void RuruzuzaZirurMultiplierGauge::PlayDropLoop(int multiplier)
 void RuruzuzaZirurMultiplierGauge::AppendMarkerDrop(Sequence& sequence, int from)
 {
     const int clamped = std::min(from, CountOf(_markerStepX) - 1);
-    AppendMarkerGlide(sequence, clamped, 0, MarkerGlidePerStep * static_cast<float>(clamped));
+    AppendMarkerGlide(sequence, clamped, 0, _markerGlidePerStep * static_cast<float>(clamped));
 }
 
 void RuruzuzaZirurMultiplierGauge::AppendMarkerGlide(Sequence& sequence, int from, int to, float duration)
@@ -254,7 +254,7 @@ void RuruzuzaZirurMultiplierGauge::AppendMarkerGlide(Sequence& sequence, int fro
     to = std::clamp(to, 0, last);
     auto current = std::make_shared<int>(from);
     const Tween glide =
-        UiTween::MoveX(*_marker, StepX(to), duration).Ease(Ease::InOutSine).OnUpdate([this, current, from, to] {
+        UiTween::MoveX(*_marker, StepX(to), duration).Ease(_markerGlideEase).OnUpdate([this, current, from, to] {
             const float x = _marker->AnchoredPosition().x;
             int nearest = 0;
             for (int index = 1; index < CountOf(_markerStepX); ++index)
@@ -284,9 +284,9 @@ void RuruzuzaZirurMultiplierGauge::FadeLabelTo(const std::string& text)
     _labelTarget = text;
     Label& label = *_markerLabel;
     _labelFade = Sequence(label)
-                     .Append(UiTween::Fade(label, 0.0f, MarkerLabelFade))
+                     .Append(UiTween::Fade(label, 0.0f, _markerLabelFade))
                      .AppendCallback([&label, text] { label.SetText(text); })
-                     .Append(UiTween::Fade(label, 1.0f, MarkerLabelFade))
+                     .Append(UiTween::Fade(label, 1.0f, _markerLabelFade))
                      .Unscaled();
 }
 

@@ -19,19 +19,6 @@ namespace Pourwell::RuruzuzaZirur
 class RuruzuzaZirurMultiplierGauge final : public UiComponent
 {
 public:
-    static constexpr float DropDelay = 0.8f;
-    static constexpr float DropStepDuration = 0.25f;
-    static constexpr float RestAtZero = 0.6f;
-    static constexpr int BlinkCount = 3;
-    static constexpr float BlinkHalfPeriod = 0.12f;
-    static constexpr float StepDownInterval = 0.35f;
-    static constexpr float MarkerGlidePerStep = 0.3f;
-    static constexpr float MarkerLabelFade = 0.08f;
-    static constexpr float DropSfxStartPitch = 1.0f;
-    static constexpr float DropSfxPitchStep = 0.1f;
-    static constexpr float DropSfxMinPitch = 0.5f;
-    static constexpr float DropSfxMaxPitch = 2.0f;
-
     /// A track of the configured steps across the box, with the marker and the picture.
     static RuruzuzaZirurMultiplierGauge& Create(UiRect& parent, std::string name, const Kit::Box& box);
 
@@ -44,7 +31,7 @@ public:
 
     static int IndexOf(int multiplier);
     static std::string LabelOf(int index);
-    static float StepPitch(int stepsMoved, bool up);
+    float StepPitch(int stepsMoved, bool up) const;
 
 private:
     void OnDisable() override { StopDrop(); }
@@ -61,9 +48,23 @@ private:
 
     Ref<Image> _on;
     std::vector<SpritePtr> _onSprites;
+    float _dropDelay = 0.8f;
+    float _dropStepDuration = 0.25f;
+    float _restAtZero = 0.6f;
+    int _blinkCount = 3;
+    float _blinkHalfPeriod = 0.12f;
+    float _stepDownInterval = 0.35f;
     Ref<UiRect> _marker;
     std::vector<float> _markerStepX;
     Ref<Label> _markerLabel;
+    float _markerGlidePerStep = 0.3f;
+    Pourwell::Ease _markerGlideEase = Pourwell::Ease::InOutSine;
+    float _markerLabelFade = 0.08f;
+    float _dropSfxStartPitch = 1.0f;
+    float _dropSfxPitchStep = 0.1f;
+    float _dropSfxMinPitch = 0.5f;
+    float _dropSfxMaxPitch = 2.0f;
+    float _dropSfxVolume = 1.0f;
     Tween _drop;
     Tween _labelFade;
     std::string _labelTarget;

@@ -36,11 +36,12 @@ void RuruzuzaZirurStepItem::Set(int step, const RuruzuzaZirurSnapshot& snapshot,
     const RuruzuzaZirurConfig& config = RuruzuzaZirurRuntime::Config();
     const bool box = config.IsBoxStep(step);
     _level->SetText(Format("{0}", step + 1));
-    _card->SetSprite(Kit::ToneSprite("card", box ? Tone::Gold : Tone::Cream));
+    _card->SetSprite(box ? _grandCard : _normalCard);
 
     const float progress = RuruzuzaZirurStepPresenter::LineFill(step, snapshot);
+    _line->SetSprite(_lineOff);
     _lineFill->SetFillAmount(
-        RuruzuzaZirurStepPresenter::LineFillAmount(progress, _line->GetRect().Height(), NodeRadius));
+        RuruzuzaZirurStepPresenter::LineFillAmount(progress, _line->GetRect().Height(), _nodeRadius));
     _line->SetActive(step > 0);
     _lock->SetActive(step >= snapshot.CurrentStep);
     _check->SetActive(step < snapshot.CurrentStep);
@@ -53,7 +54,7 @@ void RuruzuzaZirurStepItem::Set(int step, const RuruzuzaZirurSnapshot& snapshot,
         if (box)
         {
             if (index == 0)
-                _rewards[index]->SetBox(icons, config.BoxOrdinal(step), BoxScale);
+                _rewards[index]->SetBox(icons, config.BoxOrdinal(step), _boxScale);
             else
                 _rewards[index]->Set(nullptr, icons);
             continue;
@@ -73,7 +74,7 @@ void RuruzuzaZirurPanel::Set()
     Initialize();
     _details->Hide();
     _scroll->Scrolled.Remove(this);
-    _scroll->Scrolled.Add(this, [this] { _details->Follow(); });
+    _scroll->Scrolled.Add(this, &RuruzuzaZirurPanel::FollowDetails);
     _close->Rebind([this] { Close(); });
     _info->Rebind([this] { OpenInfo(); });
     RuruzuzaZirurService& service = RuruzuzaZirurRuntime::Service();
@@ -122,6 +123,11 @@ void RuruzuzaZirurPanel::BuildItems(const RuruzuzaZirurSnapshot& snapshot)
                                [this](int step, UiRect& card) { ShowDetails(step, card); });
         }
     }
+}
+
+void RuruzuzaZirurPanel::FollowDetails()
+{
+    _details->Follow();
 }
 
 void RuruzuzaZirurPanel::ShowDetails(int step, UiRect& card)
@@ -201,7 +207,8 @@ std::vector<PanelRigStep> RuruzuzaZirurPanel::IntroSteps() const
 void RuruzuzaZirurPanel::PlayIntro()
 {
     CompleteIntro();
-    _intro.PlayOpen(*this, Object().GetOrAdd<GroupAlpha>(), IntroSteps(), {.openFade = 0.01f, .speed = IntroSpeed}, {});
+    _intro.PlayOpen(*this, Object().GetOrAdd<GroupAlpha>(), IntroSteps(), {.openFade = 0.01f, .speed = _introSpeed},
+                    {});
 }
 
 void RuruzuzaZirurPanel::CompleteIntro()

@@ -26,8 +26,6 @@ class RuruzuzaZirurMultiplierGauge;
 class RuruzuzaZirurStepItem final : public UiComponent
 {
 public:
-    static constexpr float NodeRadius = 67.0f;
-    static constexpr float BoxScale = 1.3f;
     static constexpr int RewardSlots = 3;
     static constexpr Vec2 Size{900.0f, 250.0f};
 
@@ -42,8 +40,14 @@ private:
 
     Ref<Label> _level;
     Ref<Image> _card;
+    SpritePtr _normalCard;
+    SpritePtr _grandCard;
     Ref<Image> _line;
     Ref<Image> _lineFill;
+    SpritePtr _lineOff;
+    SpritePtr _lineOn;
+    float _nodeRadius = 67.0f;
+    float _boxScale = 1.3f;
     Ref<SceneObject> _lock;
     Ref<SceneObject> _check;
     std::vector<Ref<RuruzuzaZirurRewardIcon>> _rewards;
@@ -57,8 +61,6 @@ private:
 class RuruzuzaZirurPanel final : public UI_Panel
 {
 public:
-    static constexpr float IntroSpeed = 1.7f;
-
     void BuildLayout();
     void Set();
     void Close() override;
@@ -70,6 +72,8 @@ private:
     void CompleteIntro();
     void OpenInfo();
     void ShowDetails(int step, UiRect& card);
+    /// Keeps the open reward details at their card while the ladder scrolls.
+    void FollowDetails();
     Task<> TimerRoutine(std::stop_token token);
     Task<> CenterOnCurrent(RuruzuzaZirurSnapshot snapshot, std::stop_token token);
     std::vector<PanelRigStep> IntroSteps() const;
@@ -93,6 +97,7 @@ private:
     std::vector<Ref<UiRect>> _introRises;
     std::vector<Ref<RuruzuzaZirurStepItem>> _items;
     PanelOpenRig _intro;
+    float _introSpeed = 1.7f;
     std::optional<std::stop_source> _timer;
     std::optional<std::stop_source> _centering;
 };

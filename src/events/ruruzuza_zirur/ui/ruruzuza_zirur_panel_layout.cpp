@@ -21,15 +21,21 @@ RuruzuzaZirurStepItem& RuruzuzaZirurStepItem::Create(UiRect& parent, std::string
     UiRect& root = Kit::Node(parent, std::move(name), {{}, Size});
     auto& item = root.Add<RuruzuzaZirurStepItem>();
     // The line runs down from this step's node to the node of the step below.
-    Image& line = Kit::Capsule(root, "Line", Kit::ToneSprite("bar", Tone::Grey), {{NodeX, 0}, {34, Size.y}});
+    item._lineOff = Kit::ToneSprite("bar", Tone::Grey);
+    item._lineOn = Kit::ToneSprite("bar", Tone::Violet);
+    Image& line = Kit::Capsule(root, "Line", item._lineOff, {{NodeX, 0}, {34, Size.y}});
     line.GetRect().SetPivot({0.5f, 1.0f});
     item._line = line;
-    Image& fill = Kit::Capsule(line.GetRect(), "Fill", Kit::ToneSprite("bar", Tone::Violet), {{}, {34, Size.y}});
+    // The travelled part of the line fills over the part still to go.
+    Image& fill = Kit::Capsule(line.GetRect(), "Fill", item._lineOn, {{}, {34, Size.y}});
     fill.SetFill(FillMethod::FromBottom, 0.0f);
     item._lineFill = fill;
-    item._level = Kit::Badge(root, "Node", {}, {{NodeX, 0}, {2.0f * NodeRadius, 2.0f * NodeRadius}}, Tone::Violet);
+    item._level =
+        Kit::Badge(root, "Node", {}, {{NodeX, 0}, {2.0f * item._nodeRadius, 2.0f * item._nodeRadius}}, Tone::Violet);
     Image& card = *Kit::Card(root, "Card", {{70, 0}, {700, 210}}).Object().Get<Image>();
     item._card = card;
+    item._normalCard = Kit::ToneSprite("card", Tone::Cream);
+    item._grandCard = Kit::ToneSprite("card", Tone::Gold);
     item._cardButton = Kit::MakeButton(card.GetRect());
     // A plain step's card is not tapped, but it is not dimmed for it.
     item._cardButton->GetButton().SetTints(ControlTints::None());

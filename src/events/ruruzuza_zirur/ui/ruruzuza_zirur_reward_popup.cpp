@@ -48,6 +48,7 @@ void RuruzuzaZirurRewardPopup::Set(int step, const UiRect* from)
     _claimed = false;
     _isDone = false;
     _step = step;
+    CaptureRest();
     _tapArea->Rebind([this] { Advance(); });
     const RuruzuzaZirurConfig& config = RuruzuzaZirurRuntime::Config();
     const std::span<const RuruzuzaZirurRewardEntry> rewards = config.GetRewards(step);
@@ -75,10 +76,19 @@ void RuruzuzaZirurRewardPopup::Set(int step, const UiRect* from)
     Reveal(from);
 }
 
+void RuruzuzaZirurRewardPopup::CaptureRest()
+{
+    // Once: a skipped flight leaves the hero wherever it was, which must not become its rest.
+    if (_restCaptured)
+        return;
+    _heroRest = _hero->AnchoredPosition();
+    _restCaptured = true;
+}
+
 void RuruzuzaZirurRewardPopup::LayoutRow()
 {
     _slotTargets.clear();
-    _row->SetActive(_multi);
+    _rewardPopTarget->SetActive(_multi);
     if (!_multi)
         return;
     const int shown = std::min(CountOf(_entries), CountOf(_rewards));
@@ -100,7 +110,7 @@ float RuruzuzaZirurRewardPopup::SlotScale() const
     const float iconWidth = _rewards.front()->IconRect().Width();
     if (iconWidth <= 0.0f)
         return 1.0f;
-    const float cell = _row->Width() / static_cast<float>(_slotTargets.size()) * SlotFill;
+    const float cell = _rewardPopTarget->Width() / static_cast<float>(_slotTargets.size()) * SlotFill;
     return std::clamp(cell / iconWidth, 1.0f, SlotMaxScale);
 }
 
@@ -130,29 +140,29 @@ void RuruzuzaZirurRewardPopup::Reveal(const UiRect* from)
     {
         _hero->Object().SetLocalScale(0.6f);
     }
-    sequence.Insert(0.0f, UiTween::Move(*_hero, rest, FlyDuration).Ease(Ease::InOutQuad));
-    sequence.Insert(0.0f, Tween::Scale(_hero->Object(), 1.0f, FlyDuration).Ease(Ease::InQuad));
-    sequence.InsertCallback(FlyDuration, [this] {
+    sequence.Insert(0.0f, UiTween::Move(*_hero, rest, _flyDuration).Ease(Ease::InOutQuad));
+    sequence.Insert(0.0f, Tween::Scale(_hero->Object(), 1.0f, _flyDuration).Ease(Ease::InQuad));
+    sequence.InsertCallback(_flyDuration, [this] {
         Tween::PunchScale(_hero->Object(), {0.15f, 0.15f}, ArrivePunch, 6, 0.6f).Unscaled();
         Setting::PlaySFX(AudioLibrarySounds::Small_Reward);
     });
-    sequence.Insert(FlyDuration * LightAt, Tween::Scale(_light->Object(), 1.0f, LightGrow).Ease(Ease::OutBack));
-    sequence.Insert(FlyDuration * LightAt, UiTween::Fade(*_lightGroup, 1.0f, LightGrow / 2.0f));
-    const float next = FlyDuration + ArrivePunch;
+    sequence.Insert(_flyDuration * _lightAt, Tween::Scale(_light->Object(), 1.0f, _lightGrow).Ease(Ease::OutBack));
+    sequence.Insert(_flyDuration * _lightAt, UiTween::Fade(*_lightGroup, 1.0f, _lightGrow / 2.0f));
+    const float next = _flyDuration + ArrivePunch;
     if (_box)
     {
-        sequence.InsertCallback(next + OpenDelay, [this] { OpenChest(); });
+        sequence.InsertCallback(next + _openDelay, [this] { OpenChest(); });
     }
     else if (_multi)
     {
         sequence.InsertCallback(next, [this] {
             _heroIcon->SetEnabled(false);
-            PopRewards(_hero->AnchoredPosition() - _row->AnchoredPosition());
+            PopRewards(_hero->AnchoredPosition() - _rewardPopTarget->AnchoredPosition());
         });
     }
     else
     {
-        sequence.Insert(FlyDuration, UiTween::Fade(*_countGroup, 1.0f, StepFade));
+        sequence.Insert(_flyDuration, UiTween::Fade(*_countGroup, 1.0f, StepFade));
         sequence.InsertCallback(next, [this] { FinishReveal(); });
     }
     _sequence = sequence.Unscaled();
@@ -178,8 +188,8 @@ void RuruzuzaZirurRewardPopup::WaitForLid()
     if (!_awaitingLid)
         return;
     _lidWait += Time::UnscaledDelta();
-    const bool opening = _chest->ClipName() == ChestOpen && _chest->ClipTime() < LidOpenTime;
-    if (opening && _lidWait < LidOpenTime + LidWaitSlack)
+    const bool opening = _chest->ClipName() == ChestOpen && _chest->ClipTime() < _lidOpenTime;
+    if (opening && _lidWait < _lidOpenTime + LidWaitSlack)
         return;
     _awaitingLid = false;
     ChestSound();
@@ -194,7 +204,7 @@ void RuruzuzaZirurRewardPopup::ChestSound()
 
 Vec2 RuruzuzaZirurRewardPopup::ChestMouthInRow() const
 {
-    return _row->ScreenToLocal(_chest->GetRect().LocalToScreen(_chestMouth));
+    return _rewardPopTarget->ScreenToLocal(_chest->GetRect().LocalToScreen(_chestMouth));
 }
 
 void RuruzuzaZirurRewardPopup::PopRewards(Vec2 start)
@@ -207,15 +217,15 @@ void RuruzuzaZirurRewardPopup::PopRewards(Vec2 start)
         slot->SetAnchoredPosition(start);
         slot->Object().SetLocalScale(0.0f);
         const Vec2 control{(start.x + rest.x) / 2.0f,
-                           2.0f * (ArcHeight + std::max(start.y, rest.y)) - (start.y + rest.y) / 2.0f};
+                           2.0f * (_arcHeight + std::max(start.y, rest.y)) - (start.y + rest.y) / 2.0f};
         UiRect& target = *slot;
         const Vec2 end = rest;
-        const float at = RewardInterval * static_cast<float>(index);
-        sequence.Insert(at, Tween::Value(*this, 0.0f, 1.0f, FlightDuration, [&target, start, control, end](float t) {
+        const float at = _rewardInterval * static_cast<float>(index);
+        sequence.Insert(at, Tween::Value(*this, 0.0f, 1.0f, _flightDuration, [&target, start, control, end](float t) {
                                 const float u = 1.0f - t;
                                 target.SetAnchoredPosition(start * (u * u) + control * (2.0f * u * t) + end * (t * t));
                             }).Ease(Ease::Linear));
-        sequence.Insert(at, Tween::Scale(target.Object(), scale, FlightDuration / 2.0f).Ease(Ease::OutBack));
+        sequence.Insert(at, Tween::Scale(target.Object(), scale, _flightDuration / 2.0f).Ease(Ease::OutBack));
     }
     sequence.AppendCallback([this] {
         _sequence = {};
@@ -310,7 +320,7 @@ void RuruzuzaZirurRewardPopup::OnUpdate()
 {
     WaitForLid();
     if (_light)
-        _light->Object().SetLocalRotation(_light->Object().LocalRotation() - LightSpin * Time::UnscaledDelta());
+        _light->Object().SetLocalRotation(_light->Object().LocalRotation() - _lightSpin * Time::UnscaledDelta());
 }
 
 void RuruzuzaZirurRewardPopup::Close()

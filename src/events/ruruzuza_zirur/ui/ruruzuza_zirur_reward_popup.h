@@ -23,14 +23,6 @@ class RuruzuzaZirurRewardPopup final : public UI_Popup
 public:
     static constexpr float StepFade = 0.2f;
     static constexpr float ArrivePunch = 0.25f;
-    static constexpr float FlyDuration = 0.55f;
-    static constexpr float LightAt = 0.5f;
-    static constexpr float LightGrow = 0.4f;
-    static constexpr float LightSpin = 20.0f;
-    static constexpr float OpenDelay = 0.3f;
-    static constexpr float RewardInterval = 0.15f;
-    static constexpr float ArcHeight = 150.0f;
-    static constexpr float FlightDuration = 0.6f;
     static constexpr float SlotMaxScale = 1.6f;
     static constexpr float SlotFill = 0.9f;
     static constexpr int SlotCount = 6;
@@ -38,8 +30,6 @@ public:
     static constexpr std::string_view ChestOpen = "C_open";
     static constexpr std::string_view ChestOpenIdle = "D_open_idle";
     static constexpr float SwapFade = 0.1f;
-    /// The point of the opening at which the lid is off, and the longest wait for it past that.
-    static constexpr float LidOpenTime = 0.95f;
     static constexpr float LidWaitSlack = 1.0f;
 
     void BuildLayout();
@@ -60,6 +50,7 @@ protected:
 
 private:
     void OnUpdate() override;
+    void CaptureRest();
     void LayoutRow();
     void Reveal(const UiRect* from);
     void OpenChest();
@@ -78,7 +69,7 @@ private:
     Ref<Label> _title;
     Ref<UiRect> _tapToClaim;
     std::vector<Ref<RuruzuzaZirurRewardIcon>> _rewards;
-    Ref<UiRect> _row;
+    Ref<UiRect> _rewardPopTarget;
     RuruzuzaZirurRewardIcons _icons;
     Ref<UiRect> _hero;
     Ref<Image> _heroIcon;
@@ -86,13 +77,24 @@ private:
     Ref<UiRect> _light;
     Ref<GroupAlpha> _lightGroup;
     Ref<GroupAlpha> _countGroup;
+    float _flyDuration = 0.55f;
+    float _lightAt = 0.5f;
+    float _lightGrow = 0.4f;
+    float _lightSpin = 20.0f;
     /// Where the hero rests once it has flown in.
     Vec2 _heroRest;
+    bool _restCaptured = false;
     Ref<UiRig> _chest;
     Ref<GroupAlpha> _chestGroup;
     std::string _chestSkin = "Rainbow";
     std::vector<std::string> _chestSkins{"Orange", "Red", "Green", "Blue", "Rainbow"};
     Vec2 _chestMouth;
+    float _openDelay = 0.3f;
+    /// The point of the opening clip at which the lid stands open.
+    float _lidOpenTime = 0.95f;
+    float _rewardInterval = 0.15f;
+    float _arcHeight = 150.0f;
+    float _flightDuration = 0.6f;
     std::vector<std::pair<Ref<UiRect>, Vec2>> _slotTargets;
     std::vector<RuruzuzaZirurRewardEntry> _entries;
     Tween _sequence;

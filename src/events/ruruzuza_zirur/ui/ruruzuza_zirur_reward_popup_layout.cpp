@@ -24,7 +24,6 @@ void RuruzuzaZirurRewardPopup::BuildLayout()
     _lightGroup = light.Object().GetOrAdd<GroupAlpha>();
     UiRect& hero = Kit::Node(body, "Hero", {{0, 120}, {320, 320}});
     _hero = hero;
-    _heroRest = hero.AnchoredPosition();
     // The chest stands in the box's place and takes over from it when it opens; its feet are below the middle.
     UiRect& chest = Kit::Node(hero, "Chest", {{0, -140}, {}});
     chest.Object().SetLocalScale(ChestScale);
@@ -36,7 +35,7 @@ void RuruzuzaZirurRewardPopup::BuildLayout()
     _heroCount = count;
     _countGroup = count.Object().GetOrAdd<GroupAlpha>();
     UiRect& row = Kit::Node(body, "Row", {{0, -260}, {1000, 220}});
-    _row = row;
+    _rewardPopTarget = row;
     for (int index = 0; index < SlotCount; ++index)
         _rewards.emplace_back(RuruzuzaZirurRewardIcon::Create(row, Format("Reward_{0}", index), {{}, {170, 200}}));
     _tapToClaim = Kit::Text(body, "TapToClaim", Kit::Key("Common_TapToClaim"), {{0, -560}, {800, 100}}, 64).GetRect();

@@ -65,7 +65,7 @@ RuruzuzaZirurStageParticipant::~RuruzuzaZirurStageParticipant()
     }
 }
 
-std::int64_t RuruzuzaZirurStageParticipant::RunToken()
+std::int64_t RuruzuzaZirurStageParticipant::RuruzuzaZirurRunToken()
 {
     return State().ruruzuzaZirurRunToken;
 }

@@ -15,8 +15,8 @@ public:
     /// The multiplier before and after the clear of the stage that is being played, when the clear raised it.
     static const std::optional<std::pair<int, int>>& ClearMultipliers();
     /// The token that the stage being played took from the ladder; 0 when none runs.
-    static std::int64_t RunToken();
-    static bool IsRuruzuzaZirurRun() { return RunToken() != 0; }
+    static std::int64_t RuruzuzaZirurRunToken();
+    static bool IsRuruzuzaZirurRun() { return RuruzuzaZirurRunToken() != 0; }
 
     ~RuruzuzaZirurStageParticipant() override;
 

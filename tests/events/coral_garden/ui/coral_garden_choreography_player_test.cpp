@@ -22,8 +22,8 @@ class CoralGardenChoreographyPlayerTest : public CanvasTest
 protected:
     CoralGardenChoreographyPlayerTest()
     {
-        player.Configure({.submarineAnimation = submarine,
-                          .submarine = submarineRect,
+        player.Configure({.submarine = submarine,
+                          .submarineRect = submarineRect,
                           .chestAnimationAt = [this](int index) { return index == 1 ? chest.Get() : nullptr; },
                           .sfx = sfx});
     }

@@ -1,12 +1,16 @@
+#include "app/root/game_services.h"
 #include "events/coral_garden/coral_garden_runtime.h"
 #include "events/coral_garden/ui/coral_garden_bubbles.h"
 #include "events/coral_garden/ui/coral_garden_exit_runtime.h"
+#include "events/coral_garden/ui/coral_garden_feature.h"
 #include "events/coral_garden/ui/coral_garden_lobby_progress.h"
 #include "events/coral_garden/ui/coral_garden_open_choreography.h"
+#include "events/coral_garden/ui/coral_garden_panel.h"
 #include "events/coral_garden/ui/coral_garden_presenters.h"
 #include "events/coral_garden/ui/coral_garden_stage_participant.h"
 #include "events/coral_garden/ui/coral_garden_stage_result_recorder.h"
 #include "support/services/feature_test.h"
+#include "ui/ui_manager.h"
 
 namespace Pourwell::CoralGarden
 {
@@ -60,6 +64,18 @@ TEST_F(CoralGardenScreensTest, TheStripShowsTheMarkersFromThePlayersStop)
               std::pair(-500.0f, 500.0f));
     EXPECT_FALSE(CoralGardenBannerPresenter::Present(At(9), false).IsVisible);
     EXPECT_EQ(CoralGardenBannerPresenter::Present(At(9), true).RemainingLabel, "3d 5h");
+}
+
+TEST_F(CoralGardenScreensTest, AClaimedChestsRewardsEndTheirFlightInsideTheSubmarine)
+{
+    RegisterCoralGardenScreens();
+    const Ref<CoralGardenPanel> panel = GameServices::UI().OpenPanel<CoralGardenPanel>();
+    ASSERT_TRUE(panel);
+    panel->Bind(At(2));
+    RunFor(1.0);
+    const Rect hull = panel->Submarine().WorldRect();
+    EXPECT_TRUE(hull.Contains(panel->RewardLandingPoint()))
+        << "lands at " << panel->RewardLandingPoint().x << ", " << panel->RewardLandingPoint().y;
 }
 
 TEST_F(CoralGardenScreensTest, TheIconAndTheEntryRules)

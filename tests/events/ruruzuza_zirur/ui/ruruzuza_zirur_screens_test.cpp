@@ -85,10 +85,12 @@ TEST_F(RuruzuzaZirurScreensTest, TheGaugeMapsMultipliersToSteps)
     EXPECT_EQ(RuruzuzaZirurMultiplierGauge::IndexOf(7), 1);
     EXPECT_EQ(RuruzuzaZirurMultiplierGauge::IndexOf(250), 4);
     EXPECT_EQ(RuruzuzaZirurMultiplierGauge::LabelOf(9), "x100");
+    const RuruzuzaZirurMultiplierGauge& gauge =
+        RuruzuzaZirurMultiplierGauge::Create(Canvas::Create("Screen").GetRect(), "Gauge", {{}, {620, 130}});
     const std::vector<float> down{1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.5f};
     for (int step = 1; step <= 7; ++step)
-        EXPECT_FLOAT_EQ(RuruzuzaZirurMultiplierGauge::StepPitch(step, false), down[step - 1]) << step;
-    EXPECT_FLOAT_EQ(RuruzuzaZirurMultiplierGauge::StepPitch(20, true), 2.0f);
+        EXPECT_FLOAT_EQ(gauge.StepPitch(step, false), down[step - 1]) << step;
+    EXPECT_FLOAT_EQ(gauge.StepPitch(20, true), 2.0f);
 }
 
 /// Waits a frame at each level, and throws at the deepest.
