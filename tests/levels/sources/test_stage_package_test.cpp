@@ -1,10 +1,13 @@
 #include "base/files.h"
+#include "base/scope_exit.h"
+#include "base/strings.h"
 #include "base/zip.h"
 #include "engine/net/http.h"
 #include "levels/sources/level_text_source.h"
 #include "levels/sources/stage_ab_manifest.h"
 #include "levels/sources/test_stage_bootstrap.h"
 #include "levels/sources/test_stage_package_repository.h"
+#include "levels/sources/test_stage_tables.h"
 #include "support/engine/engine_test.h"
 #include "support/puzzle/level_faults.h"
 #include "support/puzzle/sample_levels.h"
@@ -94,6 +97,28 @@ TEST_F(TestStagePackageTest, ABadPackageIsRefusedAndTheInstalledOneStays)
         EXPECT_THAT(InstalledLevels(), ElementsAre(1, 4));
         EXPECT_EQ(FoldersBesideThePackage(), 0);
     }
+}
+
+TEST_F(TestStagePackageTest, ATableHandedOverIsCheckedInstalledUnderItsNameAndTakenOutAgain)
+{
+    TestStageTables::Add({.description = "notes table",
+                          .isTable = [](std::string_view name) { return EqualsIgnoreCase(name, "notes.txt"); },
+                          .installedName = "Notes.txt",
+                          .problems =
+                              [](std::string_view text) {
+                                  return text.empty() ? std::vector<std::string>{"no notes"}
+                                                      : std::vector<std::string>{};
+                              }});
+    const ScopeExit remove([] { TestStageTables::Remove("Notes.txt"); });
+
+    EXPECT_EQ(Refresh(WriteZip({Level(1), {"NOTES.TXT", ""}})).Message, "Test-stage NOTES.TXT: no notes");
+    ASSERT_TRUE(Refresh(WriteZip({Level(1), {"NOTES.TXT", "hello"}})).Succeeded);
+    EXPECT_EQ(TestStagePackageRepository().ReadRootFile("Notes.txt"), "hello");
+    EXPECT_THAT(InstalledLevels(), ElementsAre(1));
+
+    TestStageTables::Remove("Notes.txt");
+    EXPECT_EQ(Refresh(WriteZip({Level(1), {"NOTES.TXT", "hello"}})).Message,
+              "Test-stage package contains unexpected file: NOTES.TXT");
 }
 
 TEST_F(TestStagePackageTest, TheLimitsHoldForTheBytesReallyInflated)
