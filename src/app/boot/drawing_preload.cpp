@@ -1,6 +1,7 @@
 #include "app/boot/drawing_preload.h"
 
 #include "app/frame_work_budget.h"
+#include "base/format.h"
 #include "base/strings.h"
 #include "engine/render/preload.h"
 #include "engine/system/engine_state.h"
@@ -37,6 +38,8 @@ constexpr std::array LobbyFeatureFolders{"coral",
                                          "rigs/arena_entrance",
                                          "rigs/milestone_chest",
                                          "rigs/submarine"};
+/// The folder of the tables of names.
+constexpr std::string_view NameTables = "TextAsset";
 /// Letters laid out at a time.
 constexpr std::size_t GlyphsPerStep = 4;
 
@@ -80,6 +83,15 @@ Task<> ReadPicturesAsync(std::stop_token cancel)
     }
 }
 
+/// The letters of the shipped tables of names, which the rankings' rivals are given whatever the player's language.
+std::u32string NameTableLetters()
+{
+    std::string names;
+    for (const std::string& table : Resources::List(NameTables))
+        names += Resources::ReadText(Format("{0}/{1}", NameTables, table)).value_or("");
+    return DistinctLetters(names);
+}
+
 /// Renders the letters of each language that the player changes to, in the frames after the change.
 class LanguageFollower : public Tracked
 {
@@ -117,12 +129,13 @@ Task<> PicturesAsync(std::stop_token cancel)
     return ReadPicturesAsync(std::move(cancel));
 }
 
-Task<> LobbyPicturesAsync(std::function<bool()> isIdle, std::stop_token cancel)
+Task<> LobbyAheadAsync(std::function<bool()> isIdle, std::stop_token cancel)
 {
     co_await Wait::Until(std::move(isIdle), cancel);
     for (const char* folder : LobbyFeatureFolders)
         RenderPreload::Folder(folder);
     co_await ReadPicturesAsync(cancel);
+    co_await LettersAsync(NameTableLetters(), cancel);
 }
 
 Task<> GlyphsAsync(std::stop_token cancel)
