@@ -260,6 +260,43 @@ int DiruGrid::Collect(ColorType color, int minX, int maxX, int maxY, int maxRemo
     return Collect(color, minX, maxX, 0, maxY, maxRemoves, samples, sampleStride, facing, -1);
 }
 
+int DiruGrid::CollectFromBottom(ColorType color, int maxRemoves, std::vector<CellPos>& samples)
+{
+    const int wanted = color == ColorType::None ? 0 : std::min(maxRemoves, CountOf(color));
+    const uint8_t code = Grain::CodeOf(color);
+    int removed = 0;
+    for (int y = 0; y < Height() && removed < wanted; ++y)
+    {
+        const std::span<uint64_t> filledRow = _filled.Row(y);
+        for (size_t word = 0; word < filledRow.size() && removed < wanted; ++word)
+        {
+            uint64_t taken = 0;
+            for (uint64_t grains = filledRow[word]; grains != 0 && removed < wanted; grains &= grains - 1)
+            {
+                const int bit = std::countr_zero(grains);
+                const int x = static_cast<int>(word) * GrainMask::WordBits + bit;
+                Grain& grain = _grains[IndexOf(x, y)];
+                if (grain.code != code)
+                    continue;
+                grain = {};
+                taken |= uint64_t{1} << bit;
+                --_grainsInRow[y];
+                if (IsOpen(x, y))
+                    ++_emptyInRow[y];
+                Freed(x, y);
+                samples.push_back({x, y});
+                ++removed;
+            }
+            filledRow[word] &= ~taken;
+        }
+    }
+    _countByCode[code] -= removed;
+    _count -= removed;
+    if (removed > 0)
+        MarkChanged();
+    return removed;
+}
+
 bool DiruGrid::IsRowEmpty(int y) const
 {
     return std::ranges::all_of(_filled.Row(y), [](uint64_t word) { return word == 0; });

@@ -83,6 +83,8 @@ public:
                 int sampleStride, FrameFacing facing, int preferredAlongGrain);
     int Collect(ColorType color, int minX, int maxX, int maxY, int maxRemoves, std::vector<CellPos>* samples,
                 int sampleStride, FrameFacing facing);
+    /// The same as a collection of the whole grid facing Down that appends every grain, in one pass over the grains.
+    int CollectFromBottom(ColorType color, int maxRemoves, std::vector<CellPos>& samples);
 
     /// Moves every grain at most one cell, down or diagonally down. Returns whether any moved.
     bool Step();

@@ -154,6 +154,41 @@ TEST(DiruGrid, CollectsFromTheContainersSideAndSpreadsFromThePreferredGrain)
     EXPECT_EQ(grid.Count(), 1);
 }
 
+TEST(DiruGrid, CollectingFromTheBottomTakesWhatAWholeCollectionFacingDownTakes)
+{
+    SeededRandom random(5);
+    for (const int wanted : {0, 1, 63, 64, 65, 300, 9999})
+    {
+        // Wider than one word of bits, with closed and blocked cells.
+        DiruGrid whole(70, 9, RandomMask(70, 9, 10, random), true, 3, false);
+        PlainDiruGrid plain(whole);
+        for (int change = 0; change < 900; ++change)
+            Disturb(whole, plain, random);
+        // The free cells of each column are known from here on, and a collection must keep them so.
+        for (int x = 0; x < 70; ++x)
+            whole.TrySpawnInColumn(x, false, Red, 0);
+        DiruGrid fromBottom = whole;
+
+        std::vector<CellPos> expected;
+        std::vector<CellPos> taken;
+        const int removed = whole.Collect(Red, 0, 69, 8, wanted, &expected, 1, FrameFacing::Down);
+        ASSERT_EQ(fromBottom.CollectFromBottom(Red, wanted, taken), removed) << wanted;
+        EXPECT_EQ(taken, expected) << wanted;
+        EXPECT_EQ(fromBottom.Count(), whole.Count());
+        EXPECT_EQ(fromBottom.PresentColors(), whole.PresentColors());
+        EXPECT_EQ(fromBottom.NeedRedraw(), whole.NeedRedraw());
+        for (int x = 0; x < 70; ++x)
+            EXPECT_EQ(fromBottom.TrySpawnInColumn(x, false, Blue, 0), whole.TrySpawnInColumn(x, false, Blue, 0));
+        for (int step = 0; step < 20; ++step)
+            ASSERT_EQ(fromBottom.Step(), whole.Step()) << wanted << ", step " << step;
+        for (int y = 0; y < 9; ++y)
+        {
+            for (int x = 0; x < 70; ++x)
+                ASSERT_EQ(fromBottom.Get(x, y), whole.Get(x, y)) << wanted << ": " << x << ", " << y;
+        }
+    }
+}
+
 TEST(DiruGrid, SpawnsNearAColumnLeftBeforeRightUntilFull)
 {
     DiruGrid grid = OpenGrid(3, 1);
