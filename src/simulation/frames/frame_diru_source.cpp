@@ -6,7 +6,7 @@ namespace
 {
 int CollectWholeGrid(DiruGrid& grid, ColorType color, int count, std::vector<CellPos>& samples)
 {
-    return grid.Collect(color, 0, grid.Width() - 1, grid.Height() - 1, count, &samples, 1, FrameFacing::Down);
+    return grid.CollectFromBottom(color, count, samples);
 }
 } // namespace
 

@@ -27,6 +27,9 @@ public:
 
     /// A negative start delay counts as none.
     void Spawn(Pellet pellet, PelletTiming timing);
+    /// Spawns count pellets to one container with one timing, as many calls of Spawn would: make(k) gives the k-th.
+    template <typename Make>
+    void SpawnMany(int count, int targetContainerId, PelletTiming timing, Make make);
     /// Makes room for that many more pellets, so that a large launch copies the list once.
     void ReserveMore(int count);
     /// Arrivals of one step come in reverse launch order. What cannot be delivered is returned.
@@ -71,4 +74,21 @@ private:
     /// Indexed by container id, as of the last step.
     std::vector<bool> _vanished;
 };
+
+template <typename Make>
+void PelletSystem::SpawnMany(int count, int targetContainerId, PelletTiming timing, Make make)
+{
+    timing.startDelaySeconds = std::max(0.0f, timing.startDelaySeconds);
+    Pellet first;
+    const PelletClock clock = timing.ApplyTo(first);
+    for (int index = 0; index < count; ++index)
+    {
+        Pellet pellet = make(index);
+        pellet.TargetContainerId = targetContainerId;
+        pellet.MagnetCurveSign = first.MagnetCurveSign;
+        _pellets.push_back(std::move(pellet));
+        _clocks.push_back(clock);
+    }
+    Pending(targetContainerId) += std::max(count, 0);
+}
 } // namespace Pourwell::Core

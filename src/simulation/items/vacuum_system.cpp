@@ -108,24 +108,15 @@ int VacuumSystem::ServeGroup(ColorType color, int group, float seconds)
     NameSources();
 
     int sent = 0;
-    auto source = _launchSources.begin();
     for (const VacuumAllocation allocation : VacuumPlanner::Distribute(targets, stolen + taken))
     {
         const ContainerModel& target = *_containers.Find(allocation.ContainerId);
-        const int lanes = target.Interior().Width();
-        int launched = 0;
-        for (const int end = sent + allocation.Count; sent < end; ++sent)
-        {
-            if (sent < stolen)
-            {
-                _pellets.ReserveTo(stealable[sent], target.Id(), PelletReservation::Vacuum, {.flightSeconds = seconds});
-                continue;
-            }
-            const int grain = sent - stolen;
-            while (grain >= source->End)
-                ++source;
-            Launch(_sourcePositions[grain], *source, target, launched++ % lanes, seconds);
-        }
+        const int claimed = std::clamp(stolen - sent, 0, allocation.Count);
+        for (int index = 0; index < claimed; ++index)
+            _pellets.ReserveTo(stealable[sent + index], target.Id(), PelletReservation::Vacuum,
+                               {.flightSeconds = seconds});
+        Launch(sent + claimed - stolen, allocation.Count - claimed, target, seconds);
+        sent += allocation.Count;
     }
     return sent;
 }
@@ -137,17 +128,25 @@ void VacuumSystem::NameSources()
         _launchSources.push_back({.ArtId = run.ArtId, .PipeId = run.PipeId, .End = run.First + run.Count});
 }
 
-void VacuumSystem::Launch(CellPos start, const LaunchSource& source, const ContainerModel& target, int lane,
-                          float seconds)
+void VacuumSystem::Launch(int firstGrain, int count, const ContainerModel& target, float seconds)
 {
-    _pellets.Spawn({.SourceArtId = source.ArtId,
-                    .SourcePipeId = source.PipeId,
-                    .Start = start,
-                    .TargetContainerId = target.Id(),
-                    .Color = target.CurrentColor(),
-                    .Shade = DrawPelletShade(_rng),
-                    .Reservation = PelletReservation::Vacuum,
-                    .Lane = lane},
-                   {.flightSeconds = seconds});
+    const int lanes = target.Interior().Width();
+    const ColorType color = target.CurrentColor();
+    auto source = std::ranges::upper_bound(_launchSources, firstGrain, {}, &LaunchSource::End);
+    int lane = 0;
+    _pellets.SpawnMany(count, target.Id(), {.flightSeconds = seconds}, [&](int index) {
+        const int grain = firstGrain + index;
+        while (grain >= source->End)
+            ++source;
+        const Pellet pellet{.SourceArtId = source->ArtId,
+                            .SourcePipeId = source->PipeId,
+                            .Start = _sourcePositions[grain],
+                            .Color = color,
+                            .Shade = DrawPelletShade(_rng),
+                            .Reservation = PelletReservation::Vacuum,
+                            .Lane = lane};
+        lane = lane + 1 == lanes ? 0 : lane + 1;
+        return pellet;
+    });
 }
 } // namespace Pourwell::Core

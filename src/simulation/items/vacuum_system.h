@@ -57,7 +57,8 @@ private:
 
     int ServeGroup(ColorType color, int group, float seconds);
     void NameSources();
-    void Launch(CellPos start, const LaunchSource& source, const ContainerModel& target, int lane, float seconds);
+    /// Launches the grains of the last collection from firstGrain on to one container, into its lanes in turn.
+    void Launch(int firstGrain, int count, const ContainerModel& target, float seconds);
 
     const ContainerRegistry& _containers;
     PelletSystem& _pellets;
