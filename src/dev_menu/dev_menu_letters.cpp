@@ -71,6 +71,7 @@ private:
 void AddFrameTexts(TextCollector& collector)
 {
     collector.Add(UI_DevPopup::Title).Add(DevRowIntField::ApplyLabel);
+    collector.Add(DevRowToggle::OnLabel).Add(DevRowToggle::OffLabel);
     for (const char* name : UI_DevPopup::TabNames)
         collector.Add(name);
     for (const DevStatusKind kind : {DevStatusKind::Done, DevStatusKind::Fail, DevStatusKind::Warn})

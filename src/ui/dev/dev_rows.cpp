@@ -211,7 +211,7 @@ void DevRowToggle::Refresh()
 {
     const bool on = IsOn();
     if (_stateText)
-        _stateText->SetText(on ? "ON" : "OFF");
+        _stateText->SetText(on ? OnLabel : OffLabel);
     if (_stateGraphic)
         _stateGraphic->SetColor(on ? OnColor : OffColor);
 }

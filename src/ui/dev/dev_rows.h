@@ -81,6 +81,8 @@ class DevRowToggle final : public UiComponent
 public:
     static constexpr Color OnColor{0.24f, 0.68f, 0.32f, 1.0f};
     static constexpr Color OffColor{0.45f, 0.45f, 0.45f, 1.0f};
+    static constexpr const char* OnLabel = "ON";
+    static constexpr const char* OffLabel = "OFF";
 
     static DevRowToggle& Build(UiRect& parent);
 
