@@ -9,6 +9,7 @@
 #include "base/scope_exit.h"
 #include "engine/scene/time.h"
 #include "engine/system/application.h"
+#include "engine/tasks/wait.h"
 #include "localization/loc.h"
 #include "mailbox/mailbox_runtime.h"
 #include "ui/ui_manager.h"
@@ -148,6 +149,13 @@ Task<> CloudDataChoicePopup::KeepLocalAndCloseAsync()
 
 void CloudSyncLobbyGate::OnStart()
 {
+    WatchAfterTheLobbysFrameAsync();
+}
+
+Task<> CloudSyncLobbyGate::WatchAfterTheLobbysFrameAsync()
+{
+    // The lobby is built in the frame in which it starts: the popups open in a frame of their own.
+    co_await Wait::NextFrame(DestroyToken());
     SaveProblemPopup::OpenForLostSave();
     CloudSaveService& cloud = CloudSaveService::Instance();
     cloud.StateChanged.Add(this, &CloudSyncLobbyGate::OnStateChanged);

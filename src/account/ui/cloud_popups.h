@@ -48,6 +48,7 @@ class CloudSyncLobbyGate final : public Component
 {
 private:
     void OnStart() override;
+    Task<> WatchAfterTheLobbysFrameAsync();
     void OnStateChanged(CloudSyncState state);
 };
 } // namespace Pourwell::Account
