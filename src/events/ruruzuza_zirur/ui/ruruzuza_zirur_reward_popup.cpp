@@ -26,7 +26,7 @@ Vec2 LocalPointOf(const UiRect& space, const UiRect& target)
     return space.ScreenToLocal(target.LocalToScreen(target.LocalRect().Center()));
 }
 
-std::optional<RewardFlyRequest> RequestFor(const RuruzuzaZirurRewardEntry& entry, SpritePtr sprite)
+std::optional<RewardFlyRequest> FlyRequest(const RuruzuzaZirurRewardEntry& entry, SpritePtr sprite)
 {
     if (!sprite)
         return std::nullopt;
@@ -305,13 +305,13 @@ void RuruzuzaZirurRewardPopup::FlyRewards()
         return;
     if (!_multi)
     {
-        if (const auto request = RequestFor(_entries.front(), _icons.For(_entries.front())))
+        if (const auto request = FlyRequest(_entries.front(), _icons.For(_entries.front())))
             RewardFly::Play(Ref<UiRect>(_heroIcon->GetRect()), {*request});
         return;
     }
     for (int index = 0; index < std::min(CountOf(_entries), CountOf(_rewards)); ++index)
     {
-        if (const auto request = RequestFor(_entries[index], _icons.For(_entries[index])))
+        if (const auto request = FlyRequest(_entries[index], _icons.For(_entries[index])))
             RewardFly::Play(Ref<UiRect>(_rewards[index]->IconRect()), {*request});
     }
 }
