@@ -75,8 +75,8 @@ void RuruzuzaZirurPanel::Set()
     _details->Hide();
     _scroll->Scrolled.Remove(this);
     _scroll->Scrolled.Add(this, &RuruzuzaZirurPanel::FollowDetails);
-    _close->Rebind([this] { Close(); });
-    _info->Rebind([this] { OpenInfo(); });
+    Wire(_close.Get(), [this] { Close(); });
+    Wire(_info.Get(), [this] { OpenInfo(); });
     RuruzuzaZirurService& service = RuruzuzaZirurRuntime::Service();
     service.MarkOpened();
     const RuruzuzaZirurSnapshot snapshot = service.Snapshot();
@@ -123,6 +123,13 @@ void RuruzuzaZirurPanel::BuildItems(const RuruzuzaZirurSnapshot& snapshot)
                                [this](int step, UiRect& card) { ShowDetails(step, card); });
         }
     }
+}
+
+void RuruzuzaZirurPanel::Wire(UI_Button* button, std::function<void()> action)
+{
+    // Rebinding replaces the panel's earlier action, so that a second Set never doubles it.
+    if (button)
+        button->Rebind(std::move(action));
 }
 
 void RuruzuzaZirurPanel::FollowDetails()

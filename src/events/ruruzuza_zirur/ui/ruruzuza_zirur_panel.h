@@ -72,6 +72,7 @@ private:
     void CompleteIntro();
     void OpenInfo();
     void ShowDetails(int step, UiRect& card);
+    static void Wire(UI_Button* button, std::function<void()> action);
     /// Keeps the open reward details at their card while the ladder scrolls.
     void FollowDetails();
     Task<> TimerRoutine(std::stop_token token);
