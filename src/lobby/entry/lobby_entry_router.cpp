@@ -55,13 +55,7 @@ Task<> LobbyEntryRouter::RouteEntryPresentationsAfterLoadingAsync()
 Task<bool> LobbyEntryRouter::PresentAsync(int generation)
 {
     if (_presentations.sync)
-    {
         _presentations.sync();
-        // The features' syncs save; the first popup opens in a frame of its own.
-        co_await Wait::NextFrame(DestroyToken());
-        if (IsAbandoned(generation))
-            co_return false;
-    }
 
     const auto budget = std::make_shared<LobbyEntryPopupBudget>();
     if (!co_await TryEntryPopupAsync(budget, LobbyEntryPopup::PlayRewardNotice, generation))
