@@ -87,9 +87,4 @@ std::span<const Color32, ShadeCount> Shades(ColorType type)
     const auto row = static_cast<size_t>(type);
     return row < ShadeColors.size() ? std::span(ShadeColors[row]) : std::span(None);
 }
-
-size_t ShadeIndex(int shade)
-{
-    return static_cast<size_t>(static_cast<std::int8_t>(shade) + BaseShadeIndex);
-}
 } // namespace Pourwell::View::DiruPalette

@@ -14,5 +14,9 @@ inline constexpr int ShadeCount = 256;
 Color32 Resolve(Core::ColorType type, int shade = 0);
 /// Every shade of one type, for drawing many grains: Resolve(type, shade) is the entry at ShadeIndex(shade).
 std::span<const Color32, ShadeCount> Shades(Core::ColorType type);
-size_t ShadeIndex(int shade);
+
+inline size_t ShadeIndex(int shade)
+{
+    return static_cast<size_t>(static_cast<std::int8_t>(shade) + ShadeCount / 2);
+}
 } // namespace Pourwell::View::DiruPalette
