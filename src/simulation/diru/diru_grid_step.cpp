@@ -307,9 +307,11 @@ private:
         if constexpr (PassesEmptyCells)
         {
             uint64_t first = pullers;
-            const uint64_t passed = unpassed & BitsAfter<!Rightward>(TakeNextBit<Rightward>(first));
-            state.draws.Skip(DrawsPerCell * std::popcount(passed));
-            unpassed ^= passed;
+            if (const uint64_t passed = unpassed & BitsAfter<!Rightward>(TakeNextBit<Rightward>(first)); passed != 0)
+            {
+                state.draws.Skip(DrawsPerCell * std::popcount(passed));
+                unpassed ^= passed;
+            }
         }
         const uint32_t diagonalsFirstBelow = choices.diagonalsFirstBelow;
         const ptrdiff_t* const sourceSteps = choices.sourceSteps.data();
@@ -420,7 +422,8 @@ private:
         if (Rightward)
             PullOutsideWindowBits<Rightward>(word, pullers & ~inWindow, choices, pulls);
 
-        pulls.draws.Skip(DrawsPerCell * std::popcount(pulls.unpassed));
+        if (pulls.unpassed != 0)
+            pulls.draws.Skip(DrawsPerCell * std::popcount(pulls.unpassed));
         const uint64_t taken = above.window & ~pulls.window;
         _filledAbove[word] &= ~(taken >> 1);
         if ((taken & 1) != 0)

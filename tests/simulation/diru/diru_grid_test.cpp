@@ -92,6 +92,32 @@ TEST(DiruGrid, StepsLikeThePlainFormAtEverySideStealChance)
     }
 }
 
+TEST(DiruGrid, AFullGridDrainedFromBelowStepsLikeThePlainForm)
+{
+    // Full rows, in which every empty cell can pull, and a crater whose walls slide, over several words of a row.
+    constexpr int Width = 150;
+    constexpr int Height = 40;
+    DiruGrid grid(Width, Height, std::nullopt, true, 3, false);
+    for (int y = 0; y < Height; ++y)
+    {
+        for (int x = 0; x < Width; ++x)
+            grid.TrySpawn(x, y, static_cast<ColorType>((x / 8 + y / 8) % 5), static_cast<int8_t>(x % 7 - 3));
+    }
+    PlainDiruGrid plain(grid);
+    for (int step = 0; step < 400; ++step)
+    {
+        const int outlet = (50 + step) % Width;
+        for (int x = outlet; x < outlet + 12; ++x)
+        {
+            grid.TryRemove(x % Width, 0);
+            plain.TryRemove(x % Width, 0);
+        }
+        ASSERT_EQ(grid.Step(), plain.Step()) << "step " << step;
+        ASSERT_EQ(grid.LastStepMoveCount(), plain.LastStepMoveCount()) << "step " << step;
+        ASSERT_TRUE(plain.Matches(grid)) << "step " << step;
+    }
+}
+
 TEST(DiruGrid, AnEmptyGranularGridStillDrawsForEveryCell)
 {
     DiruGrid grid = OpenGrid(256, 256, true);
