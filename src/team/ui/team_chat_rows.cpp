@@ -53,7 +53,7 @@ struct BubbleText
 UiRect& Row(UiRect& rows, std::string name, float height)
 {
     UiRect& row = rows.CreateChild(std::move(name));
-    row.SetSizeDelta({TeamChatRows::RowWidth, height});
+    row.SetSizeDelta({TeamChatRow::RowWidth, height});
     return row;
 }
 
@@ -92,7 +92,7 @@ UiRect& Bubble(UiRect& rows, const std::string& name, const BubbleText& words, b
     const float textHeight = measured.y + noteHeight;
     ChatBubbleLayout layout;
     if (mine)
-        layout = TeamChatLayout::Mine(TeamChatRows::RowWidth, textWidth, textHeight);
+        layout = TeamChatLayout::Mine(TeamChatRow::RowWidth, textWidth, textHeight);
     else
     {
         Label& nameLabel = Kit::Text(row, "Name", {}, {{}, {400, TeamChatLayout::NameHeight}}, NameFont, Tone::Cream);
@@ -108,7 +108,7 @@ UiRect& Bubble(UiRect& rows, const std::string& name, const BubbleText& words, b
     PutTail(tail.GetRect(), layout.Tail, layout.TailOnRight);
     PaintBubble(row, mine, skin);
     Put(text.GetRect(), {layout.Text.x, layout.Text.y, layout.Text.width, measured.y});
-    row.SetSizeDelta({TeamChatRows::RowWidth, layout.Height});
+    row.SetSizeDelta({TeamChatRow::RowWidth, layout.Height});
 
     if (!words.note.empty())
     {
@@ -193,15 +193,15 @@ std::string TeamChatText::FailedNote()
     return Loc::Get("Team_ChatNotSent");
 }
 
-UiRect& TeamChatRows::Message(UiRect& rows, const TeamChatMessage& message, bool mine, const TeamMember& member,
-                              const TeamChatSkin* skin)
+UiRect& TeamChatRow::Message(UiRect& rows, const TeamChatMessage& message, bool mine, const TeamMember& member,
+                             const TeamChatSkin* skin)
 {
     UiRect& row = Bubble(rows, message.Name, {message.Text, {}}, mine, skin);
     TeamMemberProfile::Fill(row, member);
     return row;
 }
 
-SystemTone TeamChatRows::Tone(const std::string& event)
+SystemTone TeamChatRow::Tone(const std::string& event)
 {
     if (event == "join")
         return SystemTone::Join;
@@ -210,7 +210,7 @@ SystemTone TeamChatRows::Tone(const std::string& event)
     return SystemTone::Default;
 }
 
-UiRect& TeamChatRows::System(UiRect& rows, const TeamChatMessage& message, const TeamChatSkin* skin)
+UiRect& TeamChatRow::System(UiRect& rows, const TeamChatMessage& message, const TeamChatSkin* skin)
 {
     UiRect& row = Row(rows, "Row", TeamChatLayout::PillHeight + SystemRowGap);
     Image& pill = Kit::Capsule(row, "Pill", Sprites::Find("common/pill"), {});
@@ -226,7 +226,7 @@ UiRect& TeamChatRows::System(UiRect& rows, const TeamChatMessage& message, const
     return row;
 }
 
-void TeamChatRows::PaintSystem(Image* pill, Label* text, SystemTone tone, const TeamChatSkin& skin, float height)
+void TeamChatRow::PaintSystem(Image* pill, Label* text, SystemTone tone, const TeamChatSkin& skin, float height)
 {
     SpritePtr sprite = tone == SystemTone::Join ? skin.JoinPill : tone == SystemTone::Leave ? skin.LeavePill : nullptr;
     if (!sprite)
@@ -248,8 +248,8 @@ void TeamChatRows::PaintSystem(Image* pill, Label* text, SystemTone tone, const 
                                                    : skin.SystemText);
 }
 
-UiRect& TeamChatRows::Pending(UiRect& rows, const TeamPendingChat& pending, const std::string& myName,
-                              std::function<void()> retry, const TeamChatSkin* skin)
+UiRect& TeamChatRow::Pending(UiRect& rows, const TeamPendingChat& pending, const std::string& myName,
+                             std::function<void()> retry, const TeamChatSkin* skin)
 {
     UiRect& row = Bubble(rows, myName, {pending.Text, pending.Failed ? TeamChatText::FailedNote() : ""}, true, skin);
     if (!pending.Failed)

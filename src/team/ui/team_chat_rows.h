@@ -75,7 +75,7 @@ enum class SystemTone
 };
 
 /// Builds the rows of the team chat: a bubble for each line, the player's own on the right.
-namespace TeamChatRows
+namespace TeamChatRow
 {
 /// "join" is a joining; "leave" and "kick" are a leaving.
 SystemTone Tone(const std::string& event);
@@ -92,5 +92,5 @@ UiRect& Pending(UiRect& rows, const TeamPendingChat& pending, const std::string&
 /// The pill and the words of a team event in the skin's look for its tone. A joining or a leaving without a pill of
 /// its own takes the plain one, with the plain words.
 void PaintSystem(Image* pill, Label* text, SystemTone tone, const TeamChatSkin& skin, float height);
-} // namespace TeamChatRows
+} // namespace TeamChatRow
 } // namespace Pourwell::Team

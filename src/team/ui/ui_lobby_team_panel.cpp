@@ -458,7 +458,7 @@ void UI_LobbyTeamPanel::AvoidKeyboard()
         return;
     UiLayout::Flush();
     if (!away)
-        ScrollChatToEnd();
+        ScrollToBottom();
     else
     {
         scroll->StopMovement();
@@ -528,28 +528,32 @@ void UI_LobbyTeamPanel::DrawChat()
     for (const TeamChatMessage& message : chat.Messages())
     {
         if (message.IsSystem)
-            TeamChatRows::System(rows, message, _chatSkin.Get());
+            TeamChatRow::System(rows, message, _chatSkin.Get());
         else
-            TeamChatRows::Message(rows, message, !message.UserId.empty() && message.UserId == me,
-                                  TeamInfoPresenter::FindMember(team, message.UserId, message.Name), _chatSkin.Get());
+            TeamChatRow::Message(rows, message, !message.UserId.empty() && message.UserId == me,
+                                 TeamInfoPresenter::FindMember(team, message.UserId, message.Name), _chatSkin.Get());
     }
     const std::string myName = PlayerData::CachedProfileName();
     for (const PendingChatPtr& pending : chat.Pending())
-    {
-        TeamChatRows::Pending(
-            rows, *pending, myName,
-            [pending] {
-                Forget([](PendingChatPtr line) -> Task<> { co_await TeamRuntime::RetryChatAsync(line); }(pending),
-                       "Chat retry");
-            },
-            _chatSkin.Get());
-    }
+        DrawPending(rows, pending, myName);
     if (follow)
-        ScrollChatToEnd();
+        ScrollToBottom();
     const std::optional<TeamChatMessage> newest =
         chat.Messages().empty() ? std::nullopt : std::optional(chat.Messages().back());
     SetNewMessageHint(TeamChatScroll::Hint(_newMessageHint, newest, _drawnLastSeq, follow, me));
     _drawnLastSeq = chat.LastSeq();
+}
+
+void UI_LobbyTeamPanel::DrawPending(UiRect& rows, const PendingChatPtr& pending, const std::string& myName)
+{
+    // A line on its way looks like the player's own; one that failed is sent again from a tap on its bubble.
+    TeamChatRow::Pending(
+        rows, *pending, myName,
+        [pending] {
+            Forget([](PendingChatPtr line) -> Task<> { co_await TeamRuntime::RetryChatAsync(line); }(pending),
+                   "Chat retry");
+        },
+        _chatSkin.Get());
 }
 
 Ref<ScrollView> UI_LobbyTeamPanel::ChatScrollView() const
@@ -673,7 +677,7 @@ Task<> UI_LobbyTeamPanel::GlideAsync(Ref<ScrollView> scroll, std::stop_token tok
     }
 }
 
-void UI_LobbyTeamPanel::ScrollChatToEnd()
+void UI_LobbyTeamPanel::ScrollToBottom()
 {
     if (const Ref<ScrollView> scroll = TeamViewKit::Find<ScrollView>(GetRect(), ChatScroll))
         scroll->SetNormalizedPosition(0.0f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tasks/cancellation.h"
+#include "team/team_chat_log.h"
 #include "team/team_service.h"
 #include "team/ui/keyboard_avoid.h"
 #include "team/ui/keyboard_input_preview.h"
@@ -101,6 +102,7 @@ private:
     void DrawInTeam(const TeamService& service);
     void FillResults(const std::vector<TeamSummary>& teams);
     void DrawChat();
+    void DrawPending(UiRect& rows, const PendingChatPtr& pending, const std::string& myName);
     void DrawChatBar();
     void WireChatInput();
     void ShowChatInputWhileFocused();
@@ -109,7 +111,7 @@ private:
     void OpenChatBar();
     void CloseChatBar();
     void SendChat();
-    void ScrollChatToEnd();
+    void ScrollToBottom();
     Ref<ScrollView> ChatScrollView() const;
     bool NearBottom() const;
     float Overflow() const;

@@ -61,7 +61,7 @@ TEST_F(TeamChatSkinTest, EventPillsTakeTheirTonesSpriteTintAndWords)
     UiRect& rows = Rows();
     for (const Case& c : cases)
     {
-        const UiRect& row = TeamChatRows::System(rows, {.IsSystem = true, .Name = "ann", .Event = c.event}, &skin);
+        const UiRect& row = TeamChatRow::System(rows, {.IsSystem = true, .Name = "ann", .Event = c.event}, &skin);
         EXPECT_EQ(ImageAt(row, "Pill").GetSprite()->name, c.sprite) << c.event;
         EXPECT_EQ(ImageAt(row, "Pill").GetColor(), c.tint) << c.event;
         EXPECT_EQ(LabelAt(row, "Text").GetColor(), c.text) << c.event;
@@ -73,12 +73,12 @@ TEST_F(TeamChatSkinTest, PillWithoutItsOwnSpriteFallsBackToThePlainOneAndFitsIts
     Skin().JoinPill = nullptr;
     Image& pill = Rows().Add<Image>();
     Label& text = pill.Object().CreateChild("Text").Add<Label>("", 32.0f);
-    TeamChatRows::PaintSystem(&pill, &text, SystemTone::Join, Skin(), 54);
+    TeamChatRow::PaintSystem(&pill, &text, SystemTone::Join, Skin(), 54);
     EXPECT_EQ(pill.GetSprite()->name, "system");
     EXPECT_EQ(text.GetColor(), Skin().SystemText);
     // Ends of 20 and 20 fit into 54; ends of 34 and 34 do not.
     EXPECT_FLOAT_EQ(pill.PixelsPerUnitMultiplier(), 1.0f);
-    TeamChatRows::PaintSystem(&pill, &text, SystemTone::Leave, Skin(), 54);
+    TeamChatRow::PaintSystem(&pill, &text, SystemTone::Leave, Skin(), 54);
     EXPECT_FLOAT_EQ(pill.PixelsPerUnitMultiplier(), 68.0f / 54.0f);
 }
 
@@ -86,14 +86,14 @@ TEST_F(TeamChatSkinTest, BubblesTakeTheSkinOfTheirSpeakerAndKeepTheirLookWithout
 {
     UiRect& rows = Rows();
     const TeamChatMessage line{.Seq = 1, .UserId = "ann", .Name = "ann", .Text = "hi"};
-    const UiRect& mine = TeamChatRows::Message(rows, line, true, {}, &Skin());
+    const UiRect& mine = TeamChatRow::Message(rows, line, true, {}, &Skin());
     EXPECT_EQ(ImageAt(mine, "Bubble").GetSprite()->name, "mine");
     EXPECT_EQ(LabelAt(mine, "Text").GetColor(), Skin().MineText);
-    const UiRect& theirs = TeamChatRows::Message(rows, line, false, {}, &Skin());
+    const UiRect& theirs = TeamChatRow::Message(rows, line, false, {}, &Skin());
     EXPECT_EQ(ImageAt(theirs, "Bubble").GetSprite()->name, "other");
     EXPECT_EQ(LabelAt(theirs, "Text").GetColor(), Skin().OtherText);
 
-    const UiRect& bare = TeamChatRows::Message(rows, line, true, {}, nullptr);
+    const UiRect& bare = TeamChatRow::Message(rows, line, true, {}, nullptr);
     EXPECT_NE(ImageAt(bare, "Bubble").GetSprite()->name, "mine");
     EXPECT_NE(LabelAt(bare, "Text").GetColor(), Skin().MineText);
 }

@@ -85,9 +85,9 @@ TEST_F(TeamScreens, ChatBubblesFitTheirWordsWithinTheirBounds)
     EXPECT_EQ(mine.Tail.x, 886);
     EXPECT_TRUE(mine.TailOnRight);
     EXPECT_EQ(TeamChatLayout::SystemPill(920, 300), (Rect{282, 0, 356, 54}));
-    EXPECT_EQ(TeamChatRows::Tone("kick"), SystemTone::Leave);
-    EXPECT_EQ(TeamChatRows::Tone("join"), SystemTone::Join);
-    EXPECT_EQ(TeamChatRows::Tone("leader"), SystemTone::Default);
+    EXPECT_EQ(TeamChatRow::Tone("kick"), SystemTone::Leave);
+    EXPECT_EQ(TeamChatRow::Tone("join"), SystemTone::Join);
+    EXPECT_EQ(TeamChatRow::Tone("leader"), SystemTone::Default);
 }
 
 TEST_F(TeamScreens, EmblemCatalogFallsBackToItsFirstEmblem)
