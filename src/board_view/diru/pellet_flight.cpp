@@ -152,13 +152,23 @@ PelletQuad Normal(const PelletPath& path, Core::FrameFacing facing)
 
 std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing facing)
 {
-    const float lagged = path.progress - TrailLag * Hash(path.seed, TimingHash);
+    return Trailing(path, facing, TrailDrawsOf(path.seed));
+}
+
+std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing facing, const TrailDraws& draws)
+{
+    const float lagged = path.progress - TrailLag * draws.lag;
     const float fade = 1.0f - InverseLerp(TrailFadeFrom, 1.0f, path.progress);
     if (IsTooShort(path.start, path.target) || lagged <= 0.0f || fade <= 0.0f)
         return {};
-    const float side = Signed(Hash(path.seed, SideHash)) * std::sin(Pi * lagged) * TrailSpread * path.grainSize;
+    const float side = Signed(draws.side) * std::sin(Pi * lagged) * TrailSpread * path.grainSize;
     return PelletQuad{NormalPosition(path, lagged, facing) + Sideways(path.start, path.target) * side,
-                      Lerp(TrailMinScale, 1.0f, Hash(path.seed, SizeHash)) * NormalSize * path.grainSize * fade};
+                      Lerp(TrailMinScale, 1.0f, draws.size) * NormalSize * path.grainSize * fade};
+}
+
+TrailDraws TrailDrawsOf(CellPos seed)
+{
+    return {Hash(seed, TimingHash), Hash(seed, SideHash), Hash(seed, SizeHash)};
 }
 
 PelletQuad Waiting(const PelletPath& path, float delayRemaining, float time)
@@ -213,3 +223,15 @@ std::optional<PelletQuad> ScatterDecoration(const PelletPath& path, Vec2 intake)
     return PelletQuad{quad.position, quad.size * fade};
 }
 } // namespace Pourwell::View::PelletFlight
+
+namespace Pourwell::View
+{
+TrailDraws TrailDrawCache::Of(Core::CellPos seed)
+{
+    const uint32_t mixed = static_cast<uint32_t>(seed.x) * 73856093u ^ static_cast<uint32_t>(seed.y) * 19349663u;
+    Entry& entry = _entries[mixed % Slots];
+    if (!entry.isSet || entry.seed != seed)
+        entry = {seed, true, PelletFlight::TrailDrawsOf(seed)};
+    return entry.draws;
+}
+} // namespace Pourwell::View

@@ -3,6 +3,7 @@
 #include "levels/model/cell_pos.h"
 
 #include <optional>
+#include <vector>
 
 namespace Pourwell::View
 {
@@ -33,6 +34,34 @@ struct PelletPath
     Core::CellPos seed;
 };
 
+/// What a trailing grain draws from its seed, each from 0 to 1: the same through the whole flight.
+struct TrailDraws
+{
+    float lag = 0.0f;
+    float side = 0.0f;
+    float size = 0.0f;
+};
+
+/// The draws of the seeds seen lately, so that a grain in flight makes them once rather than in every frame.
+class TrailDrawCache
+{
+public:
+    TrailDraws Of(Core::CellPos seed);
+
+private:
+    struct Entry
+    {
+        Core::CellPos seed;
+        bool isSet = false;
+        TrailDraws draws;
+    };
+
+    /// Some times the trailing grains of a busy board.
+    static constexpr size_t Slots = 16384;
+
+    std::vector<Entry> _entries = std::vector<Entry>(Slots);
+};
+
 /// Where a grain is drawn in each style of flight.
 namespace PelletFlight
 {
@@ -49,6 +78,9 @@ BeatTime VacuumPhase(float progress);
 PelletQuad Normal(const PelletPath& path, Core::FrameFacing facing);
 /// A smaller grain that lags behind a normal one; nothing before it sets off, and at the end.
 std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing facing);
+/// The same, with the draws of the path's seed made before.
+std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing facing, const TrailDraws& draws);
+TrailDraws TrailDrawsOf(Core::CellPos seed);
 /// It trembles more as its delay runs out. Time is the game's.
 PelletQuad Waiting(const PelletPath& path, float delayRemaining, float time);
 PelletQuad Focused(const PelletPath& path, int curveSign);

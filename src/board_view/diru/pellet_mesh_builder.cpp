@@ -37,8 +37,9 @@ PelletPath Reseeded(PelletPath path, CellPos offset)
 } // namespace
 
 PelletMeshBuilder::PelletMeshBuilder(Mesh& mesh, const Affine& worldToLocal, PathLookup pathOf,
-                                     std::optional<Vec2> intake, float time)
-    : _mesh(mesh), _worldToLocal(worldToLocal), _pathOf(std::move(pathOf)), _intake(intake), _time(time)
+                                     std::optional<Vec2> intake, float time, TrailDrawCache* trailDraws)
+    : _mesh(mesh), _worldToLocal(worldToLocal), _pathOf(std::move(pathOf)), _intake(intake), _time(time),
+      _trailDraws(trailDraws)
 {
 }
 
@@ -100,7 +101,10 @@ void PelletMeshBuilder::AddPellet(const Pellet& pellet, const PelletClock& clock
     const Color32 color = DiruPalette::Resolve(pellet.Color, pellet.Shade);
     AddQuad(Place(pellet, clock, path), color);
     for (int index = 1; index <= trailingGrains; ++index)
-        AddQuad(PelletFlight::Trailing(Reseeded(path, TrailSeedStep * index), pellet.Facing), color);
+    {
+        const PelletPath trail = Reseeded(path, TrailSeedStep * index);
+        AddQuad(PelletFlight::Trailing(trail, pellet.Facing, TrailDrawsOf(trail.seed)), color);
+    }
 }
 
 int PelletMeshBuilder::AddVacuumDecorations(const Pellet& pellet, const PelletClock& clock, int room)
@@ -120,6 +124,11 @@ int PelletMeshBuilder::AddVacuumDecorations(const Pellet& pellet, const PelletCl
             added += AddQuad(PelletFlight::ScatterDecoration(Reseeded(path, TrailSeedStep * index), *_intake), color);
     }
     return added;
+}
+
+TrailDraws PelletMeshBuilder::TrailDrawsOf(CellPos seed) const
+{
+    return _trailDraws ? _trailDraws->Of(seed) : PelletFlight::TrailDrawsOf(seed);
 }
 
 bool PelletMeshBuilder::AddQuad(const std::optional<PelletQuad>& quad, Color32 color)

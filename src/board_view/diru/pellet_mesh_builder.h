@@ -16,9 +16,10 @@ public:
 
     using PathLookup = std::function<PelletPath(const Core::Pellet&, const Core::PelletClock&)>;
 
-    /// Without an intake, the vacuum's pellets fly like those of a focused fill. Time is the game's.
-    PelletMeshBuilder(Mesh& mesh, const Affine& worldToLocal, PathLookup pathOf, std::optional<Vec2> intake,
-                      float time);
+    /// Without an intake, the vacuum's pellets fly like those of a focused fill. Time is the game's. The cache, when
+    /// given, keeps the trailing grains' draws from one frame to the next.
+    PelletMeshBuilder(Mesh& mesh, const Affine& worldToLocal, PathLookup pathOf, std::optional<Vec2> intake, float time,
+                      TrailDrawCache* trailDraws = nullptr);
 
     /// Replaces the mesh's content. The clocks are the pellets', at the same index.
     void Build(std::span<const Core::Pellet> pellets, std::span<const Core::PelletClock> clocks);
@@ -32,11 +33,13 @@ private:
     /// Returns how many it has added.
     int AddVacuumDecorations(const Core::Pellet& pellet, const Core::PelletClock& clock, int room);
     bool AddQuad(const std::optional<PelletQuad>& quad, Color32 color);
+    TrailDraws TrailDrawsOf(Core::CellPos seed) const;
 
     Mesh& _mesh;
     Affine _worldToLocal;
     PathLookup _pathOf;
     std::optional<Vec2> _intake;
     float _time;
+    TrailDrawCache* _trailDraws;
 };
 } // namespace Pourwell::View

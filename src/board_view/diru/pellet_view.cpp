@@ -57,7 +57,7 @@ void PelletView::OnLateUpdate()
     };
     const Core::PelletSystem& pellets = _session->Pellets();
     PelletMeshBuilder(_meshRenderer->GetMesh(), Object().WorldMatrix().Inverse(), pathOf, _vacuumWorldPosition,
-                      Time::Now())
+                      Time::Now(), &_trailDraws)
         .Build(pellets.Pellets(), pellets.Clocks());
 }
 

@@ -61,5 +61,6 @@ private:
     std::optional<Vec2> _vacuumWorldPosition;
     IntakeSource _vacuumIntakeSource;
     Lookups _lookups;
+    TrailDrawCache _trailDraws;
 };
 } // namespace Pourwell::View

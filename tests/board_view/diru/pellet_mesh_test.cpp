@@ -90,5 +90,22 @@ TEST(PelletMeshTest, CrowdsStayWithinTheirBudgets)
     EXPECT_EQ(Draw(focused, 400).size(), 400u);
     EXPECT_EQ(Draw(Flying(PelletReservation::Vacuum, 0.4f), 1000, Intake).size(), 1200u);
 }
+// More seeds than the cache has room for, each seen twice: what it gives back is always what the seed draws.
+TEST(PelletMeshTest, TheCacheOfTrailDrawsGivesWhatEachSeedDraws)
+{
+    TrailDrawCache cache;
+    for (int round = 0; round < 2; ++round)
+    {
+        for (int index = 0; index < 40000; ++index)
+        {
+            const CellPos seed{index % 300 - 50, index / 300};
+            const TrailDraws cached = cache.Of(seed);
+            const TrailDraws drawn = PelletFlight::TrailDrawsOf(seed);
+            ASSERT_EQ(std::tie(cached.lag, cached.side, cached.size), std::tie(drawn.lag, drawn.side, drawn.size))
+                << seed.x << ", " << seed.y;
+        }
+    }
+}
+
 } // namespace
 } // namespace Pourwell::View
