@@ -3,12 +3,14 @@
 #include "app/economy/item_shop.h"
 #include "app/feature/stage_participant.h"
 #include "app/root/game_services.h"
+#include "base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/screen.h"
 #include "game_scene/hud/stage_hud.h"
 #include "game_scene/root/stage_starter.h"
+#include "game_scene/ui/exit/game_exit_chain_factory.h"
 #include "game_scene/ui/exit/game_exit_confirm_popup.h"
 #include "game_scene/ui/fail/stage_failed_popup.h"
 #include "game_scene/ui/hud/ui_game_hud.h"
@@ -271,6 +273,23 @@ TEST_F(StagePopupsTest, TheExitConfirmationListsTheStakesAndIgnoresADoubleTap)
     EXPECT_EQ(_losses, 2);
     RunFor(3.0);
     EXPECT_FALSE(Stage().IsStageStarted());
+}
+
+TEST_F(StagePopupsTest, AStakeUnderANameThatNoStepHasIsRefusedAndLogged)
+{
+    std::vector<std::string> errors;
+    const Log::Sink earlier = Log::SetSink([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error)
+            errors.push_back(line);
+    });
+    AddStake("CoralGardn");
+    Log::SetSink(earlier);
+
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no exit step is named 'CoralGardn'"), std::string::npos);
+    EXPECT_FALSE(GameExitChainFactory::AnyWarns());
+    AddStake(GameExitChainFactory::CoralGardenStep);
+    EXPECT_TRUE(GameExitChainFactory::AnyWarns());
 }
 
 TEST_F(StagePopupsTest, HeartsThatFillWhileTheRefillIsOpenCannotBeBought)

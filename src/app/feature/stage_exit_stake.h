@@ -52,16 +52,6 @@ struct ExitContent
     std::function<bool(std::function<void()> cover, std::function<void()> finish)> presentLoss;
 };
 
-/// The steps of the exit chain, by the names under which the live events fill them.
-namespace GameExitChainFactory
-{
-inline constexpr std::string_view VadiruVidizStep = "VadiruVidiz";
-inline constexpr std::string_view DedOzavaStep = "DedOzava";
-inline constexpr std::string_view CoralGardenStep = "CoralGarden";
-inline constexpr std::string_view RuruzuzaZirurStep = "RuruzuzaZirur";
-inline constexpr std::string_view OtterRaceStep = "OtterRace";
-} // namespace GameExitChainFactory
-
 /// A warning with the title and the button that all events share.
 ContentExitWarningPresentation MakeExitWarning(StageExitIntent intent, std::string message, std::string listLabel,
                                                std::string badge = {});

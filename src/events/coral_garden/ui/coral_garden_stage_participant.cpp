@@ -14,6 +14,9 @@ namespace Pourwell::CoralGarden
 {
 namespace
 {
+/// The exit chain's step in which the tower puts its stake.
+constexpr std::string_view ExitStepName = "CoralGarden";
+
 /// Of the stage that is being played: its participant writes it when the stage is built and clears it when it goes.
 struct ClimbAtBuild
 {
@@ -130,7 +133,7 @@ std::optional<Game::ExitStake> CoralGardenStageParticipant::ExitStakeFor(Game::S
 {
     if (!_coralGardenLevel)
         return std::nullopt;
-    return Game::ExitStake{Game::GameExitChainFactory::CoralGardenStep,
+    return Game::ExitStake{ExitStepName,
                            {.shouldWarn = CoralGardenExitRuntime::ShouldShowWarning,
                             .present = PresentWarning,
                             .routeAccepted = RouteAccepted}};

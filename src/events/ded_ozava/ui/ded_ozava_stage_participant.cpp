@@ -22,6 +22,9 @@ namespace Pourwell::DedOzava
 {
 namespace
 {
+/// The exit chain's step in which the fishing race puts its stake.
+constexpr std::string_view ExitStepName = "DedOzava";
+
 /// Of the stage that is being played: each stage starts it anew when it is built.
 struct DedOzavaStageState
 {
@@ -163,7 +166,7 @@ std::optional<Game::ExitStake> DedOzavaStageParticipant::ExitStakeFor(Game::Stag
 {
     if (!_keepsProgress)
         return std::nullopt;
-    return Game::ExitStake{Game::GameExitChainFactory::DedOzavaStep,
+    return Game::ExitStake{ExitStepName,
                            {.shouldWarn = DedOzavaExitRuntime::ShouldShowWarning,
                             .present =
                                 [](int, Game::StageExitIntent intent) {

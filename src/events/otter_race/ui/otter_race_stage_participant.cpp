@@ -13,6 +13,9 @@ namespace Pourwell::OtterRace
 {
 namespace
 {
+/// The exit chain's step in which the race puts its stake.
+constexpr std::string_view ExitStepName = "OtterRace";
+
 /// Of the stage that is being played.
 struct RoundState
 {
@@ -81,7 +84,7 @@ std::optional<Game::ExitStake> OtterRaceStageParticipant::ExitStakeFor(Game::Sta
 {
     if (!Round().otterRaceRacing)
         return std::nullopt;
-    return Game::ExitStake{Game::GameExitChainFactory::OtterRaceStep, {.routeAccepted = LoseRoundOnce}};
+    return Game::ExitStake{ExitStepName, {.routeAccepted = LoseRoundOnce}};
 }
 
 std::optional<Game::ClearSlotBoard> OtterRaceStageParticipant::ClearBoard(Game::StageContext&)

@@ -12,6 +12,9 @@ namespace Pourwell::RuruzuzaZirur
 {
 namespace
 {
+/// The exit chain's step in which the ladder puts its stake.
+constexpr std::string_view ExitStepName = "RuruzuzaZirur";
+
 /// Of the stage that is being played: the stage scope clears it when a stage is built.
 struct ClearMultiplierState
 {
@@ -115,7 +118,7 @@ std::optional<Game::ExitStake> RuruzuzaZirurStageParticipant::ExitStakeFor(Game:
 {
     if (!IsRun())
         return std::nullopt;
-    return Game::ExitStake{Game::GameExitChainFactory::RuruzuzaZirurStep,
+    return Game::ExitStake{ExitStepName,
                            {.shouldWarn = RuruzuzaZirurExitRuntime::ShouldShowWarning,
                             .present = PresentWarning,
                             .routeAccepted = RuruzuzaZirurExitRuntime::RouteAccepted}};

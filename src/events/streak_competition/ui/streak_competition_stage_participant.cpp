@@ -15,6 +15,9 @@ namespace Pourwell::StreakCompetition
 {
 namespace
 {
+/// The exit chain's step in which the competition puts its stake.
+constexpr std::string_view ExitStepName = "VadiruVidiz";
+
 /// How the stage's analytics name the competition among the contents that a stage is played for.
 constexpr std::string_view AnalyticsContentId = "island_quest";
 
@@ -138,7 +141,7 @@ std::optional<Game::ExitStake> StreakCompetitionStageParticipant::ExitStakeFor(G
 {
     if (!_streakCompetitionWinCount)
         return std::nullopt;
-    return Game::ExitStake{Game::GameExitChainFactory::VadiruVidizStep,
+    return Game::ExitStake{ExitStepName,
                            {.shouldWarn = StreakCompetitionExitRuntime::ShouldShowWarning,
                             .present = PresentWarning,
                             .routeAccepted = RouteAccepted,

@@ -32,10 +32,20 @@ bool Warns(const ExitContent& content)
 {
     return content.shouldWarn && content.shouldWarn();
 }
+
+bool IsStep(std::string_view stepName)
+{
+    return std::ranges::any_of(Steps, [&](const auto& step) { return step.first == stepName; });
+}
 } // namespace
 
 void SetContent(std::string_view stepName, ExitContent content)
 {
+    if (!IsStep(stepName))
+    {
+        Log::Error("[GameExitChainFactory] no exit step is named '{0}'; its content is not kept", stepName);
+        return;
+    }
     ContentOf(stepName) = std::move(content);
 }
 

@@ -18,6 +18,15 @@ struct GameExitChainResult
 /// Builds the chain of the live events, in their fixed order. A step without content is silent and loses nothing.
 namespace GameExitChainFactory
 {
+/// The steps, by the names under which the live events fill them: each event gives its own step's name in its
+/// ExitStake, spelled as here.
+inline constexpr std::string_view VadiruVidizStep = "VadiruVidiz";
+inline constexpr std::string_view DedOzavaStep = "DedOzava";
+inline constexpr std::string_view CoralGardenStep = "CoralGarden";
+inline constexpr std::string_view RuruzuzaZirurStep = "RuruzuzaZirur";
+inline constexpr std::string_view OtterRaceStep = "OtterRace";
+
+/// A name that is not one of the steps above is refused with a log line, since no chain would ever ask it.
 void SetContent(std::string_view stepName, ExitContent content);
 
 ContentExitChain For(int levelIndex, StageExitIntent intent, const std::string& logOwner,
