@@ -71,6 +71,12 @@ uint64_t ColumnsBelow(int column, int word)
     return count >= WordBits ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
 }
 
+/// The cells of a word's mask. A whole word of them, as in a drained row, is common enough to be counted apart.
+int CellCount(uint64_t cells)
+{
+    return cells == ~uint64_t{0} ? WordBits : std::popcount(cells);
+}
+
 /// Takes the next set bit in scan order out of the bits and returns its index.
 template <bool Rightward>
 int TakeNextBit(uint64_t& bits)
@@ -395,7 +401,7 @@ private:
             if (const uint64_t pullers = empty & CellsUnderGrains(word); pullers != 0)
                 draws = PullGranularWord<Rightward>(word, empty, pullers, draws, choices);
             else
-                draws.Skip(DrawsPerCell * std::popcount(empty));
+                draws.Skip(DrawsPerCell * CellCount(empty));
         }
         return draws;
     }
@@ -423,7 +429,7 @@ private:
             PullOutsideWindowBits<Rightward>(word, pullers & ~inWindow, choices, pulls);
 
         if (pulls.unpassed != 0)
-            pulls.draws.Skip(DrawsPerCell * std::popcount(pulls.unpassed));
+            pulls.draws.Skip(DrawsPerCell * CellCount(pulls.unpassed));
         const uint64_t taken = above.window & ~pulls.window;
         _filledAbove[word] &= ~(taken >> 1);
         if ((taken & 1) != 0)
