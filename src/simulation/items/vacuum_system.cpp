@@ -102,7 +102,8 @@ int VacuumSystem::ServeGroup(ColorType color, int group, float seconds)
         demand += target.Deficit;
 
     const int stolen = std::min(CountOf(stealable), demand);
-    const int taken = _source.CollectRuns(color, demand - stolen, _sourcePositions, _sourceRuns, InGroup(group));
+    _sourceSamples.reserve(static_cast<size_t>(std::min(demand - stolen, _source.CountOf(color, InGroup(group)))));
+    const int taken = _source.CollectRuns(color, demand - stolen, _sourceSamples, _sourceRuns, InGroup(group));
     _lastFrameLaunchCount += taken;
     _pellets.ReserveMore(taken);
     NameSources();
@@ -140,7 +141,7 @@ void VacuumSystem::Launch(int firstGrain, int count, const ContainerModel& targe
             ++source;
         const Pellet pellet{.SourceArtId = source->ArtId,
                             .SourcePipeId = source->PipeId,
-                            .Start = _sourcePositions[grain],
+                            .Start = _sourceSamples[grain],
                             .Color = color,
                             .Shade = DrawPelletShade(_rng),
                             .Reservation = PelletReservation::Vacuum,

@@ -66,7 +66,7 @@ private:
     FrameDiruSource _source;
     SeededRandom _rng;
     /// Of the last collection, kept so that a vacuum's room is reused by the next.
-    std::vector<CellPos> _sourcePositions;
+    std::vector<CellPos> _sourceSamples;
     std::vector<FrameSourceRun> _sourceRuns;
     std::vector<LaunchSource> _launchSources;
     int _lastFrameLaunchCount = 0;
