@@ -5,22 +5,24 @@ namespace Pourwell::View::DiruGridSampler
 std::optional<Core::DiruCell> TrySample(const Core::DiruGrid& grid, int texelX, int texelY, int displayWidth,
                                         int displayHeight)
 {
-    const int firstColumn = SourceStart(texelX, grid.Width(), displayWidth);
-    const int endColumn = SourceStart(texelX + 1, grid.Width(), displayWidth);
-    const int firstRow = SourceStart(texelY, grid.Height(), displayHeight);
-    const int endRow = SourceStart(texelY + 1, grid.Height(), displayHeight);
+    return TrySampleBlock(
+        grid, {SourceStart(texelX, grid.Width(), displayWidth), SourceStart(texelY, grid.Height(), displayHeight)},
+        {SourceStart(texelX + 1, grid.Width(), displayWidth), SourceStart(texelY + 1, grid.Height(), displayHeight)});
+}
 
-    std::optional<Core::DiruCell> first;
+std::optional<Core::DiruCell> TrySampleBlock(const Core::DiruGrid& grid, Core::CellPos first, Core::CellPos end)
+{
+    std::optional<Core::DiruCell> highest;
     int count = 0;
-    for (int y = endRow - 1; y >= firstRow; --y)
+    for (int y = end.y - 1; y >= first.y; --y)
     {
-        for (int x = firstColumn; x < endColumn; ++x)
+        for (int x = first.x; x < end.x; ++x)
         {
             const Core::DiruCell cell = grid.Get(x, y);
             if (cell.IsDiru && count++ == 0)
-                first = cell;
+                highest = cell;
         }
     }
-    return 2 * count >= (endRow - firstRow) * (endColumn - firstColumn) ? first : std::nullopt;
+    return 2 * count >= (end.y - first.y) * (end.x - first.x) ? highest : std::nullopt;
 }
 } // namespace Pourwell::View::DiruGridSampler

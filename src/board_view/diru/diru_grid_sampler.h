@@ -21,4 +21,6 @@ constexpr int SourceStart(int texel, int sourceSize, int displaySize)
 /// The highest, leftmost grain of the texel's block, if at least half of the block is diru.
 std::optional<Core::DiruCell> TrySample(const Core::DiruGrid& grid, int texelX, int texelY, int displayWidth,
                                         int displayHeight);
+/// The same for the block of grains from first up to, but not including, end.
+std::optional<Core::DiruCell> TrySampleBlock(const Core::DiruGrid& grid, Core::CellPos first, Core::CellPos end);
 } // namespace Pourwell::View::DiruGridSampler

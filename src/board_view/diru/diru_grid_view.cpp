@@ -15,12 +15,22 @@ void DiruGridView::Bind(Core::DiruGrid& grid, float cellWorldSize, int grainsPer
     _downsampled = texelsPerCell < grainsPerCell;
     _width = _downsampled ? texelsPerCell * grid.Width() / grainsPerCell : grid.Width();
     _height = _downsampled ? texelsPerCell * grid.Height() / grainsPerCell : grid.Height();
+    _blockColumns = BlockStarts(_width, grid.Width());
+    _blockRows = BlockStarts(_height, grid.Height());
 
     _texture = Texture::Create(Bitmap(_width, _height), TextureFilter::Point);
     _spriteRenderer = Object().GetOrAdd<WorldSprite>();
     _spriteRenderer->SetSprite(
         Sprites::Create(_texture, {.pivot = {}, .pixelsPerUnit = static_cast<float>(texelsPerCell) / cellWorldSize}));
     Redraw();
+}
+
+std::vector<int> DiruGridView::BlockStarts(int texels, int grains)
+{
+    std::vector<int> starts;
+    for (int texel = 0; texel <= texels; ++texel)
+        starts.push_back(DiruGridSampler::SourceStart(texel, grains, texels));
+    return starts;
 }
 
 void DiruGridView::SetVisibility(std::optional<std::vector<bool>> visible)
@@ -89,7 +99,10 @@ void DiruGridView::PaintSampled(std::span<Color32> texels) const
         for (int x = 0; x < _width; ++x, ++index)
         {
             const bool shown = !_visible || (*_visible)[index];
-            const std::optional<Core::DiruCell> cell = shown ? TryGetTexel(x, y) : std::nullopt;
+            const std::optional<Core::DiruCell> cell =
+                shown ? DiruGridSampler::TrySampleBlock(*_grid, {_blockColumns[x], _blockRows[y]},
+                                                        {_blockColumns[x + 1], _blockRows[y + 1]})
+                      : std::nullopt;
             texels[index] = cell ? DiruPalette::Resolve(cell->Color, cell->Shade) : Color32{};
         }
     }

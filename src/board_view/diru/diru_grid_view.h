@@ -34,6 +34,8 @@ private:
     void PaintGrid(Bitmap& picture) const;
     /// For a picture smaller than its grid.
     void PaintSampled(std::span<Color32> texels) const;
+    /// The first grain of each texel's block along one side, and one past the last.
+    static std::vector<int> BlockStarts(int texels, int grains);
 
     Core::DiruGrid* _grid = nullptr;
     Ref<WorldSprite> _spriteRenderer;
@@ -42,6 +44,9 @@ private:
     int _width = 0;
     int _height = 0;
     bool _downsampled = false;
+    /// Of the blocks of grains that the texels of a smaller picture sample.
+    std::vector<int> _blockColumns;
+    std::vector<int> _blockRows;
     std::optional<DiruFall> _fall;
     float _fallElapsed = 0.0f;
 };
