@@ -158,6 +158,8 @@ void ProfilePanel::StartEditTutorial()
     auto& guide = RootRect().CreateChild("ProfileEditTutorialGuide").Add<View::DiruItemTutorialGuide>();
     _tutorialGuide = guide.Object();
     guide.Bind(*GetCanvas(), GameServices::Resource().Get<Sprite>("Tutorial_Pointer"), Color::Clear());
+    // The hand only shows the way to the editor: the player may still close the panel, and is shown it again next time.
+    guide.SetBlocking(false);
     guide.ShowButton(_editButton, EditPointerOffset);
 }
 

@@ -66,8 +66,10 @@ void FreeCashLinkPopup::Set(FreeCashEntryTrigger trigger)
     const FreeCashGrant reward = _service->LinkReward();
     FillChestTooltip(reward);
     // The chest holds the reward's items; without any there is nothing in it to show.
-    _chest->SetActive(!reward.Items.empty());
-    _chestInfo->SetActive(!reward.Items.empty());
+    const bool hasChest = !reward.Items.empty();
+    _chest->SetActive(hasChest);
+    _chestInfo->SetActive(hasChest);
+    _goldRow->SetAnchoredX(hasChest ? GoldRowBesideChestX : 0.0f);
     _newBadge->SetActive(trigger == FreeCashEntryTrigger::Unlock);
 
     FreeCashEntry::Track(_trigger, FreeCashPopupAction::View, Details());

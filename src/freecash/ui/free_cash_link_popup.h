@@ -42,6 +42,8 @@ private:
     void OnLink();
     void Claim();
     void CloseByPlayer();
+    static constexpr float GoldRowBesideChestX = -120.0f;
+
     void ToggleChestTooltip();
     void ShowChestTooltip();
     void HideChestTooltip(bool animated);
@@ -52,6 +54,8 @@ private:
     Ref<UI_Button> _link;
     Ref<Label> _linkLabel;
     Ref<Label> _goldLabel;
+    /// Beside the chest when the reward has one, in the middle of the card when it has none.
+    Ref<UiRect> _goldRow;
     Ref<UiRect> _newBadge;
     Ref<Label> _cashCopyLabel;
     Ref<UiRect> _noAdsSlot;

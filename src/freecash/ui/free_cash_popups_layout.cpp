@@ -52,7 +52,8 @@ void FreeCashLinkPopup::BuildLayout()
     UiRect& rewards = Kit::Card(frame.card, "SignupRewards", {{0, 40}, {760, 400}, Anchor::Bottom}, Tone::Gold);
     Kit::Tag(rewards, "Caption", Kit::Key(LocKey::FreeCash_SignupRewards), {{0, 30}, {420, 66}, Anchor::Top},
              Tone::Gold);
-    _goldLabel = GoldRow(rewards, {{-120, -40}, {440, 150}});
+    _goldLabel = GoldRow(rewards, {{GoldRowBesideChestX, -40}, {440, 150}});
+    _goldRow = _goldLabel->GetRect().Parent();
     const Kit::ButtonParts chest =
         Kit::SquareButton(rewards, "Chest", "common/chest", {{-70, -40}, {180, 180}, Anchor::Right}, Tone::Cream);
     _chest = chest;

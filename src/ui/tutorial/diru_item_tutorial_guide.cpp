@@ -73,6 +73,12 @@ void DiruItemTutorialGuide::Hide()
     _pointer->SetActive(false);
 }
 
+void DiruItemTutorialGuide::SetBlocking(bool blocking)
+{
+    if (_spotlight)
+        _spotlight->SetHitTarget(blocking);
+}
+
 std::optional<Vec2> DiruItemTutorialGuide::Target() const
 {
     return _locate ? std::optional(GetRect().LocalToScreen(_point)) : std::nullopt;

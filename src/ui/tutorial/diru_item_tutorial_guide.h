@@ -29,6 +29,9 @@ public:
     /// Nothing is dimmed, and touches reach the world.
     void ShowWorld(Ref<Camera> camera, Vec2 worldTarget);
     void Hide();
+    /// By default only the hole takes touches. Without blocking, the guide only shows the way, and every control under
+    /// it still works. Call it after Bind.
+    void SetBlocking(bool blocking);
     /// The screen point that it indicates; nothing while it is hidden.
     std::optional<Vec2> Target() const;
 
