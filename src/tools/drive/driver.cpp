@@ -5,6 +5,7 @@
 #include "engine/net/network.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/system/device.h"
 #include "server/game_server.h"
 
 #include <thread>
@@ -51,6 +52,8 @@ void Driver::Step(int frames)
     {
         Network::WaitUntilIdle(LongestHold);
         FrameLoop::Step(FrameSeconds);
+        if (_isOnScreen)
+            Draw();
         if (_wallClockStart)
         {
             ++_framesSinceWallClockStart;
@@ -66,6 +69,13 @@ void Driver::KeepToWallClock()
 {
     _wallClockStart = std::chrono::steady_clock::now();
     _framesSinceWallClockStart = 0;
+}
+
+void Driver::ShowOnScreen()
+{
+    if (std::exchange(_isOnScreen, true))
+        return;
+    _window.reset();
 }
 
 void Driver::Wait(double seconds)
@@ -135,7 +145,13 @@ Window& Driver::OpenWindow()
     if (std::exchange(_windowSize, size) != size)
         _window.reset();
     if (!_window)
-        _window.emplace(WindowOptions{.title = "pourwell-drive", .size = size, .offScreen = true});
+    {
+        // Named after its output folder, so that two games side by side can be told apart.
+        const std::string title = "pourwell-drive: " + std::filesystem::absolute(_outputFolder).filename().string();
+        _window.emplace(WindowOptions{.title = title, .size = size, .offScreen = !_isOnScreen});
+        // A window on the display would hand links and the clipboard to the desktop; the journey keeps them.
+        Device::Hooks() = {};
+    }
     return *_window;
 }
 

@@ -46,6 +46,9 @@ public:
     /// From here on, frames run no faster than the clock on the wall, for a journey that another game plays beside
     /// it: a wait for what the other game does then lasts as long for both.
     void KeepToWallClock();
+    /// From here on, the game is drawn in a window on the display after every frame, as the game itself shows it.
+    /// The window takes no input: the journey's commands stay the only hand on the game.
+    void ShowOnScreen();
 
     /// Real pointer events, at screen points. Each takes a frame or more.
     void Press(Vec2 point);
@@ -54,7 +57,7 @@ public:
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to, double seconds);
 
-    /// Draws the present frame, off screen.
+    /// Draws the present frame, off screen unless it is shown on screen.
     void Draw() { OpenWindow().Present(); }
     /// Draws it, and waits until it is rasterised, as a window on the screen does before the next frame.
     void DrawAndFinish();
@@ -74,6 +77,7 @@ private:
     /// Opened when something is first drawn.
     std::optional<Window> _window;
     Vec2Int _windowSize;
+    bool _isOnScreen = false;
     std::optional<Relaunch> _relaunch;
     double _patience = UsualPatience;
     bool _booted = false;

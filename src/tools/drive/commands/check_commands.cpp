@@ -40,6 +40,7 @@ void AddCheckCommands(CommandRegistry& registry)
                  [](Driver& driver, const JourneyLine& line) { driver.Faults().AllowMissing(line.Text()); });
     registry.Add("wall-clock", CommandKind::Lasting,
                  [](Driver& driver, const JourneyLine&) { driver.KeepToWallClock(); });
+    registry.Add("on-screen", CommandKind::Lasting, [](Driver& driver, const JourneyLine&) { driver.ShowOnScreen(); });
     registry.Add("verbose", CommandKind::Lasting,
                  [](Driver& driver, const JourneyLine&) { driver.Faults().SetVerbose(); });
 }
