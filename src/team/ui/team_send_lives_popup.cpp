@@ -46,7 +46,17 @@ constexpr float TextWidthBesideIcon = 150.0f;
 constexpr float ButtonFont = 40.0f;
 constexpr float SmallestButtonFont = 26.0f;
 
-UiRect& AddSendRow(UiRect& rows)
+/// A face of another colour over the green slab, under the words and the icons; hidden at first.
+void AddFace(UiRect& button, std::string_view name, Tone tone)
+{
+    Image& face = Kit::Capsule(button, std::string(name), Kit::ToneSprite("button", tone), {{}, SendButtonSize});
+    face.SetHitTarget(false);
+    face.Object().SetAsFirstSibling();
+    face.Object().SetActive(false);
+}
+} // namespace
+
+UiRect& TeamSendLivesPopup::AddRow(UiRect& rows)
 {
     UiRect& row = TeamMemberRow::Add(rows);
     if (const Ref<SceneObject> level = row.Object().TryFind("Level"))
@@ -55,15 +65,14 @@ UiRect& AddSendRow(UiRect& rows)
     button.label->SetAutoSize(SmallestButtonFont, ButtonFont);
     button.label->GetRect().Place(ButtonTextPlace, ButtonTextSize);
     UiRect& face = button.button.GetRect();
-    Kit::Picture(face, std::string(TeamSendLivesPopup::ButtonHeart), "common/heart",
-                 {{FaceIconX, 4}, {FaceIconSize, FaceIconSize}})
+    AddFace(face, ButtonBlue, Tone::Blue);
+    AddFace(face, ButtonGray, Tone::Grey);
+    Kit::Picture(face, std::string(ButtonHeart), "common/heart", {{FaceIconX, 4}, {FaceIconSize, FaceIconSize}})
         .SetHitTarget(false);
-    Kit::Picture(face, std::string(TeamSendLivesPopup::ButtonCheck), "common/check",
-                 {{FaceIconX, 4}, {FaceIconSize, FaceIconSize}})
+    Kit::Picture(face, std::string(ButtonCheck), "common/check", {{FaceIconX, 4}, {FaceIconSize, FaceIconSize}})
         .SetHitTarget(false);
     return row;
 }
-} // namespace
 
 std::vector<TeamMember> TeamSendLivesPresenter::Rows(const std::optional<TeamInfo>& team, const std::string& myUserId)
 {
@@ -185,7 +194,7 @@ void TeamSendLivesPopup::Redraw()
     const Ref<TeamSendLivesPopup> self = *this;
     for (const TeamMember& member : rows)
     {
-        UiRect& row = AddSendRow(UiRect::Of(*rowsObject));
+        UiRect& row = AddRow(UiRect::Of(*rowsObject));
         TeamMemberRow::Fill(row, member, myId, false);
         const SendButtonModel button =
             TeamSendLivesPresenter::Button(member, hearts, online, config, service->IsSendingHeart(member.UserId));
@@ -202,19 +211,22 @@ void TeamSendLivesPopup::Redraw()
 
 void TeamSendLivesPopup::SkinButton(UiRect& row, HeartButtonState state)
 {
-    const Ref<UI_Button> button = TeamViewKit::Find<UI_Button>(row, RowButton);
-    if (!button)
+    const Ref<UiRect> face = TeamViewKit::Find<UiRect>(row, RowButton);
+    if (!face)
         return;
-    // Grey while nothing can be sent, blue for a mate whose lives are full, green to send.
+    // Grey while nothing can be sent, blue for a mate whose lives are full, the green slab itself to send.
     const bool gray = state == HeartButtonState::Offline || state == HeartButtonState::Sent ||
                       state == HeartButtonState::DailyLimitReached;
-    Kit::SetTone(*button, gray ? Tone::Grey : state == HeartButtonState::ReceiverFull ? Tone::Blue : Tone::Green);
-    const UiRect& face = button->GetRect();
+    const bool blue = state == HeartButtonState::ReceiverFull;
     const bool heart = state == HeartButtonState::Sendable;
     const bool check = state == HeartButtonState::Sent;
-    TeamViewKit::Active(face, ButtonHeart, heart);
-    TeamViewKit::Active(face, ButtonCheck, check);
-    if (const Ref<UiRect> text = TeamViewKit::Find<UiRect>(face, "Text"))
+    TeamViewKit::Active(*face, ButtonGray, gray);
+    TeamViewKit::Active(*face, ButtonBlue, blue);
+    TeamViewKit::Active(*face, ButtonHeart, heart);
+    TeamViewKit::Active(*face, ButtonCheck, check);
+    if (const Ref<Label> label = TeamViewKit::Find<Label>(*face, "Text"))
+        label->SetStyle(Kit::ToneOutline(gray ? Tone::Grey : blue ? Tone::Blue : Tone::Green));
+    if (const Ref<UiRect> text = TeamViewKit::Find<UiRect>(*face, "Text"))
     {
         const bool beside = heart || check;
         text->SetSizeDelta({beside ? TextWidthBesideIcon : ButtonTextSize.x, ButtonTextSize.y});

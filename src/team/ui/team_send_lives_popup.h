@@ -35,6 +35,7 @@ public:
     static constexpr std::string_view Header = "Popup/Content/Summary/Header";
     static constexpr std::string_view Reset = "Popup/Content/Summary/Reset";
     static constexpr std::string_view Gauge = "Popup/Content/Summary/Gauge";
+    static constexpr std::string_view GaugeFill = "Popup/Content/Summary/Gauge/Fill Area/Fill";
     static constexpr std::string_view Rows = "Popup/Content/Scroll/Viewport/Rows";
     static constexpr std::string_view Footer = "Popup/Content/Footer";
     static constexpr std::string_view MyCard = "Popup/Content/Summary";
@@ -42,6 +43,8 @@ public:
     static constexpr std::string_view SendAllButton = "Popup/Buttons/Button_SendAll";
     static constexpr std::string_view GoldGain = "Popup/GoldGain";
     static constexpr std::string_view RowButton = "Button";
+    static constexpr std::string_view ButtonGray = "Gray";
+    static constexpr std::string_view ButtonBlue = "Blue";
     static constexpr std::string_view ButtonHeart = "Heart";
     static constexpr std::string_view ButtonCheck = "Check";
     /// From the top-right corner of the button that sent.
@@ -50,7 +53,10 @@ public:
     void BuildLayout();
     void Set();
     void Redraw();
-    /// The send button's face for a mate's state: its tone, and the heart or the check mark.
+    /// An empty mate's row at the end of the rows, with its send "Button" and the button's faces.
+    static UiRect& AddRow(UiRect& rows);
+    /// The send button's face for a mate's state: the grey or the blue face over the green one, and the heart or
+    /// the check mark.
     static void SkinButton(UiRect& row, HeartButtonState state);
 
 private:

@@ -7,6 +7,20 @@
 
 namespace Pourwell::Team
 {
+namespace
+{
+/// Puts the gauge's fill into a "Fill Area" that covers the whole track, beneath the gauge's text.
+void NestFillInArea(UiRect& track)
+{
+    const Ref<SceneObject> fill = track.Object().TryFind("Fill");
+    if (!fill)
+        return;
+    UiRect& area = track.CreateChild("Fill Area").Stretch();
+    area.Object().SetAsFirstSibling();
+    fill->SetParent(area.Object());
+}
+} // namespace
+
 void TeamSendLivesPopup::BuildLayout()
 {
     const Kit::PopupFrame frame = BuildFrame({960, 1560});
@@ -14,7 +28,8 @@ void TeamSendLivesPopup::BuildLayout()
     TeamMemberProfile::AddAvatar(summary, {{25, 0}, {170, 170}, Anchor::Left});
     Kit::Paragraph(summary, "MyName", {}, {{220, 62}, {580, 64}, Anchor::Left}, 46).SetAlign(TextAlign::Left);
     Kit::Picture(summary, "Heart", "common/heart", {{214, -6}, {70, 70}, Anchor::Left});
-    Kit::Progress(summary, "Gauge", {{290, -6}, {330, 50}, Anchor::Left}, Tone::Red);
+    const Kit::ProgressBar& gauge = Kit::Progress(summary, "Gauge", {{290, -6}, {330, 50}, Anchor::Left}, Tone::Red);
+    NestFillInArea(UiRect::Of(gauge.Object()));
     Kit::Paragraph(summary, "Header", {}, {{640, -6}, {170, 60}, Anchor::Left}, 44).SetAlign(TextAlign::Left);
     Kit::Picture(summary, "Clock", "common/clock", {{222, -76}, {54, 54}, Anchor::Left});
     Kit::Paragraph(summary, "Reset", {}, {{290, -76}, {400, 50}, Anchor::Left}, 38).SetAlign(TextAlign::Left);

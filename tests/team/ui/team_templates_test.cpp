@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "support/services/services_test.h"
 #include "team/ui/team_gold_gain.h"
+#include "team/ui/team_send_lives_popup.h"
 #include "team/ui/team_toast.h"
 #include "team/ui/team_tutorial.h"
 #include "team/ui/team_view_kit.h"
@@ -130,6 +131,35 @@ TEST_F(TeamTemplates, ClearingAListKeepsItsTemplatesAndLetsItsEmptySpaceTakeDrag
         left.push_back(child->Name());
     EXPECT_EQ(left, (std::vector<std::string>{"RowTemplate", "EmblemTemplate"}));
     EXPECT_TRUE(viewport->IsHitTarget());
+}
+
+TEST_F(TeamTemplates, SendButtonShowsTheFacesOfEachState)
+{
+    UiRect& rows = Canvas::Create("Rows").GetRect();
+    UiRect& row = TeamSendLivesPopup::AddRow(rows);
+    const SceneObject& button = *row.Object().TryFind("Button");
+    const auto shown = [&button] {
+        std::string faces;
+        for (const char* face : {"Gray", "Blue", "Heart", "Check"})
+            faces += button.TryFind(face)->IsActiveSelf() ? std::string(face) + " " : "";
+        return faces;
+    };
+    struct Case
+    {
+        HeartButtonState state;
+        std::string faces;
+    };
+    for (const auto& [state, faces] :
+         {Case{HeartButtonState::Sendable, "Heart "}, Case{HeartButtonState::Sent, "Gray Check "},
+          Case{HeartButtonState::Offline, "Gray "}, Case{HeartButtonState::DailyLimitReached, "Gray "},
+          Case{HeartButtonState::ReceiverFull, "Blue "}})
+    {
+        TeamSendLivesPopup::SkinButton(row, state);
+        EXPECT_EQ(shown(), faces) << static_cast<int>(state);
+    }
+    // The other faces lie beneath the words.
+    EXPECT_LT(button.TryFind("Gray")->SiblingIndex(), button.TryFind("Text")->SiblingIndex());
+    EXPECT_LT(button.TryFind("Blue")->SiblingIndex(), button.TryFind("Text")->SiblingIndex());
 }
 } // namespace
 } // namespace Pourwell::Team
