@@ -1,5 +1,6 @@
 #include "team/ui/team_info_popup.h"
 
+#include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/ui_layout.h"
@@ -181,9 +182,7 @@ void TeamInfoPopup::Redraw()
     }
     const TeamInfo& team = *service->State().Team;
     const TeamRole myRole = service->State().Role;
-    int best = 0;
-    for (const TeamMember& member : team.Members)
-        best = std::max(best, member.Level());
+    const int best = TeamInfoPresenter::BestLevel(team, TeamViewKit::MyUserId(), PlayerData::ClearLevel());
 
     const UiRect& root = RootRect();
     TeamViewKit::Emblem(root, Emblem, team.Data.Emblem);

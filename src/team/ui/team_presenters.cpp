@@ -94,6 +94,14 @@ bool TeamInfoPresenter::CanSeeRequests(TeamRole role)
     return role == TeamRole::Vice || role == TeamRole::Leader;
 }
 
+int TeamInfoPresenter::BestLevel(const TeamInfo& team, const std::string& myUserId, int myClearLevel)
+{
+    int best = 0;
+    for (const TeamMember& member : team.Members)
+        best = std::max(best, member.UserId == myUserId ? std::max(member.Level(), myClearLevel) : member.Level());
+    return best;
+}
+
 std::string TeamListPresenter::Header(const std::optional<std::string>& query, int count)
 {
     if (!query || Trim(*query).empty())

@@ -52,6 +52,8 @@ std::vector<MemberAction> Actions(TeamRole myRole, const TeamMember& target, con
 LeaveMode Leave(TeamRole myRole, int memberCount);
 bool CanEdit(TeamRole role);
 bool CanSeeRequests(TeamRole role);
+/// The highest level in the team. The player's own is known here even before their profile reaches the cloud.
+int BestLevel(const TeamInfo& team, const std::string& myUserId, int myClearLevel);
 } // namespace TeamInfoPresenter
 
 namespace TeamListPresenter

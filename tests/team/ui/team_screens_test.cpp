@@ -147,6 +147,17 @@ TEST_F(TeamScreens, MemberActionsFollowTheRoles)
     EXPECT_EQ(order, (std::vector<std::string>{"d", "b", "c", "a"}));
 }
 
+TEST_F(TeamScreens, BestLevelCountsThePlayersOwnLevelBeforeTheirProfileIsUp)
+{
+    const TeamInfo newTeam{.Members = {Member("me", TeamRole::Leader)}};
+    EXPECT_EQ(TeamInfoPresenter::BestLevel(newTeam, "me", 85), 85);
+    const TeamInfo team{.Members = {Member("me", TeamRole::Member, 40), Member("a", TeamRole::Leader, 120),
+                                    Member("b", TeamRole::Member)}};
+    EXPECT_EQ(TeamInfoPresenter::BestLevel(team, "me", 90), 120);
+    EXPECT_EQ(TeamInfoPresenter::BestLevel(team, "a", 0), 120);
+    EXPECT_EQ(TeamInfoPresenter::BestLevel(TeamInfo{}, "me", 85), 0);
+}
+
 TEST_F(TeamScreens, ToastsTellTheCooldownAndTheLimitsOfTheSettings)
 {
     constexpr std::int64_t Hour = 3'600'000;
