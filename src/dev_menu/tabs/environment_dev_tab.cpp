@@ -47,7 +47,8 @@ std::string GameTime(bool local)
 EnvironmentDevTab::EnvironmentDevTab(IDevMenuActions& actions, DevStatus status, std::function<void()> closePopup,
                                      std::function<DevActionResult()> resetAndRestart)
     : _actions(actions), _status(std::move(status)), _closePopup(std::move(closePopup)),
-      _resetAndRestart(resetAndRestart ? std::move(resetAndRestart) : DevAppReset::Restart)
+      _resetAndRestart(resetAndRestart ? std::move(resetAndRestart) : DevAppReset::Restart), _language(_status),
+      _time(_status), _accountId(_status), _serverSegment(_status), _notifications(_status)
 {
     if (!_closePopup)
         throw ArgumentError("closePopup");
@@ -71,11 +72,11 @@ void EnvironmentDevTab::Build(IDevTabBuilder& builder)
     builder.Label("광고 제거 상태", OnOff(_actions.AdsRemoved()), [this] { return OnOff(_actions.AdsRemoved()); });
     builder.Label("UI 숨김 상태", OnOff(_actions.UiHidden()), [this] { return OnOff(_actions.UiHidden()); });
 
-    LanguageDevSection(_status).Build(builder);
-    TimeDevSection(_status).Build(builder);
-    AccountIdDevSection(_status).Build(builder);
-    ServerSegmentDevSection(_status).Build(builder);
-    NotificationDevSection(_status).Build(builder);
+    _language.Build(builder);
+    _time.Build(builder);
+    _accountId.Build(builder);
+    _serverSegment.Build(builder);
+    _notifications.Build(builder);
 }
 
 void EnvironmentDevTab::Report(const DevActionResult& result) const

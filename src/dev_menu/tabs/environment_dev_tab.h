@@ -6,26 +6,6 @@
 
 namespace Pourwell
 {
-/// The third tab: the data reset, ads removal, the hidden play screen, then the language, the clock shift, the
-/// account ids, the server's segments and reports, and a test notification, each a section of its own.
-class EnvironmentDevTab final : public IDevTabPresenter
-{
-public:
-    EnvironmentDevTab(IDevMenuActions& actions, DevStatus status, std::function<void()> closePopup,
-                      std::function<DevActionResult()> resetAndRestart = nullptr);
-
-    void Build(IDevTabBuilder& builder) override;
-
-private:
-    void Report(const DevActionResult& result) const;
-    void ChangeUiHidden(bool hidden);
-
-    IDevMenuActions& _actions;
-    DevStatus _status;
-    std::function<void()> _closePopup;
-    std::function<DevActionResult()> _resetAndRestart;
-};
-
 /// The game's three languages.
 class LanguageDevSection
 {
@@ -106,5 +86,30 @@ public:
 
 private:
     DevStatus _status;
+};
+/// The third tab: the data reset, ads removal, the hidden play screen, then the language, the clock shift, the
+/// account ids, the server's segments and reports, and a test notification, each a section of its own.
+class EnvironmentDevTab final : public IDevTabPresenter
+{
+public:
+    EnvironmentDevTab(IDevMenuActions& actions, DevStatus status, std::function<void()> closePopup,
+                      std::function<DevActionResult()> resetAndRestart = nullptr);
+
+    void Build(IDevTabBuilder& builder) override;
+
+private:
+    void Report(const DevActionResult& result) const;
+    void ChangeUiHidden(bool hidden);
+
+    IDevMenuActions& _actions;
+    DevStatus _status;
+    std::function<void()> _closePopup;
+    std::function<DevActionResult()> _resetAndRestart;
+    // The rows' buttons call back into these, so they live as long as the tab.
+    LanguageDevSection _language;
+    TimeDevSection _time;
+    AccountIdDevSection _accountId;
+    ServerSegmentDevSection _serverSegment;
+    NotificationDevSection _notifications;
 };
 } // namespace Pourwell
