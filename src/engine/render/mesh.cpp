@@ -144,7 +144,16 @@ void Mesh::AddQuad(const Vertex& first, const Vertex& second, const Vertex& thir
     vertices.push_back(second);
     vertices.push_back(third);
     vertices.push_back(fourth);
-    indices.insert(indices.end(), {start, start + 1, start + 2, start + 2, start + 3, start});
+    // Written in place: inserting a list of six is a call of its own, and most meshes are made of quads.
+    const size_t at = indices.size();
+    indices.resize(at + 6);
+    const std::span<std::uint32_t, 6> quad(indices.data() + at, 6);
+    quad[0] = start;
+    quad[1] = start + 1;
+    quad[2] = start + 2;
+    quad[3] = start + 2;
+    quad[4] = start + 3;
+    quad[5] = start;
 }
 
 void Mesh::AddRect(const Rect& rect, const Rect& uv, Color32 color, Vec4 data)
