@@ -23,21 +23,6 @@ namespace
 /// show the rewards app's bills and the weekly room's medals.
 constexpr std::array PopupFolders{"common",    "store",   "store/backdrop", "profile",    "hud",
                                   "particles", "mailbox", "freecash",       "leaderboard"};
-/// The folders of the live events' and the teams' drawings, which their popups over the lobby are made of.
-constexpr std::array LobbyFeatureFolders{"coral",
-                                         "ded_ozava",
-                                         "endless_treasure",
-                                         "firework",
-                                         "otter_race",
-                                         "season_pass",
-                                         "streak_competition",
-                                         "team",
-                                         "rigs/otter",
-                                         "rigs/coral_chest",
-                                         "rigs/supply_crate",
-                                         "rigs/arena_entrance",
-                                         "rigs/milestone_chest",
-                                         "rigs/submarine"};
 /// The folder of the tables of names.
 constexpr std::string_view NameTables = "TextAsset";
 /// Letters laid out at a time.
@@ -70,17 +55,6 @@ std::u32string LettersOf(const std::string& languageCode)
             letters.insert(letter);
     }
     return Shown(letters);
-}
-
-Task<> ReadPicturesAsync(std::stop_token cancel)
-{
-    FrameWorkBudget budget;
-    for (bool loadedOne = true; loadedOne;)
-    {
-        co_await budget.BeforeWorkAsync(cancel);
-        const FrameWorkBudget::Scope measured = budget.Measure();
-        loadedOne = RenderPreload::LoadNext();
-    }
 }
 
 /// The letters of the shipped tables of names, which the rankings' rivals are given whatever the player's language.
@@ -126,16 +100,26 @@ Task<> PicturesAsync(std::stop_token cancel)
     AskForShaders();
     for (const char* folder : PopupFolders)
         RenderPreload::Folder(folder);
-    return ReadPicturesAsync(std::move(cancel));
+    FrameWorkBudget budget;
+    for (bool loadedOne = true; loadedOne;)
+    {
+        co_await budget.BeforeWorkAsync(cancel);
+        const FrameWorkBudget::Scope measured = budget.Measure();
+        loadedOne = RenderPreload::LoadNext();
+    }
 }
 
-Task<> LobbyAheadAsync(std::function<bool()> isIdle, std::stop_token cancel)
+Task<> NameLettersAsync(std::function<bool()> isIdle, std::stop_token cancel)
 {
-    co_await Wait::Until(std::move(isIdle), cancel);
-    for (const char* folder : LobbyFeatureFolders)
-        RenderPreload::Folder(folder);
-    co_await ReadPicturesAsync(cancel);
-    co_await LettersAsync(NameTableLetters(), cancel);
+    const std::u32string letters = NameTableLetters();
+    for (std::size_t first = 0; first < letters.size(); first += GlyphsPerStep)
+    {
+        // At the end of an idle frame, so that no popup opens in a frame that renders them.
+        do
+            co_await Wait::EndOfFrame(cancel);
+        while (!isIdle());
+        TextLayout::RenderGlyphs(std::u32string_view(letters).substr(first, GlyphsPerStep));
+    }
 }
 
 Task<> GlyphsAsync(std::stop_token cancel)

@@ -11,10 +11,9 @@ namespace Pourwell::DrawingPreload
 /// Reads the pictures that the lobby's popups share and has every shader compiled, a little in each frame, so that a
 /// popup's first frame costs no more than its others. It ends when all is read; the renderer uploads as it draws.
 Task<> PicturesAsync(std::stop_token cancel);
-/// Once the lobby is idle, reads the pictures of the live events' and the teams' popups, which are for the lobby alone
-/// (a run of stages does not hold them), and renders the letters of the shipped tables of names, which the rankings'
-/// rivals show in every language; a little in each frame.
-Task<> LobbyAheadAsync(std::function<bool()> isIdle, std::stop_token cancel);
+/// Renders the letters of the shipped tables of names, which the rankings' rivals show in every language, a few at the
+/// end of each frame in which the lobby is idle.
+Task<> NameLettersAsync(std::function<bool()> isIdle, std::stop_token cancel);
 /// Renders the letters of the current language's texts, a little in each frame. Start it once the language is known.
 Task<> GlyphsAsync(std::stop_token cancel);
 /// Renders these letters, a little in each frame: those of texts that no table holds, which a screen will show.
