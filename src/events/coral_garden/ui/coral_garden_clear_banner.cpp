@@ -3,6 +3,8 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/controls.h"
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "ui/clear_slot_waiter.h"
@@ -13,34 +15,66 @@ namespace Pourwell::CoralGarden
 {
 namespace
 {
-constexpr float TrackWidth = 760.0f;
-constexpr float TrackY = -40.0f;
+constexpr Vec2 CardSize{920.0f, 330.0f};
+/// The lane lies inside the card's rim and clips what runs past the strip's edges.
+const Kit::Box LaneBox{{0.0f, -35.0f}, {CardSize.x - 28.0f, 250.0f}};
+constexpr float TrackY = -5.0f;
+constexpr float TrackHeight = 44.0f;
+constexpr float FillHeight = 36.0f;
+
+/// Where a rectangle's left and right edges lie, at its vertical centre, in another rectangle's space.
+std::pair<float, float> HorizontalEdgesIn(const UiRect& rect, const UiRect& space)
+{
+    const Rect inSpace = rect.RectIn(space.Object());
+    return {inSpace.x, inSpace.XMax()};
+}
+
+void CentreHorizontally(UiRect& rect, float left, float right)
+{
+    rect.SetAnchoredX((left + right) / 2.0f);
+    rect.SetWidth(std::max(0.0f, right - left));
+}
+
+/// The fill runs from its area's left edge to the slider's share of it, with offsets of its own.
+UiRect& AnchoredFill(UiRect& fillArea)
+{
+    UiRect& fill = Kit::Capsule(fillArea, "Fill", Kit::ToneSprite("bar", Tone::Green), {{}, {}}).GetRect();
+    fill.SetAnchors(Anchor::BottomLeft, Anchor::TopLeft);
+    fill.SetOffsets({}, {});
+    return fill;
+}
 } // namespace
 
 CoralGardenClearBanner& CoralGardenClearBanner::Create(UiRect& slot)
 {
-    UiRect& root = Kit::Fill(slot, "CoralGardenBanner");
+    UiRect& root = Kit::Card(slot, "CoralGardenBanner", {{}, CardSize}, Tone::Blue);
     auto& banner = root.Add<CoralGardenClearBanner>();
     banner._root = root;
-    UiRect& card = Kit::Card(root, "Card", {{}, {920, 330}}, Tone::Blue);
-    Kit::Picture(card, "Icon", "coral/icon", {{-380, 100}, {100, 100}});
-    Kit::Text(card, "Title", Kit::Key("Coral_Title"), {{-110, 100}, {420, 80}}, 54, Tone::Blue);
-    Kit::Picture(card, "Clock", "common/clock", {{200, 100}, {60, 60}});
-    banner._remainingLabel = Kit::Tag(card, "Remaining", {}, {{320, 100}, {200, 58}});
+    banner._markerNormalizedXs = {0.1f, 0.37f, 0.63f, 0.9f};
+    banner._markerLocked = "coral/marker_locked";
+    banner._markerReached = "coral/marker_reached";
+    banner._markerClaimed = "coral/marker_claimed";
+    Kit::Picture(root, "Icon", "coral/icon", {{-380, 112}, {84, 84}});
+    Kit::Text(root, "Title", Kit::Key("Coral_Title"), {{-110, 110}, {420, 80}}, 54, Tone::Blue);
+    Kit::Picture(root, "Clock", "common/clock", {{200, 110}, {60, 60}});
+    banner._remainingLabel = Kit::Tag(root, "Remaining", {}, {{320, 110}, {200, 58}});
 
-    UiRect& track = Kit::Well(card, "Track", {{0, TrackY}, {TrackWidth, 44}}, Tone::Blue);
-    banner._trackVisual = track;
-    Image& fill = Kit::Capsule(track, "Fill", Kit::ToneSprite("bar", Tone::Green), {{}, {TrackWidth, 36}});
-    fill.SetFill(FillMethod::FromLeft, 0.0f);
-    banner._gaugeSlider = fill;
+    UiRect& lane = Kit::Node(root, "Lane", LaneBox);
+    lane.Add<RectClip>();
+    banner._trackVisual = Kit::Well(lane, "Track", {{0, TrackY}, {CardSize.x, TrackHeight}}, Tone::Blue);
+    UiRect& gauge = Kit::Fill(lane, "Gauge");
+    auto& slider = gauge.Add<Slider>();
+    slider.SetInteractable(false);
+    UiRect& fillArea = Kit::Node(gauge, "FillArea", {{0, TrackY}, {CardSize.x, FillHeight}});
+    slider.SetFill(AnchoredFill(fillArea));
+    banner._gaugeSlider = slider;
     for (int index = 0; index < MarkerSlotCount; ++index)
     {
-        Image& marker = Kit::Picture(track, Format("Marker_{0}", index), banner._markerLocked, {{}, {84, 84}});
+        Image& marker = Kit::Picture(gauge, Format("Marker_{0}", index), banner._markerLocked, {{0, TrackY}, {84, 84}});
         Label& label = Kit::Text(marker.GetRect(), "Label", {}, {{0, -66}, {120, 50}}, 38, Tone::Blue);
         banner._markerSlots.push_back({marker, label});
     }
-    Image& submarine = Kit::Picture(track, "Submarine", "coral/submarine", {{0, 70}, {150, 110}});
-    banner._submarine = submarine.GetRect();
+    banner._submarine = Kit::Picture(gauge, "Submarine", "coral/submarine", {{0, TrackY + 60}, {130, 95}}).GetRect();
     return banner;
 }
 
@@ -51,40 +85,83 @@ void CoralGardenClearBanner::Bind(const std::optional<CoralGardenSnapshot>& snap
     _yieldFade.Kill();
     if (_yieldGroup)
         _yieldGroup->SetAlpha(1.0f);
-    _root->SetActive(presentation.IsVisible);
+    if (_root)
+        _root->SetActive(presentation.IsVisible);
     _submarineTween.Kill();
     if (!presentation.IsVisible)
     {
         Completed.Raise();
         return;
     }
-    _remainingLabel->SetText(presentation.RemainingLabel);
-    BindMarkers(snapshot);
+    if (_remainingLabel)
+        _remainingLabel->SetText(presentation.RemainingLabel);
+    LayOutHorizontally();
+    const std::vector<CoralGardenBannerSlotModel> window = BindMarkers(snapshot);
+    BindTrack(snapshot, window);
     PlaySubmarineMotion(*snapshot, previousLevel, startDelay);
 }
 
-void CoralGardenClearBanner::BindMarkers(const std::optional<CoralGardenSnapshot>& snapshot)
+UiRect* CoralGardenClearBanner::FillArea() const
 {
-    const std::vector<CoralGardenBannerSlotModel> window =
+    if (!_gaugeSlider || !_gaugeSlider->Fill())
+        return nullptr;
+    UiRect* fillArea = _gaugeSlider->Fill()->Parent();
+    return fillArea && fillArea->Parent() ? fillArea : nullptr;
+}
+
+void CoralGardenClearBanner::LayOutHorizontally()
+{
+    UiRect* fillArea = FillArea();
+    if (!_root || !fillArea)
+        return;
+    const auto [left, right] = HorizontalEdgesIn(*_root, *fillArea->Parent());
+    CentreHorizontally(*fillArea, left, right);
+    const auto [areaLeft, areaRight] = HorizontalEdgesIn(*fillArea, *fillArea->Parent());
+    const std::size_t placed = std::min(_markerSlots.size(), _markerNormalizedXs.size());
+    for (std::size_t index = 0; index < placed; ++index)
+    {
+        const Ref<Image>& marker = _markerSlots[index].marker;
+        if (marker)
+            marker->GetRect().SetAnchoredX(areaLeft +
+                                           (areaRight - areaLeft) * std::clamp(_markerNormalizedXs[index], 0.0f, 1.0f));
+    }
+}
+
+std::vector<CoralGardenBannerSlotModel> CoralGardenClearBanner::BindMarkers(
+    const std::optional<CoralGardenSnapshot>& snapshot)
+{
+    std::vector<CoralGardenBannerSlotModel> window =
         CoralGardenBannerPresenter::Window(snapshot, CountOf(_markerSlots));
     _slotLevels.assign(window.size(), 0);
     _slotXs.assign(window.size(), 0.0f);
-    const float left = -TrackWidth / 2.0f;
     for (int index = 0; index < CountOf(_markerSlots); ++index)
     {
         const CoralGardenBannerMarkerSlot& slot = _markerSlots[index];
+        if (!slot.marker)
+            continue;
         const bool shown = index < CountOf(window);
         slot.marker->SetActive(shown);
         if (!shown)
             continue;
-        const float x = left + TrackWidth * std::clamp(_markerNormalizedXs[index], 0.0f, 1.0f);
-        slot.marker->GetRect().SetAnchoredX(x);
         const CoralGardenBannerSlotModel& model = window[index];
         slot.marker->SetSpriteKey(MarkerSprite(model.Marker));
-        slot.label->SetText(model.Marker == CoralGardenMarkerKind::Claimed ? "" : Format("{0}", model.Level));
+        if (slot.label)
+            slot.label->SetText(model.Marker == CoralGardenMarkerKind::Claimed ? "" : Format("{0}", model.Level));
         _slotLevels[index] = model.Level;
-        _slotXs[index] = x;
+        _slotXs[index] = slot.marker->GetRect().AnchoredPosition().x;
     }
+    return window;
+}
+
+void CoralGardenClearBanner::BindTrack(const std::optional<CoralGardenSnapshot>& snapshot,
+                                       const std::vector<CoralGardenBannerSlotModel>& window)
+{
+    if (!_trackVisual || !_root || window.empty() || !_trackVisual->Parent())
+        return;
+    const auto [left, right] = HorizontalEdgesIn(*_root, *_trackVisual->Parent());
+    const auto [trackLeft, trackRight] = CoralGardenBannerPresenter::TrackRange(
+        snapshot, window, _slotXs, left - _hiddenTrackEndOverscan, right + _hiddenTrackEndOverscan);
+    CentreHorizontally(*_trackVisual, trackLeft, trackRight);
 }
 
 std::string_view CoralGardenClearBanner::MarkerSprite(CoralGardenMarkerKind kind) const
@@ -114,7 +191,14 @@ float CoralGardenClearBanner::LevelToX(float level) const
 void CoralGardenClearBanner::SetSubmarineLocalX(float x)
 {
     _submarine->SetAnchoredX(x);
-    _gaugeSlider->SetFillAmount(std::clamp((x + TrackWidth / 2.0f) / TrackWidth, 0.0f, 1.0f));
+    UiRect* fillArea = FillArea();
+    if (!fillArea)
+        return;
+    const auto [left, right] = HorizontalEdgesIn(*fillArea, *fillArea->Parent());
+    const float width = right - left;
+    _gaugeSlider->SetValueWithoutNotify(width > 0.0f ? std::clamp((x - left) / width, 0.0f, 1.0f) : 0.0f);
+    UiRect& fill = *_gaugeSlider->Fill();
+    fill.SetOffsetMin({-_fillLeftOverscan, fill.OffsetMin().y});
 }
 
 void CoralGardenClearBanner::SetSubmarineLevel(float level)
@@ -125,6 +209,8 @@ void CoralGardenClearBanner::SetSubmarineLevel(float level)
 void CoralGardenClearBanner::PlaySubmarineMotion(const CoralGardenSnapshot& snapshot, int previousLevel,
                                                  float startDelay)
 {
+    if (!_submarine)
+        return;
     const int level = snapshot.Level;
     const CoralGardenChoreography plan = CoralGardenChoreographer::Plan(std::min(previousLevel, level), level,
                                                                         snapshot.Chests, snapshot.CheckpointLevel);

@@ -14,6 +14,7 @@ namespace Pourwell
 class GroupAlpha;
 class Image;
 class Label;
+class Slider;
 } // namespace Pourwell
 
 namespace Pourwell::CoralGarden
@@ -31,7 +32,7 @@ class CoralGardenClearBanner final : public UiComponent, public IClearSlotPresen
 public:
     static constexpr int MarkerSlotCount = 4;
 
-    /// Builds the strip over the whole slot.
+    /// Builds the strip in the middle of the slot.
     static CoralGardenClearBanner& Create(UiRect& slot);
 
     void Bind(const std::optional<CoralGardenSnapshot>& snapshot, bool isRun, int previousLevel, float startDelay);
@@ -46,23 +47,30 @@ public:
 
 private:
     void OnDisable() override;
-    void BindMarkers(const std::optional<CoralGardenSnapshot>& snapshot);
+    void LayOutHorizontally();
+    std::vector<CoralGardenBannerSlotModel> BindMarkers(const std::optional<CoralGardenSnapshot>& snapshot);
+    void BindTrack(const std::optional<CoralGardenSnapshot>& snapshot,
+                   const std::vector<CoralGardenBannerSlotModel>& window);
+    /// The gauge's fill area, when the gauge has one under a rectangle.
+    UiRect* FillArea() const;
     void SetSubmarineLocalX(float x);
     void SetSubmarineLevel(float level);
     void PlaySubmarineMotion(const CoralGardenSnapshot& snapshot, int previousLevel, float startDelay);
 
     Ref<UiRect> _root;
+    Ref<Slider> _gaugeSlider;
     Ref<UiRect> _trackVisual;
-    Ref<Image> _gaugeSlider;
+    float _hiddenTrackEndOverscan = 100.0f;
+    float _fillLeftOverscan = 34.0f;
     Ref<UiRect> _submarine;
     Ref<Label> _remainingLabel;
     bool _enterFromOffscreen = true;
     float _offscreenEntryX = -800.0f;
     std::vector<CoralGardenBannerMarkerSlot> _markerSlots;
-    std::vector<float> _markerNormalizedXs{0.06f, 0.37f, 0.68f, 0.97f};
-    std::string_view _markerLocked = "coral/marker_locked";
-    std::string_view _markerReached = "coral/marker_reached";
-    std::string_view _markerClaimed = "coral/marker_claimed";
+    std::vector<float> _markerNormalizedXs;
+    std::string_view _markerLocked;
+    std::string_view _markerReached;
+    std::string_view _markerClaimed;
     Tween _submarineTween;
     std::vector<int> _slotLevels;
     std::vector<float> _slotXs;

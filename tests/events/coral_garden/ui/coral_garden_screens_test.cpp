@@ -1,6 +1,9 @@
 #include "app/root/game_services.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/controls.h"
 #include "events/coral_garden/coral_garden_runtime.h"
 #include "events/coral_garden/ui/coral_garden_bubbles.h"
+#include "events/coral_garden/ui/coral_garden_clear_banner.h"
 #include "events/coral_garden/ui/coral_garden_exit_runtime.h"
 #include "events/coral_garden/ui/coral_garden_feature.h"
 #include "events/coral_garden/ui/coral_garden_lobby_progress.h"
@@ -64,6 +67,45 @@ TEST_F(CoralGardenScreensTest, TheStripShowsTheMarkersFromThePlayersStop)
               std::pair(-500.0f, 500.0f));
     EXPECT_FALSE(CoralGardenBannerPresenter::Present(At(9), false).IsVisible);
     EXPECT_EQ(CoralGardenBannerPresenter::Present(At(9), true).RemainingLabel, "3d 5h");
+}
+
+TEST_F(CoralGardenScreensTest, TheStripsTrackRunsPastItsEdgesUntilTheTopChestIsOnIt)
+{
+    UiRect& slot = Canvas::Create("Screen").GetRect();
+    CoralGardenClearBanner& banner = CoralGardenClearBanner::Create(slot);
+    const UiRect& root = banner.GetRect();
+    const auto lane = root.Object().Find<UiRect>("Lane");
+    const auto track = root.Object().Find<UiRect>("Lane/Track");
+    const auto submarine = root.Object().Find<UiRect>("Lane/Gauge/Submarine");
+    const auto gauge = root.Object().Find<Slider>("Lane/Gauge");
+    const auto edges = [&](const UiRect& rect) {
+        const Rect inLane = rect.RectIn(lane->Object());
+        return std::pair(inLane.x, inLane.XMax());
+    };
+    const auto [rootLeft, rootRight] = edges(root);
+    int completions = 0;
+    banner.Completed.Add([&] { ++completions; });
+
+    banner.Bind(At(9), true, 8, 0.0f);
+    EXPECT_TRUE(banner.IsPresenting());
+    RunFor(2.0);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(banner.IsPresenting());
+    EXPECT_EQ(edges(*track), std::pair(rootLeft - 100.0f, rootRight + 100.0f));
+    EXPECT_FLOAT_EQ(submarine->AnchoredPosition().x, banner.LevelToX(9));
+    EXPECT_FLOAT_EQ(gauge->Value(), (banner.LevelToX(9) - rootLeft) / (rootRight - rootLeft));
+    EXPECT_FLOAT_EQ(gauge->Fill()->OffsetMin().x, -34.0f);
+
+    // At the top of the ladder the track ends under the last chest.
+    banner.Bind(At(50), true, 49, 0.0f);
+    RunFor(2.0);
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(edges(*track), std::pair(rootLeft - 100.0f, banner.LevelToX(60)));
+    EXPECT_LT(banner.LevelToX(60), rootRight);
+
+    banner.Bind(std::nullopt, true, 0, 0.0f);
+    EXPECT_FALSE(banner.IsVisible());
+    EXPECT_EQ(completions, 3);
 }
 
 TEST_F(CoralGardenScreensTest, AClaimedChestsRewardsEndTheirFlightInsideTheSubmarine)
