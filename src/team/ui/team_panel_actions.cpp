@@ -16,6 +16,20 @@ namespace
 {
 constexpr float CardHeight = 230.0f;
 constexpr float DimmedAlpha = 0.5f;
+constexpr Vec2 MembersPillSize{170.0f, 60.0f};
+constexpr float SmallestNameFont = 24.0f;
+
+bool SameAnchors(const UiRect& a, const UiRect& b)
+{
+    constexpr float Tolerance = 1e-10f;
+    return (a.AnchorMin() - b.AnchorMin()).LengthSquared() < Tolerance &&
+           (a.AnchorMax() - b.AnchorMax()).LengthSquared() < Tolerance;
+}
+
+float LeftEdge(const UiRect& rect)
+{
+    return rect.AnchoredPosition().x - rect.Width() * rect.Pivot().x;
+}
 
 Task<> QuickJoinAsync(std::function<void()> onJoined)
 {
@@ -62,20 +76,24 @@ UiRect& TeamPanelActions::AddCard(UiRect& rows)
     Kit::Card(row, "Back", {{0, 0}, {CardWidth, CardHeight}});
     Kit::Card(row, "FullBack", {{0, 0}, {CardWidth, CardHeight}}, Tone::Grey);
     Kit::Picture(row, "Emblem", "", {{30, 0}, {150, 150}, Anchor::Left});
-    Kit::Paragraph(row, "Name", {}, {{200, 55}, {520, 70}, Anchor::Left}, 50).SetAlign(TextAlign::Left);
+    Kit::Paragraph(row, "Name", {}, {{200, 55}, {520, 70}, Anchor::Left}, 50)
+        .SetAlign(TextAlign::Left)
+        .SetWrap(false)
+        .SetAutoSize(SmallestNameFont, 50)
+        .SetOverflow(TextOverflow::Ellipsis);
     Kit::Paragraph(row, "Desc", {}, {{200, -65}, {440, 60}, Anchor::Left}, 34).SetAlign(TextAlign::Left);
 
-    UiRect& members = Kit::Node(row, "Members", {{200, -5}, {170, 60}, Anchor::Left});
-    Kit::Capsule(members, "Pill", Sprites::Find("common/pill"), {{0, 0}, {170, 60}});
+    // On the name's line; PlaceAfterName moves it to the end of the name.
+    UiRect& members = Kit::Node(row, "Members", {{200, 55}, MembersPillSize, Anchor::Left});
+    Kit::Capsule(members, "Pill", Sprites::Find("common/pill"), {{0, 0}, MembersPillSize});
+    Kit::Capsule(members, "Full", Kit::ToneSprite("tag", Tone::Red), {{0, 0}, MembersPillSize});
     Kit::Picture(members, "Icon", "common/team", {{6, 0}, {52, 52}, Anchor::Left});
     Kit::Text(members, "Text", {}, {{22, 0}, {110, 50}}, 36);
-    Kit::Text(members, "Full", Kit::Key("Team_Full"), {{0, 0}, {120, 40}, Anchor::Right}, 30, Tone::Red)
-        .GetRect()
-        .SetAnchoredX(130);
 
-    Kit::Tag(row, "Level", {}, {{390, -5}, {190, 56}, Anchor::Left});
+    Kit::Tag(row, "Level", {}, {{200, -5}, {190, 56}, Anchor::Left});
+    // Anchored as the name is, so that the name gives way to the pill and the button.
     const Kit::ButtonParts button =
-        Kit::TextButton(row, "Button", {}, {{-130, 0}, {220, 130}, Anchor::Right}, Tone::Green);
+        Kit::TextButton(row, "Button", {}, {{690, 0}, {220, 130}, Anchor::Left}, Tone::Green);
     Kit::Fill(button.button.GetRect(), "Full");
     row.Object().Add<GroupAlpha>(1.0f);
     return row;
@@ -102,8 +120,27 @@ void TeamPanelActions::FillCard(UiRect& row, const TeamSummary& team, int clearL
         Kit::SetTone(*button, card.IsFull()                            ? Tone::Grey
                               : card.Action == TeamCardAction::Applied ? Tone::Blue
                                                                        : Tone::Green);
+    PlaceAfterName(row);
     if (const Ref<GroupAlpha> group = row.Object().Get<GroupAlpha>())
         group->SetAlpha(card.Dimmed ? DimmedAlpha : 1.0f);
+}
+
+void TeamPanelActions::PlaceAfterName(UiRect& row)
+{
+    const Ref<Label> nameLabel = TeamViewKit::Find<Label>(row, "Name");
+    const Ref<UiRect> pill = TeamViewKit::Find<UiRect>(row, "Members");
+    if (!nameLabel || !pill || pill->Object().Get<Label>())
+        return;
+    UiRect& name = nameLabel->GetRect();
+    const float nameLeft = LeftEdge(name);
+    if (const Ref<UiRect> button = TeamViewKit::Find<UiRect>(row, "Button"); button && SameAnchors(*button, name))
+    {
+        const float width = LeftEdge(*button) - PillGap - pill->Width() - PillGap - nameLeft;
+        if (width > 0.0f)
+            name.SetWidth(width);
+    }
+    const float shownWidth = std::min(nameLabel->PreferredWidth(), name.Width());
+    pill->SetAnchoredX(nameLeft + shownWidth + PillGap + pill->Width() * pill->Pivot().x);
 }
 
 UiRect& TeamPanelActions::AddQuickJoinFooter(UiRect& rows)

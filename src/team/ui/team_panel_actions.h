@@ -9,10 +9,14 @@ namespace Pourwell::Team
 namespace TeamPanelActions
 {
 inline constexpr float CardWidth = 1000.0f;
+inline constexpr float PillGap = 16.0f;
 
 /// An empty card at the end of the rows: "Emblem", "Name", "Members", "Desc", "Level" and "Button".
 UiRect& AddCard(UiRect& rows);
 void FillCard(UiRect& row, const TeamSummary& team, int clearLevel);
+/// Sets the members pill just after the end of the name, and keeps the name short enough for the pill and for a
+/// button anchored as the name is.
+void PlaceAfterName(UiRect& row);
 /// With its "Button_QuickJoin".
 UiRect& AddQuickJoinFooter(UiRect& rows);
 /// Joins the best open team and says how it went. onJoined runs after a join.

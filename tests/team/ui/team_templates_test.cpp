@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "support/services/services_test.h"
 #include "team/ui/team_gold_gain.h"
+#include "team/ui/team_panel_actions.h"
 #include "team/ui/team_send_lives_popup.h"
 #include "team/ui/team_toast.h"
 #include "team/ui/team_tutorial.h"
@@ -160,6 +161,29 @@ TEST_F(TeamTemplates, SendButtonShowsTheFacesOfEachState)
     // The other faces lie beneath the words.
     EXPECT_LT(button.TryFind("Gray")->SiblingIndex(), button.TryFind("Text")->SiblingIndex());
     EXPECT_LT(button.TryFind("Blue")->SiblingIndex(), button.TryFind("Text")->SiblingIndex());
+}
+
+TEST_F(TeamTemplates, MembersPillFollowsTheNameAndTheNameGivesWayToPillAndButton)
+{
+    UiRect& rows = Canvas::Create("Rows").GetRect();
+    UiRect& card = TeamPanelActions::AddCard(rows);
+    const auto rect = [&card](std::string_view path) -> UiRect& { return UiRect::Of(*card.Object().TryFind(path)); };
+    const auto left = [](const UiRect& r) { return r.AnchoredPosition().x - r.Width() * r.Pivot().x; };
+    UiRect& name = rect("Name");
+    UiRect& pill = rect("Members");
+    const float nameLeft = left(name);
+
+    TeamViewKit::Text(card, "Name", "Reef");
+    TeamPanelActions::PlaceAfterName(card);
+    const float shortName = name.Object().Get<Label>()->PreferredWidth();
+    EXPECT_NEAR(left(pill), nameLeft + shortName + TeamPanelActions::PillGap, 0.01f);
+    EXPECT_EQ(pill.AnchoredPosition().y, name.AnchoredPosition().y);
+
+    TeamViewKit::Text(card, "Name", "A name far longer than any card is wide");
+    TeamPanelActions::PlaceAfterName(card);
+    const float buttonLeft = left(rect("Button"));
+    EXPECT_NEAR(left(pill) + pill.Width() + TeamPanelActions::PillGap, buttonLeft, 0.01f);
+    EXPECT_NEAR(left(pill), nameLeft + name.Width() + TeamPanelActions::PillGap, 0.01f);
 }
 } // namespace
 } // namespace Pourwell::Team
