@@ -10,7 +10,7 @@ MessageParts BuildMessage(UiRect& root, const MessageOptions& options)
                                                     .titleTone = options.titleTone});
     Kit::Picture(frame.card, "Halo", "common/circle", {{0, 140}, {300, 300}}).SetColor(Color::Hex(0x62c4ff, 0.22f));
     Kit::Picture(frame.card, "Icon", options.iconKey, {{0, 140}, {230, 230}});
-    return {frame, Kit::Paragraph(frame.card, "Text_Info", options.text, {{0, -160}, {760, 270}}, 41)};
+    return {frame, Kit::Paragraph(frame.card, "Text_Info", options.text, {{0, -160}, {780, 270}}, 40)};
 }
 
 Kit::ButtonParts FadingButton(UiRect& parent, std::string name, const Kit::Caption& caption, const Kit::Box& box,
