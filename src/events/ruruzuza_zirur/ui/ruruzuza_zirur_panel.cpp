@@ -111,8 +111,14 @@ void RuruzuzaZirurPanel::Refresh(const RuruzuzaZirurSnapshot& snapshot)
 
 void RuruzuzaZirurPanel::BuildItems(const RuruzuzaZirurSnapshot& snapshot)
 {
+    if (!_content || !_itemTemplate)
+        return;
     while (CountOf(_items) < snapshot.StepCount)
-        _items.emplace_back(RuruzuzaZirurStepItem::Create(*_content, Format("Step_{0}", _items.size())));
+    {
+        const Ref<RuruzuzaZirurStepItem> item = _itemTemplate.Instantiate<RuruzuzaZirurStepItem>(_content->Object());
+        item->Object().SetName(Format("Step_{0}", _items.size()));
+        _items.push_back(item);
+    }
     for (int index = 0; index < CountOf(_items); ++index)
     {
         const bool shown = index < snapshot.StepCount;
@@ -178,21 +184,23 @@ Task<> RuruzuzaZirurPanel::CenterOnCurrent(RuruzuzaZirurSnapshot snapshot, std::
     _scroll->SetNormalizedPosition(1.0f - offset / scrollable);
 }
 
+void RuruzuzaZirurPanel::SlideIn(std::vector<PanelRigStep>& sequence, const Ref<UiRect>& element, float offsetX,
+                                 float offsetY, float at, float duration, Ease ease)
+{
+    if (element)
+        sequence.push_back(
+            {.target = element, .at = at, .duration = duration, .offset = {offsetX, offsetY}, .slideEase = ease});
+}
+
 std::vector<PanelRigStep> RuruzuzaZirurPanel::IntroSteps() const
 {
     std::vector<PanelRigStep> steps{
         {.target = _introScene, .duration = 0.6f, .fromScale = {1.12f, 1.12f}, .scaleEase = Ease::OutCubic},
-        {.target = _introTitle, .at = 0.08f, .duration = 0.55f, .offset = {0, 280}, .slideEase = Ease::OutBack},
         {.target = _introGauge, .at = 0.32f, .duration = 0.4f, .fromScale = {0.0f, 1.0f}, .scaleEase = Ease::OutCubic},
     };
+    SlideIn(steps, _introTitle, 0.0f, 280.0f, 0.08f, 0.55f, Ease::OutBack);
     for (int index = 0; index < CountOf(_introSideDecos); ++index)
-    {
-        steps.push_back({.target = _introSideDecos[index],
-                         .at = 0.12f,
-                         .duration = 0.6f,
-                         .offset = {index % 2 == 0 ? -320.0f : 320.0f, 0},
-                         .slideEase = Ease::OutBack});
-    }
+        SlideIn(steps, _introSideDecos[index], index % 2 == 0 ? -320.0f : 320.0f, 0.0f, 0.12f, 0.6f, Ease::OutBack);
     for (int index = 0; index < CountOf(_introPops); ++index)
     {
         steps.push_back({.target = _introPops[index],
@@ -202,12 +210,8 @@ std::vector<PanelRigStep> RuruzuzaZirurPanel::IntroSteps() const
                          .scaleEase = Ease::OutBack});
     }
     for (int index = 0; index < CountOf(_introRises); ++index)
-    {
-        steps.push_back({.target = _introRises[index],
-                         .at = 0.36f + 0.08f * static_cast<float>(index),
-                         .duration = 0.5f,
-                         .offset = {0, -320}});
-    }
+        SlideIn(steps, _introRises[index], 0.0f, -320.0f, 0.36f + 0.08f * static_cast<float>(index), 0.5f,
+                Ease::OutCubic);
     return steps;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/templates.h"
 #include "engine/tasks/task.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_presenters.h"
 #include "ui/kit/indicators.h"
@@ -29,13 +30,15 @@ public:
     static constexpr int RewardSlots = 3;
     static constexpr Vec2 Size{900.0f, 250.0f};
 
-    static RuruzuzaZirurStepItem& Create(UiRect& parent, std::string name);
+    /// The template that the ladder copies for each step.
+    static Template Make();
 
     void Set(int step, const RuruzuzaZirurSnapshot& snapshot, const RuruzuzaZirurRewardIcons& icons,
              std::function<void(int step, UiRect& card)> onDetails);
     int Step() const { return _step; }
 
 private:
+    static void Build(UiRect& root);
     void OnCard();
 
     Ref<Label> _level;
@@ -77,6 +80,9 @@ private:
     void FollowDetails();
     Task<> TimerRoutine(std::stop_token token);
     Task<> CenterOnCurrent(RuruzuzaZirurSnapshot snapshot, std::stop_token token);
+    /// Adds a part that slides back to its rest from an offset; a missing part adds nothing.
+    static void SlideIn(std::vector<PanelRigStep>& sequence, const Ref<UiRect>& element, float offsetX, float offsetY,
+                        float at, float duration, Ease ease);
     std::vector<PanelRigStep> IntroSteps() const;
 
     Ref<Label> _remaining;
@@ -89,6 +95,7 @@ private:
     RuruzuzaZirurRewardIcons _icons;
     Ref<ScrollView> _scroll;
     Ref<UiRect> _content;
+    Template _itemTemplate;
     Ref<RuruzuzaZirurRewardDetails> _details;
     Ref<UiRect> _introScene;
     Ref<UiRect> _introTitle;

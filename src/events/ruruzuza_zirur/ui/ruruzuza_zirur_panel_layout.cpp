@@ -16,9 +16,13 @@ constexpr float HeaderHeight = 620.0f;
 constexpr int DetailSlots = 6;
 } // namespace
 
-RuruzuzaZirurStepItem& RuruzuzaZirurStepItem::Create(UiRect& parent, std::string name)
+Template RuruzuzaZirurStepItem::Make()
 {
-    UiRect& root = Kit::Node(parent, std::move(name), {{}, Size});
+    return {"Step", [](SceneObject& root) { Build(UiRect::Of(root).Place({}, Size)); }};
+}
+
+void RuruzuzaZirurStepItem::Build(UiRect& root)
+{
     auto& item = root.Add<RuruzuzaZirurStepItem>();
     // The line runs down from this step's node to the node of the step below.
     item._lineOff = Kit::ToneSprite("bar", Tone::Grey);
@@ -47,7 +51,6 @@ RuruzuzaZirurStepItem& RuruzuzaZirurStepItem::Create(UiRect& parent, std::string
     }
     item._lock = Kit::Picture(root, "Lock", "common/lock", {{NodeX + 60, 50}, {64, 64}}).Object();
     item._check = Kit::Picture(root, "Check", "common/check", {{NodeX + 60, 50}, {64, 64}}).Object();
-    return item;
 }
 
 void RuruzuzaZirurPanel::BuildLayout()
@@ -62,6 +65,7 @@ void RuruzuzaZirurPanel::BuildLayout()
     ScrollView& scroll = Kit::ScrollList(listRect, 0.0f, {0, 60, 0, 60});
     _scroll = scroll;
     _content = scroll.Content();
+    _itemTemplate = RuruzuzaZirurStepItem::Make();
     _introRises.emplace_back(listRect);
 
     UiRect& header = Kit::Node(safeArea, "Header", {{0, 0}, {1080, HeaderHeight}, Anchor::Top});

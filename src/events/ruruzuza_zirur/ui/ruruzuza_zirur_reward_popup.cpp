@@ -7,6 +7,8 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/layout_groups.h"
+#include "engine/canvas/ui_layout.h"
 #include "engine/canvas/ui_tween.h"
 #include "engine/scene/time.h"
 #include "events/ruruzuza_zirur/ruruzuza_zirur_runtime.h"
@@ -19,11 +21,16 @@ namespace Pourwell::RuruzuzaZirur
 {
 namespace
 {
-constexpr float SlotStep = 200.0f;
-
 Vec2 LocalPointOf(const UiRect& space, const UiRect& target)
 {
     return space.ScreenToLocal(target.LocalToScreen(target.LocalRect().Center()));
+}
+
+/// Where a rectangle's anchored position counts from, in its parent's space.
+Vec2 AnchorOrigin(const UiRect& rect)
+{
+    const Rect parent = rect.Parent() ? rect.Parent()->LocalRect() : Rect{};
+    return parent.Min() + parent.Size() * rect.AnchorMin();
 }
 
 std::optional<RewardFlyRequest> FlyRequest(const RuruzuzaZirurRewardEntry& entry, SpritePtr sprite)
@@ -82,6 +89,7 @@ void RuruzuzaZirurRewardPopup::CaptureRest()
     if (_restCaptured)
         return;
     _heroRest = _hero->AnchoredPosition();
+    _rowRest = _rewardPopTarget->AnchoredPosition();
     _restCaptured = true;
 }
 
@@ -89,17 +97,29 @@ void RuruzuzaZirurRewardPopup::LayoutRow()
 {
     _slotTargets.clear();
     _rewardPopTarget->SetActive(_multi);
-    if (!_multi)
+    if (!_multi || _rewards.empty())
         return;
-    const int shown = std::min(CountOf(_entries), CountOf(_rewards));
-    for (int index = 0; index < shown; ++index)
+    _rewardPopTarget->SetAnchoredPosition(_rowRest);
+    if (!_box)
     {
-        UiRect& slot = _rewards[index]->GetRect();
-        Tween::KillAll(slot.Object());
-        slot.Object().SetLocalScale(1.0f);
-        const Vec2 rest{(static_cast<float>(index) - static_cast<float>(shown - 1) / 2.0f) * SlotStep, 0.0f};
-        slot.SetAnchoredPosition(rest);
-        _slotTargets.emplace_back(slot, rest);
+        // Several plain rewards spring out of the hero and line up where it stood.
+        _hero->SetAnchoredPosition(_heroRest);
+        _rewardPopTarget->SetAnchoredPosition(
+            _rewardPopTarget->AnchoredPositionAt(_hero->LocalToScreen(_hero->LocalRect().Center())));
+    }
+    // The row lays the slots out once; they then keep these places while they fly.
+    _slotLayout->SetEnabled(true);
+    for (const Ref<RuruzuzaZirurRewardIcon>& reward : _rewards)
+    {
+        Tween::KillAll(reward->Object());
+        reward->Object().SetLocalScale(1.0f);
+    }
+    UiLayout::Rebuild(_rewardPopTarget->Object());
+    _slotLayout->SetEnabled(false);
+    for (const Ref<RuruzuzaZirurRewardIcon>& reward : _rewards)
+    {
+        if (reward->Object().IsActiveSelf())
+            _slotTargets.emplace_back(reward->GetRect(), reward->GetRect().AnchoredPosition());
     }
 }
 
@@ -128,6 +148,7 @@ void RuruzuzaZirurRewardPopup::Reveal(const UiRect* from)
         slot->Object().SetLocalScale(0.0f);
 
     Sequence sequence(*this);
+    FadeInSteps(sequence);
     const Vec2 rest = _heroRest;
     _hero->SetAnchoredPosition(rest);
     if (from && _heroIcon->GetRect().Width() > 0.0f)
@@ -157,7 +178,7 @@ void RuruzuzaZirurRewardPopup::Reveal(const UiRect* from)
     {
         sequence.InsertCallback(next, [this] {
             _heroIcon->SetEnabled(false);
-            PopRewards(_hero->AnchoredPosition() - _rewardPopTarget->AnchoredPosition());
+            PopRewards(LocalPointOf(*_rewardPopTarget, *_hero));
         });
     }
     else
@@ -166,6 +187,20 @@ void RuruzuzaZirurRewardPopup::Reveal(const UiRect* from)
         sequence.InsertCallback(next, [this] { FinishReveal(); });
     }
     _sequence = sequence.Unscaled();
+}
+
+void RuruzuzaZirurRewardPopup::FadeInSteps(Sequence& sequence)
+{
+    _groups.clear();
+    for (const Ref<SceneObject>& step : _steps)
+    {
+        if (!step)
+            continue;
+        GroupAlpha& group = step->GetOrAdd<GroupAlpha>();
+        group.SetAlpha(0.0f);
+        _groups.emplace_back(group);
+        sequence.Insert(0.0f, UiTween::Fade(group, 1.0f, StepFade));
+    }
 }
 
 void RuruzuzaZirurRewardPopup::OpenChest()
@@ -207,13 +242,15 @@ Vec2 RuruzuzaZirurRewardPopup::ChestMouthInRow() const
     return _rewardPopTarget->ScreenToLocal(_chest->GetRect().LocalToScreen(_chestMouth));
 }
 
-void RuruzuzaZirurRewardPopup::PopRewards(Vec2 start)
+void RuruzuzaZirurRewardPopup::PopRewards(Vec2 from)
 {
     Sequence sequence(*this);
     const float scale = SlotScale();
     for (int index = 0; index < CountOf(_slotTargets); ++index)
     {
         const auto& [slot, rest] = _slotTargets[index];
+        // The anchored position counts from the slot's anchors, so that the slot starts exactly at the point.
+        const Vec2 start = from - AnchorOrigin(*slot);
         slot->SetAnchoredPosition(start);
         slot->Object().SetLocalScale(0.0f);
         const Vec2 control{(start.x + rest.x) / 2.0f,
@@ -244,6 +281,8 @@ void RuruzuzaZirurRewardPopup::FinishReveal()
 void RuruzuzaZirurRewardPopup::CompleteReveal()
 {
     StopReveal();
+    for (const Ref<GroupAlpha>& group : _groups)
+        group->SetAlpha(1.0f);
     _hero->SetAnchoredPosition(_heroRest);
     _hero->Object().SetLocalScale(1.0f);
     _light->Object().SetLocalScale(1.0f);

@@ -11,8 +11,9 @@
 
 namespace Pourwell
 {
+class RowLayout;
 class UiRig;
-}
+} // namespace Pourwell
 
 namespace Pourwell::RuruzuzaZirur
 {
@@ -52,6 +53,8 @@ private:
     void OnUpdate() override;
     void CaptureRest();
     void LayoutRow();
+    /// The decorations fade in with each reveal.
+    void FadeInSteps(Sequence& sequence);
     void Reveal(const UiRect* from);
     void OpenChest();
     void WaitForLid();
@@ -66,6 +69,7 @@ private:
     float SlotScale() const;
 
     Ref<UI_Button> _tapArea;
+    std::vector<Ref<SceneObject>> _steps;
     Ref<Label> _title;
     Ref<UiRect> _tapToClaim;
     std::vector<Ref<RuruzuzaZirurRewardIcon>> _rewards;
@@ -95,9 +99,12 @@ private:
     float _rewardInterval = 0.15f;
     float _arcHeight = 150.0f;
     float _flightDuration = 0.6f;
+    std::vector<Ref<GroupAlpha>> _groups;
     std::vector<std::pair<Ref<UiRect>, Vec2>> _slotTargets;
     std::vector<RuruzuzaZirurRewardEntry> _entries;
     Tween _sequence;
+    Ref<RowLayout> _slotLayout;
+    Vec2 _rowRest;
     int _step = 0;
     bool _box = false;
     bool _multi = false;

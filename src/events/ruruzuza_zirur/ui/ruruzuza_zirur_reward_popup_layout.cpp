@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "engine/animation/ui_rig.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/layout_groups.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_reward_popup.h"
 #include "ui/kit/kit.h"
 
@@ -11,6 +12,7 @@ namespace
 constexpr float ChestScale = 0.8f;
 /// Where the rewards spring from, in the chest's own pixels.
 constexpr Vec2 ChestMouth{0.0f, 220.0f};
+constexpr float SlotSpacing = 30.0f;
 } // namespace
 
 void RuruzuzaZirurRewardPopup::BuildLayout()
@@ -19,6 +21,7 @@ void RuruzuzaZirurRewardPopup::BuildLayout()
     UiRect& body = Kit::Fill(RootRect(), "Popup");
     _tapArea = Kit::MakeButton(Kit::Fill(body, "ClaimButton"));
     _title = Kit::Ribbon(body, "Title", {}, {{0, 560}, {860, 170}}, Tone::Violet);
+    _steps.emplace_back(_title->GetRect().Parent()->Object());
     UiRect& light = Kit::Rays(body, {0, 120}, 760).GetRect();
     _light = light;
     _lightGroup = light.Object().GetOrAdd<GroupAlpha>();
@@ -36,6 +39,7 @@ void RuruzuzaZirurRewardPopup::BuildLayout()
     _countGroup = count.Object().GetOrAdd<GroupAlpha>();
     UiRect& row = Kit::Node(body, "Row", {{0, -260}, {1000, 220}});
     _rewardPopTarget = row;
+    _slotLayout = row.Add<RowLayout>(StackOptions{.spacing = SlotSpacing});
     for (int index = 0; index < SlotCount; ++index)
         _rewards.emplace_back(RuruzuzaZirurRewardIcon::Create(row, Format("Reward_{0}", index), {{}, {170, 200}}));
     _tapToClaim = Kit::Text(body, "TapToClaim", Kit::Key("Common_TapToClaim"), {{0, -560}, {800, 100}}, 64).GetRect();

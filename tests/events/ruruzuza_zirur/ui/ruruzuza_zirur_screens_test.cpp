@@ -1,3 +1,4 @@
+#include "app/root/game_services.h"
 #include "engine/canvas/canvas.h"
 #include "engine/tasks/wait.h"
 #include "events/ruruzuza_zirur/ruruzuza_zirur_runtime.h"
@@ -5,9 +6,12 @@
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_continue_panel.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_coroutine_guard.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_exit_runtime.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_feature.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_multiplier_gauge.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_presenters.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_reward_popup.h"
 #include "support/services/feature_test.h"
+#include "ui/ui_manager.h"
 
 namespace Pourwell::RuruzuzaZirur
 {
@@ -140,6 +144,36 @@ struct StandingBoard final : IClearSlotPresenter
     bool visible = true;
     std::vector<float> yields;
 };
+
+TEST_F(RuruzuzaZirurScreensTest, TheRewardPopupLinesABoxsRewardsUpInItsRow)
+{
+    RegisterRuruzuzaZirurScreens();
+    const Ref<RuruzuzaZirurRewardPopup> popup = GameServices::UI().OpenPopup<RuruzuzaZirurRewardPopup>();
+    ASSERT_TRUE(popup);
+    const int boxStep = 4;
+    ASSERT_TRUE(RuruzuzaZirurRuntime::Config().IsBoxStep(boxStep));
+    ASSERT_EQ(RuruzuzaZirurRuntime::Config().GetRewards(boxStep).size(), 2u);
+    const SceneObject& root = popup->Object();
+    const auto row = root.Find<UiRect>("Popup/Row");
+    const Vec2 rowRest = row->AnchoredPosition();
+
+    popup->Set(boxStep, nullptr);
+    const auto title = root.Find<GroupAlpha>("Popup/Title");
+    ASSERT_TRUE(title);
+    EXPECT_FLOAT_EQ(title->Alpha(), 0.0f);
+    popup->Advance();
+    EXPECT_FLOAT_EQ(title->Alpha(), 1.0f);
+    EXPECT_EQ(row->AnchoredPosition(), rowRest);
+    const auto centreInRow = [&](std::string_view name) {
+        return root.Find<UiRect>(name)->RectIn(row->Object()).Center();
+    };
+    const Vec2 first = centreInRow("Popup/Row/Reward_0");
+    const Vec2 second = centreInRow("Popup/Row/Reward_1");
+    EXPECT_NEAR(first.x + second.x, 0.0f, 0.01f) << "the two rewards are centred in the row";
+    EXPECT_NEAR(second.x - first.x, 200.0f, 0.01f);
+    EXPECT_NEAR(first.y, 0.0f, 0.01f);
+    EXPECT_FALSE(root.Find("Popup/Row/Reward_2")->IsActiveSelf());
+}
 
 TEST_F(RuruzuzaZirurScreensTest, TheClearBoardSkipsPastTheBoardItWaitsFor)
 {
