@@ -19,8 +19,8 @@ constexpr Vec2 BelowPanel{0.0f, RaisedPanelY - PanelSize.y / 2.0f - GapBelowPane
 /// The hint sits under the offers' page dots.
 constexpr Vec2 HintPosition{0.0f, BelowPanel.y - FailOfferCard::Size.y / 2.0f - 84.0f};
 /// The dots and the hint lie over the HUD's item buttons, so a plate behind them keeps them readable.
-constexpr Vec2 HintPlatePosition{0.0f, HintPosition.y + 22.0f};
-constexpr Vec2 HintPlateSize{720.0f, 132.0f};
+constexpr Vec2 HintPlatePosition{0.0f, HintPosition.y + 8.0f};
+constexpr Vec2 HintPlateSize{920.0f, 160.0f};
 
 Kit::PopupFrame AddPanel(UiRect& parent, std::string name, Kit::Caption title)
 {
