@@ -9,7 +9,7 @@ namespace
 {
 constexpr Vec2 TagSize{180.0f, 56.0f};
 /// As wide as a tag may grow for a long word, and still stay on the screen at the edge of its column.
-constexpr float WidestTag = 224.0f;
+constexpr float WidestTag = 208.0f;
 /// The room that the tag's round ends keep beside its text.
 constexpr float TagEnds = TagSize.y * 0.3f;
 
