@@ -82,7 +82,8 @@ Task<> RenderAheadAsync(std::shared_ptr<IDevMenuActions> actions, std::stop_toke
 {
     // From the next frame on, once the scene that starts now has been built.
     co_await Wait::NextFrame(lifetime);
-    co_await DrawingPreload::LettersAsync(DrawingPreload::DistinctLetters(TextsOfEveryPage(*actions)), lifetime);
+    co_await DrawingPreload::FrameEndLettersAsync(
+        DrawingPreload::DistinctLetters(TextsOfEveryPage(*actions)), [] { return true; }, lifetime);
 }
 } // namespace
 

@@ -16,7 +16,7 @@ namespace DevMenuLetters
 {
 /// Every text that the menu shows before it is used: its title, its tabs' pages and every feature's section.
 std::string TextsOfEveryPage(IDevMenuActions& actions);
-/// On a device where the menu can open, renders the letters of its texts from the next frame on, a little in each.
+/// On a device where the menu can open, renders the letters of its texts from the next frame on, a few in each.
 void RenderAhead(std::shared_ptr<IDevMenuActions> actions, std::stop_token lifetime);
 } // namespace DevMenuLetters
 } // namespace Pourwell

@@ -111,13 +111,19 @@ Task<> PicturesAsync(std::stop_token cancel)
 
 Task<> NameLettersAsync(std::function<bool()> isIdle, std::stop_token cancel)
 {
-    const std::u32string letters = NameTableLetters();
+    return FrameEndLettersAsync(NameTableLetters(), std::move(isIdle), std::move(cancel));
+}
+
+Task<> FrameEndLettersAsync(std::u32string letters, std::function<bool()> mayRender, std::stop_token cancel)
+{
     for (std::size_t first = 0; first < letters.size(); first += GlyphsPerStep)
     {
-        // At the end of an idle frame, so that no popup opens in a frame that renders them.
+        // At the end of a frame, after what opened in it, and a few in each frame whatever clock the game runs on.
         do
+        {
+            co_await Wait::NextFrame(cancel);
             co_await Wait::EndOfFrame(cancel);
-        while (!isIdle());
+        } while (!mayRender());
         TextLayout::RenderGlyphs(std::u32string_view(letters).substr(first, GlyphsPerStep));
     }
 }

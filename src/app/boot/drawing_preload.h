@@ -11,6 +11,9 @@ namespace Pourwell::DrawingPreload
 /// Reads the pictures that the lobby's popups share and has every shader compiled, a little in each frame, so that a
 /// popup's first frame costs no more than its others. It ends when all is read; the renderer uploads as it draws.
 Task<> PicturesAsync(std::stop_token cancel);
+/// Renders these letters a few at the end of each frame in which they may be rendered: never more than a few in one
+/// frame, also on the driver's clock, which a budget cannot measure.
+Task<> FrameEndLettersAsync(std::u32string letters, std::function<bool()> mayRender, std::stop_token cancel);
 /// Renders the letters of the shipped tables of names, which the rankings' rivals show in every language, a few at the
 /// end of each frame in which the lobby is idle.
 Task<> NameLettersAsync(std::function<bool()> isIdle, std::stop_token cancel);
