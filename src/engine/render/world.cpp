@@ -4,6 +4,9 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/scene/scenes.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 namespace Pourwell
 {
 namespace
@@ -27,17 +30,42 @@ struct Group
 
 using Masks = std::vector<SpriteMask*>;
 
-template <typename T>
-T* AsRunning(const std::shared_ptr<Component>& component)
+/// What the drawing looks for in a component. It is the same for every component of one type, so it is worked out
+/// with casts once for each type and looked up from then on: a cast that fails walks the whole class tree each time.
+struct Roles
 {
-    return component->IsActiveAndEnabled() ? dynamic_cast<T*>(component.get()) : nullptr;
+    bool drawable = false;
+    bool mask = false;
+    bool sortingGroup = false;
+};
+
+const Roles& RolesOf(const Component& component)
+{
+    // Keyed by the address of the type's identity, which is the cheapest to hash; should one type have two, it only
+    // takes two entries.
+    thread_local std::unordered_map<const std::type_info*, Roles> known;
+    const std::type_info* type = &typeid(component);
+    if (const auto found = known.find(type); found != known.end())
+        return found->second;
+    const Roles roles{.drawable = dynamic_cast<const Drawable*>(&component) != nullptr,
+                      .mask = dynamic_cast<const SpriteMask*>(&component) != nullptr,
+                      .sortingGroup = dynamic_cast<const SortingGroup*>(&component) != nullptr};
+    return known.emplace(type, roles).first->second;
+}
+
+template <typename T>
+T* AsRunning(const std::shared_ptr<Component>& component, bool Roles::* role)
+{
+    if (!component->IsActiveAndEnabled() || !(RolesOf(*component).*role))
+        return nullptr;
+    return static_cast<T*>(component.get());
 }
 
 Group& GroupFor(const SceneObject& object, float depth, Group& outer)
 {
     for (const std::shared_ptr<Component>& component : object.Components())
     {
-        if (const auto* sortingGroup = AsRunning<SortingGroup>(component))
+        if (const auto* sortingGroup = AsRunning<SortingGroup>(component, &Roles::sortingGroup))
         {
             outer.entries.push_back({sortingGroup->GetSorting(), depth, nullptr, std::make_unique<Group>()});
             return *outer.entries.back().group;
@@ -54,9 +82,9 @@ void Collect(const SceneObject& object, float parentDepth, Group& outer)
     Group& group = GroupFor(object, depth, outer);
     for (const std::shared_ptr<Component>& component : object.Components())
     {
-        if (auto* drawable = AsRunning<Drawable>(component))
+        if (auto* drawable = AsRunning<Drawable>(component, &Roles::drawable))
             group.entries.push_back({drawable->GetSorting(), depth, drawable, nullptr});
-        else if (auto* mask = AsRunning<SpriteMask>(component))
+        else if (auto* mask = AsRunning<SpriteMask>(component, &Roles::mask))
             group.masks.push_back(mask);
     }
     for (int index = 0; index < object.ChildCount(); ++index)
