@@ -16,6 +16,7 @@
 #include "events/coral_garden/ui/coral_garden_info_popup.h"
 #include "events/coral_garden/ui/coral_garden_lobby_icon.h"
 #include "localization/loc.h"
+#include "ui/item_icon_set.h"
 #include "ui/reward_fly/reward_fly.h"
 #include "ui/reward_fly/reward_fly_plan.h"
 #include "ui/widgets/ui_button.h"
@@ -550,19 +551,7 @@ SpritePtr CoralGardenPanel::TooltipSprite(const CoralGardenTooltipEntry& entry) 
 
 SpritePtr CoralGardenPanel::ItemSprite(Core::DiruItemType item) const
 {
-    switch (item)
-    {
-    case Core::DiruItemType::FreezeTimer:
-        return _freezeTimerSprite;
-    case Core::DiruItemType::Split:
-        return _splitSprite;
-    case Core::DiruItemType::FocusedFill:
-        return _focusedFillSprite;
-    case Core::DiruItemType::Vacuum:
-        return _cleanerSprite;
-    default:
-        return nullptr;
-    }
+    return ItemIconSet{_freezeTimerSprite, _splitSprite, _focusedFillSprite, _cleanerSprite}.For(item);
 }
 
 Ref<UiRect> CoralGardenPanel::OpenTarget(CoralGardenOpenPart part) const

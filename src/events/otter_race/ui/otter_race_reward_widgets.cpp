@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "ui/item_icon_set.h"
 #include "ui/kit/kit.h"
 
 namespace Pourwell
@@ -102,19 +103,7 @@ SpritePtr OtterRaceRewardTooltip::IconFor(const OtterRaceTooltipEntry& entry) co
     case OtterRaceTooltipIcon::Item:
         break;
     }
-    switch (entry.Item)
-    {
-    case Core::DiruItemType::FreezeTimer:
-        return _freezeTimerSprite;
-    case Core::DiruItemType::Split:
-        return _splitSprite;
-    case Core::DiruItemType::FocusedFill:
-        return _focusedFillSprite;
-    case Core::DiruItemType::Vacuum:
-        return _vacuumSprite;
-    default:
-        return nullptr;
-    }
+    return ItemIconSet{_freezeTimerSprite, _splitSprite, _focusedFillSprite, _vacuumSprite}.For(entry.Item);
 }
 
 RewardFlyRequests OtterRaceRewardFlyRequests::For(const Reward& reward, SpritePtr coinIcon, SpritePtr heartIcon,
