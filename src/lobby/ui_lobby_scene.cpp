@@ -61,6 +61,7 @@ void UI_LobbyScene::Set()
     SetAnalyticsContext();
     _sidePromos->NotifyAnalyticsContextReady();
     SetTabs();
+    BindFeatureTabs();
     SetTopBar();
 
     const Core::StageDifficulty difficulty = _stages.CurrentDifficulty();
@@ -94,6 +95,66 @@ void UI_LobbyScene::OnApplicationFocus(bool focused)
     }
 }
 
+void UI_LobbyScene::OnUpdate()
+{
+    const bool routed = _router && _router->IsRouted();
+    const bool uiOpen = GameServices::UI().UIOpened();
+    const bool routedNow = !std::exchange(_wasRouted, routed) && routed;
+    const bool lastClosed = std::exchange(_uiWasOpen, uiOpen) && !uiOpen;
+    if (routed && (routedNow || lastClosed))
+        NotifyHomeSettled();
+}
+
+void UI_LobbyScene::OnDestroy()
+{
+    for (const LobbyTabPage* tab : std::exchange(_boundTabs, {}))
+        Guarded("[UI_LobbyScene] tab unbind skipped", tab->unbind, LogLevel::Warning);
+}
+
+void UI_LobbyScene::BindFeatureTabs()
+{
+    if (!_boundTabs.empty())
+        return;
+    for (const LobbyPresence& presence : _presences)
+    {
+        if (!presence.tab || !presence.tab->bind)
+            continue;
+        const Ref<UiRect> page = _tabs->PanelRect(presence.tab->index);
+        const Ref<UiRect> button = _tabs->ButtonRect(presence.tab->index);
+        if (!page || !button)
+            continue;
+        Guarded(Format("[UI_LobbyScene] {0} tab skipped", presence.name), [&] {
+            presence.tab->bind(*page, *button);
+            if (presence.tab->unbind)
+                _boundTabs.push_back(&*presence.tab);
+        });
+    }
+}
+
+void UI_LobbyScene::OnFeatureTabSelected(int index) const
+{
+    for (const LobbyPresence& presence : _presences)
+    {
+        if (presence.tab && presence.tab->index == index && presence.tab->selected)
+            Guarded(Format("[UI_LobbyScene] {0} tab selection skipped", presence.name), presence.tab->selected,
+                    LogLevel::Warning);
+    }
+}
+
+void UI_LobbyScene::NotifyHomeSettled() const
+{
+    if (_tabs->CurrentIndex() != UI_LobbyTabs::HomeTabIndex)
+        return;
+    const bool anyUiOpen = GameServices::UI().UIOpened();
+    for (const LobbyPresence& presence : _presences)
+    {
+        if (presence.homeSettled)
+            Guarded(
+                Format("[UI_LobbyScene] {0} home settling skipped", presence.name),
+                [&] { presence.homeSettled(anyUiOpen); }, LogLevel::Warning);
+    }
+}
+
 void UI_LobbyScene::SetAnalyticsContext() const
 {
     if (_stages.IsTestSource())
@@ -107,6 +168,7 @@ void UI_LobbyScene::SetTabs()
 {
     _tabs->UserSelected.Add(this, &UI_LobbyScene::OnUserTabSelected);
     _tabs->Selected.Add(this, &UI_LobbyScene::OnTabSelectedForAnalytics);
+    _tabs->Selected.Add(this, &UI_LobbyScene::OnFeatureTabSelected);
     _tabs->Select(UI_LobbyTabs::HomeTabIndex, false);
     LobbyControls::Current().selectTab = [tabs = _tabs](int index) {
         if (tabs)

@@ -42,6 +42,11 @@ private:
     void SyncFeatures() const;
 
     void OnApplicationFocus(bool focused) override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+    void BindFeatureTabs();
+    void OnFeatureTabSelected(int index) const;
+    void NotifyHomeSettled() const;
     void SetAnalyticsContext() const;
     void SetTabs();
     void SetTopBar();
@@ -70,5 +75,11 @@ private:
     /// What the features show here, in the order of their registration.
     std::vector<LobbyPresence> _presences;
     std::shared_ptr<LobbyDevMenu> _devMenu;
+    /// The features' tabs that this lobby has bound, to be unbound when it goes.
+    std::vector<const LobbyTabPage*> _boundTabs;
+    /// At the last frame: the end of the entry's routing, and the closing of the last panel or popup, settle the home
+    /// page.
+    bool _wasRouted = false;
+    bool _uiWasOpen = false;
 };
 } // namespace Pourwell::Lobby

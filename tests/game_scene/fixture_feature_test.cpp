@@ -1,17 +1,24 @@
 #include "account/shell/review_prompt.h"
 #include "app/feature/feature_registry.h"
 #include "app/player/player_data.h"
+#include "app/root/game_services.h"
+#include "base/format.h"
+#include "base/strings.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "engine/system/engine_state.h"
 #include "engine/system/preferences.h"
 #include "engine/system/resources.h"
 #include "game_scene/root/pourwell_composition_root.h"
 #include "game_scene/ui/exit/game_exit_chain_factory.h"
 #include "levels/model/level_json.h"
 #include "lobby/side_icons/ui_lobby_side_promo_icons.h"
+#include "lobby/tabs/ui_lobby_tabs.h"
+#include "lobby/ui/lobby_settings_popup.h"
 #include "lobby/ui_lobby_scene.h"
 #include "support/scenes/stage_test.h"
 #include "support/services/store_test.h"
+#include "team/ui/team_feature.h"
 #include "ui/scenes/scene_loader.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +118,81 @@ TEST_F(FixtureFeatureInStage, ItShowsItsIconAndSyncsInTheLobby)
 
     EXPECT_TRUE(lobby->Object().FindDescendant("RightColumn")->TryFindDescendant("FixtureIcon"));
     EXPECT_EQ(Record().lobbySyncs, 1);
+}
+
+/// What the lobby told a feature's tab and home page, in order.
+std::vector<std::string>& TabCalls()
+{
+    return EngineState<std::vector<std::string>>();
+}
+
+/// The team's tab is the last registered: the fixture takes its place for one test, and gives it back.
+class FixtureTabInLobby : public FixtureFeatureInStage
+{
+protected:
+    FixtureTabInLobby()
+    {
+        FeatureRegistry::Unregister("Team");
+        FeatureRegistry::Register("FixtureTab").LobbyPresence([] {
+            Lobby::LobbyPresence presence{.name = "FixtureTab"};
+            presence.tab = Lobby::LobbyTabPage{
+                .index = Lobby::UI_LobbyTabs::TeamTabIndex,
+                .build = [](UiRect& page) { page.CreateChild("FixturePage"); },
+                .bind =
+                    [](UiRect& page, UiRect& button) {
+                        TabCalls().push_back(Format("bind {0} {1}",
+                                                    page.Object().TryFindDescendant("FixturePage") != nullptr,
+                                                    button.Object().Name()));
+                    },
+                .selected = [] { TabCalls().emplace_back("selected"); },
+                .unbind = [] { TabCalls().emplace_back("unbind"); }};
+            presence.homeSettled = [](bool anyUiOpen) { TabCalls().push_back(Format("settled {0}", anyUiOpen)); };
+            return presence;
+        });
+    }
+    ~FixtureTabInLobby() override
+    {
+        FeatureRegistry::Unregister("FixtureTab");
+        Team::RegisterTeamFeature();
+    }
+};
+
+TEST_F(FixtureTabInLobby, TheLobbyBindsItsTabTellsItOfSelectionsAndOfASettledHomeAndUnbindsItWhenItGoes)
+{
+    PlayerData::SetClearLevel(20);
+    Lobby::UI_LobbySidePromoIcons::MarkOffersShown();
+    Preferences::SetInt(Account::ReviewPromptPolicy::PromptedPrefKey, Account::ReviewPromptPolicy::PromptGeneration);
+    const Ref<Lobby::UI_LobbyScene> lobby = Templates::Instantiate<Lobby::UI_LobbyScene>("UI_LobbyScene");
+    lobby->Set();
+    // The player closes each entry popup as it comes.
+    ASSERT_TRUE(RunUntil([] {
+        GameServices::UI().CloseAllPopups();
+        return !TabCalls().empty() && TabCalls().back().starts_with("settled");
+    })) << Join(TabCalls(), ", ");
+    EXPECT_EQ(TabCalls().front(), "bind True TeamTab");
+    EXPECT_EQ(TabCalls().back(), "settled False");
+
+    const Ref<Lobby::UI_LobbyTabs> tabs = lobby->Object().GetInChildren<Lobby::UI_LobbyTabs>();
+    tabs->SelectFromUser(Lobby::UI_LobbyTabs::TeamTabIndex);
+    Step(1);
+    EXPECT_EQ(TabCalls().back(), "selected");
+
+    // Away from home, a popup that closes settles nothing; at home it does.
+    const Ref<Lobby::LobbySettingsPopup> away = GameServices::UI().OpenPopup<Lobby::LobbySettingsPopup>();
+    Step(1);
+    GameServices::UI().ClosePopup(away);
+    RunFor(1.0);
+    EXPECT_EQ(TabCalls().back(), "selected");
+    tabs->Select(Lobby::UI_LobbyTabs::HomeTabIndex, false);
+    const Ref<Lobby::LobbySettingsPopup> home = GameServices::UI().OpenPopup<Lobby::LobbySettingsPopup>();
+    Step(1);
+    GameServices::UI().ClosePopup(home);
+    RunFor(1.0);
+    EXPECT_EQ(TabCalls().back(), "settled False");
+
+    lobby->Object().Destroy();
+    Step(1);
+    EXPECT_EQ(TabCalls().back(), "unbind");
 }
 
 /// A mode of the fixture feature that plays level 1 as its third round, on its own terms.

@@ -43,6 +43,12 @@ struct LobbyTabPage
     int index = 0;
     /// Fills the page, which covers the whole screen.
     std::function<void(UiRect& panel)> build;
+    /// Once for each lobby, when its tab bar stands: the page that `build` filled and the tab's button.
+    std::function<void(UiRect& page, UiRect& button)> bind;
+    /// Each time the tab is selected, by the player or by the lobby.
+    std::function<void()> selected;
+    /// When the lobby that bound it goes; it undoes what `bind` did.
+    std::function<void()> unbind;
 };
 
 /// What a feature may ask of the lobby that is shown. The lobby sets these when it is built; without a lobby they do
@@ -94,5 +100,8 @@ struct LobbyPresence
     std::function<void(UiRect& button)> buildPlayButtonFace;
     /// While it holds, the lobby does not show its notice that the last main level has been cleared.
     std::function<bool()> skipsLastStageNotice;
+    /// The home page has settled, with the home tab the current one: after the entry popups have been routed, and
+    /// each time the last open panel or popup closes. Whether any is still open is passed along.
+    std::function<void(bool anyUiOpen)> homeSettled;
 };
 } // namespace Pourwell::Lobby

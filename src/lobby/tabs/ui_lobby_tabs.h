@@ -38,6 +38,7 @@ public:
 
     int CurrentIndex() const { return _current; }
     Ref<UiRect> ButtonRect(int index) const;
+    Ref<UiRect> PanelRect(int index) const { return IsValid(index) ? _tabs[index].panel : nullptr; }
     bool HasPanel(int index) const { return IsValid(index) && _tabs[index].panel; }
 
     /// An index that is no tab's is ignored.
