@@ -91,6 +91,7 @@ public:
 
 private:
     class RowPull;
+    friend class DiruColumnFill;
 
     /// A cell in two bytes. Code 0 is an empty cell; every other code is a colour.
     struct Grain
