@@ -22,7 +22,9 @@ DailyRewardRow& BuildRow(UiRect& card, std::string name, float top, Tone wellTon
     const Kit::ButtonParts button =
         Kit::TextButton(row, "ClaimButton", Kit::Key(LocKey::Common_Claim), {{-28, 0}, {300, 124}, Anchor::Right});
     UiRect& adIcon =
-        Kit::Picture(UiRect::Of(button.button.Object()), "AdIcon", "common/ad", {{-92, 4}, {78, 78}}).GetRect();
+        Kit::Picture(UiRect::Of(button.button.Object()), "AdIcon", "common/ad",
+                     {{DailyRewardRow::AdIconX, 4}, {DailyRewardRow::AdIconSize, DailyRewardRow::AdIconSize}})
+            .GetRect();
     UiRect& lock = Kit::Picture(row, "Lock", "common/lock", {{118, -36}, {70, 70}, Anchor::Left}).GetRect();
     UiRect& redDot =
         *Kit::Badge(UiRect::Of(button.button.Object()), "RedDot", "!", {{8, 8}, {56, 56}, Anchor::TopRight})

@@ -1,5 +1,7 @@
 #include "events/daily/ui/daily_reward_row.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "localization/loc.h"
 
@@ -10,6 +12,7 @@ void DailyRewardRow::Bind(const Parts& parts)
     _button = parts.button.button;
     _slab = parts.button.slab;
     _buttonText = parts.button.label;
+    _textWidth = UiRect::Of(_buttonText->Object()).Width();
     _icon = parts.icon;
     _amount = parts.amount;
     _lock = parts.lock;
@@ -37,7 +40,9 @@ void DailyRewardRow::Set(const DailyRewardGrant& grant, bool claimed, bool ready
     _buttonText->SetText(Loc::Get(claimed ? LocKey::Common_Claimed : LocKey::Common_Claim));
 
     const bool showsAd = needsAd && !claimed;
-    UiRect::Of(_buttonText->Object()).SetAnchoredPosition({showsAd ? AdTextShift : 0.0f, 0.0f});
+    UiRect& text = UiRect::Of(_buttonText->Object());
+    text.SetAnchoredPosition({showsAd ? AdTextShift : 0.0f, 0.0f});
+    text.SetWidth(showsAd ? std::min(_textWidth, AdTextWidth) : _textWidth);
     _adIcon->SetActive(showsAd);
     _lock->SetActive(!ready && !claimed);
 }

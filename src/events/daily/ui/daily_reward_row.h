@@ -20,7 +20,13 @@ public:
         UiRect& redDot;
     };
 
+    /// Where a rewarded ad's icon stands on the claim button, and the text beside it.
+    static constexpr float AdIconX = -92.0f;
+    static constexpr float AdIconSize = 78.0f;
     static constexpr float AdTextShift = 36.0f;
+    /// The text beside the icon keeps this far from it, and shrinks to fit where it is long ("受け取る").
+    static constexpr float AdTextGap = 8.0f;
+    static constexpr float AdTextWidth = 2.0f * (AdTextShift - (AdIconX + AdIconSize / 2.0f) - AdTextGap);
 
     void Bind(const Parts& parts);
     void Set(const DailyRewardGrant& grant, bool claimed, bool ready, bool needsAd, bool busy,
@@ -40,6 +46,7 @@ private:
     Ref<UiRect> _adIcon;
     Ref<UiRect> _redDot;
     std::function<void()> _claim;
+    float _textWidth = 0.0f;
     bool _clickBound = false;
 };
 } // namespace Pourwell::Daily

@@ -11,6 +11,9 @@ constexpr std::array MedalKeys{"leaderboard/medal_1", "leaderboard/medal_2", "le
 constexpr Color MeRankColor = Color::White();
 constexpr Color MeScoreColor = Color::White();
 constexpr float ScoreTextShift = 18.0f;
+/// The nickname starts beside the badge and ends a little before the reward's coin, shrinking to fit.
+constexpr float NicknameLeft = -195.0f;
+constexpr float NicknameWidth = 250.0f;
 
 SpritePtr Background(bool isMe)
 {
@@ -40,7 +43,8 @@ struct LeaderboardRowViewParts
         view._avatar = Kit::Picture(badge, "Avatar", {}, {{}, {92, 92}});
         view._frame = Kit::Picture(badge, "Frame", {}, {{}, {116, 116}});
 
-        view._nickname = Kit::Text(rect, "Nickname", "", {{-60, 0}, {270, 80}}, 46);
+        view._nickname =
+            Kit::Text(rect, "Nickname", "", {{NicknameLeft + NicknameWidth / 2.0f, 0}, {NicknameWidth, 80}}, 46);
         view._nickname->SetAlign(TextAlign::Left);
 
         view._rewardRoot = Kit::Node(rect, "Reward", {{155, 0}, {170, 80}});

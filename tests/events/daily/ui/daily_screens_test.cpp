@@ -6,6 +6,7 @@
 #include "events/daily/ui/daily_delivery_popup.h"
 #include "events/daily/ui/daily_feature.h"
 #include "events/daily/ui/daily_reward_popup.h"
+#include "localization/localize_provider.h"
 #include "support/services/services_test.h"
 #include "ui/kit/indicators.h"
 #include "ui/ui_manager.h"
@@ -23,6 +24,9 @@ struct DailyScreensTest : ServicesTest
         RegisterDailyScreens();
         PlayerData::SetClearLevel(Unlocked);
     }
+
+    /// What the letters of a label cover on the screen.
+    static Rect InkOf(const Label& label) { return label.Object().WorldMatrix().MapRect(label.LaidOut().Bounds()); }
 
     static float CheckMarkScale(const DailyDeliveryPopup& popup, int day)
     {
@@ -72,6 +76,21 @@ TEST_F(DailyScreensTest, TheRewardPopupShowsTheAdGrantsInOrderAndItsGaugeFollows
     EXPECT_TRUE(popup->Object().Find("Popup/Card/AdRow4/Lock")->IsActiveSelf());
     EXPECT_EQ(popup->Object().Find<Label>("Popup/Card/AdRow1/ClaimButton/Text")->Text(), "Claimed");
     EXPECT_FLOAT_EQ(popup->Object().GetInChildren<Kit::ProgressBar>()->Value(), 0.6927374f);
+}
+
+TEST_F(DailyScreensTest, AnAdButtonsTextKeepsClearOfItsIconInEveryLanguage)
+{
+    ASSERT_TRUE(DailyRewardRuntime::Service().TryClaimFree(Unlocked));
+    LocalizeInitializer::Initialized();
+    const Ref<DailyRewardPopup> popup = GameServices::UI().OpenPopup<DailyRewardPopup>();
+    for (const char* language : {"en", "ko", "ja"})
+    {
+        LocalizeProvider::ApplyLocale(language);
+        popup->Set();
+        const Label& text = *popup->Object().Find<Label>("Popup/Card/AdRow1/ClaimButton/Text");
+        const Rect icon = popup->Object().Find<UiRect>("Popup/Card/AdRow1/ClaimButton/AdIcon")->WorldRect();
+        EXPECT_GT(InkOf(text).x, icon.XMax()) << language << ": " << text.Text();
+    }
 }
 } // namespace
 } // namespace Pourwell::Daily

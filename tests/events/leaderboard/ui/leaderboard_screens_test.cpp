@@ -72,6 +72,19 @@ TEST_F(LeaderboardScreens, RowsShowMedalsRewardsAndScoreIconOnlyWhereTheyBelong)
     EXPECT_EQ(world.ScoreLabel, "Level");
 }
 
+TEST_F(LeaderboardScreens, ALongNicknameShrinksBeforeTheRewardsCoin)
+{
+    UiRect& rect = UiRect::Create("List");
+    LeaderboardRowView& view = LeaderboardRowView::Create(rect, "Row");
+    const LeaderboardRowSnapshot row{.Rank = 2, .Nickname = "あさのだんご", .Score = 10, .RewardGold = 500};
+    view.Bind(row, PresentRow(row, LeaderboardBoard::Weekly, 1000), nullptr);
+
+    const Label& nickname = *view.Object().FindDescendant("Nickname")->Get<Label>();
+    const Rect ink = nickname.Object().WorldMatrix().MapRect(nickname.LaidOut().Bounds());
+    const Rect coin = view.Object().Find<UiRect>("Reward/Coin")->WorldRect();
+    EXPECT_LT(ink.XMax(), coin.x);
+}
+
 TEST_F(LeaderboardScreens, ThePageFollowsTheWeek)
 {
     const LeaderboardPanelPresentation none = Present(std::nullopt, LeaderboardBoard::Weekly);
