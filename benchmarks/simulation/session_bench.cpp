@@ -82,12 +82,14 @@ void SessionStep(benchmark::State& state)
 }
 
 /// The vacuum of every red grain of the board, to the board's end. The dearest step is the one in which the vacuum
-/// starts, counted with the start, or the one in which its pellets land.
+/// starts, counted with the start, or the one in which its pellets land; each is also given apart.
 void VacuumOfAWholeColour(benchmark::State& state)
 {
     constexpr float VacuumSeconds = 2.2f;
     constexpr float MaxSeconds = 100.0f;
     Clock::duration worst{};
+    Clock::duration worstStart{};
+    Clock::duration worstLater{};
     double grains = 0.0;
     for ([[maybe_unused]] const auto iteration : state)
     {
@@ -100,14 +102,20 @@ void VacuumOfAWholeColour(benchmark::State& state)
         grains += board.session.Pellets().Count();
         for (int left = RoundToInt(MaxSeconds / GameSession::FixedTick); left > 0; --left)
         {
+            const bool isFirst = left == RoundToInt(MaxSeconds / GameSession::FixedTick);
             board.Step();
-            worst = std::max(worst, Clock::now() - start);
+            const Clock::duration step = Clock::now() - start;
+            worst = std::max(worst, step);
+            Clock::duration& worstOfItsKind = isFirst ? worstStart : worstLater;
+            worstOfItsKind = std::max(worstOfItsKind, step);
             if (board.session.State().HasEnded())
                 break;
             start = Clock::now();
         }
     }
     state.counters["worst_step_ms"] = Milliseconds(worst);
+    state.counters["start_step_ms"] = Milliseconds(worstStart);
+    state.counters["later_step_ms"] = Milliseconds(worstLater);
     state.counters["grains"] = {grains, benchmark::Counter::kAvgIterations};
 }
 

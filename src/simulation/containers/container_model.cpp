@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
+#include "simulation/diru/diru_column_fill.h"
 #include "simulation/diru/outward_scan.h"
 
 namespace Pourwell::Core
@@ -112,11 +113,25 @@ float ContainerModel::FillRatio() const
     return Required() == 0 ? 1.0f : static_cast<float>(_collected) / static_cast<float>(Required());
 }
 
+template <typename SpawnInColumn>
+void ContainerModel::ShowGrain(FrameFacing facing, int lane, SpawnInColumn spawnInColumn)
+{
+    const bool fromTop = facing == FrameFacing::Down;
+    const auto tryLane = [&](int candidate) {
+        return spawnInColumn(facing == FrameFacing::Left ? _interior.Width() - 1 - candidate : candidate, fromTop);
+    };
+    _visualDebt += static_cast<float>(_capacity) / static_cast<float>(Required());
+    while (_visualDebt >= 1.0f)
+        _visualDebt = ScanOutward(lane, 0, _interior.Width() - 1, tryLane) ? _visualDebt - 1.0f : 0.0f;
+}
+
 bool ContainerModel::TryReceive(FrameFacing facing, int lane, int8_t shade)
 {
     if (IsFull())
         return false;
-    ShowGrain(facing, lane, shade);
+    ShowGrain(facing, lane, [&](int column, bool fromTop) {
+        return _interior.TrySpawnInColumn(column, fromTop, CurrentColor(), shade);
+    });
     ++_collected;
     _collectedShades.push_back(shade);
     if (IsFull())
@@ -124,6 +139,22 @@ bool ContainerModel::TryReceive(FrameFacing facing, int lane, int8_t shade)
     else if (_collected >= Required())
         AdvanceStage();
     return true;
+}
+
+int ContainerModel::ReceiveQuietly(std::span<const ArrivingGrain> grains)
+{
+    const int taken = std::min(QuietRoom(), CountOf(grains));
+    if (taken == 0)
+        return 0;
+    DiruColumnFill fill(_interior, CurrentColor());
+    for (const ArrivingGrain& grain : grains.first(static_cast<size_t>(taken)))
+    {
+        ShowGrain(grain.Facing, grain.Lane,
+                  [&](int column, bool fromTop) { return fill.TrySpawn(column, fromTop, grain.Shade); });
+        _collectedShades.push_back(grain.Shade);
+    }
+    _collected += taken;
+    return taken;
 }
 
 std::vector<DiruCell> ContainerModel::CaptureCollectedGrains() const
@@ -190,26 +221,15 @@ void ContainerModel::RequireStage(int stageIndex) const
         throw RangeError("stageIndex");
 }
 
-void ContainerModel::ShowGrain(FrameFacing facing, int lane, int8_t shade)
-{
-    const auto tryLane = [&](int candidate) { return TryShowInLane(facing, candidate, shade); };
-    _visualDebt += static_cast<float>(_capacity) / static_cast<float>(Required());
-    while (_visualDebt >= 1.0f)
-        _visualDebt = ScanOutward(lane, 0, _interior.Width() - 1, tryLane) ? _visualDebt - 1.0f : 0.0f;
-}
-
-bool ContainerModel::TryShowInLane(FrameFacing facing, int lane, int8_t shade)
-{
-    const int column = facing == FrameFacing::Left ? _interior.Width() - 1 - lane : lane;
-    return _interior.TrySpawnInColumn(column, facing == FrameFacing::Down, CurrentColor(), shade);
-}
-
 void ContainerModel::TopUpInterior(int8_t shade)
 {
-    for (int y = 0; y < _interior.Height(); ++y)
+    // Every free cell gets the grain, so the order in which the columns fill does not show.
+    DiruColumnFill fill(_interior, CurrentColor());
+    for (int x = 0; x < _interior.Width(); ++x)
     {
-        for (int x = 0; x < _interior.Width(); ++x)
-            _interior.TrySpawn(x, y, CurrentColor(), shade);
+        while (fill.TrySpawn(x, false, shade))
+        {
+        }
     }
 }
 } // namespace Pourwell::Core

@@ -18,6 +18,14 @@ struct ContainerStage
     ContainerStage WithRequired(int required) const { return {Color, required}; }
 };
 
+/// A grain that reaches a container: the side that it enters by and its interior lane, seen from the frame.
+struct ArrivingGrain
+{
+    FrameFacing Facing = FrameFacing::Down;
+    int Lane = 0;
+    int8_t Shade = 0;
+};
+
 /// The live state of one container: its colour stages, what it has collected, the diru that shows its fill, its place
 /// and its gimmicks. It only counts: callers decide whether it may receive, and deliver only its current colour.
 /// Make it with std::make_shared, since observers keep it beyond its time on the board.
@@ -60,6 +68,11 @@ public:
     bool IsFull() const { return IsFinalStage() && _collected >= Required(); }
     /// Accepts one grain unless full. The lane is the interior column that it enters by, seen from the frame.
     bool TryReceive(FrameFacing facing, int lane, int8_t shade);
+    /// How many grains it can take before the one that completes its active stage.
+    int QuietRoom() const { return std::max(0, Required() - _collected - 1); }
+    /// Takes grains one after another as TryReceive would, at most QuietRoom() of them, so that none completes the
+    /// stage; the interior is filled in one pass. Returns how many it took.
+    int ReceiveQuietly(std::span<const ArrivingGrain> grains);
     /// The grains of an unfinished stage, for handing to new containers.
     std::vector<DiruCell> CaptureCollectedGrains() const;
     void ImportCollectedGrains(std::span<const DiruCell> grains);
@@ -96,8 +109,9 @@ public:
 
 private:
     void RequireStage(int stageIndex) const;
-    void ShowGrain(FrameFacing facing, int lane, int8_t shade);
-    bool TryShowInLane(FrameFacing facing, int lane, int8_t shade);
+    /// spawnInColumn(column, fromTop) spawns one grain of the current colour.
+    template <typename SpawnInColumn>
+    void ShowGrain(FrameFacing facing, int lane, SpawnInColumn spawnInColumn);
     void TopUpInterior(int8_t shade);
 
     int _id;

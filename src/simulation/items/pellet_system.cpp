@@ -24,8 +24,10 @@ bool Advance(PelletClock& clock, float dt)
 }
 } // namespace
 
-PelletSystem::PelletSystem(const ContainerRegistry& containers, Arrive onArrive, Return onReturnToFrame)
-    : _containers(containers), _onArrive(std::move(onArrive)), _onReturnToFrame(std::move(onReturnToFrame))
+PelletSystem::PelletSystem(const ContainerRegistry& containers, Arrive onArrive, Return onReturnToFrame,
+                           ArriveRun onArriveRun)
+    : _containers(containers), _onArrive(std::move(onArrive)), _onReturnToFrame(std::move(onReturnToFrame)),
+      _onArriveRun(std::move(onArriveRun))
 {
 }
 
@@ -118,9 +120,12 @@ void PelletSystem::Step(float dt)
             },
             _landing);
     }
-    // One at a time, so that what a listener throws leaves the rest for the next step.
+    // One at a time, or a run that raises nothing at a time, so that what a listener throws leaves the rest for the
+    // next step.
     while (!_landing.empty())
     {
+        if (DeliverRun())
+            continue;
         const Pellet pellet = std::move(_landing.back());
         _landing.pop_back();
         --Pending(pellet.TargetContainerId);
@@ -130,6 +135,19 @@ void PelletSystem::Step(float dt)
     }
     if (_landing.capacity() > LandingCapacityKept)
         _landing = {};
+}
+
+bool PelletSystem::DeliverRun()
+{
+    const int targetContainerId = _landing.back().TargetContainerId;
+    if (!_onArriveRun || !_containers.Find(targetContainerId))
+        return false;
+    const int delivered = std::min(_onArriveRun(_landing), CountOf(_landing));
+    if (delivered <= 0)
+        return false;
+    _landing.erase(_landing.end() - delivered, _landing.end());
+    Pending(targetContainerId) -= delivered;
+    return true;
 }
 
 int PelletSystem::RetargetPendingFrom(int sourceContainerId, ContainerList targets)

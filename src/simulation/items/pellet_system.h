@@ -13,8 +13,13 @@ public:
     /// Answers whether the container took the grain.
     using Arrive = std::function<bool(const Pellet&)>;
     using Return = std::function<void(const Pellet&)>;
+    /// Given the pellets still to land, which land from the last to the first, delivers at once as many of the last
+    /// ones as it can, all to the last one's container, as Arrive would deliver each of them; returns how many. Those
+    /// that it leaves are handed to Arrive one by one.
+    using ArriveRun = std::function<int(std::span<const Pellet>)>;
 
-    PelletSystem(const ContainerRegistry& containers, Arrive onArrive, Return onReturnToFrame);
+    PelletSystem(const ContainerRegistry& containers, Arrive onArrive, Return onReturnToFrame,
+                 ArriveRun onArriveRun = {});
 
     int Count() const { return CountOf(_pellets); }
     /// In launch order.
@@ -58,6 +63,8 @@ private:
     bool MarkVanishedTargets();
     /// Returns how many have arrived.
     int AdvanceAll(float dt);
+    /// Hands a run of the landing pellets to their container at once. Returns whether it took any.
+    bool DeliverRun();
     /// Moves the pellets for which leaves(index) holds to the end of out, in one pass that keeps the order of both.
     template <typename Leaves>
     void Extract(Leaves leaves, std::vector<Pellet>& out);
@@ -65,6 +72,7 @@ private:
     const ContainerRegistry& _containers;
     Arrive _onArrive;
     Return _onReturnToFrame;
+    ArriveRun _onArriveRun;
     std::vector<Pellet> _pellets;
     std::vector<PelletClock> _clocks;
     /// Those of this step that have yet to be handed over.

@@ -160,6 +160,7 @@ private:
     void StepState();
 
     bool OnPelletArrive(const Pellet& pellet);
+    int OnPelletRunArrive(std::span<const Pellet> landing);
     void OnContainerStageAdvanced(ContainerModel& container);
     void NotifyContainerStageAdvanced(ContainerModel& container);
     void NotifyContainerFilled(ContainerModel& filled);
@@ -200,6 +201,8 @@ private:
     bool _isStarted = false;
     float _unspentSeconds = 0.0f;
     int _receivedThisStep = 0;
+    /// Scratch for a run of pellets that land in one container.
+    std::vector<ArrivingGrain> _arrivingGrains;
     int64_t _totalRequired = 0;
     /// Of completed stages, and of full containers that have left.
     int64_t _completedRequired = 0;

@@ -5,6 +5,12 @@ namespace Pourwell::Core
 {
 namespace
 {
+/// Claimed pellets enter their containers with the Up facing, whichever side their grain left the frame by.
+FrameFacing EntryOf(const Pellet& pellet)
+{
+    return pellet.IsClaimed() ? FrameFacing::Up : pellet.Facing;
+}
+
 void RaiseIfAny(const Event<int>& event, int grains)
 {
     if (grains > 0)
@@ -109,14 +115,33 @@ bool GameSession::OnPelletArrive(const Pellet& pellet)
 {
     // Held, since a listener may remove the container.
     const std::shared_ptr<ContainerModel> container = ResolveContainer(pellet.TargetContainerId);
-    const FrameFacing entry = pellet.IsClaimed() ? FrameFacing::Up : pellet.Facing;
     if (!container || container->CurrentColor() != pellet.Color ||
-        !container->TryReceive(entry, pellet.Lane, pellet.Shade))
+        !container->TryReceive(EntryOf(pellet), pellet.Lane, pellet.Shade))
         return false;
     ++_receivedThisStep;
     if (container->IsFull())
         NotifyContainerFilled(*container);
     return true;
+}
+
+int GameSession::OnPelletRunArrive(std::span<const Pellet> landing)
+{
+    // Only grains that complete nothing, so that no listener hears of them: the one that completes a stage or fills the
+    // container, and those after it, land one by one.
+    ContainerModel* container = _containers.Find(landing.back().TargetContainerId);
+    if (!container)
+        return 0;
+    const int room = container->QuietRoom();
+    _arrivingGrains.clear();
+    for (auto pellet = landing.rbegin(); pellet != landing.rend() && CountOf(_arrivingGrains) < room; ++pellet)
+    {
+        if (pellet->TargetContainerId != container->Id() || pellet->Color != container->CurrentColor())
+            break;
+        _arrivingGrains.push_back({EntryOf(*pellet), pellet->Lane, pellet->Shade});
+    }
+    const int received = container->ReceiveQuietly(_arrivingGrains);
+    _receivedThisStep += received;
+    return received;
 }
 
 void GameSession::OnContainerStageAdvanced(ContainerModel& container)

@@ -1,4 +1,6 @@
+#include "base/seeded_random.h"
 #include "levels/model/invalid_level_exception.h"
+#include "simulation/board/facing.h"
 #include "simulation/containers/container_link_system.h"
 #include "simulation/containers/container_split_allocator.h"
 #include "support/puzzle/level_builder.h"
@@ -47,6 +49,64 @@ TEST(ContainerModel, FillsStageByStageWithTheDisplayInStep)
     EXPECT_THROW(block->CaptureCollectedGrains(), InvalidOperationError);
     EXPECT_THROW(block->ConfigureRequired(257), RangeError);
     EXPECT_THROW(Block(0, {}, {.MultiLayerColors = {Red, Blue}}), ArgumentError);
+}
+
+void ExpectSameInterior(const ContainerModel& actual, const ContainerModel& expected)
+{
+    ASSERT_EQ(actual.Collected(), expected.Collected());
+    ASSERT_EQ(actual.Interior().Count(), expected.Interior().Count());
+    for (int y = 0; y < expected.Interior().Height(); ++y)
+    {
+        for (int x = 0; x < expected.Interior().Width(); ++x)
+            ASSERT_EQ(actual.Interior().Get(x, y), expected.Interior().Get(x, y)) << x << ", " << y;
+    }
+}
+
+TEST(ContainerModel, TakesARunOfGrainsQuietlyAsItWouldOneByOne)
+{
+    // An L, so that some lanes are closed at some heights, with a first stage that shows several grains for each.
+    const auto makeBlock = [] {
+        auto block = std::make_shared<ContainerModel>(0, Red, *TestShapes().Get("L1"), 4,
+                                                      ContainerGimmickOptions{.LayerColor = Blue});
+        block->ConfigureRequired(0, 30);
+        block->ConfigureRequired(1, 41);
+        return block;
+    };
+    const auto byRun = makeBlock();
+    const auto oneByOne = makeBlock();
+    int advances = 0;
+    byRun->StageAdvanced.Add([&](ContainerModel&) { ++advances; });
+
+    SeededRandom random(3);
+    for (int run = 0; !oneByOne->IsFull(); ++run)
+    {
+        std::vector<ArrivingGrain> grains;
+        for (int grain = 0; grain < 1 + run % 9; ++grain)
+        {
+            const FrameFacing facing = Facing::All[static_cast<size_t>(random.Next(4))];
+            grains.push_back({facing, random.Next(8), static_cast<int8_t>(random.Next(-6, 7))});
+        }
+        const int room = byRun->QuietRoom();
+        const int taken = byRun->ReceiveQuietly(grains);
+        ASSERT_EQ(taken, std::min(room, CountOf(grains))) << "run " << run;
+        for (const ArrivingGrain& grain : std::span(grains).first(static_cast<size_t>(taken)))
+            ASSERT_TRUE(oneByOne->TryReceive(grain.Facing, grain.Lane, grain.Shade));
+        ExpectSameInterior(*byRun, *oneByOne);
+        if (taken == CountOf(grains))
+            continue;
+
+        // The grain that completes the stage is left to be received on its own.
+        EXPECT_EQ(byRun->QuietRoom(), 0);
+        EXPECT_EQ(byRun->ReceiveQuietly(grains), 0);
+        const ArrivingGrain& last = grains[static_cast<size_t>(taken)];
+        ASSERT_TRUE(byRun->TryReceive(last.Facing, last.Lane, last.Shade));
+        ASSERT_TRUE(oneByOne->TryReceive(last.Facing, last.Lane, last.Shade));
+        ExpectSameInterior(*byRun, *oneByOne);
+    }
+    EXPECT_EQ(advances, 1);
+    EXPECT_TRUE(byRun->IsFull());
+    EXPECT_FALSE(byRun->Interior().HasRoom()) << "a full container shows full";
+    EXPECT_EQ(byRun->ReceiveQuietly(std::vector<ArrivingGrain>(3)), 0);
 }
 
 TEST(ContainerModel, ItsGrainsAreDealtOutToSplitPieces)

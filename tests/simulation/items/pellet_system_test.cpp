@@ -109,5 +109,48 @@ TEST_F(PelletSystemTest, AClaimRestartsThePelletsFlightAndCancellingSendsItHome)
     EXPECT_NEAR(pellets.Clocks()[0].Progress, Step / Flight, 1e-5f);
     EXPECT_EQ(pellets.PendingFor(1), 0);
 }
+TEST_F(PelletSystemTest, RunsOfOneContainerLandTogetherAndWhatTheyLeaveLandsOneByOne)
+{
+    // Takes up to three of the last pellets while they fly to one container, and never a run of one.
+    std::vector<std::vector<int>> runs;
+    PelletSystem withRuns{containers,
+                          [this](const Pellet& pellet) {
+                              landed.push_back(pellet.Start.x);
+                              return pellet.Start.x != 2;
+                          },
+                          [this](const Pellet& pellet) { returned.push_back(pellet.Start.x); },
+                          [&](std::span<const Pellet> landing) {
+                              std::vector<int> run;
+                              for (auto pellet = landing.rbegin(); pellet != landing.rend() && run.size() < 3; ++pellet)
+                              {
+                                  if (pellet->TargetContainerId != landing.back().TargetContainerId)
+                                      break;
+                                  run.push_back(pellet->Start.x);
+                              }
+                              if (run.size() < 2)
+                                  return 0;
+                              runs.push_back(run);
+                              return CountOf(run);
+                          }};
+    for (int column = 0; column < 8; ++column)
+        withRuns.Spawn({.Start = {column, 0}, .TargetContainerId = column < 3 ? 0 : 1, .Color = ColorType::Red},
+                       {.flightSeconds = Flight});
+    for (int step = 0; step < 6; ++step)
+        withRuns.Step(Step);
+
+    EXPECT_EQ(runs, (std::vector<std::vector<int>>{{7, 6, 5}, {4, 3}, {2, 1, 0}}));
+    EXPECT_TRUE(landed.empty());
+    EXPECT_EQ(withRuns.PendingFor(0), 0);
+    EXPECT_EQ(withRuns.PendingFor(1), 0);
+
+    // A run that its container refuses lands one by one, and what is not delivered goes home.
+    withRuns.Spawn({.Start = {2, 0}, .TargetContainerId = 0, .Color = ColorType::Red}, {.flightSeconds = Flight});
+    withRuns.Spawn({.Start = {9, 0}, .TargetContainerId = 1, .Color = ColorType::Red}, {.flightSeconds = Flight});
+    for (int step = 0; step < 6; ++step)
+        withRuns.Step(Step);
+    EXPECT_EQ(landed, (std::vector{9, 2}));
+    EXPECT_EQ(returned, (std::vector{2}));
+    EXPECT_EQ(withRuns.PendingFor(0), 0);
+}
 } // namespace
 } // namespace Pourwell::Core
