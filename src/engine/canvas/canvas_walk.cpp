@@ -6,6 +6,9 @@
 #include "engine/render/screen.h"
 #include "engine/render/sorting.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 namespace Pourwell
 {
 namespace
@@ -22,7 +25,44 @@ struct Inherited
     bool canvasReceivesInput = true;
 };
 
-/// The components of one object that matter to a walk.
+/// The part that a component can play in a walk. Each type plays at most one, since these classes are final or, for a
+/// graphic, unrelated to the others.
+enum class Role : uint8_t
+{
+    None,
+    Canvas,
+    Graphic,
+    Group,
+    Clip,
+    Mask,
+};
+
+/// The same for every component of one type, so it is worked out with casts once for each type and looked up from then
+/// on: a cast that fails walks the whole class tree each time, and a walk meets every component of every frame.
+Role RoleOf(const Component& component)
+{
+    // Keyed by the address of the type's identity, which is the cheapest to hash; should one type have two, it only
+    // takes two entries.
+    thread_local std::unordered_map<const std::type_info*, Role> known;
+    const std::type_info* type = &typeid(component);
+    if (const auto found = known.find(type); found != known.end())
+        return found->second;
+    Role role = Role::None;
+    if (dynamic_cast<const Canvas*>(&component))
+        role = Role::Canvas;
+    else if (dynamic_cast<const Graphic*>(&component))
+        role = Role::Graphic;
+    else if (dynamic_cast<const GroupAlpha*>(&component))
+        role = Role::Group;
+    else if (dynamic_cast<const RectClip*>(&component))
+        role = Role::Clip;
+    else if (dynamic_cast<const ShapeMask*>(&component))
+        role = Role::Mask;
+    return known.emplace(type, role).first->second;
+}
+
+/// The components of one object that matter to a walk: the first of each role, and of all but the canvas only an
+/// enabled one.
 struct Parts
 {
     explicit Parts(const SceneObject& object)
@@ -30,20 +70,33 @@ struct Parts
         for (const std::shared_ptr<Component>& owned : object.Components())
         {
             Component* component = owned.get();
-            if (component == UiRect::TryOf(object) || Take(component, canvas) || !component->IsEnabled())
+            const Role role = RoleOf(*component);
+            if (role == Role::None)
                 continue;
-            static_cast<void>(Take(component, graphic) || Take(component, group) || Take(component, clip) ||
-                              Take(component, mask));
+            if (role == Role::Canvas)
+            {
+                Take(component, canvas);
+                continue;
+            }
+            if (!component->IsEnabled())
+                continue;
+            if (role == Role::Graphic)
+                Take(component, graphic);
+            else if (role == Role::Group)
+                Take(component, group);
+            else if (role == Role::Clip)
+                Take(component, clip);
+            else
+                Take(component, mask);
         }
     }
 
+    /// Only for a component whose role is T's.
     template <typename T>
-    static bool Take(Component* component, T*& slot)
+    static void Take(Component* component, T*& slot)
     {
-        if (slot)
-            return false;
-        slot = dynamic_cast<T*>(component);
-        return slot != nullptr;
+        if (!slot)
+            slot = static_cast<T*>(component);
     }
 
     Canvas* canvas = nullptr;
