@@ -37,6 +37,11 @@ constexpr float WinnerCardY = -260.0f;
 constexpr Vec2 WinnerCardSize{192.0f, 240.0f};
 /// What the action keeps clear of the panel's sides when it stands under the winner's card.
 constexpr float ActionMargin = 12.0f;
+/// The action in the footer; under the winner's card it is as wide as the card, so that it stays in that lane and
+/// leaves the next lane's counter in sight.
+constexpr Vec2 ActionButtonSize{500.0f, 140.0f};
+constexpr float ActionRootPadding = 20.0f;
+constexpr float WinnerActionWidth = WinnerCardSize.x / OtterRaceTrackLayout::WinnerActionScale;
 constexpr float LaneWidth = 150.0f;
 constexpr float ChestBounce = 0.2f;
 
@@ -112,10 +117,11 @@ void OtterRacePanel::BuildLayout()
     winner.Object().SetActive(false);
 
     _footer = Kit::Node(body, "Footer", {{0, 80}, {1080, 170}, Anchor::Bottom});
-    _actionRoot = Kit::Node(*_footer, "Action", {{}, {520, 150}});
-    const Kit::ButtonParts action = Kit::TextButton(*_actionRoot, "ActionButton", "-", {{}, {500, 140}});
+    _actionRoot = Kit::Node(*_footer, "Action", {{}, ActionButtonSize + Vec2{ActionRootPadding, 10.0f}});
+    const Kit::ButtonParts action = Kit::TextButton(*_actionRoot, "ActionButton", "-", {{}, ActionButtonSize});
     _actionButton = action.button;
     _actionLabel = action.label;
+    _actionTextInset = ActionButtonSize.x - UiRect::Of(action.label->Object()).Width();
     Label& gift = Kit::Badge(*_actionRoot, "Gift", "+", {{-10, -10}, {70, 70}, Anchor::TopRight});
     _giftBadge = *UiRect::Of(gift.Object()).Parent();
 
@@ -361,6 +367,7 @@ void OtterRacePanel::PlaceAction()
     if (_winnerCard->Object().IsActiveSelf())
     {
         // Under the winner's card, smaller.
+        SetActionWidth(WinnerActionWidth);
         const Vec2 below = _winnerCard->Object().LocalToWorld({0.0f, OtterRaceTrackLayout::WinnerActionOffsetY});
         action.Object().SetPosition(below);
         action.Object().SetLocalScale(OtterRaceTrackLayout::WinnerActionScale);
@@ -370,8 +377,16 @@ void OtterRacePanel::PlaceAction()
         action.SetAnchoredX(std::clamp(action.AnchoredPosition().x, -reach, reach));
         return;
     }
+    SetActionWidth(ActionButtonSize.x);
     action.SetAnchoredPosition(_actionHome->first);
     action.Object().SetLocalScale(_actionHome->second);
+}
+
+void OtterRacePanel::SetActionWidth(float width)
+{
+    _actionRoot->SetWidth(width + ActionRootPadding);
+    UiRect::Of(_actionButton->Object()).SetWidth(width);
+    UiRect::Of(_actionLabel->Object()).SetWidth(width - _actionTextInset);
 }
 
 void OtterRacePanel::HideAction()

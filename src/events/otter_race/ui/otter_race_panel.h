@@ -93,6 +93,8 @@ private:
     void ShowWinnerCard(int lane);
     void RevealAction();
     void PlaceAction();
+    /// The action button's width, with its root and caption following it.
+    void SetActionWidth(float width);
     void HideAction();
     void FadeIn(UiRect& target);
     void CancelReveal(UiRect& target);
@@ -140,6 +142,7 @@ private:
     int _presentationVersion = 0;
     bool _presenting = false;
     std::optional<std::pair<Vec2, Vec2>> _actionHome;
+    float _actionTextInset = 0.0f;
     std::map<const UiRect*, Tween> _revealTweens;
     int _activeHeaderSet = -1;
 };

@@ -1,5 +1,6 @@
 #include "app/root/game_services.h"
 #include "engine/canvas/controls.h"
+#include "engine/canvas/label.h"
 #include "events/otter_race/ui/otter_race_choreography_player.h"
 #include "events/otter_race/ui/otter_race_panel.h"
 #include "events/otter_race/ui/otter_race_screens.h"
@@ -101,6 +102,33 @@ TEST_F(OtterRacePanelTest, EachStageShowsItsOwnHeaderAndAWonClaimOpensTheRewardT
     TapAction();
     EXPECT_FALSE(PanelOpen());
     EXPECT_EQ(calls, (std::vector<std::string>{"presented", "reward popup 2 300", "presented"}));
+}
+
+TEST_F(OtterRacePanelTest, AWonClaimUnderTheWinnersCardLeavesTheNextLanesCounterInSight)
+{
+    const auto actionButton = [this] {
+        return UiRect::Of(*panel->Object().FindDescendant("ActionButton")).WorldRect();
+    };
+    const auto closePanel = [this] {
+        panel->Close();
+        RunFor(1.0);
+    };
+    Open(Race(Waiting, 0, {0, 0, 0, 0, 0}));
+    const float footerWidth = actionButton().width;
+    closePanel();
+
+    Open(Race(Won, 0, {3, 0, 0, 0, 0}, 1));
+    const Rect claim = actionButton();
+    const Rect nextCounter =
+        UiRect::Of(*panel->Object().FindDescendant("Racer_1")->FindDescendant("Bubble")).WorldRect();
+    EXPECT_LT(claim.XMax(), nextCounter.x);
+    const Label& caption = *panel->Object().FindDescendant("ActionButton")->FindDescendant("Text")->Get<Label>();
+    EXPECT_LE(caption.Object().WorldMatrix().MapRect(caption.LaidOut().Bounds()).XMax(), claim.XMax());
+    closePanel();
+
+    // Back in the footer the action is as wide as before.
+    Open(Race(Waiting, 0, {0, 0, 0, 0, 0}));
+    EXPECT_FLOAT_EQ(actionButton().width, footerWidth);
 }
 
 TEST_F(OtterRacePanelTest, StartAndContinueGoThroughTheirHooks)
