@@ -22,7 +22,21 @@ void TeamChat::OnHello(const std::string& guildId, const std::vector<TeamChatMes
 {
     SwitchChatTeam(guildId);
     const int last = _log.LastSeq();
-    RefreshForRosterEvents(_log.AppendHistory(history), last);
+    const std::vector<TeamChatMessage> added = _log.AppendHistory(history);
+    // A player removed while the socket was away is greeted with no team and none of its lines, and the push of the
+    // removal went to nobody: only the greeting's team tells.
+    if (IsAnotherTeamThanLoaded(guildId))
+        _service.RefreshAsync();
+    else
+        RefreshForRosterEvents(added, last);
+}
+
+bool TeamChat::IsAnotherTeamThanLoaded(const std::string& guildId) const
+{
+    if (!_service.HasLoaded())
+        return false;
+    const std::optional<TeamInfo>& team = _service.State().Team;
+    return guildId != (team ? team->Id : "");
 }
 
 void TeamChat::OnChat(const TeamChatMessage& message)

@@ -23,6 +23,8 @@ public:
 
 private:
     void SwitchChatTeam(const std::string& guildId);
+    /// Before the first load the team is not known, and that load is under way.
+    bool IsAnotherTeamThanLoaded(const std::string& guildId) const;
     /// The lines that were new to the log; nothing when the server did not answer, or the log was emptied meanwhile.
     Task<std::optional<std::vector<TeamChatMessage>>> FetchAsync(int after, std::stop_token token);
     void CheckForGap(int lastSeqBefore);

@@ -1,4 +1,7 @@
+#include "account/cloud/player_cloud_save_codec.h"
+#include "app/application_event_system.h"
 #include "server/socket/game_socket_runtime.h"
+#include "server/time/server_time.h"
 #include "support/programs/local_server_test.h"
 #include "team/team_runtime.h"
 
@@ -28,6 +31,26 @@ protected:
     static bool ChatEndsWith(std::string_view text)
     {
         return TeamRuntime::Chat().LastSeq() > 0 && TeamRuntime::Chat().Messages().back().Text == text;
+    }
+
+    /// Whether the server counts the player as connected, as a mate's roster shows it.
+    bool IsOnlineFor(const OtherPlayer& mate) const
+    {
+        const Json mine = mate.Call("GET /guild");
+        for (const Json& member : mine["guild"]["members"].Items())
+        {
+            if (member["userId"].AsString() == GameServer::UserId())
+                return member["online"].AsBool();
+        }
+        return false;
+    }
+
+    /// Long enough for the socket that the background parked to close.
+    void GoAway(const OtherPlayer& mate)
+    {
+        ApplicationEventSystem::OnAppStateBackground.Raise();
+        RunFor(Server::GameSocketClient::BackgroundCloseDelayMilliseconds / 1000.0 + 0.5);
+        EXPECT_TRUE(WaitForPush([&] { return !IsOnlineFor(mate); }));
     }
 
     OtherPlayer _ann = Other("ann");
@@ -81,6 +104,45 @@ TEST_F(TeamOnlineTest, AnApplicantHearsOfTheApprovalAndOfTheKick)
     Skip(SecondsPerDay + 1);
     EXPECT_EQ(Await(Teams().QuickJoinAsync()), QuickJoinOutcome::Joined);
     EXPECT_TRUE(State().Team);
+}
+TEST_F(TeamOnlineTest, WhatHappenedWhileTheSocketWasAwayArrivesOnItsReturn)
+{
+    ASSERT_EQ(Await(Teams().JoinAsync(_ann.CreateTeam("Crew"))), TeamJoinResult::Joined);
+    GoAway(_ann);
+    _ann.Call("POST /guild/chat", Json::Object({{"text", "are you there?"}}));
+    ApplicationEventSystem::OnAppStateForeground.Raise();
+    EXPECT_TRUE(WaitForPush([] { return ChatEndsWith("are you there?"); }));
+
+    // The greeting of a player who was removed meanwhile names no team, and holds none of its lines.
+    GoAway(_ann);
+    _ann.Call("DELETE /guild/members/" + GameServer::UserId());
+    ApplicationEventSystem::OnAppStateForeground.Raise();
+    EXPECT_TRUE(WaitForPush([] { return !State().Team; }));
+    EXPECT_EQ(TeamRuntime::Chat().LastSeq(), 0);
+}
+
+TEST_F(TeamOnlineTest, AMatesRosterShowsTheLevelOfTheSaveThatTheyUpload)
+{
+    ASSERT_EQ(Await(Teams().JoinAsync(_ann.CreateTeam("Crew"))), TeamJoinResult::Joined);
+    const auto annsLevel = [this] {
+        for (const TeamMember& member : State().Team->Members)
+        {
+            if (member.UserId == _ann.Id())
+                return member.Level();
+        }
+        return -1;
+    };
+    EXPECT_EQ(annsLevel(), 0);
+
+    PlayerData::SetClearLevel(142);
+    const Account::CloudSaveSnapshot annsSave =
+        Account::PlayerCloudSaveCodec::Capture(PlayerData::Record(), Server::ServerTime::NowUnix());
+    _ann.Call("PUT /player/data", Json::Object({{"data", Json::Object({{"save_meta", annsSave.Meta},
+                                                                       {"save_progress", annsSave.Progress},
+                                                                       {"save_economy", annsSave.Economy},
+                                                                       {"save_profile", annsSave.Profile},
+                                                                       {"save_events", annsSave.Events}})}}));
+    EXPECT_TRUE(WaitForPush([&] { return annsLevel() == 142; }));
 }
 } // namespace
 } // namespace Pourwell::Team

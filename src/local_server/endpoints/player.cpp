@@ -58,16 +58,28 @@ void CheckField(const JsonMember& field)
     }
 }
 
+/// A member's level and statistics in their mates' rosters come from these fields, and the mates read them again on
+/// a push.
+void TellMatesOfProfileChange(const Call& call, const std::string& shownBefore)
+{
+    if (PublicFields(call.db, call.player).Dump() == shownBefore)
+        return;
+    if (const std::optional<Membership> mine = FindMembership(call, call.player))
+        PushToGuild(call, mine->guild, Json::Object({{"type", "guild"}, {"event", "profile"}}));
+}
+
 /// Nothing of a request is stored unless every field fits.
 Json SaveData(Call& call)
 {
     Json fields = PlayerFields(call.db, call.player);
+    const std::string shownBefore = PublicFields(call.db, call.player).Dump();
     for (const JsonMember& field : call.body["data"].Members())
     {
         CheckField(field);
         fields.Set(field.key, field.value);
     }
     call.db.Execute("UPDATE players SET data = ? WHERE id = ?", {fields, call.player});
+    TellMatesOfProfileChange(call, shownBefore);
     return GetData(call);
 }
 
