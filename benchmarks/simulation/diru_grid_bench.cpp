@@ -24,10 +24,18 @@ DiruGrid FullGrid()
     return grid;
 }
 
-/// Takes the first grains of the bottom row from an outlet that moves by outletSpeed each step. Returns CPU seconds.
-template <typename Grid>
-double Drain(Grid& grid, int outletSpeed)
+struct DrainCost
 {
+    double seconds = 0.0;
+    /// Every grain's move of one cell, summed over the steps: each is a cell that pulled.
+    double moves = 0.0;
+};
+
+/// Takes the first grains of the bottom row from an outlet that moves by outletSpeed each step, in CPU time.
+template <typename Grid>
+DrainCost Drain(Grid& grid, int outletSpeed)
+{
+    DrainCost cost;
     const std::clock_t start = std::clock();
     for (int step = 0; step < Steps; ++step)
     {
@@ -35,29 +43,36 @@ double Drain(Grid& grid, int outletSpeed)
         for (int offset = 0, lost = 0; offset < Side && lost < GrainsLostPerStep; ++offset)
             lost += grid.TryRemove((outlet + offset) % Side, 0) ? 1 : 0;
         grid.Step();
+        cost.moves += grid.LastStepMoveCount();
     }
-    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    cost.seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    return cost;
 }
 
 void DrainFrameAgainstPlainForm(benchmark::State& state)
 {
     constexpr double Microseconds = 1e6;
+    constexpr double Nanoseconds = 1e9;
     const auto outletSpeed = static_cast<int>(state.range(0));
-    double fastSeconds = 0.0;
+    DrainCost fast;
     double plainSeconds = 0.0;
     for ([[maybe_unused]] auto iteration : state)
     {
-        DiruGrid fast = FullGrid();
-        PlainDiruGrid plain(fast);
-        fastSeconds += Drain(fast, outletSpeed);
-        plainSeconds += Drain(plain, outletSpeed);
-        if (!plain.Matches(fast))
+        DiruGrid grid = FullGrid();
+        PlainDiruGrid plain(grid);
+        const DrainCost cost = Drain(grid, outletSpeed);
+        fast.seconds += cost.seconds;
+        fast.moves += cost.moves;
+        plainSeconds += Drain(plain, outletSpeed).seconds;
+        if (!plain.Matches(grid))
             state.SkipWithError("The grid and the plain form ended differently.");
     }
     const double steps = static_cast<double>(state.iterations()) * Steps;
-    state.counters["step_us"] = fastSeconds * Microseconds / steps;
+    state.counters["step_us"] = fast.seconds * Microseconds / steps;
     state.counters["plain_step_us"] = plainSeconds * Microseconds / steps;
-    state.counters["speedup"] = plainSeconds / fastSeconds;
+    state.counters["speedup"] = plainSeconds / fast.seconds;
+    state.counters["moves_per_step"] = fast.moves / steps;
+    state.counters["ns_per_move"] = fast.seconds * Nanoseconds / fast.moves;
 }
 
 /// A grid in which nothing can move, full or drained, of a given side. Each iteration is one step.
