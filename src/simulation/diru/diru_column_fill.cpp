@@ -4,17 +4,28 @@
 
 namespace Pourwell::Core
 {
-DiruColumnFill::DiruColumnFill(DiruGrid& grid, ColorType color)
-    : _grid(grid), _color(color), _code(DiruGrid::Grain::CodeOf(color))
+uint8_t DiruColumnFill::CodeOrThrow(ColorType color)
 {
-    if (_code == 0)
+    const uint8_t code = DiruGrid::Grain::CodeOf(color);
+    if (code == 0)
         throw RangeError(Format("Diru cannot have the color {0}.", color));
+    return code;
+}
+
+DiruColumnFill::DiruColumnFill(DiruGrid& grid, ColorType color)
+    : _grid(grid), _color(color), _code(CodeOrThrow(color)), _width(grid.Width()),
+      _rowWords(std::ssize(grid._open.Row(0))), _columnStride(grid.ColumnStride()),
+      _openWords(grid._open.Row(0).data()), _filledWords(grid._filled.Row(0).data()), _grains(grid._grains.data()),
+      _emptyInRow(grid._emptyInRow.data()), _grainsInRow(grid._grainsInRow.data())
+{
     if (_grid._freeBoundsAreStale)
     {
         _grid._freeFromBelow.assign(static_cast<size_t>(_grid.Width()), 0);
         _grid._freeFromAbove.assign(static_cast<size_t>(_grid.Width()), _grid.Height() - 1);
         _grid._freeBoundsAreStale = false;
     }
+    _freeFromBelow = _grid._freeFromBelow.data();
+    _freeFromAbove = _grid._freeFromAbove.data();
 }
 
 DiruColumnFill::~DiruColumnFill()
@@ -27,33 +38,5 @@ DiruColumnFill::~DiruColumnFill()
         _grid._colorOrder.push_back(_color);
     colorCount += _spawned;
     _grid.MarkChanged();
-}
-
-bool DiruColumnFill::TrySpawn(int x, bool fromTop, int8_t shade)
-{
-    if (x < 0 || x >= _grid.Width())
-        return false;
-    const auto word = static_cast<size_t>(x / GrainMask::WordBits);
-    const uint64_t bit = uint64_t{1} << (x % GrainMask::WordBits);
-    const auto isFree = [&](int y) { return (_grid._open.Row(y)[word] & ~_grid._filled.Row(y)[word] & bit) != 0; };
-    int& below = _grid._freeFromBelow[static_cast<size_t>(x)];
-    int& above = _grid._freeFromAbove[static_cast<size_t>(x)];
-    while (below <= above && !isFree(fromTop ? above : below))
-    {
-        if (fromTop)
-            --above;
-        else
-            ++below;
-    }
-    if (below > above)
-        return false;
-
-    const int y = fromTop ? above : below;
-    _grid._grains[_grid.IndexOf(x, y)] = {_code, shade};
-    _grid._filled.Row(y)[word] |= bit;
-    --_grid._emptyInRow[static_cast<size_t>(y)];
-    ++_grid._grainsInRow[static_cast<size_t>(y)];
-    ++_spawned;
-    return true;
 }
 } // namespace Pourwell::Core
