@@ -27,7 +27,28 @@ int LevelCount(const Texture& texture)
     return texture.Filter() == TextureFilter::Mipmapped ? std::min<int>(MipmapLevels, std::bit_width(longestSide)) : 1;
 }
 
-/// Premultiplied, and each texel the mean of a square of two by two, as the next mipmap level is made.
+/// Premultiplied, and each texel the mean of a square of step by step, as the next mipmap level is made.
+Color32 PremultipliedMean(std::span<const Color32> pixels, int sourceWidth, int x, int y, int step)
+{
+    std::array<int, 4> sum{};
+    for (int dy = 0; dy < step; ++dy)
+    {
+        const Color32* row = pixels.data() + static_cast<std::ptrdiff_t>(y * step + dy) * sourceWidth + x * step;
+        for (int dx = 0; dx < step; ++dx)
+        {
+            const Color32 texel = Premultiplied(row[dx]);
+            sum[0] += texel.r;
+            sum[1] += texel.g;
+            sum[2] += texel.b;
+            sum[3] += texel.a;
+        }
+    }
+    const int count = step * step;
+    const auto mean = [&](int channel) { return static_cast<std::uint8_t>((channel + count / 2) / count); };
+    return {mean(sum[0]), mean(sum[1]), mean(sum[2]), mean(sum[3])};
+}
+
+/// The rows from firstRow to endRow of the level that skips this many of the finest, premultiplied.
 std::vector<Color32> PremultipliedRows(const Bitmap& pixels, int firstRow, int endRow, int skippedLevels)
 {
     const int step = 1 << skippedLevels;
@@ -40,28 +61,13 @@ std::vector<Color32> PremultipliedRows(const Bitmap& pixels, int firstRow, int e
         std::ranges::transform(source, rows.begin(), &Premultiplied);
         return rows;
     }
-    std::vector<Color32> rows;
-    rows.reserve(static_cast<std::size_t>(width * (endRow - firstRow)));
+    // The level has the picture's size over the step, rounded down, so that every square lies in the picture.
+    std::vector<Color32> rows(static_cast<std::size_t>(width * (endRow - firstRow)));
+    Color32* target = rows.data();
     for (int y = firstRow; y < endRow; ++y)
     {
         for (int x = 0; x < width; ++x)
-        {
-            std::array<int, 4> sum{};
-            for (int dy = 0; dy < step; ++dy)
-            {
-                for (int dx = 0; dx < step; ++dx)
-                {
-                    const Color32 texel = Premultiplied(pixels.At(x * step + dx, y * step + dy));
-                    sum[0] += texel.r;
-                    sum[1] += texel.g;
-                    sum[2] += texel.b;
-                    sum[3] += texel.a;
-                }
-            }
-            const int count = step * step;
-            const auto mean = [&](int channel) { return static_cast<std::uint8_t>((channel + count / 2) / count); };
-            rows.push_back({mean(sum[0]), mean(sum[1]), mean(sum[2]), mean(sum[3])});
-        }
+            *target++ = PremultipliedMean(pixels.Pixels(), pixels.Width(), x, y, step);
     }
     return rows;
 }
