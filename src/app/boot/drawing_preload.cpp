@@ -23,6 +23,22 @@ namespace
 /// show the rewards app's bills and the weekly room's medals.
 constexpr std::array PopupFolders{"common",    "store",   "store/backdrop", "profile",    "hud",
                                   "particles", "mailbox", "freecash",       "leaderboard"};
+/// The folders of the live events' and the teams' drawings, which their popups over the lobby are made of, and the
+/// stage's result popups too when their features are on.
+const std::vector<std::string> LobbyFeatureFolders{"coral",
+                                                   "ded_ozava",
+                                                   "endless_treasure",
+                                                   "firework",
+                                                   "otter_race",
+                                                   "season_pass",
+                                                   "streak_competition",
+                                                   "team",
+                                                   "rigs/otter",
+                                                   "rigs/coral_chest",
+                                                   "rigs/supply_crate",
+                                                   "rigs/arena_entrance",
+                                                   "rigs/milestone_chest",
+                                                   "rigs/submarine"};
 /// The folder of the tables of names.
 constexpr std::string_view NameTables = "TextAsset";
 /// Letters laid out at a time.
@@ -109,9 +125,11 @@ Task<> PicturesAsync(std::stop_token cancel)
     }
 }
 
-Task<> NameLettersAsync(std::function<bool()> isIdle, std::stop_token cancel)
+Task<> LobbyAheadAsync(std::function<bool()> isIdle, std::stop_token cancel)
 {
-    return FrameEndLettersAsync(NameTableLetters(), std::move(isIdle), std::move(cancel));
+    const Task<> pictures = RenderPreload::InBackgroundAsync(LobbyFeatureFolders, isIdle, cancel);
+    co_await FrameEndLettersAsync(NameTableLetters(), isIdle, cancel);
+    co_await pictures;
 }
 
 Task<> FrameEndLettersAsync(std::u32string letters, std::function<bool()> mayRender, std::stop_token cancel)

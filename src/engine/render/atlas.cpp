@@ -37,21 +37,38 @@ Vec2Int CellSize(Vec2Int texels)
     return Vec2Int{CeilDivide(texels.x, Margin) + 2, CeilDivide(texels.y, Margin) + 2} * Margin;
 }
 
-Bitmap LoadPicture(const std::string& file, Vec2Int texels)
+/// A picture's file as it lies on disk; reading it is the part of loading that must stay on the game's thread.
+std::string ReadPicture(const std::string& file)
 {
-    std::optional<Bitmap> bitmap = Bitmap::Decode(Resources::TryReadText(file).value_or(""));
+    return Resources::TryReadText(file).value_or("");
+}
+
+Bitmap DecodePicture(const std::string& file, std::string_view bytes, Vec2Int texels)
+{
+    std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
     if (bitmap && bitmap->Width() == texels.x && bitmap->Height() == texels.y)
         return std::move(*bitmap);
     Log::Error("[Sprites] The baked picture {0} is missing or damaged.", file);
     return Bitmap(texels.x, texels.y);
 }
 
-Bitmap Compose(const Page& page)
+/// The files of a page's pictures, in the order of its placements.
+std::vector<std::string> ReadPictures(const Page& page)
+{
+    std::vector<std::string> files;
+    files.reserve(page.placements.size());
+    for (const Placement& placement : page.placements)
+        files.push_back(ReadPicture(placement.file));
+    return files;
+}
+
+Bitmap Compose(const Page& page, const std::vector<std::string>& files)
 {
     Bitmap atlas(page.size.x, page.size.y);
-    for (const Placement& placement : page.placements)
+    for (std::size_t index = 0; index < page.placements.size(); ++index)
     {
-        Bitmap picture = LoadPicture(placement.file, placement.texels);
+        const Placement& placement = page.placements[index];
+        Bitmap picture = DecodePicture(placement.file, files[index], placement.texels);
         const Vec2Int cell = CellSize(placement.texels);
         for (int y = 0; y < cell.y; ++y)
         {
@@ -103,9 +120,11 @@ SpritePtr MakeSprite(const BakedPicture& picture, TexturePtr texture, Vec2Int co
 
 TexturePtr OwnTexture(const BakedPicture& picture)
 {
-    return Texture::CreateLazy(
-        picture.texels.x, picture.texels.y, [picture] { return LoadPicture(picture.file, picture.texels); },
-        TextureFilter::Mipmapped, picture.repeat ? TextureWrap::Repeat : TextureWrap::Clamp);
+    const auto reader = [file = picture.file, texels = picture.texels]() -> Texture::Decoder {
+        return [file, texels, bytes = ReadPicture(file)] { return DecodePicture(file, bytes, texels); };
+    };
+    return Texture::CreateRead(picture.texels.x, picture.texels.y, reader, TextureFilter::Mipmapped,
+                               picture.repeat ? TextureWrap::Repeat : TextureWrap::Clamp);
 }
 } // namespace
 
@@ -132,8 +151,11 @@ std::vector<SpritePtr> PackAtlas(const std::vector<BakedPicture>& pictures, bool
 
     for (const Page& page : pages)
     {
-        const TexturePtr texture = Texture::CreateLazy(
-            page.size.x, page.size.y, [page] { return Compose(page); }, TextureFilter::Mipmapped, TextureWrap::Clamp);
+        const auto reader = [page]() -> Texture::Decoder {
+            return [page, files = ReadPictures(page)] { return Compose(page, files); };
+        };
+        const TexturePtr texture =
+            Texture::CreateRead(page.size.x, page.size.y, reader, TextureFilter::Mipmapped, TextureWrap::Clamp);
         texture->SetScalesWithScreen(!keepFullDetail);
         for (const Placement& placement : page.placements)
         {

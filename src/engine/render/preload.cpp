@@ -2,6 +2,8 @@
 
 #include "engine/render/sprite.h"
 #include "engine/system/engine_state.h"
+#include "engine/tasks/background.h"
+#include "engine/tasks/wait.h"
 
 #include <array>
 #include <deque>
@@ -23,6 +25,30 @@ struct PreloadQueue
 PreloadQueue& Queue()
 {
     return EngineState<PreloadQueue>();
+}
+
+/// The textures of these folders that no preload has asked for yet, which are now known.
+std::vector<TexturePtr> NewTexturesOf(const std::vector<std::string>& folders)
+{
+    std::vector<TexturePtr> textures;
+    for (const std::string& folder : folders)
+    {
+        for (const SpritePtr& sprite : Sprites::FindAll(folder + "/"))
+        {
+            if (Queue().known.insert(sprite->texture.get()).second)
+                textures.push_back(sprite->texture);
+        }
+    }
+    return textures;
+}
+/// The end of the next frame in which the condition holds, after what opened in it.
+Task<> EndOfFrameWhen(std::function<bool()> condition, std::stop_token cancel)
+{
+    do
+    {
+        co_await Wait::NextFrame(cancel);
+        co_await Wait::EndOfFrame(cancel);
+    } while (!condition());
 }
 } // namespace
 
@@ -49,6 +75,30 @@ void RenderPreload::MipmapMaking()
     constexpr std::array<Vec2Int, 4> Sizes{{{8, 8}, {12, 8}, {8, 12}, {12, 12}}};
     for (const Vec2Int size : Sizes)
         Queue().loaded.push_back(Texture::Create(Bitmap(size.x, size.y), TextureFilter::Mipmapped));
+}
+
+Task<> RenderPreload::InBackgroundAsync(std::vector<std::string> folders, std::function<bool()> mayUpload,
+                                        std::stop_token cancel)
+{
+    std::vector<TexturePtr> read;
+    for (const TexturePtr& texture : NewTexturesOf(folders))
+    {
+        // At the end of a frame, after what opened in it: the game's thread only reads the files.
+        co_await Wait::NextFrame(cancel);
+        co_await Wait::EndOfFrame(cancel);
+        Texture::Decoder decoder = texture->ReadAhead();
+        if (!decoder)
+            continue;
+        texture->KeepLoadedAhead(co_await Background::Run(std::move(decoder)));
+        if (texture->IsLoadedAhead())
+            read.push_back(texture);
+    }
+    // A texture drawn meanwhile has been uploaded already, and the renderer passes over it.
+    for (TexturePtr& texture : read)
+    {
+        co_await EndOfFrameWhen(mayUpload, cancel);
+        Queue().loaded.push_back(std::move(texture));
+    }
 }
 
 bool RenderPreload::LoadNext()

@@ -2,6 +2,10 @@
 
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "engine/tasks/task.h"
+
+#include <functional>
+#include <stop_token>
 
 namespace Pourwell
 {
@@ -18,6 +22,12 @@ void Shader(MaterialPtr material, TexturePtr texture = Texture::White());
 /// Has the rasteriser build its code for making mipmaps, for each kind of size that it builds it anew for, so that the
 /// first upload of a mipmapped picture of each kind does not pay some 70 ms for it.
 void MipmapMaking();
+
+/// Reads the textures of these folders on another thread, one at a time, outside a loading screen: the game's thread
+/// only reads their files. Once all are read, it hands them to the renderer to upload, one at the end of each frame in
+/// which mayUpload holds. A texture drawn before it is read is loaded as it is drawn, and one drawn before it is handed
+/// over only uploaded. Ends when every texture is handed over.
+Task<> InBackgroundAsync(std::vector<std::string> folders, std::function<bool()> mayUpload, std::stop_token cancel);
 
 /// Reads the next picture that is waiting; false when none is left.
 bool LoadNext();

@@ -25,6 +25,13 @@ TexturePtr Texture::CreateLazy(int width, int height, Loader loader, TextureFilt
     return texture;
 }
 
+TexturePtr Texture::CreateRead(int width, int height, Reader reader, TextureFilter filter, TextureWrap wrap)
+{
+    TexturePtr texture = CreateLazy(width, height, [reader] { return reader()(); }, filter, wrap);
+    texture->_reader = std::move(reader);
+    return texture;
+}
+
 const TexturePtr& Texture::White()
 {
     static const TexturePtr white = Create(Bitmap(1, 1, Color::White().ToBytes()), TextureFilter::Point);
@@ -38,6 +45,7 @@ const Bitmap& Texture::Pixels()
         if (!_isLoadedAhead)
             _pixels = _loader();
         _loader = nullptr;
+        _reader = nullptr;
         _isLoadedAhead = false;
     }
     return _pixels;
@@ -48,6 +56,23 @@ void Texture::LoadAhead()
     if (!_loader || _isLoadedAhead || _isUploaded)
         return;
     _pixels = _loader();
+    _isLoadedAhead = true;
+}
+
+Texture::Decoder Texture::ReadAhead()
+{
+    if (!_reader || !_loader || _isLoadedAhead || _isUploaded)
+        return nullptr;
+    return _reader();
+}
+
+void Texture::KeepLoadedAhead(Bitmap pixels)
+{
+    if (!_loader || _isLoadedAhead || _isUploaded)
+        return;
+    if (pixels.Width() != _width || pixels.Height() != _height)
+        return;
+    _pixels = std::move(pixels);
     _isLoadedAhead = true;
 }
 

@@ -31,11 +31,17 @@ class Texture
 {
 public:
     using Loader = std::function<Bitmap()>;
+    /// Makes the pixels from what a reader has read; it touches nothing else, so it may run on another thread.
+    using Decoder = std::function<Bitmap()>;
+    /// Reads, on the game's thread, what the pixels are made from, and returns the work that makes them.
+    using Reader = std::function<Decoder()>;
 
     static TexturePtr Create(Bitmap pixels, TextureFilter filter = TextureFilter::Smooth,
                              TextureWrap wrap = TextureWrap::Clamp);
     /// The loader runs when the pixels are first needed. Drawing does not keep them, so they are not held twice.
     static TexturePtr CreateLazy(int width, int height, Loader loader, TextureFilter filter, TextureWrap wrap);
+    /// A lazy texture whose pixels can also be made on another thread: see ReadAhead.
+    static TexturePtr CreateRead(int width, int height, Reader reader, TextureFilter filter, TextureWrap wrap);
     /// One white texel.
     static const TexturePtr& White();
 
@@ -49,6 +55,11 @@ public:
     /// has been uploaded already is not read again.
     void LoadAhead();
     bool IsLoadedAhead() const { return _isLoadedAhead; }
+    /// Reads now what the pixels are made from, and returns the work that makes them, for another thread; nothing when
+    /// the texture has no reader, or its pixels are loaded or uploaded already.
+    Decoder ReadAhead();
+    /// Keeps pixels that ReadAhead's work made, as LoadAhead would, unless the texture was loaded meanwhile.
+    void KeepLoadedAhead(Bitmap pixels);
     /// Replaces all pixels, bottom row first. Throws ArgumentError when their number is wrong.
     void SetPixels(std::span<const Color32> pixels);
     /// For changing the rows from firstRow on in place; only those are uploaded again.
@@ -70,6 +81,7 @@ private:
     TextureWrap _wrap;
     Bitmap _pixels;
     Loader _loader;
+    Reader _reader;
     /// The loader's pixels wait in _pixels for their first upload.
     bool _isLoadedAhead = false;
     bool _isUploaded = false;

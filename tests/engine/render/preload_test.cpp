@@ -1,6 +1,12 @@
 #include "engine/render/preload.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/time.h"
+#include "engine/tasks/background.h"
 #include "support/engine/engine_test.h"
+
+#include <atomic>
+#include <set>
+#include <thread>
 
 namespace Pourwell
 {
@@ -53,6 +59,68 @@ TEST_F(PreloadTest, AFolderIsReadOneTextureAtATimeAndHandedOverOnce)
     EXPECT_EQ(ready.front().texture, Texture::White());
     EXPECT_EQ(ready.back().material, nullptr);
     EXPECT_TRUE(RenderPreload::TakeReady().empty());
+}
+
+TEST_F(PreloadTest, ATextureReadAheadIsMadeOnAnotherThreadAndKeptUntilItsFirstDrawing)
+{
+    int reads = 0;
+    std::atomic<std::thread::id> decodedOn;
+    const TexturePtr texture = Texture::CreateRead(
+        2, 1,
+        [&]() -> Texture::Decoder {
+            ++reads;
+            return [&] {
+                decodedOn = std::this_thread::get_id();
+                return Bitmap(2, 1, Red);
+            };
+        },
+        TextureFilter::Smooth, TextureWrap::Clamp);
+
+    Texture::Decoder decoder = texture->ReadAhead();
+    ASSERT_TRUE(decoder);
+    texture->KeepLoadedAhead(Await(Background::Run(std::move(decoder))));
+    EXPECT_NE(decodedOn.load(), std::this_thread::get_id());
+    EXPECT_TRUE(texture->IsLoadedAhead());
+    EXPECT_FALSE(texture->ReadAhead());
+
+    EXPECT_EQ(texture->Pixels().At(1, 0), Red);
+    EXPECT_EQ(reads, 1);
+    // Pixels of the wrong size, or made after the texture was loaded, are not kept.
+    texture->KeepLoadedAhead(Bitmap(2, 1));
+    EXPECT_EQ(texture->Pixels().At(1, 0), Red);
+    const TexturePtr other = Texture::CreateRead(
+        2, 1, [] { return Texture::Decoder([] { return Bitmap(2, 1); }); }, TextureFilter::Smooth, TextureWrap::Clamp);
+    other->KeepLoadedAhead(Bitmap(3, 1));
+    EXPECT_FALSE(other->IsLoadedAhead());
+}
+
+TEST_F(PreloadTest, FoldersReadInTheBackgroundAreHandedOverOnlyWhenAllowedAndOneAFrame)
+{
+    const std::vector<SpritePtr> sprites = Sprites::FindAll("particles/");
+    ASSERT_FALSE(sprites.empty());
+    bool mayUpload = false;
+    const Task<> reading = RenderPreload::InBackgroundAsync({"particles", "particles"}, [&] { return mayUpload; }, {});
+
+    ASSERT_TRUE(RunUntil([&] { return sprites.front()->texture->IsLoadedAhead(); }));
+    RunFor(1.0);
+    EXPECT_TRUE(RenderPreload::TakeReady().empty());
+    EXPECT_FALSE(reading.IsDone());
+
+    mayUpload = true;
+    std::set<Texture*> handedOver;
+    while (!reading.IsDone() && Time::FrameCount() < 10000)
+    {
+        Step();
+        const std::vector<RenderPreload::Warming> ready = RenderPreload::TakeReady();
+        ASSERT_LE(CountOf(ready), 1);
+        for (const RenderPreload::Warming& warming : ready)
+            EXPECT_TRUE(handedOver.insert(warming.texture.get()).second);
+    }
+    EXPECT_TRUE(reading.IsDone());
+    EXPECT_TRUE(handedOver.contains(sprites.front()->texture.get()));
+    // A folder read in the background is not read again by the loading screen's preload.
+    RenderPreload::Folder("particles");
+    EXPECT_FALSE(RenderPreload::LoadNext());
 }
 
 TEST_F(PreloadTest, AnUnknownFolderAsksForNothing)
