@@ -18,11 +18,6 @@ namespace Pourwell::Team
 {
 namespace
 {
-Ref<UiRect> RowsOf(const UiRect& root, std::string_view path)
-{
-    const Ref<SceneObject> rows = root.Object().TryFind(path);
-    return rows ? Ref<UiRect>(UiRect::Of(*rows)) : Ref<UiRect>();
-}
 } // namespace
 
 void TeamDetailPopup::Set(std::string teamId)
@@ -94,13 +89,11 @@ Task<> TeamDetailPopup::LoadAsync(Ref<TeamDetailPopup> self, int session)
     TeamViewKit::Stat(root, Type, Loc::Get("Team_TypeShort"), TeamFormState::TypeText(team->IsPublic));
     TeamViewKit::Text(root, MembersHeader, Loc::Get("Team_MemberN", team->MemberCount));
 
-    TeamViewKit::ClearRows(root, Rows);
-    if (const Ref<UiRect> rows = RowsOf(root, Rows))
-    {
-        const std::string me = TeamViewKit::MyUserId();
-        for (const TeamMember& member : TeamInfoPresenter::Sorted(*team))
-            TeamMemberRow::Fill(TeamMemberRow::Add(*rows), member, me, false);
-    }
+    const std::vector<TeamMember> members = TeamInfoPresenter::Sorted(*team);
+    const std::vector<Ref<UiRect>> rows = TeamViewKit::SyncRows(root, Rows, members.size());
+    const std::string me = TeamViewKit::MyUserId();
+    for (std::size_t index = 0; index < rows.size(); ++index)
+        TeamMemberRow::Fill(*rows[index], members[index], me, false);
     self->Redraw();
 }
 
@@ -187,14 +180,13 @@ Task<> TeamJoinFailedPopup::LoadAsync(Ref<TeamJoinFailedPopup> self, int session
     const std::vector<TeamSummary> list = co_await service->SearchAsync("", self->Token());
     if (!self || !self->IsLive(session))
         co_return;
-    const Ref<UiRect> rows = RowsOf(self->RootRect(), Rows);
-    if (!rows)
-        co_return;
     const int clearLevel = PlayerData::ClearLevel();
-    for (const TeamSummary& team : TeamListPresenter::Alternatives(list, excludeId, clearLevel))
+    const std::vector<TeamSummary> teams = TeamListPresenter::Alternatives(list, excludeId, clearLevel);
+    const std::vector<Ref<UiRect>> rows = TeamViewKit::SyncRows(self->RootRect(), Rows, teams.size());
+    for (std::size_t index = 0; index < rows.size(); ++index)
     {
-        UiRect& row = TeamPanelActions::AddCard(*rows);
-        row.Object().SetLocalScale(0.88f);
+        const TeamSummary& team = teams[index];
+        UiRect& row = *rows[index];
         TeamPanelActions::FillCard(row, team, clearLevel);
         TeamViewKit::Bind(row, "Button", [self, id = team.Id] {
             if (self)

@@ -19,17 +19,16 @@ namespace
 {
 constexpr int TeamTabIndex = 3;
 
-UiRect& AddLifeRow(UiRect& rows)
+} // namespace
+
+void TeamExtraLivesPopup::BuildRow(UiRect& row)
 {
-    UiRect& row = rows.CreateChild("Row");
     row.SetSizeDelta({820, 120});
     Kit::Well(row, "Back", {{0, 0}, {820, 112}});
     TeamMemberProfile::AddAvatar(row, {{16, 0}, {100, 100}, Anchor::Left});
     Kit::Paragraph(row, "Title", {}, {{132, 0}, {420, 90}, Anchor::Left}, 40).SetAlign(TextAlign::Left);
     Kit::IconTextButton(row, "Button", "common/heart", Kit::Key("Team_Collect"), {{-16, 0}, {240, 100}, Anchor::Right});
-    return row;
 }
-} // namespace
 
 std::vector<ExtraLifeRow> TeamExtraLivesPresenter::Rows(const std::vector<BankRow>& rows)
 {
@@ -101,13 +100,12 @@ void TeamExtraLivesPopup::Redraw()
     TeamViewKit::Active(root, Empty, TeamExtraLivesPresenter::IsEmpty(count));
     TeamViewKit::Active(root, SendButton, team.has_value());
 
-    TeamViewKit::ClearRows(root, Rows);
-    const Ref<SceneObject> rows = root.Object().TryFind(Rows);
-    if (!rows)
-        return;
-    for (const ExtraLifeRow& life : TeamExtraLivesPresenter::Rows(service->Bank().Rows()))
+    const std::vector<ExtraLifeRow> lives = TeamExtraLivesPresenter::Rows(service->Bank().Rows());
+    const std::vector<Ref<UiRect>> rows = TeamViewKit::SyncRows(root, Rows, lives.size());
+    for (std::size_t index = 0; index < rows.size(); ++index)
     {
-        UiRect& row = AddLifeRow(UiRect::Of(*rows));
+        const ExtraLifeRow& life = lives[index];
+        UiRect& row = *rows[index];
         TeamViewKit::Text(row, "Title", life.Title);
         TeamMemberProfile::Fill(row, TeamInfoPresenter::FindMember(team, life.SenderId.value_or(""), ""));
         TeamViewKit::Bind(row, "Button", [this, index = life.Index] { Collect(index); });

@@ -46,6 +46,9 @@ public:
     static constexpr std::string_view CollectAllButton = "Popup/Buttons/Button_CollectAll";
 
     void BuildLayout();
+    /// The pieces of a life's row, the recipe of the list's template: the sender's avatar, the "Title" and the
+    /// collect "Button".
+    static void BuildRow(UiRect& row);
     void Set();
     void Redraw();
     void CollectAll();

@@ -1,5 +1,7 @@
 #include "team/ui/team_extra_lives_popup.h"
 #include "team/ui/team_member_profile.h"
+#include "team/ui/team_row_template.h"
+#include "team/ui/team_view_kit.h"
 #include "team/ui/team_view_layout.h"
 #include "ui/kit/kit.h"
 
@@ -16,7 +18,8 @@ void TeamExtraLivesPopup::BuildLayout()
     UiRect& heart = Kit::Picture(summary, "Heart", "common/heart", {{-30, 0}, {170, 170}, Anchor::Right}).GetRect();
     Kit::Text(summary, "Count", {}, {{-30, 6}, {150, 110}, Anchor::Right}, 80, Tone::Red);
     heart.Object().SetAsFirstSibling();
-    TeamViewLayout::RowsScroll(frame.card, {.left = 10, .bottom = 100, .right = 10, .top = 270});
+    UiRect& rows = TeamViewLayout::RowsScroll(frame.card, {.left = 10, .bottom = 100, .right = 10, .top = 270});
+    TeamRowTemplate::Add(rows, TeamViewKit::RowTemplate, BuildRow);
 
     UiRect& empty = Kit::Node(frame.card, "Empty", {{0, -120}, {800, 600}});
     Kit::Picture(empty, "Icon", "common/heart", {{0, 170}, {200, 200}});

@@ -86,10 +86,12 @@ bool OverRowTap(const UiRect& rows, Vec2 screenPoint)
     return false;
 }
 
-/// A member row that a tap opens, with its hidden menu: every action and the profile.
-UiRect& AddMenuRow(UiRect& rows)
+} // namespace
+
+/// Every action and the profile in the menu.
+void TeamInfoPopup::BuildRow(UiRect& row)
 {
-    UiRect& row = TeamMemberRow::Add(rows);
+    TeamMemberRow::Build(row);
     UiRect& tap = Kit::Node(row, "Tap", {{0, 0}, {TeamMemberRow::Width, TeamMemberRow::Height}, Anchor::Top});
     tap.Object().SetAsFirstSibling();
     Kit::MakeButton(tap);
@@ -102,8 +104,10 @@ UiRect& AddMenuRow(UiRect& rows)
         Kit::TextButton(menu, std::string(entry->name), Kit::Key(entry->key), {{}, MenuButtonSize, Anchor::Top},
                         entry->tone);
     menu.Object().SetActive(false);
-    return row;
 }
+
+namespace
+{
 
 /// Lays the shown buttons out in two columns, a last one alone in the middle, and sizes the sheet to them.
 void LayOutMenu(UiRect& menu, const std::vector<const MenuEntry*>& shown)
@@ -201,22 +205,22 @@ void TeamInfoPopup::Redraw()
         leave->GetRect().SetAnchoredX(canEdit ? FooterOffset : 0.0f);
     TeamViewKit::Text(root, MembersHeader, Loc::Get("Team_MemberN", team.MemberCount));
 
-    TeamViewKit::ClearRows(root, Rows);
     _openMenu = nullptr;
     _closing = false;
-    const Ref<SceneObject> rowsObject = root.Object().TryFind(Rows);
-    if (!rowsObject)
-        return;
+    const std::vector<TeamMember> members = TeamInfoPresenter::Sorted(team);
+    const std::vector<Ref<UiRect>> rows = TeamViewKit::SyncRows(root, Rows, members.size());
     const std::string me = TeamViewKit::MyUserId();
     const Ref<TeamInfoPopup> self = *this;
-    for (const TeamMember& member : TeamInfoPresenter::Sorted(team))
+    for (std::size_t index = 0; index < rows.size(); ++index)
     {
+        const TeamMember& member = members[index];
+        UiRect& row = *rows[index];
         const std::vector<MemberAction> actions = TeamInfoPresenter::Actions(myRole, member, me);
         const bool open = _expandedUserId == member.UserId && member.UserId != me;
-        UiRect& row = AddMenuRow(UiRect::Of(*rowsObject));
         TeamMemberRow::Fill(row, member, me, true);
+        TeamViewKit::Active(row, "Actions", false);
         if (open)
-            ShowOpenMenu(row, UiRect::Of(*rowsObject), actions);
+            ShowOpenMenu(row, UiRect::Of(*row.Object().Parent()), actions);
         PassTouchesToTap(row);
         const std::string id = member.UserId;
         TeamViewKit::Bind(row, "Tap", [this, id] { Toggle(id); });

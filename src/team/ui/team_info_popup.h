@@ -34,6 +34,8 @@ public:
 
     /// Every piece of a row but its "Tap" and its menu lets touches through, so that a tap anywhere opens the menu.
     static void PassTouchesToTap(UiRect& row);
+    /// The pieces of a member's row that a tap opens, with its hidden menu: the recipe of the list's template.
+    static void BuildRow(UiRect& row);
 
 private:
     static Task<> RoleAsync(Ref<TeamInfoPopup> self, std::string userId, TeamRole role);

@@ -2,6 +2,8 @@
 #include "engine/canvas/scroll_view.h"
 #include "team/ui/team_info_popup.h"
 #include "team/ui/team_member_profile.h"
+#include "team/ui/team_row_template.h"
+#include "team/ui/team_view_kit.h"
 #include "team/ui/team_view_layout.h"
 #include "ui/kit/kit.h"
 
@@ -21,7 +23,7 @@ void ConfirmLayout(UiRect& card)
 void TeamInfoPopup::BuildLayout()
 {
     const Kit::PopupFrame frame = BuildFrame({960, 1640}, ActionsHeight);
-    TeamViewLayout::TeamCard(frame.card);
+    TeamRowTemplate::Add(TeamViewLayout::TeamCard(frame.card), TeamViewKit::RowTemplate, BuildRow);
 
     // The card's actions stand below it, where the other popups have their buttons.
     UiRect& actions = Kit::Node(frame.card, "Actions",

@@ -5,6 +5,7 @@
 #include "engine/canvas/text_field.h"
 #include "localization/loc.h"
 #include "team/team_runtime.h"
+#include "team/ui/team_row_template.h"
 #include "team/ui/team_tasks.h"
 #include "team/ui/team_toast.h"
 #include "team/ui/team_view_kit.h"
@@ -17,10 +18,10 @@ constexpr std::int64_t MinuteMs = 60'000;
 constexpr std::int64_t HourMs = 3'600'000;
 constexpr float RequestRowWidth = 820.0f;
 constexpr float RequestRowHeight = 140.0f;
+} // namespace
 
-UiRect& AddRequestRow(UiRect& rows)
+void TeamJoinRequestsPopup::BuildRow(UiRect& row)
 {
-    UiRect& row = rows.CreateChild("Row");
     row.SetSizeDelta({RequestRowWidth, RequestRowHeight});
     Kit::Well(row, "Back", {{0, 0}, {RequestRowWidth, RequestRowHeight - 10}});
     TeamMemberProfile::AddAvatar(row, {{16, 0}, {110, 110}, Anchor::Left});
@@ -29,9 +30,10 @@ UiRect& AddRequestRow(UiRect& rows)
     Kit::Tag(row, "Level", {}, {{320, -28}, {150, 54}, Anchor::Left}, Tone::Blue);
     Kit::RoundButton(row, "Btn_Reject", "common/glyph_close", {{-170, 0}, {110, 110}, Anchor::Right}, Tone::Red);
     Kit::RoundButton(row, "Btn_Accept", "common/glyph_check", {{-50, 0}, {110, 110}, Anchor::Right}, Tone::Green);
-    return row;
 }
 
+namespace
+{
 /// The requester's avatar and level, once the profile is known; the default avatar without one.
 void ApplyProfile(UiRect& row, const TeamJoinRequest& request, const std::optional<PublicProfile>& profile)
 {
@@ -131,14 +133,15 @@ void TeamJoinRequestsPopup::Redraw()
                       Loc::Get("Team_MembersCount", team ? team->MemberCount : 0, team ? team->MaxMembers : 0));
     const std::vector<TeamJoinRequest>& requests = service->State().Requests;
     TeamViewKit::Active(root, Empty, requests.empty());
-    TeamViewKit::ClearRows(root, Rows);
-    const Ref<SceneObject> rowsObject = root.Object().TryFind(Rows);
-    if (!rowsObject)
-        return;
+    const std::vector<Ref<UiRect>> rows = TeamViewKit::SyncRows(root, Rows, requests.size());
     const Ref<TeamJoinRequestsPopup> self = *this;
-    for (const TeamJoinRequest& request : requests)
+    for (std::size_t index = 0; index < rows.size(); ++index)
     {
-        UiRect& row = AddRequestRow(UiRect::Of(*rowsObject));
+        const TeamJoinRequest& request = requests[index];
+        UiRect& row = *rows[index];
+        // A profile that comes late is drawn only while the row still shows its requester.
+        if (const Ref<TeamRowCopy> copy = row.Object().Get<TeamRowCopy>())
+            copy->Subject = request.UserId;
         TeamViewKit::Text(row, "Name", request.Name);
         TeamViewKit::Text(row, "Ago", Ago(TeamViewKit::NowMs() - request.AtMs));
         if (const auto cached = service->TryGetCachedProfile(request.UserId))
@@ -174,7 +177,9 @@ Task<> TeamJoinRequestsPopup::LoadProfileAsync(Ref<TeamJoinRequestsPopup> self, 
     if (!service)
         co_return;
     const std::optional<PublicProfile> profile = co_await service->GetProfileAsync(request.UserId);
-    if (self && self->IsLive(session) && row)
+    const Ref<TeamRowCopy> copy = row ? row->Object().Get<TeamRowCopy>() : Ref<TeamRowCopy>();
+    const bool stillShown = !copy || copy->Subject == request.UserId;
+    if (self && self->IsLive(session) && row && stillShown)
         ApplyProfile(*row, request, profile);
 }
 

@@ -44,6 +44,9 @@ public:
     void Set();
     void Redraw();
     static std::string Ago(std::int64_t ms);
+    /// The pieces of a request's row, the recipe of the list's template: the avatar, "Name", "Ago", "Level" and the
+    /// buttons "Btn_Reject" and "Btn_Accept".
+    static void BuildRow(UiRect& row);
 
 private:
     static Task<> DecideAsync(Ref<TeamJoinRequestsPopup> self, int session, std::string userId, bool accept);

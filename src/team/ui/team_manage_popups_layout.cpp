@@ -2,6 +2,8 @@
 #include "engine/canvas/text_field.h"
 #include "team/ui/team_emblem_catalog.h"
 #include "team/ui/team_manage_popups.h"
+#include "team/ui/team_row_template.h"
+#include "team/ui/team_view_kit.h"
 #include "team/ui/team_view_layout.h"
 #include "ui/kit/kit.h"
 
@@ -30,7 +32,9 @@ void TeamJoinRequestsPopup::BuildLayout()
 {
     const Kit::PopupFrame frame = BuildFrame({960, 1500});
     UiRect& scroll = Kit::Fill(frame.card, "Scroll", {.left = 10, .bottom = 110, .right = 10, .top = 20});
-    Kit::ScrollList(scroll, 10, {.bottom = 10, .top = 10}).Content()->Object().SetName("Rows");
+    UiRect& rows = *Kit::ScrollList(scroll, 10, {.bottom = 10, .top = 10}).Content();
+    rows.Object().SetName("Rows");
+    TeamRowTemplate::Add(rows, TeamViewKit::RowTemplate, BuildRow);
     Kit::Paragraph(frame.card, "Empty", Kit::Key("Team_NoJoinRequests"), {{0, 60}, {760, 120}}, 48);
     Kit::Paragraph(frame.card, "Footer", {}, {{0, 50}, {760, 70}, Anchor::Bottom}, 40);
 }

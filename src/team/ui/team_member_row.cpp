@@ -42,9 +42,8 @@ void PlaceName(UiRect& row, bool crowned)
 }
 } // namespace
 
-UiRect& TeamMemberRow::Add(UiRect& rows)
+void TeamMemberRow::Build(UiRect& row)
 {
-    UiRect& row = rows.CreateChild("Row");
     row.SetSizeDelta({Width, Height});
     Kit::Well(row, "Back", {{0, 0}, {Width, Height - 8}});
     UiRect& highlight = Kit::Card(row, "Highlight", {{0, 0}, {Width, Height - 8}});
@@ -63,7 +62,6 @@ UiRect& TeamMemberRow::Add(UiRect& rows)
     Kit::Paragraph(row, "Role", {}, {{CrownLeft, -32}, {NameWidth, 40}, Anchor::Left}, 32, Color::Hex(0x9a6a2c))
         .SetAlign(TextAlign::Left);
     Kit::Tag(row, "Level", {}, {{-110, 0}, {170, 64}, Anchor::Right}, Tone::Blue);
-    return row;
 }
 
 void TeamMemberRow::Fill(UiRect& row, const TeamMember& member, const std::string& myUserId, bool meAsName)

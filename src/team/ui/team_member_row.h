@@ -13,7 +13,8 @@ inline constexpr float Height = 120.0f;
 /// How far the name moves right when a crown shows.
 inline constexpr float CrownSpace = 56.0f;
 
-UiRect& Add(UiRect& rows);
+/// Builds a member row's pieces into `row`: the recipe of the lists' templates.
+void Build(UiRect& row);
 /// meAsName shows "Me" in place of the player's own name.
 void Fill(UiRect& row, const TeamMember& member, const std::string& myUserId, bool meAsName);
 } // namespace TeamMemberRow

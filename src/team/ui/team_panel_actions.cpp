@@ -69,9 +69,8 @@ Task<> QuickJoinAsync(std::function<void()> onJoined)
 }
 } // namespace
 
-UiRect& TeamPanelActions::AddCard(UiRect& rows)
+void TeamPanelActions::BuildCard(UiRect& row)
 {
-    UiRect& row = rows.CreateChild("Row");
     row.SetSizeDelta({CardWidth, CardHeight});
     Kit::Card(row, "Back", {{0, 0}, {CardWidth, CardHeight}});
     Kit::Card(row, "FullBack", {{0, 0}, {CardWidth, CardHeight}}, Tone::Grey);
@@ -96,7 +95,6 @@ UiRect& TeamPanelActions::AddCard(UiRect& rows)
         Kit::TextButton(row, "Button", {}, {{690, 0}, {220, 130}, Anchor::Left}, Tone::Green);
     Kit::Fill(button.button.GetRect(), "Full");
     row.Object().Add<GroupAlpha>(1.0f);
-    return row;
 }
 
 void TeamPanelActions::FillCard(UiRect& row, const TeamSummary& team, int clearLevel)
@@ -143,13 +141,11 @@ void TeamPanelActions::PlaceAfterName(UiRect& row)
     pill->SetAnchoredX(nameLeft + shownWidth + PillGap + pill->Width() * pill->Pivot().x);
 }
 
-UiRect& TeamPanelActions::AddQuickJoinFooter(UiRect& rows)
+void TeamPanelActions::BuildQuickJoinFooter(UiRect& footer)
 {
-    UiRect& footer = rows.CreateChild("Footer");
     footer.SetSizeDelta({CardWidth, 260});
     Kit::Paragraph(footer, "Hint", Kit::Key("Team_QuickJoinHint"), {{0, 70}, {900, 70}}, 42, Color::White());
     Kit::TextButton(footer, "Button_QuickJoin", Kit::Key("Team_QuickJoin"), {{0, -40}, Kit::WideButton}, Tone::Gold);
-    return footer;
 }
 
 void TeamPanelActions::StartQuickJoin(std::function<void()> onJoined)

@@ -11,14 +11,15 @@ namespace TeamPanelActions
 inline constexpr float CardWidth = 1000.0f;
 inline constexpr float PillGap = 16.0f;
 
-/// An empty card at the end of the rows: "Emblem", "Name", "Members", "Desc", "Level" and "Button".
-UiRect& AddCard(UiRect& rows);
+/// Builds an empty card into `row`: "Emblem", "Name", "Members", "Desc", "Level" and "Button". The recipe of the
+/// lists' template.
+void BuildCard(UiRect& row);
 void FillCard(UiRect& row, const TeamSummary& team, int clearLevel);
 /// Sets the members pill just after the end of the name, and keeps the name short enough for the pill and for a
 /// button anchored as the name is.
 void PlaceAfterName(UiRect& row);
-/// With its "Button_QuickJoin".
-UiRect& AddQuickJoinFooter(UiRect& rows);
+/// Builds the list's footer into `footer`, with its "Button_QuickJoin".
+void BuildQuickJoinFooter(UiRect& footer);
 /// Joins the best open team and says how it went. onJoined runs after a join.
 void StartQuickJoin(std::function<void()> onJoined = {});
 } // namespace TeamPanelActions

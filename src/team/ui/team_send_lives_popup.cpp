@@ -56,9 +56,9 @@ void AddFace(UiRect& button, std::string_view name, Tone tone)
 }
 } // namespace
 
-UiRect& TeamSendLivesPopup::AddRow(UiRect& rows)
+void TeamSendLivesPopup::BuildRow(UiRect& row)
 {
-    UiRect& row = TeamMemberRow::Add(rows);
+    TeamMemberRow::Build(row);
     if (const Ref<SceneObject> level = row.Object().TryFind("Level"))
         UiRect::Of(*level).SetAnchoredX(-280);
     const Kit::ButtonParts button = Kit::TextButton(row, "Button", {}, {{-20, 0}, SendButtonSize, Anchor::Right});
@@ -71,7 +71,6 @@ UiRect& TeamSendLivesPopup::AddRow(UiRect& rows)
         .SetHitTarget(false);
     Kit::Picture(face, std::string(ButtonCheck), "common/check", {{FaceIconX, 4}, {FaceIconSize, FaceIconSize}})
         .SetHitTarget(false);
-    return row;
 }
 
 std::vector<TeamMember> TeamSendLivesPresenter::Rows(const std::optional<TeamInfo>& team, const std::string& myUserId)
@@ -187,14 +186,12 @@ void TeamSendLivesPopup::Redraw()
     const bool online = DeviceOnline();
     TeamViewKit::Interactable(root, SendAllButton,
                               !TeamSendLivesPresenter::SendAllTargets(rows, hearts, online, config).empty());
-    TeamViewKit::ClearRows(root, Rows);
-    const Ref<SceneObject> rowsObject = root.Object().TryFind(Rows);
-    if (!rowsObject)
-        return;
+    const std::vector<Ref<UiRect>> shown = TeamViewKit::SyncRows(root, Rows, rows.size());
     const Ref<TeamSendLivesPopup> self = *this;
-    for (const TeamMember& member : rows)
+    for (std::size_t index = 0; index < shown.size(); ++index)
     {
-        UiRect& row = AddRow(UiRect::Of(*rowsObject));
+        const TeamMember& member = rows[index];
+        UiRect& row = *shown[index];
         TeamMemberRow::Fill(row, member, myId, false);
         const SendButtonModel button =
             TeamSendLivesPresenter::Button(member, hearts, online, config, service->IsSendingHeart(member.UserId));

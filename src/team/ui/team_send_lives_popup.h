@@ -53,8 +53,9 @@ public:
     void BuildLayout();
     void Set();
     void Redraw();
-    /// An empty mate's row at the end of the rows, with its send "Button" and the button's faces.
-    static UiRect& AddRow(UiRect& rows);
+    /// The pieces of a mate's row, the recipe of the list's template: a member's row with its send "Button" and the
+    /// button's faces.
+    static void BuildRow(UiRect& row);
     /// The send button's face for a mate's state: the grey or the blue face over the green one, and the heart or
     /// the check mark.
     static void SkinButton(UiRect& row, HeartButtonState state);

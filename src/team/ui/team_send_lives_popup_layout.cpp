@@ -1,7 +1,9 @@
 #include "engine/canvas/canvas.h"
 #include "team/ui/team_gold_gain.h"
 #include "team/ui/team_member_profile.h"
+#include "team/ui/team_row_template.h"
 #include "team/ui/team_send_lives_popup.h"
+#include "team/ui/team_view_kit.h"
 #include "team/ui/team_view_layout.h"
 #include "ui/kit/kit.h"
 
@@ -33,7 +35,8 @@ void TeamSendLivesPopup::BuildLayout()
     Kit::Paragraph(summary, "Header", {}, {{640, -6}, {170, 60}, Anchor::Left}, 44).SetAlign(TextAlign::Left);
     Kit::Picture(summary, "Clock", "common/clock", {{222, -76}, {54, 54}, Anchor::Left});
     Kit::Paragraph(summary, "Reset", {}, {{290, -76}, {400, 50}, Anchor::Left}, 38).SetAlign(TextAlign::Left);
-    TeamViewLayout::RowsScroll(frame.card, {.left = 10, .bottom = 100, .right = 10, .top = 310});
+    UiRect& rows = TeamViewLayout::RowsScroll(frame.card, {.left = 10, .bottom = 100, .right = 10, .top = 310});
+    TeamRowTemplate::Add(rows, TeamViewKit::RowTemplate, BuildRow);
     Kit::Paragraph(frame.card, "Footer", {}, {{0, 45}, {800, 60}, Anchor::Bottom}, 36);
     TeamGoldGain::BuildTemplate(frame.body, "GoldGain");
     // Drawn at half strength while no mate can be sent a life.

@@ -9,6 +9,7 @@
 #include "team/team_runtime.h"
 #include "team/ui/team_emblem_catalog.h"
 #include "team/ui/team_raycast_area.h"
+#include "team/ui/team_row_template.h"
 #include "team/ui/team_toast.h"
 
 namespace Pourwell::Team
@@ -68,15 +69,38 @@ void TeamViewKit::Bind(const UiRect& root, std::string_view path, std::function<
         button->Rebind(std::move(action));
 }
 
+namespace
+{
+/// Drags on the list's empty space scroll it too.
+void LetEmptySpaceScroll(const SceneObject& rows)
+{
+    if (const Ref<ScrollView> scroll = rows.GetInParent<ScrollView>(Search::IncludeInactive);
+        scroll && scroll->Content().Get() == UiRect::TryOf(rows))
+        TeamRaycastArea::EnsureOn(&scroll->Viewport());
+}
+} // namespace
+
+std::vector<Ref<UiRect>> TeamViewKit::SyncRows(const UiRect& root, std::string_view rowsPath, std::size_t count)
+{
+    return SyncRows(root, rowsPath, std::vector<std::string_view>(count, RowTemplate));
+}
+
+std::vector<Ref<UiRect>> TeamViewKit::SyncRows(const UiRect& root, std::string_view rowsPath,
+                                               const std::vector<std::string_view>& kinds)
+{
+    const Ref<SceneObject> rows = root.Object().TryFind(rowsPath);
+    if (!rows)
+        return {};
+    LetEmptySpaceScroll(*rows);
+    return TeamRows::Sync(UiRect::Of(*rows), kinds);
+}
+
 void TeamViewKit::ClearRows(const UiRect& root, std::string_view rowsPath)
 {
     const Ref<SceneObject> rows = root.Object().TryFind(rowsPath);
     if (!rows)
         return;
-    // Drags on the list's empty space scroll it too.
-    if (const Ref<ScrollView> scroll = rows->GetInParent<ScrollView>(Search::IncludeInactive);
-        scroll && scroll->Content().Get() == UiRect::TryOf(*rows))
-        TeamRaycastArea::EnsureOn(&scroll->Viewport());
+    LetEmptySpaceScroll(*rows);
     for (SceneObject* child : rows->Children())
     {
         if (child->Name().ends_with("Template"))

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Pourwell::Team
 {
@@ -42,6 +43,13 @@ void Stat(const UiRect& root, std::string_view path, const std::string& title, c
 void Emblem(const UiRect& root, std::string_view path, const std::optional<std::string>& emblemId);
 /// Removes every child whose name does not end in "Template".
 void ClearRows(const UiRect& root, std::string_view rowsPath);
+/// The list's rows for `count` entries, copied from its "RowTemplate" as needed: the rows that are there stay in
+/// place, so that a press on one of their buttons lives through a redraw. Fewer come back without the template, none
+/// without the list.
+std::vector<Ref<UiRect>> SyncRows(const UiRect& root, std::string_view rowsPath, std::size_t count);
+/// As above, row N copied from the template kinds[N].
+std::vector<Ref<UiRect>> SyncRows(const UiRect& root, std::string_view rowsPath,
+                                  const std::vector<std::string_view>& kinds);
 /// Draws the target above everything around it, its own canvas sorting one above the one that it lies in. It then
 /// also takes hits before its neighbours, and is not clipped by the list that holds it.
 void Overlay(UiRect* target);

@@ -69,7 +69,7 @@ void StatBlock(UiRect& parent, std::string name, float x)
 }
 } // namespace
 
-void TeamViewLayout::TeamCard(UiRect& card)
+UiRect& TeamViewLayout::TeamCard(UiRect& card)
 {
     UiRect& info = Kit::Node(card, "Info", {{0, 0}, {880, 420}, Anchor::Top});
     Kit::Picture(info, "Emblem", "", {{10, -30}, {150, 150}, Anchor::TopLeft});
@@ -79,13 +79,14 @@ void TeamViewLayout::TeamCard(UiRect& card)
     StatBlock(info, "Required", 0);
     StatBlock(info, "Type", StatStep);
     Kit::Paragraph(card, "MembersHeader", {}, {{60, -440}, {600, 60}, Anchor::TopLeft}, 42).SetAlign(TextAlign::Left);
-    RowsScroll(card, {.left = 10, .bottom = 20, .right = 10, .top = 490});
+    return RowsScroll(card, {.left = 10, .bottom = 20, .right = 10, .top = 490});
 }
 
-void TeamViewLayout::RowsScroll(UiRect& parent, Insets insets, float spacing)
+UiRect& TeamViewLayout::RowsScroll(UiRect& parent, Insets insets, float spacing)
 {
     UiRect& scroll = Kit::Fill(parent, "Scroll", insets);
     ScrollView& view = Kit::ScrollList(scroll, spacing, {.bottom = 10, .top = 10});
     view.Content()->Object().SetName("Rows");
+    return *view.Content();
 }
 } // namespace Pourwell::Team

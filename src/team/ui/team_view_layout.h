@@ -17,8 +17,8 @@ void Stepper(UiRect& parent, std::string name, const char* captionKey, float y, 
 /// A row of the emblems of the catalog, "Emblem_<id>", each a button with its "Selected" ring.
 void EmblemGrid(UiRect& parent, std::string name, const Kit::Box& box, float spacing);
 /// A team's card above its members: "Info" with the emblem, the name, the description and the stats "Members",
-/// "Required" and "Type", then "MembersHeader" and the members' rows.
-void TeamCard(UiRect& card);
-/// Rows in a scroll view, at "Scroll/Viewport/Rows".
-void RowsScroll(UiRect& parent, Insets insets, float spacing = 10.0f);
+/// "Required" and "Type", then "MembersHeader" and the members' rows, whose container it returns.
+UiRect& TeamCard(UiRect& card);
+/// Rows in a scroll view, at "Scroll/Viewport/Rows". Returns the rows' container.
+UiRect& RowsScroll(UiRect& parent, Insets insets, float spacing = 10.0f);
 } // namespace Pourwell::Team::TeamViewLayout

@@ -24,6 +24,7 @@
 #include "team/ui/team_emblem_catalog.h"
 #include "team/ui/team_panel_actions.h"
 #include "team/ui/team_popups.h"
+#include "team/ui/team_row_template.h"
 #include "team/ui/team_tasks.h"
 #include "team/ui/team_toast.h"
 #include "team/ui/team_ui_paths.h"
@@ -352,18 +353,26 @@ Task<> UI_LobbyTeamPanel::SearchAsync(Ref<UI_LobbyTeamPanel> self)
 
 void UI_LobbyTeamPanel::FillResults(const std::vector<TeamSummary>& teams)
 {
-    TeamViewKit::ClearRows(GetRect(), ListRows);
-    const Ref<SceneObject> rows = GetRect().Object().TryFind(ListRows);
-    if (!rows)
+    const Ref<SceneObject> rowsObject = GetRect().Object().TryFind(ListRows);
+    if (!rowsObject)
         return;
-    for (const TeamSummary& team : teams)
+    // The cards that the template allows, then the footer after them.
+    const Ref<TeamRowTemplate> card = TeamRowTemplate::Find(UiRect::Of(*rowsObject), TeamViewKit::RowTemplate);
+    std::vector<std::string_view> kinds(card ? teams.size() : 0, TeamViewKit::RowTemplate);
+    kinds.push_back(FooterTemplate);
+    const std::vector<Ref<UiRect>> rows = TeamViewKit::SyncRows(GetRect(), ListRows, kinds);
+    for (std::size_t index = 0; index < rows.size(); ++index)
     {
-        UiRect& row = TeamPanelActions::AddCard(UiRect::Of(*rows));
+        UiRect& row = *rows[index];
+        if (index == kinds.size() - 1)
+        {
+            TeamViewKit::Bind(row, FooterButton, [] { TeamPanelActions::StartQuickJoin(); });
+            continue;
+        }
+        const TeamSummary& team = teams[index];
         TeamPanelActions::FillCard(row, team, PlayerData::ClearLevel());
         TeamViewKit::Bind(row, "Button", [id = team.Id] { TeamPopups::OpenDetail(id); });
     }
-    UiRect& footer = TeamPanelActions::AddQuickJoinFooter(UiRect::Of(*rows));
-    TeamViewKit::Bind(footer, "Button_QuickJoin", [] { TeamPanelActions::StartQuickJoin(); });
 }
 
 Task<> UI_LobbyTeamPanel::CreateAsync(Ref<UI_LobbyTeamPanel> self)

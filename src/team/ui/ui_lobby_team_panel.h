@@ -41,6 +41,8 @@ public:
     static constexpr std::string_view SearchButton = "SafeArea/Root_NoTeam/Join/Button_Search";
     static constexpr std::string_view ListHeader = "SafeArea/Root_NoTeam/Join/Header";
     static constexpr std::string_view ListRows = "SafeArea/Root_NoTeam/Join/Scroll/Viewport/Rows";
+    static constexpr std::string_view FooterTemplate = "FooterTemplate";
+    static constexpr std::string_view FooterButton = "Button_QuickJoin";
     static constexpr std::string_view TabOn = "On";
     static constexpr std::string_view CreateCost = "SafeArea/Root_NoTeam/Create/Button_Create/Cost";
     static constexpr std::string_view CreateButtonText = "SafeArea/Root_NoTeam/Create/Button_Create/Text";

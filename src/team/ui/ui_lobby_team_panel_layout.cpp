@@ -2,6 +2,9 @@
 #include "engine/canvas/text_field.h"
 #include "localization/loc.h"
 #include "team/ui/team_emblem_catalog.h"
+#include "team/ui/team_panel_actions.h"
+#include "team/ui/team_row_template.h"
+#include "team/ui/team_view_kit.h"
 #include "team/ui/team_view_layout.h"
 #include "team/ui/ui_lobby_team_panel.h"
 #include "ui/kit/kit.h"
@@ -71,7 +74,10 @@ void BuildJoin(UiRect& noTeam)
 
     UiRect& scroll = Kit::Fill(join, "Scroll", {.left = 20, .right = 20, .top = 240});
     ScrollView& view = Kit::ScrollList(scroll, 18, {.bottom = 20, .top = 10});
-    view.Content()->Object().SetName("Rows");
+    UiRect& rows = *view.Content();
+    rows.Object().SetName("Rows");
+    TeamRowTemplate::Add(rows, TeamViewKit::RowTemplate, TeamPanelActions::BuildCard);
+    TeamRowTemplate::Add(rows, UI_LobbyTeamPanel::FooterTemplate, TeamPanelActions::BuildQuickJoinFooter);
 }
 
 void BuildCreate(UiRect& noTeam)

@@ -137,7 +137,8 @@ TEST_F(TeamTemplates, ClearingAListKeepsItsTemplatesAndLetsItsEmptySpaceTakeDrag
 TEST_F(TeamTemplates, SendButtonShowsTheFacesOfEachState)
 {
     UiRect& rows = Canvas::Create("Rows").GetRect();
-    UiRect& row = TeamSendLivesPopup::AddRow(rows);
+    UiRect& row = rows.CreateChild("Row");
+    TeamSendLivesPopup::BuildRow(row);
     const SceneObject& button = *row.Object().TryFind("Button");
     const auto shown = [&button] {
         std::string faces;
@@ -166,7 +167,8 @@ TEST_F(TeamTemplates, SendButtonShowsTheFacesOfEachState)
 TEST_F(TeamTemplates, MembersPillFollowsTheNameAndTheNameGivesWayToPillAndButton)
 {
     UiRect& rows = Canvas::Create("Rows").GetRect();
-    UiRect& card = TeamPanelActions::AddCard(rows);
+    UiRect& card = rows.CreateChild("Row");
+    TeamPanelActions::BuildCard(card);
     const auto rect = [&card](std::string_view path) -> UiRect& { return UiRect::Of(*card.Object().TryFind(path)); };
     const auto left = [](const UiRect& r) { return r.AnchoredPosition().x - r.Width() * r.Pivot().x; };
     UiRect& name = rect("Name");
