@@ -1,70 +1,90 @@
 #include "team/ui/lobby_team_tab.h"
 
-#include "app/feature/lobby_presence.h"
+#include "analytics/analytics_events.h"
 #include "app/managers/resource_manager.h"
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
-#include "engine/scene/scenes.h"
 #include "team/team_runtime.h"
 #include "team/ui/team_presenters.h"
 #include "team/ui/team_tutorial.h"
 #include "team/ui/team_view_kit.h"
-#include "ui/kit/kit.h"
+#include "team/ui/ui_lobby_team_panel.h"
 
 namespace Pourwell::Team
 {
-void LobbyTeamTab::AttachFrom(UiRect& page)
+namespace
 {
-    const Ref<SceneObject> button = page.Object().Root().TryFind(ButtonPath);
-    if (!button)
-        return;
-    if (const Ref<LobbyTeamTab> tab = button->Get<LobbyTeamTab>())
-    {
-        tab->RefreshBadge();
-        return;
-    }
-    UiRect& rect = UiRect::Of(*button);
-    if (!button->TryFind(Badge))
-        Kit::Badge(rect, std::string(Badge), "!", {{-30, -20}, {64, 64}, Anchor::TopRight});
-    rect.Add<LobbyTeamTab>().RefreshBadge();
+/// The panel's state for the player as they stand; none before the service and the player's data are there.
+std::optional<TeamPanelState> PanelState()
+{
+    const TeamService* service = TeamViewKit::Service();
+    if (!service || !PlayerData::IsInitialized())
+        return std::nullopt;
+    return TeamPanelPresenter::Decide(TeamRuntime::Config(), PlayerData::ClearLevel(), service->HasLoaded(),
+                                      service->State());
+}
+} // namespace
+
+LobbyTeamTab::LobbyTeamTab(Ref<UI_LobbyTeamPanel> panel, Ref<UiRect> button)
+    : _panel(std::move(panel)), _button(std::move(button))
+{
 }
 
-void LobbyTeamTab::OnEnable()
+LobbyTeamTab::~LobbyTeamTab()
 {
-    if (TeamService* service = TeamViewKit::Service())
-        service->Changed.Add(this, &LobbyTeamTab::RefreshBadge);
+    Unbind();
+}
+
+void LobbyTeamTab::Bind()
+{
+    Unbind();
+    _subscribed = TeamViewKit::Service();
+    if (_subscribed)
+        _subscribed->Changed.Add(this, &LobbyTeamTab::RefreshBadge);
     RefreshBadge();
 }
 
-void LobbyTeamTab::OnDisable()
+void LobbyTeamTab::Unbind()
 {
-    if (TeamService* service = TeamViewKit::Service())
-        service->Changed.Remove(this);
-    // Leaving the lobby is no choice of the tab: the tutorial comes back next time.
+    // The runtime may have made a new service since, when the account changed; the old one is gone with its events.
+    if (_subscribed && _subscribed == TeamViewKit::Service())
+        _subscribed->Changed.Remove(this);
+    _subscribed = nullptr;
     if (std::exchange(_tutorialOpen, false))
         TeamTutorialOverlay::Close();
 }
 
-void LobbyTeamTab::OnUpdate()
+void LobbyTeamTab::RefreshBadge()
 {
-    const auto& isHomeIdle = Lobby::LobbyControls::Current().isHomeIdle;
-    if (!_tutorialOpen && isHomeIdle && isHomeIdle())
-        TryShowTutorial(GameServices::UI().UIOpened());
+    if (!_button)
+        return;
+    int count = 0;
+    if (const std::optional<TeamPanelState> state = PanelState())
+    {
+        const MyTeamState& team = TeamViewKit::Service()->State();
+        count = TeamPanelPresenter::TabBadge(*state, team.Team, TeamViewKit::MyUserId(), team.Hearts,
+                                             TeamRuntime::Config());
+    }
+    TeamViewKit::Active(*_button, Badge, count > 0);
+    TeamViewKit::Text(*_button, std::string(Badge) + "/Text", std::to_string(count));
 }
 
 void LobbyTeamTab::OnSelected()
 {
-    if (!TeamTutorialOverlay::IsOpen())
-        return;
-    TeamTutorialOverlay::Close();
-    TeamRuntime::SetTutorialSeen(true);
-    if (const Ref<LobbyTeamTab> tab = Scenes::FindFirst<LobbyTeamTab>())
-        tab->_tutorialOpen = false;
+    if (std::exchange(_tutorialOpen, false))
+    {
+        TeamTutorialOverlay::Close();
+        TeamRuntime::SetTutorialSeen(true);
+    }
+    if (PanelState() == TeamPanelState::NoTeam)
+        Analytics::AnalyticsEvents::TeamOpened();
+    if (_panel)
+        _panel->OnShown();
 }
 
 bool LobbyTeamTab::TryShowTutorial(bool anyUiOpen)
 {
-    if (_tutorialOpen || !PlayerData::IsInitialized())
+    if (_tutorialOpen || !_button || !PlayerData::IsInitialized())
         return false;
     const TeamService* service = TeamViewKit::Service();
     const bool inTeam = service && service->State().Team;
@@ -75,23 +95,7 @@ bool LobbyTeamTab::TryShowTutorial(bool anyUiOpen)
     if (!pointer)
         return false;
     _tutorialOpen = true;
-    TeamTutorialOverlay::Show(GetRect(), std::move(pointer));
+    TeamTutorialOverlay::Show(_button, std::move(pointer));
     return true;
-}
-
-void LobbyTeamTab::RefreshBadge()
-{
-    const TeamService* service = TeamViewKit::Service();
-    int count = 0;
-    if (service && PlayerData::IsInitialized())
-    {
-        const TeamConfig& config = TeamRuntime::Config();
-        const MyTeamState& state = service->State();
-        const TeamPanelState panel =
-            TeamPanelPresenter::Decide(config, PlayerData::ClearLevel(), service->HasLoaded(), state);
-        count = TeamPanelPresenter::TabBadge(panel, state.Team, TeamViewKit::MyUserId(), state.Hearts, config);
-    }
-    TeamViewKit::Active(GetRect(), Badge, count > 0);
-    TeamViewKit::Text(GetRect(), std::string(Badge) + "/Text", std::to_string(count));
 }
 } // namespace Pourwell::Team

@@ -16,6 +16,7 @@
 #include "team/ui/team_tutorial.h"
 #include "team/ui/team_view_kit.h"
 #include "team/ui/ui_lobby_team_panel.h"
+#include "ui/kit/kit.h"
 #include "ui/screen_templates.h"
 #include "ui/ui_manager.h"
 
@@ -26,22 +27,54 @@ namespace
 constexpr int TeamTabIndex = 3;
 constexpr float TabBarCover = 160.0f;
 
-struct BuiltPage
+/// The tab of the lobby that is shown; none between lobbies.
+struct ShownTab
 {
-    Ref<UiRect> page;
+    std::unique_ptr<LobbyTeamTab> tab;
 };
+
+LobbyTeamTab* Tab()
+{
+    return EngineState<ShownTab>().tab.get();
+}
 
 void BuildPage(UiRect& page)
 {
     page.Add<UI_LobbyTeamPanel>().BuildLayout(TabBarCover);
-    EngineState<BuiltPage>().page = page;
 }
 
-/// On entering the lobby, when its tab bar stands.
+void BindTab(UiRect& page, UiRect& button)
+{
+    if (!button.Object().TryFind(LobbyTeamTab::Badge))
+        Kit::Badge(button, std::string(LobbyTeamTab::Badge), "!", {{-30, -20}, {64, 64}, Anchor::TopRight});
+    std::unique_ptr<LobbyTeamTab>& tab = EngineState<ShownTab>().tab;
+    tab = std::make_unique<LobbyTeamTab>(page.Object().Get<UI_LobbyTeamPanel>(), button);
+    tab->Bind();
+}
+
+void UnbindTab()
+{
+    if (std::unique_ptr<LobbyTeamTab> tab = std::move(EngineState<ShownTab>().tab))
+        tab->Unbind();
+}
+
+void OnTabSelected()
+{
+    if (LobbyTeamTab* tab = Tab())
+        tab->OnSelected();
+}
+
+void OnHomeSettled(bool anyUiOpen)
+{
+    if (LobbyTeamTab* tab = Tab())
+        tab->TryShowTutorial(anyUiOpen);
+}
+
+/// On entering the lobby, and on coming back to it.
 void Sync()
 {
-    if (const Ref<UiRect> page = EngineState<BuiltPage>().page)
-        LobbyTeamTab::AttachFrom(*page);
+    if (LobbyTeamTab* tab = Tab())
+        tab->RefreshBadge();
     if (UI_LobbyTeamPanel* panel = UI_LobbyTeamPanel::Shown())
         panel->Redraw();
 }
@@ -69,9 +102,14 @@ HeartRefillExtra MakeExtraLives()
 Lobby::LobbyPresence MakeLobbyPresence()
 {
     return {.name = "Team",
-            .tab = Lobby::LobbyTabPage{.index = TeamTabIndex, .build = BuildPage},
+            .tab = Lobby::LobbyTabPage{.index = TeamTabIndex,
+                                       .build = BuildPage,
+                                       .bind = BindTab,
+                                       .selected = OnTabSelected,
+                                       .unbind = UnbindTab},
             .sync = Sync,
-            .syncOnFocus = true};
+            .syncOnFocus = true,
+            .homeSettled = OnHomeSettled};
 }
 } // namespace
 

@@ -1,6 +1,5 @@
 #include "team/ui/ui_lobby_team_panel.h"
 
-#include "analytics/analytics_events.h"
 #include "app/player/player_data.h"
 #include "base/errors.h"
 #include "base/log.h"
@@ -16,7 +15,6 @@
 #include "localization/localize_provider.h"
 #include "server/server_availability.h"
 #include "team/team_runtime.h"
-#include "team/ui/lobby_team_tab.h"
 #include "team/ui/team_chat_keyboard_keeper.h"
 #include "team/ui/team_chat_row_culling.h"
 #include "team/ui/team_chat_rows.h"
@@ -73,9 +71,6 @@ void UI_LobbyTeamPanel::OnEnable()
     if (TeamService* service = TeamViewKit::Service())
         service->Changed.Add(this, &UI_LobbyTeamPanel::Redraw);
     LocalizeProvider::OnLanguageChanged.Add(this, &UI_LobbyTeamPanel::FollowLanguage);
-    // The lobby hides the pages of the other tabs in the frame in which it builds them; only a page that is still
-    // shown at the next update has been chosen.
-    _shownPending = true;
 }
 
 void UI_LobbyTeamPanel::OnDisable()
@@ -84,17 +79,13 @@ void UI_LobbyTeamPanel::OnDisable()
         service->Changed.Remove(this);
     LocalizeProvider::OnLanguageChanged.Remove(this);
     _chatMode = false;
-    _shownPending = false;
 }
 
 void UI_LobbyTeamPanel::OnShown()
 {
-    LobbyTeamTab::OnSelected();
     Wire();
     _chatFollowForced = true;
     Redraw();
-    if (_state == TeamPanelState::NoTeam && PlayerData::IsInitialized())
-        Analytics::AnalyticsEvents::TeamOpened();
     if (TeamViewKit::Service() && TeamRuntime::Config().Enabled)
         Forget(RefreshAsync(*this, false), "Refresh");
 }
@@ -413,8 +404,6 @@ std::string UI_LobbyTeamPanel::FieldText(std::string_view path) const
 
 void UI_LobbyTeamPanel::OnUpdate()
 {
-    if (std::exchange(_shownPending, false))
-        OnShown();
     if (Time::UnscaledNow() >= _nextDayCheck)
     {
         _nextDayCheck = Time::UnscaledNow() + DayCheckSeconds;

@@ -80,7 +80,7 @@ public:
     void BuildLayout(float bottomInset);
 
     TeamPanelState State() const { return _state; }
-    /// Each time the player selects the team tab.
+    /// Each time the team tab is selected.
     void OnShown();
     void Redraw();
     void Search(std::optional<std::string> query);
@@ -144,7 +144,6 @@ private:
     std::optional<ListedHeader> _listHeader;
     std::vector<TeamSummary> _listedTeams;
     bool _wired = false;
-    bool _shownPending = false;
     TeamPanelState _state = TeamPanelState::Disabled;
     float _nextDayCheck = 0.0f;
     Ref<TextField> _chatInput;
