@@ -21,11 +21,27 @@ constexpr float MenuGap = 28.0f;
 constexpr float SendFont = 34.0f;
 } // namespace
 
+namespace
+{
+/// The system's API level, read once a run.
+int Sdk()
+{
+    static const int sdk = Device::Facts().apiLevel;
+    return sdk;
+}
+} // namespace
+
 float AndroidImeInsets::BottomPx()
 {
-    // The keyboard here is the game's own, which knows its height exactly.
-    const float height = Keyboard::OnScreenHeight();
-    return height > 0.0f ? height : -1.0f;
+    return BottomPx(Sdk(), StandInKeyboard::RootWindowInsets(), static_cast<float>(Screen::Height()));
+}
+
+float AndroidImeInsets::BottomPx(int sdk, const std::optional<ImeWindowInsets>& insets, float screenPx)
+{
+    if (sdk < MinSdk || !insets || insets->decorHeightPx <= 0.0f)
+        return -1.0f;
+    // The window's own view may be shorter than the screen, under a status bar or beside a cut-out.
+    return insets->bottomPx * screenPx / insets->decorHeightPx;
 }
 
 KeyboardInputPreview* KeyboardInputPreview::Attach(TextField* input)

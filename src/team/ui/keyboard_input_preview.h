@@ -4,6 +4,7 @@
 #include "engine/canvas/pointer_handlers.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/render/sprite.h"
+#include "team/ui/stand_in_keyboard.h"
 
 #include <optional>
 
@@ -18,11 +19,16 @@ namespace Pourwell::Team
 {
 class EditMenu;
 
-/// How high the phone's keyboard stands, in screen pixels, as the window reports it; -1 when that cannot be told.
+/// How high the phone's keyboard stands, in screen pixels, as the window's insets report it; -1 when that cannot be
+/// told. Systems older than `MinSdk` do not report it.
 namespace AndroidImeInsets
 {
+inline constexpr int MinSdk = 30;
+
 float BottomPx();
-}
+/// The keyboard's inset, of a window `insets` that is as high as `screenPx` pixels, on a system of API level `sdk`.
+float BottomPx(int sdk, const std::optional<ImeWindowInsets>& insets, float screenPx);
+} // namespace AndroidImeInsets
 
 /// While the phone's keyboard is up, the field sits in a white strip on top of it with a send button, and a long
 /// press or a selection offers select all, cut, copy and paste.

@@ -82,6 +82,15 @@ bool StandInKeyboard::IsShown()
     return instance && instance->_board && instance->_board->Object().IsActiveSelf();
 }
 
+std::optional<ImeWindowInsets> StandInKeyboard::RootWindowInsets()
+{
+    // The game's window is the whole screen, and the keyboard covers it from the bottom while it is up.
+    const float windowPx = static_cast<float>(Screen::Height());
+    if (windowPx <= 0.0f)
+        return std::nullopt;
+    return ImeWindowInsets{.bottomPx = IsShown() ? Keyboard::OnScreenHeight() : 0.0f, .decorHeightPx = windowPx};
+}
+
 StandInKeyboard& StandInKeyboard::Create()
 {
     Canvas& canvas = Canvas::Create("[Keyboard]", SortingOrder);

@@ -54,6 +54,18 @@ TEST_F(TeamChatInput, StripSitsOnTheKeyboardOrOnItsFallback)
     EXPECT_TRUE(KeyboardInputPreview::CanSend(" hi "));
 }
 
+TEST_F(TeamChatInput, KeyboardHeightComesFromTheWindowsInsetsOnNewerSystemsOnly)
+{
+    const ImeWindowInsets tall{.bottomPx = 900, .decorHeightPx = 1800};
+    EXPECT_EQ(AndroidImeInsets::BottomPx(34, tall, 2000), 1000);
+    EXPECT_EQ(AndroidImeInsets::BottomPx(AndroidImeInsets::MinSdk, tall, 2000), 1000);
+    EXPECT_EQ(AndroidImeInsets::BottomPx(29, tall, 2000), -1);
+    EXPECT_EQ(AndroidImeInsets::BottomPx(34, std::nullopt, 2000), -1);
+    EXPECT_EQ(AndroidImeInsets::BottomPx(34, ImeWindowInsets{.bottomPx = 900, .decorHeightPx = 0}, 2000), -1);
+    // An older system's strip stands on the keyboard area, or on its share of the screen.
+    EXPECT_EQ(KeyboardInputPreview::Lift(AndroidImeInsets::BottomPx(29, tall, 2000), 0, 2000, 2), 425);
+}
+
 TEST_F(TeamChatInput, ChatFollowsNearTheBottomAndGlidesBack)
 {
     EXPECT_TRUE(TeamChatScroll::IsNearBottom(500, 800, 0.9f));
