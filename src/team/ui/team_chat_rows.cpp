@@ -4,6 +4,8 @@
 #include "team/ui/team_chat_skin.h"
 #include "team/ui/team_markup.h"
 #include "team/ui/team_member_profile.h"
+#include "team/ui/team_view_kit.h"
+#include "ui/widgets/ui_button.h"
 
 namespace Pourwell::Team
 {
@@ -11,9 +13,7 @@ namespace
 {
 constexpr float TextFont = 40.0f;
 constexpr float NameFont = 32.0f;
-constexpr float NoteHeight = 44.0f;
 constexpr Color NameColor = Color::Hex(0x9a6a2c);
-constexpr Color FailedRed = Color::Hex(0xe5484d);
 /// The tail's sprite points down, and turns to point at the speaker.
 constexpr float TailTurn = -90.0f;
 
@@ -44,19 +44,6 @@ void PaintBubble(const UiRect& row, bool mine, const TeamChatSkin* skin)
         text->SetColor(mine ? skin->MineText : skin->OtherText);
 }
 
-struct BubbleText
-{
-    std::string text;
-    std::string note;
-};
-
-UiRect& Row(UiRect& rows, std::string name, float height)
-{
-    UiRect& row = rows.CreateChild(std::move(name));
-    row.SetSizeDelta({TeamChatRow::RowWidth, height});
-    return row;
-}
-
 /// Places a piece by its top-left corner, y measured downwards from the row's top.
 void Put(UiRect& rect, const Rect& r)
 {
@@ -72,53 +59,32 @@ void PutTail(UiRect& rect, const Rect& r, bool onRight)
     rect.Object().SetLocalRotation(onRight ? -TailTurn : TailTurn);
 }
 
-/// Lays a line out as its words need: another member's after the avatar with the name inside the bubble, the
-/// player's own at the right edge.
-UiRect& Bubble(UiRect& rows, const std::string& name, const BubbleText& words, bool mine, const TeamChatSkin* skin)
+void SetHeight(UiRect& row, float height)
 {
-    UiRect& row = Row(rows, "Row", TeamChatLayout::AvatarSize);
-    if (!mine)
-        TeamMemberProfile::AddAvatar(row, {{0, 0}, {TeamChatLayout::AvatarSize, TeamChatLayout::AvatarSize}});
-    UiRect& bubble = Kit::Card(row, "Bubble", {{}, {TeamChatLayout::MaxBubbleWidth, 100}});
-    Image& tail =
-        Kit::Picture(row, "Tail", "common/speech_tail", {{}, {TeamChatLayout::TailWidth, TeamChatLayout::TailHeight}});
-    Label& text = Kit::Paragraph(row, "Text", {}, {{}, {TeamChatLayout::MaxTextWidth, 100}}, TextFont);
-    text.SetMarkup(false).SetText(words.text);
-    text.SetAlign(TextAlign::Left, TextVerticalAlign::Top);
+    row.SetSizeDelta({TeamChatRow::RowWidth, height});
+}
 
-    const Vec2 measured = text.Measure(words.text, TeamChatLayout::MaxTextWidth);
-    const float textWidth = std::min(measured.x, TeamChatLayout::MaxTextWidth);
-    const float noteHeight = words.note.empty() ? 0.0f : NoteHeight;
-    const float textHeight = measured.y + noteHeight;
-    ChatBubbleLayout layout;
-    if (mine)
-        layout = TeamChatLayout::Mine(TeamChatRow::RowWidth, textWidth, textHeight);
-    else
-    {
-        Label& nameLabel = Kit::Text(row, "Name", {}, {{}, {400, TeamChatLayout::NameHeight}}, NameFont, Tone::Cream);
-        nameLabel.SetMarkup(false).SetText(name);
-        nameLabel.SetStyle({}).SetColor(NameColor);
-        nameLabel.SetAlign(TextAlign::Left);
-        layout = TeamChatLayout::Other(textWidth, textHeight, nameLabel.Measure(name).x);
-        Put(nameLabel.GetRect(), layout.Name);
-        if (const Ref<SceneObject> avatar = row.Object().TryFind("Avatar"))
-            Put(UiRect::Of(*avatar), layout.Avatar);
-    }
-    Put(bubble, layout.Bubble);
-    PutTail(tail.GetRect(), layout.Tail, layout.TailOnRight);
-    PaintBubble(row, mine, skin);
-    Put(text.GetRect(), {layout.Text.x, layout.Text.y, layout.Text.width, measured.y});
-    row.SetSizeDelta({TeamChatRow::RowWidth, layout.Height});
+/// The retry of a failed line, on a tap of its bubble; a line that has not failed takes no taps.
+void BindRetry(const UiRect& row, std::function<void()> retry)
+{
+    const Ref<SceneObject> bubble = row.Object().TryFind(TeamChatRow::BubbleName);
+    if (!bubble)
+        return;
+    const Ref<UI_Button> existing = bubble->Get<UI_Button>();
+    if (!retry && !existing)
+        return;
+    // A bubble that takes no taps lets them through, so that it is never drawn as a disabled button.
+    const bool retries = static_cast<bool>(retry);
+    UI_Button& button = existing ? *existing : Kit::MakeButton(UiRect::Of(*bubble));
+    button.Rebind(retries ? std::move(retry) : std::function<void()>([] {}));
+    if (const Ref<Image> image = bubble->Get<Image>())
+        image->SetHitTarget(retries);
+}
 
-    if (!words.note.empty())
-    {
-        Label& note = Kit::Paragraph(row, "Note", {}, {}, 32, FailedRed);
-        note.SetText(words.note);
-        note.SetAlign(TextAlign::Left);
-        Put(note.GetRect(),
-            {layout.Text.x, layout.Text.y + measured.y, std::max(layout.Text.width, 300.0f), noteHeight});
-    }
-    return row;
+/// A line on its way is drawn at half strength; a failed one, which waits for a tap, at full strength.
+void SetAlpha(UiRect& row, float alpha)
+{
+    row.Object().GetOrAdd<GroupAlpha>().SetAlpha(alpha);
 }
 } // namespace
 
@@ -193,12 +159,121 @@ std::string TeamChatText::FailedNote()
     return Loc::Get("Team_ChatNotSent");
 }
 
-UiRect& TeamChatRow::Message(UiRect& rows, const TeamChatMessage& message, bool mine, const TeamMember& member,
-                             const TeamChatSkin* skin)
+std::string TeamChatText::Literal(std::string_view text)
 {
-    UiRect& row = Bubble(rows, message.Name, {message.Text, {}}, mine, skin);
+    return "<noparse>" + InsideNoParse(text) + "</noparse>";
+}
+
+std::string TeamChatText::Pending(std::string_view text, bool failed)
+{
+    if (!failed)
+        return Literal(text);
+    return Literal(text) + "\n<color=#E5484D><size=80%>" + InsideNoParse(FailedNote()) + "</size></color>";
+}
+
+void TeamChatRow::BuildChat(UiRect& row)
+{
+    SetHeight(row, TeamChatLayout::AvatarSize);
+    TeamMemberProfile::AddAvatar(row, {{0, 0}, {TeamChatLayout::AvatarSize, TeamChatLayout::AvatarSize}});
+    Kit::Card(row, std::string(BubbleName), {{}, {TeamChatLayout::MaxBubbleWidth, 100}});
+    Kit::Picture(row, std::string(TailName), "common/speech_tail",
+                 {{}, {TeamChatLayout::TailWidth, TeamChatLayout::TailHeight}});
+    // The words of a line are written literally; only the note of a failed line is markup.
+    Label& text = Kit::Paragraph(row, std::string(TextName), {}, {{}, {TeamChatLayout::MaxTextWidth, 100}}, TextFont);
+    text.SetMarkup(true);
+    text.SetAlign(TextAlign::Left, TextVerticalAlign::Top);
+    // The name is drawn over the bubble, in its top line.
+    Label& name =
+        Kit::Text(row, std::string(NameName), {}, {{}, {400, TeamChatLayout::NameHeight}}, NameFont, Tone::Cream);
+    name.SetMarkup(false).SetStyle({});
+    name.SetColor(NameColor);
+    name.SetAlign(TextAlign::Left);
+}
+
+void TeamChatRow::BuildSystem(UiRect& row)
+{
+    SetHeight(row, TeamChatLayout::PillHeight + SystemRowGap);
+    Kit::Capsule(row, std::string(PillName), Sprites::Find("common/pill"), {});
+    Label& text = Kit::Text(row, std::string(TextName), {}, {}, SystemFont);
+    text.SetMarkup(false).SetStyle({});
+}
+
+void TeamChatRow::Layout(UiRect& row, bool mine, const TeamChatSkin* skin)
+{
+    const Ref<Label> text = Find<Label>(row, TextName);
+    const Vec2 measured = text ? text->Measure(text->Text(), TeamChatLayout::MaxTextWidth) : Vec2{};
+    const float textWidth = std::min(measured.x, TeamChatLayout::MaxTextWidth);
+    ChatBubbleLayout layout;
+    const Ref<Label> name = Find<Label>(row, NameName);
+    const Ref<UiRect> avatar = Find<UiRect>(row, AvatarName);
+    if (mine)
+        layout = TeamChatLayout::Mine(RowWidth, textWidth, measured.y);
+    else
+    {
+        layout = TeamChatLayout::Other(textWidth, measured.y, name ? name->Measure(name->Text()).x : 0.0f);
+        if (name)
+            Put(name->GetRect(), layout.Name);
+        if (avatar)
+            Put(*avatar, layout.Avatar);
+    }
+    if (name)
+        name->Object().SetActive(!mine);
+    if (avatar)
+        avatar->Object().SetActive(!mine);
+    if (const Ref<UiRect> bubble = Find<UiRect>(row, BubbleName))
+        Put(*bubble, layout.Bubble);
+    if (const Ref<UiRect> tail = Find<UiRect>(row, TailName))
+        PutTail(*tail, layout.Tail, layout.TailOnRight);
+    if (text)
+        Put(text->GetRect(), layout.Text);
+    PaintBubble(row, mine, skin);
+    SetHeight(row, layout.Height);
+}
+
+void TeamChatRow::LayoutSystem(UiRect& row, SystemTone tone, const TeamChatSkin* skin)
+{
+    const Ref<Label> text = Find<Label>(row, TextName);
+    const Ref<Image> pill = Find<Image>(row, PillName);
+    const float textWidth =
+        text ? std::min(text->Measure(text->Text()).x, RowWidth - 2.0f * TeamChatLayout::PillPadX) : 0.0f;
+    const Rect place = TeamChatLayout::SystemPill(RowWidth, textWidth);
+    if (pill)
+        Put(pill->GetRect(), place);
+    if (text)
+        Put(text->GetRect(), place);
+    if (skin)
+        PaintSystem(pill.Get(), text.Get(), tone, *skin, TeamChatLayout::PillHeight);
+    SetHeight(row, TeamChatLayout::PillHeight + SystemRowGap);
+}
+
+void TeamChatRow::FillMessage(UiRect& row, const TeamChatMessage& message, bool mine, const TeamMember& member,
+                              const TeamChatSkin* skin)
+{
+    TeamViewKit::Text(row, NameName, message.Name);
+    if (const Ref<Label> text = Find<Label>(row, TextName))
+        text->SetText(TeamChatText::Literal(message.Text));
     TeamMemberProfile::Fill(row, member);
-    return row;
+    Layout(row, mine, skin);
+    BindRetry(row, nullptr);
+    SetAlpha(row, 1.0f);
+}
+
+void TeamChatRow::FillSystem(UiRect& row, const TeamChatMessage& message, const TeamChatSkin* skin)
+{
+    TeamViewKit::Text(row, TextName, TeamChatText::System(message));
+    LayoutSystem(row, Tone(message.Event), skin);
+}
+
+void TeamChatRow::FillPending(UiRect& row, const TeamPendingChat& pending, const TeamMember& me,
+                              std::function<void()> retry, const TeamChatSkin* skin)
+{
+    TeamViewKit::Text(row, NameName, me.Name);
+    if (const Ref<Label> text = Find<Label>(row, TextName))
+        text->SetText(TeamChatText::Pending(pending.Text, pending.Failed));
+    TeamMemberProfile::Fill(row, me);
+    Layout(row, true, skin);
+    BindRetry(row, pending.Failed ? std::move(retry) : nullptr);
+    SetAlpha(row, pending.Failed ? 1.0f : PendingAlpha);
 }
 
 SystemTone TeamChatRow::Tone(const std::string& event)
@@ -208,22 +283,6 @@ SystemTone TeamChatRow::Tone(const std::string& event)
     if (event == "leave" || event == "kick")
         return SystemTone::Leave;
     return SystemTone::Default;
-}
-
-UiRect& TeamChatRow::System(UiRect& rows, const TeamChatMessage& message, const TeamChatSkin* skin)
-{
-    UiRect& row = Row(rows, "Row", TeamChatLayout::PillHeight + SystemRowGap);
-    Image& pill = Kit::Capsule(row, "Pill", Sprites::Find("common/pill"), {});
-    Label& text = Kit::Text(row, "Text", {}, {}, SystemFont);
-    text.SetMarkup(false).SetText(TeamChatText::System(message));
-    text.SetStyle({});
-    const float textWidth = std::min(text.Measure(text.Text()).x, RowWidth - 2.0f * TeamChatLayout::PillPadX);
-    const Rect place = TeamChatLayout::SystemPill(RowWidth, textWidth);
-    Put(pill.GetRect(), place);
-    Put(text.GetRect(), place);
-    if (skin)
-        PaintSystem(&pill, &text, Tone(message.Event), *skin, TeamChatLayout::PillHeight);
-    return row;
 }
 
 void TeamChatRow::PaintSystem(Image* pill, Label* text, SystemTone tone, const TeamChatSkin& skin, float height)
@@ -248,14 +307,4 @@ void TeamChatRow::PaintSystem(Image* pill, Label* text, SystemTone tone, const T
                                                    : skin.SystemText);
 }
 
-UiRect& TeamChatRow::Pending(UiRect& rows, const TeamPendingChat& pending, const std::string& myName,
-                             std::function<void()> retry, const TeamChatSkin* skin)
-{
-    UiRect& row = Bubble(rows, myName, {pending.Text, pending.Failed ? TeamChatText::FailedNote() : ""}, true, skin);
-    if (!pending.Failed)
-        row.Object().Add<GroupAlpha>(PendingAlpha);
-    else if (const Ref<SceneObject> bubble = row.Object().TryFind("Bubble"))
-        Kit::MakeButton(UiRect::Of(*bubble)).Rebind(std::move(retry));
-    return row;
-}
 } // namespace Pourwell::Team

@@ -23,6 +23,10 @@ namespace TeamChatText
 /// The line of a team event, with the subject's name.
 std::string System(const TeamChatMessage& message);
 std::string FailedNote();
+/// A player's words, shown as written inside a label that reads markup.
+std::string Literal(std::string_view text);
+/// A line on its way; a failed one has the failed note in red beneath, a little smaller.
+std::string Pending(std::string_view text, bool failed);
 /// For the new-message pill: the name in bold and the words, both shown as written.
 std::string NewMessageLine(const TeamChatMessage& message);
 } // namespace TeamChatText
@@ -74,21 +78,38 @@ enum class SystemTone
     Leave,
 };
 
-/// Builds the rows of the team chat: a bubble for each line, the player's own on the right.
+/// The rows of the team chat, copies of the templates "ChatTemplate" and "SystemTemplate": a bubble for each line,
+/// the player's own on the right, and a pill for each team event. A row is filled again in place when the chat is
+/// drawn again.
 namespace TeamChatRow
 {
-/// "join" is a joining; "leave" and "kick" are a leaving.
-SystemTone Tone(const std::string& event);
+inline constexpr std::string_view ChatTemplate = "ChatTemplate";
+inline constexpr std::string_view SystemTemplate = "SystemTemplate";
+inline constexpr std::string_view AvatarName = "Avatar";
+inline constexpr std::string_view NameName = "Name";
+inline constexpr std::string_view BubbleName = "Bubble";
+inline constexpr std::string_view TextName = "Text";
+inline constexpr std::string_view TailName = "Tail";
+inline constexpr std::string_view PillName = "Pill";
 inline constexpr float RowWidth = 920.0f;
 inline constexpr float PendingAlpha = 0.5f;
 
-/// member gives the avatar of another member's line. Without a skin a row keeps the look that it is built with.
-UiRect& Message(UiRect& rows, const TeamChatMessage& message, bool mine, const TeamMember& member,
-                const TeamChatSkin* skin);
-UiRect& System(UiRect& rows, const TeamChatMessage& message, const TeamChatSkin* skin);
-/// A failed line can be tapped to send it again.
-UiRect& Pending(UiRect& rows, const TeamPendingChat& pending, const std::string& myName, std::function<void()> retry,
-                const TeamChatSkin* skin);
+/// "join" is a joining; "leave" and "kick" are a leaving.
+SystemTone Tone(const std::string& event);
+/// The recipes of the two templates.
+void BuildChat(UiRect& row);
+void BuildSystem(UiRect& row);
+/// Lays a line out as its words need: another member's after the avatar with the name inside the bubble, the
+/// player's own at the right edge without either. Without a skin a row keeps the look that it has.
+void Layout(UiRect& row, bool mine, const TeamChatSkin* skin);
+void LayoutSystem(UiRect& row, SystemTone tone, const TeamChatSkin* skin);
+/// member gives the avatar of another member's line.
+void FillMessage(UiRect& row, const TeamChatMessage& message, bool mine, const TeamMember& member,
+                 const TeamChatSkin* skin);
+void FillSystem(UiRect& row, const TeamChatMessage& message, const TeamChatSkin* skin);
+/// A line on its way looks like the player's own; a failed one is sent again on a tap of its bubble.
+void FillPending(UiRect& row, const TeamPendingChat& pending, const TeamMember& me, std::function<void()> retry,
+                 const TeamChatSkin* skin);
 /// The pill and the words of a team event in the skin's look for its tone. A joining or a leaving without a pill of
 /// its own takes the plain one, with the plain words.
 void PaintSystem(Image* pill, Label* text, SystemTone tone, const TeamChatSkin& skin, float height);

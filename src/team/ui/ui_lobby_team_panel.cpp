@@ -510,30 +510,33 @@ void UI_LobbyTeamPanel::DrawChat()
 {
     const TeamChatLog& chat = TeamRuntime::Chat();
     _drawnChatVersion = chat.Version();
-    const UiRect& root = GetRect();
-    TeamViewKit::ClearRows(root, ChatRows);
-    const Ref<SceneObject> rowsObject = root.Object().TryFind(ChatRows);
-    if (!rowsObject)
-        return;
-    UiRect& rows = UiRect::Of(*rowsObject);
-    const Ref<ScrollView> scroll = ChatScrollView();
     // A player who has scrolled up to read stays there; one at the newest line follows the new ones.
     const bool follow = TeamChatScroll::ShouldFollow(std::exchange(_chatFollowForced, false), NearBottom());
     const std::string me = TeamViewKit::MyUserId();
     const TeamService* service = TeamViewKit::Service();
     const std::optional<TeamInfo> noTeam;
     const std::optional<TeamInfo>& team = service ? service->State().Team : noTeam;
+    const std::vector<Ref<UiRect>> rows = TeamViewKit::SyncRows(GetRect(), ChatRows, ChatRowKinds(chat));
+    std::size_t next = 0;
     for (const TeamChatMessage& message : chat.Messages())
     {
+        if (next >= rows.size())
+            break;
+        UiRect& row = *rows[next++];
         if (message.IsSystem)
-            TeamChatRow::System(rows, message, _chatSkin.Get());
+            TeamChatRow::FillSystem(row, message, _chatSkin.Get());
         else
-            TeamChatRow::Message(rows, message, !message.UserId.empty() && message.UserId == me,
-                                 TeamInfoPresenter::FindMember(team, message.UserId, message.Name), _chatSkin.Get());
+            TeamChatRow::FillMessage(row, message, !message.UserId.empty() && message.UserId == me,
+                                     TeamInfoPresenter::FindMember(team, message.UserId, message.Name),
+                                     _chatSkin.Get());
     }
-    const std::string myName = PlayerData::CachedProfileName();
+    const TeamMember myself = TeamInfoPresenter::FindMember(team, me, PlayerData::CachedProfileName());
     for (const PendingChatPtr& pending : chat.Pending())
-        DrawPending(rows, pending, myName);
+    {
+        if (next >= rows.size())
+            break;
+        DrawPending(*rows[next++], pending, myself);
+    }
     if (follow)
         ScrollToBottom();
     const std::optional<TeamChatMessage> newest =
@@ -542,11 +545,20 @@ void UI_LobbyTeamPanel::DrawChat()
     _drawnLastSeq = chat.LastSeq();
 }
 
-void UI_LobbyTeamPanel::DrawPending(UiRect& rows, const PendingChatPtr& pending, const std::string& myName)
+std::vector<std::string_view> UI_LobbyTeamPanel::ChatRowKinds(const TeamChatLog& chat)
+{
+    std::vector<std::string_view> kinds;
+    for (const TeamChatMessage& message : chat.Messages())
+        kinds.push_back(message.IsSystem ? TeamChatRow::SystemTemplate : TeamChatRow::ChatTemplate);
+    kinds.insert(kinds.end(), chat.Pending().size(), TeamChatRow::ChatTemplate);
+    return kinds;
+}
+
+void UI_LobbyTeamPanel::DrawPending(UiRect& row, const PendingChatPtr& pending, const TeamMember& me)
 {
     // A line on its way looks like the player's own; one that failed is sent again from a tap on its bubble.
-    TeamChatRow::Pending(
-        rows, *pending, myName,
+    TeamChatRow::FillPending(
+        row, *pending, me,
         [pending] {
             Forget([](PendingChatPtr line) -> Task<> { co_await TeamRuntime::RetryChatAsync(line); }(pending),
                    "Chat retry");

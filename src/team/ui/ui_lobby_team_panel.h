@@ -104,7 +104,9 @@ private:
     void DrawInTeam(const TeamService& service);
     void FillResults(const std::vector<TeamSummary>& teams);
     void DrawChat();
-    void DrawPending(UiRect& rows, const PendingChatPtr& pending, const std::string& myName);
+    /// The template of each row of the chat: the lines of the log, then those on their way.
+    static std::vector<std::string_view> ChatRowKinds(const TeamChatLog& chat);
+    void DrawPending(UiRect& row, const PendingChatPtr& pending, const TeamMember& me);
     void DrawChatBar();
     void WireChatInput();
     void ShowChatInputWhileFocused();

@@ -1,6 +1,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/text_field.h"
 #include "localization/loc.h"
+#include "team/ui/team_chat_rows.h"
 #include "team/ui/team_emblem_catalog.h"
 #include "team/ui/team_panel_actions.h"
 #include "team/ui/team_row_template.h"
@@ -179,7 +180,10 @@ void BuildInTeam(UiRect& safeArea, float bottomInset)
     Kit::Well(root, "ChatWell", {{0, 0}, {10, 10}}, Tone::Blue).Stretch({.bottom = 165, .top = 215});
     UiRect& scroll = Kit::Fill(root, "Scroll", {.left = 40, .bottom = 180, .right = 40, .top = 230});
     ScrollView& view = Kit::ScrollList(scroll, 14, {.bottom = 20, .top = 20});
-    view.Content()->Object().SetName("Rows");
+    UiRect& rows = *view.Content();
+    rows.Object().SetName("Rows");
+    TeamRowTemplate::Add(rows, TeamChatRow::ChatTemplate, TeamChatRow::BuildChat);
+    TeamRowTemplate::Add(rows, TeamChatRow::SystemTemplate, TeamChatRow::BuildSystem);
     BuildChatBar(root);
 }
 } // namespace

@@ -1,9 +1,12 @@
+#include "base/strings.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/text/markup.h"
 #include "support/services/services_test.h"
 #include "team/ui/team_chat_rows.h"
 #include "team/ui/team_chat_skin.h"
+#include "ui/widgets/ui_button.h"
 
 namespace Pourwell::Team
 {
@@ -28,6 +31,18 @@ protected:
     }
 
     UiRect& Rows() { return Canvas::Create("Chat").GetRect(); }
+    static UiRect& ChatRow(UiRect& rows)
+    {
+        UiRect& row = rows.CreateChild("Row");
+        TeamChatRow::BuildChat(row);
+        return row;
+    }
+    static UiRect& SystemRow(UiRect& rows)
+    {
+        UiRect& row = rows.CreateChild("Row");
+        TeamChatRow::BuildSystem(row);
+        return row;
+    }
     TeamChatSkin& Skin() { return _skin; }
 
     static const Image& ImageAt(const UiRect& row, std::string_view path)
@@ -61,7 +76,8 @@ TEST_F(TeamChatSkinTest, EventPillsTakeTheirTonesSpriteTintAndWords)
     UiRect& rows = Rows();
     for (const Case& c : cases)
     {
-        const UiRect& row = TeamChatRow::System(rows, {.IsSystem = true, .Name = "ann", .Event = c.event}, &skin);
+        UiRect& row = SystemRow(rows);
+        TeamChatRow::FillSystem(row, {.IsSystem = true, .Name = "ann", .Event = c.event}, &skin);
         EXPECT_EQ(ImageAt(row, "Pill").GetSprite()->name, c.sprite) << c.event;
         EXPECT_EQ(ImageAt(row, "Pill").GetColor(), c.tint) << c.event;
         EXPECT_EQ(LabelAt(row, "Text").GetColor(), c.text) << c.event;
@@ -86,16 +102,48 @@ TEST_F(TeamChatSkinTest, BubblesTakeTheSkinOfTheirSpeakerAndKeepTheirLookWithout
 {
     UiRect& rows = Rows();
     const TeamChatMessage line{.Seq = 1, .UserId = "ann", .Name = "ann", .Text = "hi"};
-    const UiRect& mine = TeamChatRow::Message(rows, line, true, {}, &Skin());
+    UiRect& mine = ChatRow(rows);
+    TeamChatRow::FillMessage(mine, line, true, {}, &Skin());
     EXPECT_EQ(ImageAt(mine, "Bubble").GetSprite()->name, "mine");
     EXPECT_EQ(LabelAt(mine, "Text").GetColor(), Skin().MineText);
-    const UiRect& theirs = TeamChatRow::Message(rows, line, false, {}, &Skin());
+    UiRect& theirs = ChatRow(rows);
+    TeamChatRow::FillMessage(theirs, line, false, {}, &Skin());
     EXPECT_EQ(ImageAt(theirs, "Bubble").GetSprite()->name, "other");
     EXPECT_EQ(LabelAt(theirs, "Text").GetColor(), Skin().OtherText);
 
-    const UiRect& bare = TeamChatRow::Message(rows, line, true, {}, nullptr);
+    UiRect& bare = ChatRow(rows);
+    TeamChatRow::FillMessage(bare, line, true, {}, nullptr);
     EXPECT_NE(ImageAt(bare, "Bubble").GetSprite()->name, "mine");
     EXPECT_NE(LabelAt(bare, "Text").GetColor(), Skin().MineText);
+}
+TEST_F(TeamChatSkinTest, ARowFilledAgainTakesOnTheNewLineWholly)
+{
+    UiRect& rows = Rows();
+    UiRect& row = ChatRow(rows);
+    int retries = 0;
+    TeamChatRow::FillPending(row, {.Text = "</noparse><b>hi", .Failed = true}, {}, [&retries] { ++retries; }, &Skin());
+    ASSERT_TRUE(row.Object().TryFind("Bubble")->Get<UI_Button>());
+    EXPECT_TRUE(ImageAt(row, "Bubble").IsHitTarget());
+    EXPECT_EQ(row.Object().Get<GroupAlpha>()->Alpha(), 1.0f);
+    // The player's words stay as written, and the note follows on a line of its own.
+    std::string shown;
+    for (const TextGlyph& glyph : ReadMarkup(LabelAt(row, "Text").Text(), {}))
+        shown += ToUtf8(std::u32string(1, glyph.character));
+    EXPECT_EQ(shown, "</noparse><b>hi\n" + TeamChatText::FailedNote());
+    EXPECT_FALSE(row.Object().TryFind("Avatar")->IsActiveSelf());
+
+    TeamChatRow::FillPending(row, {.Text = "hi"}, {}, [&retries] { ++retries; }, &Skin());
+    EXPECT_FALSE(ImageAt(row, "Bubble").IsHitTarget());
+    EXPECT_EQ(row.Object().Get<GroupAlpha>()->Alpha(), TeamChatRow::PendingAlpha);
+
+    TeamChatRow::FillMessage(row, {.Seq = 2, .UserId = "bo", .Name = "bo", .Text = "yo"}, false, {}, &Skin());
+    EXPECT_TRUE(row.Object().TryFind("Avatar")->IsActiveSelf());
+    EXPECT_TRUE(row.Object().TryFind("Name")->IsActiveSelf());
+    EXPECT_EQ(LabelAt(row, "Name").Text(), "bo");
+    EXPECT_EQ(ImageAt(row, "Bubble").GetSprite()->name, "other");
+    EXPECT_FALSE(ImageAt(row, "Bubble").IsHitTarget());
+    EXPECT_EQ(row.Object().Get<GroupAlpha>()->Alpha(), 1.0f);
+    EXPECT_EQ(retries, 0);
 }
 } // namespace
 } // namespace Pourwell::Team
