@@ -85,6 +85,7 @@ Lobby::LobbyPresence MakeLobbyPresence()
             .buildSideIcon = [lobby](UiRect& column) { lobby->icon = UI_StreakCompetitionLobbyIcon::Build(column); },
             .popups = {{Lobby::LobbyEntryPopup::StreakPresentation, RoutePendingStreakPresentation},
                        {Lobby::LobbyEntryPopup::StreakCompetitionStart, TryAutoOpenStreakCompetitionStart}},
+            .flights = {StreakCompetitionLobbyRouting::IsHandingOver},
             .sync = [lobby] { SyncForLobby(*lobby); },
             .syncOnFocus = true};
 }

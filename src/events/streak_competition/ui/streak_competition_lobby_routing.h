@@ -2,6 +2,7 @@
 
 #include "events/streak_competition/streak_competition_snapshot.h"
 
+#include <functional>
 #include <optional>
 
 namespace Pourwell::StreakCompetition
@@ -19,5 +20,10 @@ bool ShouldOpenMatching(StreakCompetitionPresentationKind kind);
 /// Opens the pending screen at the end of this frame, once the screen that asks has left the stack.
 void OpenPendingAfterFrame(StreakCompetitionSnapshot snapshot);
 void OpenPanelAfterFrame(StreakCompetitionSnapshot snapshot);
+/// A screen that closes and then opens the next one asks the lobby to wait for it, while handsOver holds: its close
+/// animation leaves the stack empty, and the lobby would open its next popup in that gap, over the screen that follows.
+void HoldWhileClosing(std::function<bool()> handsOver);
+/// Whether a screen is between its close and the opening of the one after it.
+bool IsHandingOver();
 } // namespace StreakCompetitionLobbyRouting
 } // namespace Pourwell::StreakCompetition

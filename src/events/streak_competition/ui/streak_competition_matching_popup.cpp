@@ -226,11 +226,19 @@ void StreakCompetitionMatchingPopup::Continue()
     if (service.ConsumePendingPresentation(Kind::ParticipantReveal))
     {
         _panelSnapshotAfterClose = service.Snapshot();
-        Close();
+        CloseTowardsPanel();
         return;
     }
     _continuing = false;
     CloseIfRevealDropped();
+}
+
+void StreakCompetitionMatchingPopup::CloseTowardsPanel()
+{
+    const Ref<StreakCompetitionMatchingPopup> self = this;
+    StreakCompetitionLobbyRouting::HoldWhileClosing(
+        [self] { return self && self->_panelSnapshotAfterClose.has_value(); });
+    Close();
 }
 
 void StreakCompetitionMatchingPopup::CloseIfRevealDropped()

@@ -54,6 +54,8 @@ private:
     void RevealCrowdView(StreakCompetitionParticipantView& view);
     /// Closes without the panel when the reveal is no longer owed, as when the cycle has ended meanwhile.
     void CloseIfRevealDropped();
+    /// Closes, and keeps the lobby's next popup waiting until the panel has opened after it.
+    void CloseTowardsPanel();
 
     Ref<RollingDigitsLabel> _participantCountLabel;
     Ref<UI_Button> _continueButton;

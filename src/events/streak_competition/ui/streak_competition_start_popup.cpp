@@ -86,6 +86,9 @@ void StreakCompetitionStartPopup::PlayGoldSpend(int cost)
 
 void StreakCompetitionStartPopup::CompleteStart()
 {
+    const Ref<StreakCompetitionStartPopup> self = this;
+    StreakCompetitionLobbyRouting::HoldWhileClosing(
+        [self] { return self && self->_panelSnapshotAfterClose.has_value(); });
     Close();
 }
 
