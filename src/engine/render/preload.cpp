@@ -5,6 +5,7 @@
 #include "engine/tasks/background.h"
 #include "engine/tasks/wait.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <set>
@@ -41,14 +42,24 @@ std::vector<TexturePtr> NewTexturesOf(const std::vector<std::string>& folders)
     }
     return textures;
 }
-/// The end of the next frame in which the condition holds, after what opened in it.
-Task<> EndOfFrameWhen(std::function<bool()> condition, std::stop_token cancel)
+/// The end of the next frame, after what opened in it; false once the preload is called off.
+Task<bool> NextFrameEnd(std::stop_token cancel)
 {
-    do
+    co_await Wait::NextFrame();
+    co_await Wait::EndOfFrame();
+    co_return !cancel.stop_requested();
+}
+
+/// The end of the next frame in which the condition holds; false once the preload is called off. The condition is asked
+/// only while it is not, so it may refer to what calls it off.
+Task<bool> EndOfFrameWhen(std::function<bool()> condition, std::stop_token cancel)
+{
+    while (co_await NextFrameEnd(cancel))
     {
-        co_await Wait::NextFrame(cancel);
-        co_await Wait::EndOfFrame(cancel);
-    } while (!condition());
+        if (condition())
+            co_return true;
+    }
+    co_return false;
 }
 } // namespace
 
@@ -80,12 +91,14 @@ void RenderPreload::MipmapMaking()
 Task<> RenderPreload::InBackgroundAsync(std::vector<std::string> folders, std::function<bool()> mayUpload,
                                         std::stop_token cancel)
 {
+    std::vector<TexturePtr> unread = NewTexturesOf(folders);
+    std::ranges::reverse(unread);
     std::vector<TexturePtr> read;
-    for (const TexturePtr& texture : NewTexturesOf(folders))
+    // The game's thread only reads the files, at the end of a frame.
+    while (!unread.empty() && co_await NextFrameEnd(cancel))
     {
-        // At the end of a frame, after what opened in it: the game's thread only reads the files.
-        co_await Wait::NextFrame(cancel);
-        co_await Wait::EndOfFrame(cancel);
+        const TexturePtr texture = std::move(unread.back());
+        unread.pop_back();
         Texture::Decoder decoder = texture->ReadAhead();
         if (!decoder)
             continue;
@@ -93,10 +106,17 @@ Task<> RenderPreload::InBackgroundAsync(std::vector<std::string> folders, std::f
         if (texture->IsLoadedAhead())
             read.push_back(texture);
     }
-    // A texture drawn meanwhile has been uploaded already, and the renderer passes over it.
+    // What is left unread, a later preload may read.
+    for (const TexturePtr& texture : unread)
+        Queue().known.erase(texture.get());
+
+    // Called off, as when the scene changes behind its curtain, what is read is handed over at once. A texture drawn
+    // meanwhile has been uploaded already, and the renderer passes over it.
+    bool isCalledOff = cancel.stop_requested();
     for (TexturePtr& texture : read)
     {
-        co_await EndOfFrameWhen(mayUpload, cancel);
+        if (!isCalledOff)
+            isCalledOff = !co_await EndOfFrameWhen(mayUpload, cancel);
         Queue().loaded.push_back(std::move(texture));
     }
 }

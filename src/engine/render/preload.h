@@ -25,8 +25,8 @@ void MipmapMaking();
 
 /// Reads the textures of these folders on another thread, one at a time, outside a loading screen: the game's thread
 /// only reads their files. Once all are read, it hands them to the renderer to upload, one at the end of each frame in
-/// which mayUpload holds. A texture drawn before it is read is loaded as it is drawn, and one drawn before it is handed
-/// over only uploaded. Ends when every texture is handed over.
+/// which mayUpload holds; called off, it hands over at once what it has read, for the frame behind a change of scene.
+/// A texture drawn before it is read is loaded as it is drawn, and one drawn before it is handed over only uploaded.
 Task<> InBackgroundAsync(std::vector<std::string> folders, std::function<bool()> mayUpload, std::stop_token cancel);
 
 /// Reads the next picture that is waiting; false when none is left.

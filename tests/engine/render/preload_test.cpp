@@ -123,6 +123,28 @@ TEST_F(PreloadTest, FoldersReadInTheBackgroundAreHandedOverOnlyWhenAllowedAndOne
     EXPECT_FALSE(RenderPreload::LoadNext());
 }
 
+TEST_F(PreloadTest, APreloadCalledOffHandsOverWhatItHasReadAtOnceAndLeavesTheRestToALaterOne)
+{
+    const TexturePtr first = Sprites::FindAll("particles/").front()->texture;
+    const TexturePtr later = Sprites::FindAll("hud/").front()->texture;
+    ASSERT_NE(first, later);
+    std::stop_source callOff;
+    const Task<> reading =
+        RenderPreload::InBackgroundAsync({"particles", "hud"}, [] { return false; }, callOff.get_token());
+    ASSERT_TRUE(RunUntil([&] { return first->IsLoadedAhead(); }));
+    callOff.request_stop();
+    ASSERT_TRUE(RunUntil([&] { return reading.IsDone(); }));
+    EXPECT_FALSE(later->IsLoadedAhead());
+
+    const std::vector<RenderPreload::Warming> ready = RenderPreload::TakeReady();
+    EXPECT_TRUE(std::ranges::any_of(ready, [&](const auto& warming) { return warming.texture == first; }));
+    RenderPreload::Folder("hud");
+    while (RenderPreload::LoadNext())
+    {
+    }
+    EXPECT_TRUE(later->IsLoadedAhead());
+}
+
 TEST_F(PreloadTest, AnUnknownFolderAsksForNothing)
 {
     RenderPreload::Folder("nowhere");
