@@ -1,6 +1,7 @@
 #include "team/ui/team_form_state.h"
 
 #include "app/player/player_data.h"
+#include "engine/canvas/image.h"
 #include "localization/loc.h"
 #include "team/ui/team_emblem_catalog.h"
 #include "team/ui/team_toast.h"
@@ -74,13 +75,22 @@ std::string TeamFormState::LevelText(int minLevel, int unlockClearLevel)
     return minLevel <= unlockClearLevel ? Loc::Get("Team_NoLimit") : Loc::Get("Common_LvN", minLevel);
 }
 
-void TeamFormState::BindEmblemGrid(const UiRect& root, std::string_view gridPath, TeamFormState& form,
-                                   std::function<void()> changed)
+void TeamFormState::BuildEmblemGrid(const UiRect& root, std::string_view gridPath, std::string_view templateName,
+                                    TeamFormState& form, std::function<void()> changed)
 {
+    TeamViewKit::ClearRows(root, gridPath);
     const std::optional<TeamEmblemCatalog> catalog = TeamEmblemCatalog::Load();
-    for (const std::string& id : catalog ? catalog->Ids() : std::vector<std::string>())
+    if (!catalog)
+        return;
+    for (const std::string& id : catalog->Ids())
     {
-        TeamViewKit::Bind(root, std::string(gridPath) + "/Emblem_" + id, [&form, id, changed] {
+        const Ref<UiRect> slot = TeamViewKit::AddRow(root, gridPath, templateName);
+        if (!slot)
+            return;
+        slot->Object().SetName(id);
+        if (const Ref<Image> icon = TeamViewKit::Find<Image>(*slot, "Icon"))
+            icon->SetSprite(catalog->Get(id));
+        TeamViewKit::Bind(*slot, "", [&form, id, changed] {
             form.EmblemId = id;
             if (changed)
                 changed();
@@ -90,8 +100,13 @@ void TeamFormState::BindEmblemGrid(const UiRect& root, std::string_view gridPath
 
 void TeamFormState::MarkSelected(const UiRect& root, std::string_view gridPath, const std::string& emblemId)
 {
-    const std::optional<TeamEmblemCatalog> catalog = TeamEmblemCatalog::Load();
-    for (const std::string& id : catalog ? catalog->Ids() : std::vector<std::string>())
-        TeamViewKit::Active(root, std::string(gridPath) + "/Emblem_" + id + "/Selected", id == emblemId);
+    const Ref<SceneObject> grid = root.Object().TryFind(gridPath);
+    if (!grid)
+        return;
+    for (SceneObject* slot : grid->Children())
+    {
+        if (slot->IsActiveSelf())
+            TeamViewKit::Active(UiRect::Of(*slot), "Selected", slot->Name() == emblemId);
+    }
 }
 } // namespace Pourwell::Team

@@ -33,9 +33,12 @@ public:
     static void StepLevelAndToast(TeamFormState& form, int delta);
     static std::string TypeText(bool isPublic);
     static std::string LevelText(int minLevel, int unlockClearLevel);
-    /// Lets the emblems of a grid (TeamViewLayout::EmblemGrid) choose the form's emblem.
-    static void BindEmblemGrid(const UiRect& root, std::string_view gridPath, TeamFormState& form,
-                               std::function<void()> changed);
+    static constexpr std::string_view EmblemTemplate = "EmblemTemplate";
+
+    /// Fills a grid (TeamViewLayout::EmblemGrid) with a copy of its template for each emblem of the catalog, named
+    /// after the emblem, that chooses it for the form.
+    static void BuildEmblemGrid(const UiRect& root, std::string_view gridPath, std::string_view templateName,
+                                TeamFormState& form, std::function<void()> changed);
     static void MarkSelected(const UiRect& root, std::string_view gridPath, const std::string& emblemId);
 
 private:

@@ -83,7 +83,7 @@ void TeamEditPopup::Set()
                       Loc::Get("Team_JoinRequestsN", CountOf(service->State().Requests)));
     const Ref<TeamEditPopup> self = *this;
     Bind(SaveButton, [self] { TeamTasks::Forget(SaveAsync(self, self->Session()), "[TeamEditPopup]"); });
-    TeamFormState::BindEmblemGrid(root, Emblems, _form, [this] { Redraw(); });
+    TeamFormState::BuildEmblemGrid(root, Emblems, TeamFormState::EmblemTemplate, _form, [this] { Redraw(); });
     Redraw();
 }
 

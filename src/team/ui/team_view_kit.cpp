@@ -95,6 +95,13 @@ std::vector<Ref<UiRect>> TeamViewKit::SyncRows(const UiRect& root, std::string_v
     return TeamRows::Sync(UiRect::Of(*rows), kinds);
 }
 
+Ref<UiRect> TeamViewKit::AddRow(const UiRect& root, std::string_view rowsPath, std::string_view templateName)
+{
+    const Ref<SceneObject> rows = root.Object().TryFind(rowsPath);
+    const Ref<TeamRowTemplate> source = rows ? TeamRowTemplate::Find(UiRect::Of(*rows), templateName) : nullptr;
+    return source ? Ref<UiRect>(source->Copy()) : Ref<UiRect>();
+}
+
 void TeamViewKit::ClearRows(const UiRect& root, std::string_view rowsPath)
 {
     const Ref<SceneObject> rows = root.Object().TryFind(rowsPath);

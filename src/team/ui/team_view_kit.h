@@ -47,6 +47,9 @@ void ClearRows(const UiRect& root, std::string_view rowsPath);
 /// place, so that a press on one of their buttons lives through a redraw. Fewer come back without the template, none
 /// without the list.
 std::vector<Ref<UiRect>> SyncRows(const UiRect& root, std::string_view rowsPath, std::size_t count);
+/// A copy of the template `templateName` of the list, named "Row", after its other children; none without the list or
+/// the template.
+Ref<UiRect> AddRow(const UiRect& root, std::string_view rowsPath, std::string_view templateName);
 /// As above, row N copied from the template kinds[N].
 std::vector<Ref<UiRect>> SyncRows(const UiRect& root, std::string_view rowsPath,
                                   const std::vector<std::string_view>& kinds);

@@ -1,5 +1,11 @@
 #include "team/ui/team_view_layout.h"
 
+#include "team/ui/team_row_template.h"
+
+#include "team/ui/team_form_state.h"
+
+#include "engine/canvas/layout_groups.h"
+
 #include "base/numbers.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_view.h"
@@ -41,19 +47,16 @@ void TeamViewLayout::Stepper(UiRect& parent, std::string name, const char* capti
 
 void TeamViewLayout::EmblemGrid(UiRect& parent, std::string name, const Kit::Box& box, float spacing)
 {
+    constexpr float Gap = 8.0f;
     UiRect& grid = Kit::Node(parent, std::move(name), box);
-    const std::optional<TeamEmblemCatalog> catalog = TeamEmblemCatalog::Load();
-    const std::vector<std::string> ids = catalog ? catalog->Ids() : std::vector<std::string>();
-    const float middle = (static_cast<float>(CountOf(ids)) - 1.0f) / 2.0f;
-    for (int index = 0; index < CountOf(ids); ++index)
-    {
-        const float x = (static_cast<float>(index) - middle) * spacing;
-        UiRect& slot = Kit::Node(grid, "Emblem_" + ids[index], {{x, 0}, {spacing - 8, spacing - 8}});
+    grid.Add<RowLayout>(StackOptions{.spacing = Gap});
+    TeamRowTemplate::Add(grid, TeamFormState::EmblemTemplate, [spacing](UiRect& slot) {
+        slot.SetSizeDelta({spacing - Gap, spacing - Gap});
         Kit::Picture(slot, "Selected", "", {{0, 0}, {spacing, spacing}})
             .SetSprite(Kit::ToneSprite("burst", Tone::Gold));
-        Kit::Picture(slot, "Icon", catalog->SpriteKey(ids[index]).value_or(""), {{0, 0}, {spacing - 24, spacing - 24}});
+        Kit::Picture(slot, "Icon", "", {{0, 0}, {spacing - 24, spacing - 24}});
         Kit::MakeButton(slot);
-    }
+    });
 }
 
 namespace

@@ -14,7 +14,8 @@ namespace Pourwell::Team::TeamViewLayout
 TextField& Field(UiRect& parent, std::string name, const char* placeholderKey, const Kit::Box& box);
 /// A caption with "Prev", "Value" and "Next", from the parent's top.
 void Stepper(UiRect& parent, std::string name, const char* captionKey, float y, float width);
-/// A row of the emblems of the catalog, "Emblem_<id>", each a button with its "Selected" ring.
+/// A row for the emblems of the catalog, with its hidden "EmblemTemplate": a button with its "Icon" and its "Selected"
+/// ring.
 void EmblemGrid(UiRect& parent, std::string name, const Kit::Box& box, float spacing);
 /// A team's card above its members: "Info" with the emblem, the name, the description and the stats "Members",
 /// "Required" and "Type", then "MembersHeader" and the members' rows, whose container it returns.

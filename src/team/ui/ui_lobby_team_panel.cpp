@@ -138,7 +138,7 @@ void UI_LobbyTeamPanel::Wire()
         WireChatInput();
 
     _form.Load(std::nullopt, true);
-    TeamFormState::BindEmblemGrid(root, CreateEmblems, _form, [this] { DrawCreate(); });
+    TeamFormState::BuildEmblemGrid(root, CreateEmblems, TeamFormState::EmblemTemplate, _form, [this] { DrawCreate(); });
     const TeamConfig& config = TeamRuntime::Config();
     if (const Ref<TextField> name = TeamViewKit::Find<TextField>(root, CreateName))
         name->SetCharacterLimit(config.NameMax);

@@ -1,7 +1,10 @@
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/scenes.h"
 #include "support/services/services_test.h"
+#include "team/ui/team_emblem_catalog.h"
+#include "team/ui/team_form_state.h"
 #include "team/ui/team_gold_gain.h"
 #include "team/ui/team_panel_actions.h"
 #include "team/ui/team_send_lives_popup.h"
@@ -9,6 +12,7 @@
 #include "team/ui/team_tutorial.h"
 #include "team/ui/team_view_kit.h"
 #include "team/ui/team_view_layout.h"
+#include "ui/widgets/ui_button.h"
 
 namespace Pourwell::Team
 {
@@ -186,6 +190,35 @@ TEST_F(TeamTemplates, MembersPillFollowsTheNameAndTheNameGivesWayToPillAndButton
     const float buttonLeft = left(rect("Button"));
     EXPECT_NEAR(left(pill) + pill.Width() + TeamPanelActions::PillGap, buttonLeft, 0.01f);
     EXPECT_NEAR(left(pill), nameLeft + name.Width() + TeamPanelActions::PillGap, 0.01f);
+}
+TEST_F(TeamTemplates, EmblemGridHasACopyOfItsTemplateForEachEmblemThatChoosesIt)
+{
+    UiRect& page = Canvas::Create("Page").GetRect();
+    TeamViewLayout::EmblemGrid(page, "Emblems", {{0, 0}, {900, 150}}, 148.0f);
+    TeamFormState form;
+    int changes = 0;
+    TeamFormState::BuildEmblemGrid(page, "Emblems", TeamFormState::EmblemTemplate, form, [&changes] { ++changes; });
+    // Built again, as a pooled editor is each time that it opens.
+    TeamFormState::BuildEmblemGrid(page, "Emblems", TeamFormState::EmblemTemplate, form, [&changes] { ++changes; });
+    Step();
+    const std::optional<TeamEmblemCatalog> catalog = TeamEmblemCatalog::Load();
+    ASSERT_TRUE(catalog);
+    std::vector<std::string> names;
+    for (const SceneObject* child : page.Object().TryFind("Emblems")->Children())
+        names.push_back(child->Name());
+    std::vector<std::string> expected{std::string(TeamFormState::EmblemTemplate)};
+    std::ranges::copy(catalog->Ids(), std::back_inserter(expected));
+    EXPECT_EQ(names, expected);
+
+    const std::string wave = catalog->Ids().at(2);
+    UiRect& slot = UiRect::Of(*page.Object().TryFind("Emblems/" + wave));
+    EXPECT_EQ(slot.Object().TryFind("Icon")->Get<Image>()->GetSprite(), catalog->Get(wave));
+    slot.Object().Get<UI_Button>()->GetButton().Click();
+    EXPECT_EQ(form.EmblemId, wave);
+    EXPECT_EQ(changes, 1);
+    TeamFormState::MarkSelected(page, "Emblems", form.EmblemId);
+    EXPECT_TRUE(slot.Object().TryFind("Selected")->IsActiveSelf());
+    EXPECT_FALSE(page.Object().TryFind("Emblems/" + catalog->Ids().at(0) + "/Selected")->IsActiveSelf());
 }
 } // namespace
 } // namespace Pourwell::Team
