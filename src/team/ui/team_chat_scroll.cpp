@@ -80,9 +80,11 @@ ChatBarState TeamChatBar::State(bool chatMode, bool chatEnabled, bool hasHearts)
             .InputRow = chatMode && chatEnabled};
 }
 
-TeamChatNewMessagePill& TeamChatNewMessagePill::Create(UiRect& list)
+TeamChatNewMessagePill& TeamChatNewMessagePill::Create(UiRect& list, SpritePtr background)
 {
-    Image& back = Kit::Capsule(list, "NewMessagePill", Sprites::Find("common/tag_cream"), {});
+    const bool plain = !background;
+    Image& back = Kit::Capsule(list, "NewMessagePill", std::move(background), {});
+    back.SetColor(Color::White().WithAlpha(plain ? PlainAlpha : 1.0f));
     UiRect& rect = back.GetRect();
     rect.SetAnchors({PillSideRatio, 0.0f}, {1.0f - PillSideRatio, 0.0f}).SetPivot({0.5f, 0.0f});
     rect.SetSizeDelta({0.0f, Height});
@@ -131,9 +133,9 @@ void TeamChatNewMessagePill::Hide()
         Object().SetActive(false);
 }
 
-TeamChatJumpButton& TeamChatJumpButton::Create(UiRect& parent)
+TeamChatJumpButton& TeamChatJumpButton::Create(UiRect& parent, SpritePtr background)
 {
-    Image& face = Kit::Capsule(parent, std::string(Name), Sprites::Find("common/round_cream"),
+    Image& face = Kit::Capsule(parent, std::string(Name), std::move(background),
                                {{-Margin, Margin}, {Size, Size}, Anchor::BottomRight});
     face.SetColor(JumpFace);
     UiRect& rect = face.GetRect();

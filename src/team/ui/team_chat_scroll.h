@@ -57,8 +57,10 @@ public:
     static constexpr float AvatarSize = 68.0f;
     static constexpr float FontSize = 30.0f;
     static constexpr float WidthRatio = 0.8f;
+    static constexpr float PlainAlpha = 0.96f;
 
-    static TeamChatNewMessagePill& Create(UiRect& list);
+    /// On the chat bubbles' own background; a plain white one without it.
+    static TeamChatNewMessagePill& Create(UiRect& list, SpritePtr background);
 
     Event<> Clicked;
 
@@ -81,7 +83,7 @@ public:
     static constexpr float StrokeWidth = 7.0f;
     static constexpr Color Ink{0.1f, 0.1f, 0.12f, 1.0f};
 
-    static TeamChatJumpButton& Create(UiRect& parent);
+    static TeamChatJumpButton& Create(UiRect& parent, SpritePtr background);
 
     Event<> Clicked;
 

@@ -608,6 +608,14 @@ void UI_LobbyTeamPanel::SetNewMessageHint(std::optional<TeamChatMessage> message
     pill->Show(sender, TeamChatText::NewMessageLine(*_newMessageHint));
 }
 
+SpritePtr UI_LobbyTeamPanel::ChatBubbleSprite() const
+{
+    const std::string bubble = std::string(ChatRows) + "/" + std::string(TeamChatRow::ChatTemplate) + "/" +
+                               std::string(TeamChatRow::BubbleName);
+    const Ref<Image> image = TeamViewKit::Find<Image>(GetRect(), bubble);
+    return image ? image->GetSprite() : nullptr;
+}
+
 TeamChatNewMessagePill* UI_LobbyTeamPanel::Pill()
 {
     if (_pill)
@@ -615,7 +623,7 @@ TeamChatNewMessagePill* UI_LobbyTeamPanel::Pill()
     const Ref<UiRect> list = TeamViewKit::Find<UiRect>(GetRect(), ChatScroll);
     if (!list)
         return nullptr;
-    TeamChatNewMessagePill& pill = TeamChatNewMessagePill::Create(*list);
+    TeamChatNewMessagePill& pill = TeamChatNewMessagePill::Create(*list, ChatBubbleSprite());
     pill.Clicked.Add(this, [this] {
         GlideToBottom();
         SetNewMessageHint(std::nullopt);
@@ -646,7 +654,7 @@ void UI_LobbyTeamPanel::UpdateJumpButton()
         const Ref<UiRect> list = TeamViewKit::Find<UiRect>(GetRect(), ChatScroll);
         if (!list)
             return;
-        TeamChatJumpButton& jump = TeamChatJumpButton::Create(*list);
+        TeamChatJumpButton& jump = TeamChatJumpButton::Create(*list, ChatBubbleSprite());
         jump.Clicked.Add(this, [this] { GlideToBottom(); });
         _jump = jump;
     }

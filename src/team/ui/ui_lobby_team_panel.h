@@ -107,6 +107,8 @@ private:
     /// The template of each row of the chat: the lines of the log, then those on their way.
     static std::vector<std::string_view> ChatRowKinds(const TeamChatLog& chat);
     void DrawPending(UiRect& row, const PendingChatPtr& pending, const TeamMember& me);
+    /// The background of the chat's bubbles, as their template has it, for the pill and the jump button.
+    SpritePtr ChatBubbleSprite() const;
     void DrawChatBar();
     void WireChatInput();
     void ShowChatInputWhileFocused();
