@@ -6,7 +6,7 @@ namespace
 {
 constexpr float ArrivalProgress = 0.9999f;
 constexpr float ShortestFlight = 0.0001f;
-/// Pellets whose room is kept from one step to the next; a larger landing gives its room back.
+/// Pellets whose room is kept from one step to the next; a larger landing gives its room back in the next step.
 constexpr size_t LandingCapacityKept = 4096;
 
 bool HasArrived(const PelletClock& clock)
@@ -103,6 +103,9 @@ int PelletSystem::AdvanceAll(float dt)
 
 void PelletSystem::Step(float dt)
 {
+    // In the step after a large landing, which has little else to do.
+    if (_landing.empty() && _landing.capacity() > LandingCapacityKept)
+        _landing = {};
     // A pellet whose container has gone goes home as it is, so that it does not matter that it moved on first.
     const bool someTargetVanished = MarkVanishedTargets();
     const int arrived = AdvanceAll(dt);
@@ -133,8 +136,6 @@ void PelletSystem::Step(float dt)
         if (!isDelivered)
             _onReturnToFrame(pellet);
     }
-    if (_landing.capacity() > LandingCapacityKept)
-        _landing = {};
 }
 
 bool PelletSystem::DeliverRun()
