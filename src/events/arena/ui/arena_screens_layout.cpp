@@ -78,10 +78,12 @@ void ArenaInfoPopup::BuildLayout()
     const Kit::PopupFrame frame = Kit::Popup(RootRect(), {.title = Kit::Key("Arena_Title"), .size = {920, 1180}});
     Kit::MakeButton(frame.body).Rebind([this] { Continue(); });
     constexpr std::array Icons{"common/star", "common/trophy", "common/chest"};
-    constexpr float StepHeight = 250.0f;
+    // Three steps, the middle one in the card's middle, all within the card.
+    constexpr float StepHeight = 240.0f;
+    constexpr float StepPitch = 260.0f;
     for (std::size_t i = 0; i < Icons.size(); ++i)
     {
-        const float y = StepHeight - static_cast<float>(i) * (StepHeight + 30.0f);
+        const float y = StepPitch * (1.0f - static_cast<float>(i));
         UiRect& step = Kit::Card(frame.card, "Step" + std::to_string(i + 1), {{0, y}, {800, StepHeight}});
         Kit::Picture(step, "Icon", Icons[i], {{-290, 0}, {170, 170}});
         _descriptions.emplace_back(Kit::Paragraph(step, "Text", "", {{90, 0}, {540, 200}}, 48));

@@ -26,10 +26,12 @@ Ref<GroupAlpha> FadedStep(UiRect& rect)
 void LeaderboardInfoPopup::BuildLayout()
 {
     const Kit::PopupFrame frame = Kit::Popup(RootRect(), {.title = Kit::Key("LB_GuideTitle"), .size = {920, 1180}});
-    constexpr float StepHeight = 250.0f;
+    // Three steps, the middle one in the card's middle, all within the card.
+    constexpr float StepHeight = 240.0f;
+    constexpr float StepPitch = 260.0f;
     for (std::size_t i = 0; i < GuideSteps.size(); ++i)
     {
-        const float y = StepHeight - static_cast<float>(i) * (StepHeight + 30.0f);
+        const float y = StepPitch * (1.0f - static_cast<float>(i));
         UiRect& step = Kit::Card(frame.card, "Step" + std::to_string(i + 1), {{0, y}, {800, StepHeight}});
         Kit::Picture(step, "Icon", GuideSteps[i].icon, {{-290, 0}, {170, 170}});
         Kit::Paragraph(step, "Text", Kit::Key(std::string(GuideSteps[i].text)), {{90, 0}, {540, 200}}, 48);

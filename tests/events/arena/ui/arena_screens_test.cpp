@@ -259,6 +259,13 @@ TEST_F(ArenaScreens, TheRulesComeInStepByStepAndATapAfterTheLastCloses)
     const Ref<ArenaInfoPopup> popup = GameServices::UI().OpenPopup<ArenaInfoPopup>();
     popup->Set();
     EXPECT_TRUE(ArenaRuntime::Service().Snapshot().GuideSeen);
+    const Rect card = popup->Object().Find<UiRect>("Popup/Card")->WorldRect();
+    for (int step = 1; step <= 3; ++step)
+    {
+        const Rect shown = UiRect::Of(*popup->Object().FindDescendant("Step" + std::to_string(step))).WorldRect();
+        EXPECT_GE(shown.y, card.y) << step;
+        EXPECT_LE(shown.YMax(), card.YMax()) << step;
+    }
     const auto alpha = [&](int step) {
         return popup->Object().FindDescendant("Step" + std::to_string(step))->Get<GroupAlpha>()->Alpha();
     };

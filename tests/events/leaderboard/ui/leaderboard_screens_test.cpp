@@ -235,6 +235,13 @@ TEST_F(LeaderboardScreens, EachTapOfTheGuideShowsTheFadingStepAndTheTapAfterTheL
     popup->JoinHook = [&] { ++joins; };
     ASSERT_TRUE(popup->Set());
     popup->Completed.Add([&] { ++completed; });
+    const Rect card = popup->Object().Find<UiRect>("Popup/Card")->WorldRect();
+    for (int step = 1; step <= 3; ++step)
+    {
+        const Rect shown = UiRect::Of(*popup->Object().FindDescendant("Step" + std::to_string(step))).WorldRect();
+        EXPECT_GE(shown.y, card.y) << step;
+        EXPECT_LE(shown.YMax(), card.YMax()) << step;
+    }
     const auto alpha = [&](int step) {
         return popup->Object().FindDescendant("Step" + std::to_string(step))->Get<GroupAlpha>()->Alpha();
     };
