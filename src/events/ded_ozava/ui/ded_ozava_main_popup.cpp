@@ -16,6 +16,7 @@
 #include "lobby/ui/ui_lobby_character_idle.h"
 #include "localization/loc.h"
 #include "localization/loc_key.h"
+#include "localization/localize_provider.h"
 #include "store/ui/common/offer_kit.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/ui_button.h"
@@ -221,8 +222,11 @@ void DedOzavaMainPopup::Set()
     _close->ClearEvents().SetEvent(this, &DedOzavaMainPopup::Close);
     _info->ClearEvents().AddEvent([] { DedOzavaUiActions::OpenInfo(); });
     _resultTap->ClearEvents().SetEvent(this, &DedOzavaMainPopup::OnResultTapped);
+    LocalizeProvider::OnLanguageChanged.Remove(this);
+    LocalizeProvider::OnLanguageChanged.Add(this, &DedOzavaMainPopup::ApplyResultTexts);
     CancelQueuedResult();
     _resultShown = false;
+    _shownResult.reset();
     _acknowledging = false;
     _details->Hide();
     DedOzavaUiActions::TryMarkRedDotSeen();
@@ -436,12 +440,10 @@ void DedOzavaMainPopup::CancelQueuedResult()
 void DedOzavaMainPopup::ShowResult(const DedOzavaSnapshot& snapshot)
 {
     _resultShown = true;
+    _shownResult = snapshot;
     _details->Hide();
     const bool won = snapshot.PendingResult == DedOzavaRoundResult::Win;
-    _resultTitle->SetText(Loc::Get(won ? LocKey::DedOzava_Victory : LocKey::DedOzava_Defeat));
-    _resultLabel->SetText(Loc::Get(LocKey::DedOzava_ResultWins,
-                                   DedOzavaUiPresenter::FishLabel(snapshot.UserFish, snapshot.TargetFish),
-                                   snapshot.TotalWins));
+    ApplyResultTexts();
     DedOzavaOtterSkeleton::SetSkin(*_resultOtter, DedOzavaOtterSkeleton::CurrentPlayerSkin());
     DedOzavaOtterSkeleton::Play(*_resultOtter, won ? DedOzavaOtterSkeleton::Win : DedOzavaOtterSkeleton::Lose, true);
     DedOzavaSfx::Play(won ? AudioLibrarySounds::OtterRace_Win : AudioLibrarySounds::OtterRace_Lose);
@@ -457,6 +459,17 @@ void DedOzavaMainPopup::ShowResult(const DedOzavaSnapshot& snapshot)
         child->SetLocalScale(0.85f);
         Tween::Scale(*child, 1.0f, 0.35f).Ease(Ease::OutBack).Unscaled();
     }
+}
+
+void DedOzavaMainPopup::ApplyResultTexts()
+{
+    if (!_resultShown || !_shownResult)
+        return;
+    const DedOzavaSnapshot& shown = *_shownResult;
+    const bool won = shown.PendingResult == DedOzavaRoundResult::Win;
+    _resultTitle->SetText(Loc::Get(won ? LocKey::DedOzava_Victory : LocKey::DedOzava_Defeat));
+    _resultLabel->SetText(Loc::Get(LocKey::DedOzava_ResultWins,
+                                   DedOzavaUiPresenter::FishLabel(shown.UserFish, shown.TargetFish), shown.TotalWins));
 }
 
 void DedOzavaMainPopup::LiftRewardBoard()
@@ -526,10 +539,12 @@ void DedOzavaMainPopup::Close()
 void DedOzavaMainPopup::OnRelease()
 {
     UI_Popup::OnRelease();
+    LocalizeProvider::OnLanguageChanged.Remove(this);
     _ticking = false;
     CancelQueuedResult();
     HideResult();
     _resultShown = false;
+    _shownResult.reset();
     _acknowledging = false;
 }
 

@@ -97,6 +97,8 @@ private:
     void QueueResult(const DedOzavaSnapshot& snapshot, float wait);
     void CancelQueuedResult();
     void ShowResult(const DedOzavaSnapshot& snapshot);
+    /// The result's banner and count, in the current language.
+    void ApplyResultTexts();
     void HideResult();
     /// Keeps the milestone track above the result's dim while the result shows.
     void LiftRewardBoard();
@@ -127,6 +129,7 @@ private:
     SecondTicker _ticker;
     bool _ticking = false;
     bool _resultShown = false;
+    OptionalSnapshot _shownResult;
     bool _resultQueued = false;
     bool _acknowledging = false;
     Tween _resultDelay;
