@@ -361,6 +361,7 @@ void SeasonPassPanel::RefreshHeader()
                             ? 0.0f
                             : static_cast<float>(_snapshot.BonusCoins) / static_cast<float>(_snapshot.BonusCap));
     _bankLabel->SetText(Format("{0:N0}/{1:N0}", _snapshot.BonusCoins, _snapshot.BonusCap));
+    _bankDesc->SetText(Loc::Get(LocKey::Pass_BonusBankDesc, Format("{0:N0}", _config.BonusCoins), _config.BonusKeys));
     _bankLock->Object().SetActive(!_snapshot.IsPremium);
     _activateLabel->SetText(Loc::Get(_snapshot.IsPremium ? LocKey::Store_Activated : LocKey::Store_Activate));
     _activateButton->SetInteractable(!_snapshot.IsPremium);

@@ -94,6 +94,7 @@ private:
     int _lastVisible = -1;
     Ref<UiRect> _bank;
     Ref<UiRect> _bankBackground;
+    Ref<Label> _bankDesc;
     Ref<UiRect> _insetSource;
     float _bottomBleed = 0.0f;
     Ref<UiRect> _halo;

@@ -13,7 +13,7 @@ namespace Pourwell::SeasonPass
 namespace
 {
 constexpr float HeaderHeight = 690.0f;
-constexpr float BankHeight = 360.0f;
+constexpr float BankHeight = 460.0f;
 constexpr float BankMargin = 30.0f;
 
 struct StarPose
@@ -75,12 +75,13 @@ void SeasonPassPanel::BuildLayout()
     _bank = bank;
     _bankBackground = Kit::Card(bank, "BankBackground", {{0, -BankMargin / 2}, {960, BankHeight}}, Tone::Gold);
     _bankBackground->Stretch({.bottom = 0, .top = BankMargin});
-    Kit::Text(*_bankBackground, "BankTitle", Kit::Key(LocKey::Pass_BonusBank), {{0, 120}, {700, 90}}, 70, Tone::Gold);
-    Kit::Picture(*_bankBackground, "BankCoins", "common/coin_pile_4", {{-300, -30}, {220, 190}});
-    _bankFill = Kit::Progress(*_bankBackground, "BankProgress", {{70, -20}, {520, 76}}, Tone::Green);
+    Kit::Text(*_bankBackground, "BankTitle", Kit::Key(LocKey::Pass_BonusBank), {{0, 160}, {700, 90}}, 70, Tone::Gold);
+    Kit::Picture(*_bankBackground, "BankCoins", "common/coin_pile_4", {{-330, 40}, {200, 170}});
+    _bankFill = Kit::Progress(*_bankBackground, "BankProgress", {{60, 40}, {520, 76}}, Tone::Green);
     _bankLabel = _bankFill->GetLabel();
-    _bankLock = Kit::Picture(*_bankBackground, "BankLock", "common/lock", {{340, -20}, {110, 110}}).GetRect();
-    Kit::Paragraph(*_bankBackground, "BankDesc", Kit::Key(LocKey::Pass_InfoDesc), {{70, -120}, {700, 80}}, 40);
+    _bankLock = Kit::Picture(*_bankBackground, "BankLock", "common/lock", {{340, 40}, {110, 110}}).GetRect();
+    // Under the coins and the gauge, across the whole card: what the bank pays, which holds after the purchase too.
+    _bankDesc = Kit::Paragraph(*_bankBackground, "BankDesc", {}, {{0, -125}, {880, 150}}, 38);
 
     _details = RuruzuzaZirurRewardDetails::Create(body, 4, list);
 }
