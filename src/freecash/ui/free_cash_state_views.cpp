@@ -8,6 +8,7 @@
 #include "freecash/free_cash_runtime.h"
 #include "freecash/ui/scene_gold_pill_anchor.h"
 #include "localization/loc.h"
+#include "localization/localize_provider.h"
 #include "ui/kit/kit.h"
 
 namespace Pourwell::FreeCash
@@ -26,6 +27,7 @@ void FreeCashStateView::OnDisable()
 void FreeCashStateView::Subscribe()
 {
     Unsubscribe();
+    LocalizeProvider::OnLanguageChanged.Add(this, &FreeCashStateView::Refresh);
     try
     {
         _manager = &FreeCashRuntime::Manager();
@@ -44,6 +46,7 @@ void FreeCashStateView::Subscribe()
 
 void FreeCashStateView::Unsubscribe()
 {
+    LocalizeProvider::OnLanguageChanged.Remove(this);
     if (_manager)
         _manager->StateChanged.Remove(this, &FreeCashStateView::Refresh);
     if (_service)

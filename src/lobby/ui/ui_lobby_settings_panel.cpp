@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "engine/system/application.h"
 #include "localization/loc.h"
+#include "localization/localize_provider.h"
 
 namespace Pourwell::Lobby
 {
@@ -54,6 +55,12 @@ void UI_LobbySettingsPanel::OnEnable()
     _musicToggle->SetIsOn(Setting::BGMOn(), false);
     _sfxToggle->SetIsOn(Setting::SFXOn(), false);
     RefreshCloudSection();
+    LocalizeProvider::OnLanguageChanged.Add(this, &UI_LobbySettingsPanel::LocalizeStatus);
+}
+
+void UI_LobbySettingsPanel::OnDisable()
+{
+    LocalizeProvider::OnLanguageChanged.Remove(this);
 }
 
 void UI_LobbySettingsPanel::BindTitle()
@@ -118,7 +125,13 @@ void UI_LobbySettingsPanel::RefreshCloudSection()
 
 void UI_LobbySettingsPanel::ShowStatus(std::string_view key)
 {
+    _cloudStatusKey = key;
+    LocalizeStatus();
+}
+
+void UI_LobbySettingsPanel::LocalizeStatus()
+{
     if (_cloudStatusText)
-        _cloudStatusText->SetText(key.empty() ? std::string() : Loc::Get(key));
+        _cloudStatusText->SetText(_cloudStatusKey.empty() ? std::string() : Loc::Get(_cloudStatusKey));
 }
 } // namespace Pourwell::Lobby

@@ -23,6 +23,7 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void BuildSwitches();
@@ -37,6 +38,8 @@ private:
     void DeleteAccount();
     void RefreshCloudSection();
     void ShowStatus(std::string_view key);
+    /// The cloud line in the current language, and again when it changes.
+    void LocalizeStatus();
 
     SettingsActions _actions;
     Ref<Label> _titleText;
@@ -53,6 +56,7 @@ private:
     Ref<UI_Button> _deleteAccountButton;
     Ref<Label> _versionText;
     Ref<Label> _cloudStatusText;
+    std::string _cloudStatusKey;
     bool _cloudBusy = false;
     std::function<void()> _devMenuAccess;
 };

@@ -3,6 +3,7 @@
 #include "app/economy/game_continue_handler.h"
 #include "game_scene/ui/stage_looks.h"
 #include "localization/loc.h"
+#include "localization/localize_provider.h"
 #include "store/reward_display.h"
 #include "ui/kit/kit.h"
 
@@ -39,11 +40,29 @@ FailOfferCard& FailOfferCard::Create(UiRect& parent, Store::IAPProductID product
     return card;
 }
 
-void FailOfferCard::ShowGoods(const Store::StoreProductEntry& entry)
+void FailOfferCard::OnEnable()
 {
+    LocalizeProvider::OnLanguageChanged.Add(this, &FailOfferCard::LocalizeDescription);
+    LocalizeDescription();
+}
+
+void FailOfferCard::OnDisable()
+{
+    LocalizeProvider::OnLanguageChanged.Remove(this);
+}
+
+void FailOfferCard::LocalizeDescription()
+{
+    if (!_description)
+        return;
     const std::string seconds =
         Format("<color=#FFF08A>+{0}</color>", RoundToInt(GameContinueHandler::ContinueBonusSeconds));
     _description->SetText(Loc::Get(LocKey::Fail_ContinueFreeStyled, seconds));
+}
+
+void FailOfferCard::ShowGoods(const Store::StoreProductEntry& entry)
+{
+    LocalizeDescription();
     _coins->SetSpriteKey(Kit::CoinPileKey(entry.Gold));
     _gold->SetText(Format("{0:N0}", entry.Gold));
 

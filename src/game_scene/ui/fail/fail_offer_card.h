@@ -18,7 +18,14 @@ public:
     void ShowGoods(const Store::StoreProductEntry& entry);
     void ShowOffer(const std::string& price, bool canPurchase, bool loading);
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    /// The promise is written in the current language, and again when it changes.
+    void LocalizeDescription();
+
     Store::IAPProductID _productId{};
     Ref<Image> _coins;
     Ref<Label> _gold;

@@ -23,6 +23,7 @@
 #include "game_scene/ui/stage_looks.h"
 #include "game_scene/ui/stage_screen_hooks.h"
 #include "localization/loc.h"
+#include "localization/localize_provider.h"
 #include "platform/ads/ads_manager.h"
 #include "store/iap_service.h"
 #include "store/store_runtime.h"
@@ -109,11 +110,13 @@ void StageFailedPopup::OnEnable()
 {
     StagePopup::OnEnable();
     PlayerDataEvent::GoldValueChange.Add(this, &StageFailedPopup::RefreshEconomyLabels);
+    LocalizeProvider::OnLanguageChanged.Add(this, &StageFailedPopup::LocalizeTexts);
 }
 
 void StageFailedPopup::OnDisable()
 {
     PlayerDataEvent::GoldValueChange.Remove(this);
+    LocalizeProvider::OnLanguageChanged.Remove(this);
 }
 
 void StageFailedPopup::OnRelease()
@@ -138,12 +141,17 @@ void StageFailedPopup::Open(int levelIndex, FlowMode mode, Stage stage)
     _offers->Hide();
     _giveUpContinueButton->SetActive(mode == FlowMode::Failed);
     _cardQuitButton->SetActive(mode != FlowMode::Failed);
-    _cardQuitLabel->SetText(Loc::Get(mode == FlowMode::Restart ? LocKey::Fail_RetryStage : LocKey::Fail_Quit));
-    _secondsText->SetText(Loc::Get(LocKey::Fail_GetSeconds, RoundToInt(GameContinueHandler::ContinueBonusSeconds)));
-    _levelFailedTitle->SetText(StageTitleText::Current(levelIndex));
+    LocalizeTexts();
     RefreshEconomyLabels();
-    RefreshHeartPill();
     FadeIn();
+}
+
+void StageFailedPopup::LocalizeTexts()
+{
+    _cardQuitLabel->SetText(Loc::Get(_mode == FlowMode::Restart ? LocKey::Fail_RetryStage : LocKey::Fail_Quit));
+    _secondsText->SetText(Loc::Get(LocKey::Fail_GetSeconds, RoundToInt(GameContinueHandler::ContinueBonusSeconds)));
+    _levelFailedTitle->SetText(StageTitleText::Current(_levelIndex));
+    RefreshHeartPill();
 }
 
 void StageFailedPopup::SetResult(int levelIndex)

@@ -87,6 +87,8 @@ private:
     bool CanContinue() const { return !_busy && _mode == FlowMode::Failed && _stage != Stage::LevelFailed; }
     void RefreshEconomyLabels();
     void RefreshHeartPill();
+    /// The texts that depend on the flow and the level, in the current language; again when it changes.
+    void LocalizeTexts();
 
     void OnContinue();
     void OnCoinShopClosed();
