@@ -6,6 +6,7 @@
 #include "freecash/free_cash_runtime.h"
 #include "freecash/ui/free_cash_entry.h"
 #include "localization/loc.h"
+#include "localization/localize_provider.h"
 #include "ui/kit/kit.h"
 
 namespace Pourwell::FreeCash
@@ -60,6 +61,8 @@ void FreeCashStoreBanner::Subscribe()
         FreeCashRuntime::Manager().StateChanged.Add(this, &FreeCashStoreBanner::Refresh);
         if (PlayerData::IsInitialized())
             FreeCashRuntime::Service().Changed.Add(this, &FreeCashStoreBanner::Refresh);
+        // The shop's page stays built across a change of language.
+        LocalizeProvider::OnLanguageChanged.Add(this, &FreeCashStoreBanner::Refresh);
         _subscribed = true;
     }
     catch (const std::exception& error)
@@ -75,6 +78,7 @@ void FreeCashStoreBanner::Unsubscribe()
     FreeCashRuntime::Manager().StateChanged.Remove(this, &FreeCashStoreBanner::Refresh);
     if (PlayerData::IsInitialized())
         FreeCashRuntime::Service().Changed.Remove(this, &FreeCashStoreBanner::Refresh);
+    LocalizeProvider::OnLanguageChanged.Remove(this);
 }
 
 void FreeCashStoreBanner::Refresh()
