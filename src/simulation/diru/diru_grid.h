@@ -126,6 +126,11 @@ private:
     /// The draws of a granular step in which nothing moves.
     uint32_t StillStepDraws() const;
     int StepGranular();
+    /// The granular step's rows, built once for each kind of StepInstructions, each with the loops that suit it.
+    template <bool Wide>
+    int StepGranularRows();
+    int StepGranularPlain();
+    int StepGranularWide();
     int StepOrdered();
     /// The routes of the cells whose rows lie in the stale range.
     void RebuildRoutes();

@@ -8,6 +8,7 @@
 // Every empty cell draws twice, so the draws that a row's other empty cells would have made are owed and paid with one
 // jump of the generator when a pulling cell next needs a value.
 #include "simulation/diru/diru_grid.h"
+#include "simulation/diru/step_instructions.h"
 #include "simulation/diru/xorshift.h"
 
 #include <bit>
@@ -113,6 +114,42 @@ uint32_t FloatDrawsBelow(float chance)
     return static_cast<uint32_t>(std::min(std::ceil(scaled), FloatScale));
 }
 
+/// A draw of the generator split around its right shift: Next(state) is Close(Middle(Open(state))). The left shift
+/// that closes one draw and the one that opens the next make one step, x ^ x << 5 ^ x << 13 ^ x << 18, whose shifts
+/// run side by side; so a chain of draws waits for five operations a draw instead of six.
+namespace SplitDraw
+{
+constexpr uint32_t Open(uint32_t state)
+{
+    return state ^ state << 13;
+}
+
+constexpr uint32_t Middle(uint32_t opened)
+{
+    return opened ^ opened >> 17;
+}
+
+constexpr uint32_t Close(uint32_t middle)
+{
+    return middle ^ middle << 5;
+}
+
+constexpr uint32_t CloseAndOpen(uint32_t middle)
+{
+    return (middle ^ middle << 5) ^ (middle << 13 ^ middle << 18);
+}
+
+/// Closing a draw leaves its bit 0 as it is.
+constexpr bool ClosedBit(uint32_t middle)
+{
+    return (middle & 1u) != 0;
+}
+
+static_assert(Close(Middle(Open(0x9E3779B1u))) == Xorshift::Next(0x9E3779B1u));
+static_assert(Open(Close(0x12345679u)) == CloseAndOpen(0x12345679u));
+static_assert(ClosedBit(Middle(Open(6u))) == Xorshift::AsBool(Xorshift::Next(6u)));
+} // namespace SplitDraw
+
 /// The generator's state after the given number of draws.
 [[gnu::noinline]] uint32_t SkipDraws(uint32_t state, uint32_t draws)
 {
@@ -136,7 +173,8 @@ struct GranularChoices
 
 } // namespace
 
-/// One row of the grid pulling grains from the row above it.
+/// One row of the grid pulling grains from the row above it. The granular pulls are built into each form of the step,
+/// so that the wide one runs on its own instructions throughout.
 class DiruGrid::RowPull
 {
 public:
@@ -151,11 +189,12 @@ public:
     int Moves() const { return _moves; }
 
     /// The row first draws its scan direction, and then every empty cell draws twice, whether or not it can pull.
-    XorshiftStream PullGranular(XorshiftStream draws, const GranularChoices& choices)
+    template <bool Wide>
+    [[gnu::always_inline]] XorshiftStream PullGranular(XorshiftStream draws, const GranularChoices& choices)
     {
         if (Xorshift::AsBool(draws.Draw()))
-            return PullGranularRow<true>(draws, choices);
-        return PullGranularRow<false>(draws, choices);
+            return PullGranularRow<true, Wide>(draws, choices);
+        return PullGranularRow<false, Wide>(draws, choices);
     }
 
     /// Scans from both sides toward the centre column, so that heaps drift to the middle.
@@ -299,13 +338,84 @@ private:
         return ChoiceIndex(sources, rightFirst, diagonalsFirst);
     }
 
+    /// The cells that a scan meets before the first of the given ones; all of them when there is none.
+    template <bool Rightward>
+    static uint64_t BitsBeforeFirst(uint64_t bits)
+    {
+        if constexpr (Rightward)
+            return (bits & (~bits + 1)) - 1;
+        return bits == 0 ? ~uint64_t{0} : uint64_t{0} - (std::bit_floor(bits) << 1);
+    }
+
     /// The pulls of the cells whose sources all lie in the window, in an open word: the grains above are read from the
-    /// window alone, so that nothing but the grains' own contents is read from memory. When every empty cell that the
-    /// loop meets can pull, no draws are passed between them, and the loop has nothing to count. The generator is
-    /// settled once, over the empty cells before the first pull too, and then stepped draw by draw.
+    /// window alone, so that nothing but the grains' own contents is read from memory. The pullers come in runs without
+    /// an empty cell between them that cannot pull; within a run the generator is stepped draw by draw, and between
+    /// runs it jumps over the draws of the cells passed. The jump before the first run is owed, so that it joins
+    /// whatever the row owes already.
+    template <bool Rightward>
+    [[gnu::always_inline]] static void PullInWindow(uint64_t pullers, Grain* cells, ptrdiff_t stride,
+                                                    const GranularChoices& choices, WordPulls& state)
+    {
+        if (pullers == 0)
+            return;
+        uint64_t gaps = state.unpassed & ~pullers;
+        if (const uint64_t passed = gaps & BitsBeforeFirst<Rightward>(pullers); passed != 0)
+        {
+            state.draws.Skip(DrawsPerCell * std::popcount(passed));
+            gaps ^= passed;
+        }
+        const uint32_t diagonalsFirstBelow = choices.diagonalsFirstBelow;
+        const ptrdiff_t* const sourceSteps = choices.sourceSteps.data();
+        uint32_t random = state.draws.State();
+        uint64_t window = state.window;
+        uint64_t stayed = 0;
+        int moves = 0;
+        for (uint64_t remaining = pullers;;)
+        {
+            const uint64_t run = remaining & BitsBeforeFirst<Rightward>(gaps);
+            remaining ^= run;
+            uint32_t opened = SplitDraw::Open(random);
+            for (uint64_t cellsLeft = run; cellsLeft != 0;)
+            {
+                const int bit = TakeNextBit<Rightward>(cellsLeft);
+                const uint32_t firstDraw = SplitDraw::Middle(opened);
+                const uint32_t secondDraw = SplitDraw::Middle(SplitDraw::CloseAndOpen(firstDraw));
+                random = SplitDraw::Close(secondDraw);
+                opened = SplitDraw::CloseAndOpen(secondDraw);
+                const auto sources = static_cast<unsigned>(window >> bit) & AllSources;
+                if (sources == 0) [[unlikely]]
+                {
+                    stayed |= uint64_t{1} << bit;
+                    continue;
+                }
+                const bool diagonalsFirst = (random >> FloatDrawShift) < diagonalsFirstBelow;
+                const unsigned choice = ChoiceIndex(sources, SplitDraw::ClosedBit(firstDraw), diagonalsFirst);
+                Grain* const cell = cells + bit * stride;
+                Grain& source = cell[sourceSteps[choice]];
+                *cell = source;
+                source = {};
+                window &= ~(uint64_t{1} << (bit + SourceWindowBits[choice]));
+                ++moves;
+            }
+            if (remaining == 0)
+                break;
+            const uint64_t passed = gaps & BitsBeforeFirst<Rightward>(remaining);
+            random = SkipDraws(random, DrawsPerCell * std::popcount(passed));
+            gaps ^= passed;
+        }
+        state.draws = XorshiftStream(random);
+        state.window = window;
+        state.unpassed = gaps;
+        state.pulled |= pullers & ~stayed;
+        state.moves += moves;
+    }
+
+    /// The same pulls as PullInWindow, cell by cell, for the plain instructions: when every empty cell that the loop
+    /// meets can pull, no draws are passed between them, and the loop has nothing to count. The generator is settled
+    /// once, over the empty cells before the first pull too, and then stepped draw by draw.
     template <bool Rightward, bool PassesEmptyCells>
-    static void PullInWindow(uint64_t pullers, Grain* cells, ptrdiff_t stride, const GranularChoices& choices,
-                             WordPulls& state)
+    [[gnu::always_inline]] static void PullInWindowCellByCell(uint64_t pullers, Grain* cells, ptrdiff_t stride,
+                                                              const GranularChoices& choices, WordPulls& state)
     {
         if (pullers == 0)
             return;
@@ -365,7 +475,7 @@ private:
     /// The pull of a cell that the window does not cover, or of any cell in a word with closed cells above: it reads
     /// the routes, and the grains beyond the window from the row's bits, and clears what it takes at once.
     template <bool Rightward>
-    void PullOutsideWindow(int word, int bit, const GranularChoices& choices, WordPulls& pulls)
+    [[gnu::always_inline]] void PullOutsideWindow(int word, int bit, const GranularChoices& choices, WordPulls& pulls)
     {
         PassTo<Rightward>(bit, pulls);
         const int column = word * WordBits + bit;
@@ -389,8 +499,8 @@ private:
     }
 
     /// A word without a cell that can pull only skips the draws of its empty cells.
-    template <bool Rightward>
-    XorshiftStream PullGranularRow(XorshiftStream draws, const GranularChoices& choices)
+    template <bool Rightward, bool Wide>
+    [[gnu::always_inline]] XorshiftStream PullGranularRow(XorshiftStream draws, const GranularChoices& choices)
     {
         for (int step = 0; step < _words; ++step)
         {
@@ -399,7 +509,7 @@ private:
             if (empty == 0)
                 continue;
             if (const uint64_t pullers = empty & CellsUnderGrains(word); pullers != 0)
-                draws = PullGranularWord<Rightward>(word, empty, pullers, draws, choices);
+                draws = PullGranularWord<Rightward, Wide>(word, empty, pullers, draws, choices);
             else
                 draws.Skip(DrawsPerCell * CellCount(empty));
         }
@@ -411,9 +521,9 @@ private:
     /// In an open word the cells below WindowColumns pull in a tight loop that reads the grains above from the window;
     /// the last two cells of the word, and every cell of a word with closed cells above, take the general path. The
     /// bits that the window lost go back to the row when the word ends.
-    template <bool Rightward>
-    XorshiftStream PullGranularWord(int word, uint64_t empty, uint64_t pullers, XorshiftStream draws,
-                                    const GranularChoices& choices)
+    template <bool Rightward, bool Wide>
+    [[gnu::always_inline]] XorshiftStream PullGranularWord(int word, uint64_t empty, uint64_t pullers,
+                                                           XorshiftStream draws, const GranularChoices& choices)
     {
         const AboveBits above = MovableAbove(word);
         WordPulls pulls{draws, above.window, empty};
@@ -421,10 +531,12 @@ private:
         Grain* const cells = _cells + word * WordBits * _stride;
         if (!Rightward)
             PullOutsideWindowBits<Rightward>(word, pullers & ~inWindow, choices, pulls);
-        if ((empty & ~pullers) == 0)
-            PullInWindow<Rightward, false>(inWindow, cells, _stride, choices, pulls);
+        if constexpr (Wide)
+            PullInWindow<Rightward>(inWindow, cells, _stride, choices, pulls);
+        else if ((empty & ~pullers) == 0)
+            PullInWindowCellByCell<Rightward, false>(inWindow, cells, _stride, choices, pulls);
         else
-            PullInWindow<Rightward, true>(inWindow, cells, _stride, choices, pulls);
+            PullInWindowCellByCell<Rightward, true>(inWindow, cells, _stride, choices, pulls);
         if (Rightward)
             PullOutsideWindowBits<Rightward>(word, pullers & ~inWindow, choices, pulls);
 
@@ -440,7 +552,8 @@ private:
     }
 
     template <bool Rightward>
-    void PullOutsideWindowBits(int word, uint64_t pullers, const GranularChoices& choices, WordPulls& pulls)
+    [[gnu::always_inline]] void PullOutsideWindowBits(int word, uint64_t pullers, const GranularChoices& choices,
+                                                      WordPulls& pulls)
     {
         while (pullers != 0)
             PullOutsideWindow<Rightward>(word, TakeNextBit<Rightward>(pullers), choices, pulls);
@@ -526,7 +639,74 @@ void DiruGrid::CountRowMoves(int y, int moves)
     _grainsInRow[y + 1] -= moves;
 }
 
+#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+#define POURWELL_WIDE_STEP_INSTRUCTIONS 1
+#define POURWELL_WIDE_STEP_TARGET "arch=x86-64-v3"
+#define POURWELL_WIDE_STEP_PROCESSORS "x86-64-v3"
+#else
+#define POURWELL_WIDE_STEP_INSTRUCTIONS 0
+#endif
+
+namespace
+{
+StepInstructions DefaultStepInstructions()
+{
+    return HasWideStepInstructions() ? StepInstructions::Wide : StepInstructions::Plain;
+}
+
+StepInstructions& StepInstructionsInUse()
+{
+    static StepInstructions instructions = DefaultStepInstructions();
+    return instructions;
+}
+} // namespace
+
+bool HasWideStepInstructions()
+{
+#if POURWELL_WIDE_STEP_INSTRUCTIONS
+    static const bool has = __builtin_cpu_supports(POURWELL_WIDE_STEP_PROCESSORS) != 0;
+    return has;
+#else
+    return false;
+#endif
+}
+
+StepInstructions ChosenStepInstructions()
+{
+    return StepInstructionsInUse();
+}
+
+void ChooseStepInstructions(StepInstructions instructions)
+{
+    StepInstructionsInUse() = HasWideStepInstructions() ? instructions : StepInstructions::Plain;
+}
+
 int DiruGrid::StepGranular()
+{
+    if (StepInstructionsInUse() == StepInstructions::Wide)
+        return StepGranularWide();
+    return StepGranularPlain();
+}
+
+int DiruGrid::StepGranularPlain()
+{
+    return StepGranularRows<false>();
+}
+
+#if POURWELL_WIDE_STEP_INSTRUCTIONS
+[[gnu::target(POURWELL_WIDE_STEP_TARGET), gnu::flatten]] int DiruGrid::StepGranularWide()
+{
+    return StepGranularRows<true>();
+}
+#else
+int DiruGrid::StepGranularWide()
+{
+    return StepGranularRows<false>();
+}
+#endif
+
+template <bool Wide>
+[[gnu::always_inline]] inline int DiruGrid::StepGranularRows()
 {
     XorshiftStream random(_randomState);
     const GranularChoices choices(_sideStealChance, ColumnStride());
@@ -546,7 +726,7 @@ int DiruGrid::StepGranular()
         }
         else
         {
-            random = row.PullGranular(random, choices);
+            random = row.PullGranular<Wide>(random, choices);
         }
         CountRowMoves(y, row.Moves());
         moves += row.Moves();

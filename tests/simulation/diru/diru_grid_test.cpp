@@ -1,5 +1,6 @@
 #include "base/seeded_random.h"
 #include "simulation/diru/diru_grid.h"
+#include "simulation/diru/step_instructions.h"
 #include "simulation/diru/xorshift.h"
 #include "support/puzzle/plain_diru_grid.h"
 
@@ -58,38 +59,60 @@ void ExpectSameRun(DiruGrid grid, SeededRandom& random)
     }
 }
 
+/// Runs a check once with each kind of step instructions that this processor has, and then chooses again what was
+/// chosen before.
+template <typename Check>
+void WithEachStepInstructions(Check check)
+{
+    const StepInstructions chosen = ChosenStepInstructions();
+    for (const StepInstructions instructions : {StepInstructions::Plain, StepInstructions::Wide})
+    {
+        if (instructions == StepInstructions::Wide && !HasWideStepInstructions())
+            continue;
+        SCOPED_TRACE(instructions == StepInstructions::Wide ? "wide instructions" : "plain instructions");
+        ChooseStepInstructions(instructions);
+        ASSERT_EQ(ChosenStepInstructions(), instructions);
+        check();
+    }
+    ChooseStepInstructions(chosen);
+}
+
 TEST(DiruGrid, StepsExactlyLikeThePlainFormInEveryFlowMode)
 {
     const std::pair<bool, bool> modes[] = {{true, false}, {false, false}, {false, true}, {true, true}};
     const CellPos sizes[] = {{1, 9}, {7, 1}, {5, 6}, {63, 10}, {64, 10}, {65, 10}, {131, 14}};
-    SeededRandom random(5);
-    for (const auto& [granular, columnOnly] : modes)
-    {
-        for (const CellPos size : sizes)
+    WithEachStepInstructions([&] {
+        SeededRandom random(5);
+        for (const auto& [granular, columnOnly] : modes)
         {
-            for (const int closedPercent : {0, 25})
+            for (const CellPos size : sizes)
             {
-                SCOPED_TRACE(testing::Message() << granular << columnOnly << size.ToString() << closedPercent);
-                DiruGrid grid(size.x, size.y, RandomMask(size.x, size.y, closedPercent, random), granular,
-                              random.Next(), columnOnly);
-                if (closedPercent > 0)
-                    grid.SetSideStealChance(0.5f);
-                ExpectSameRun(std::move(grid), random);
+                for (const int closedPercent : {0, 25})
+                {
+                    SCOPED_TRACE(testing::Message() << granular << columnOnly << size.ToString() << closedPercent);
+                    DiruGrid grid(size.x, size.y, RandomMask(size.x, size.y, closedPercent, random), granular,
+                                  random.Next(), columnOnly);
+                    if (closedPercent > 0)
+                        grid.SetSideStealChance(0.5f);
+                    ExpectSameRun(std::move(grid), random);
+                }
             }
         }
-    }
+    });
 }
 
 TEST(DiruGrid, StepsLikeThePlainFormAtEverySideStealChance)
 {
-    SeededRandom random(11);
-    for (const float chance : {0.0f, 1.0f, 0.333333f, 1.5f, -0.5f})
-    {
-        SCOPED_TRACE(chance);
-        DiruGrid grid(130, 12, RandomMask(130, 12, 10, random), true, random.Next(), false);
-        grid.SetSideStealChance(chance);
-        ExpectSameRun(std::move(grid), random);
-    }
+    WithEachStepInstructions([] {
+        SeededRandom random(11);
+        for (const float chance : {0.0f, 1.0f, 0.333333f, 1.5f, -0.5f})
+        {
+            SCOPED_TRACE(chance);
+            DiruGrid grid(130, 12, RandomMask(130, 12, 10, random), true, random.Next(), false);
+            grid.SetSideStealChance(chance);
+            ExpectSameRun(std::move(grid), random);
+        }
+    });
 }
 
 TEST(DiruGrid, AFullGridDrainedFromBelowStepsLikeThePlainForm)
@@ -97,25 +120,27 @@ TEST(DiruGrid, AFullGridDrainedFromBelowStepsLikeThePlainForm)
     // Full rows, in which every empty cell can pull, and a crater whose walls slide, over several words of a row.
     constexpr int Width = 150;
     constexpr int Height = 40;
-    DiruGrid grid(Width, Height, std::nullopt, true, 3, false);
-    for (int y = 0; y < Height; ++y)
-    {
-        for (int x = 0; x < Width; ++x)
-            grid.TrySpawn(x, y, static_cast<ColorType>((x / 8 + y / 8) % 5), static_cast<int8_t>(x % 7 - 3));
-    }
-    PlainDiruGrid plain(grid);
-    for (int step = 0; step < 400; ++step)
-    {
-        const int outlet = (50 + step) % Width;
-        for (int x = outlet; x < outlet + 12; ++x)
+    WithEachStepInstructions([] {
+        DiruGrid grid(Width, Height, std::nullopt, true, 3, false);
+        for (int y = 0; y < Height; ++y)
         {
-            grid.TryRemove(x % Width, 0);
-            plain.TryRemove(x % Width, 0);
+            for (int x = 0; x < Width; ++x)
+                grid.TrySpawn(x, y, static_cast<ColorType>((x / 8 + y / 8) % 5), static_cast<int8_t>(x % 7 - 3));
         }
-        ASSERT_EQ(grid.Step(), plain.Step()) << "step " << step;
-        ASSERT_EQ(grid.LastStepMoveCount(), plain.LastStepMoveCount()) << "step " << step;
-        ASSERT_TRUE(plain.Matches(grid)) << "step " << step;
-    }
+        PlainDiruGrid plain(grid);
+        for (int step = 0; step < 400; ++step)
+        {
+            const int outlet = (50 + step) % Width;
+            for (int x = outlet; x < outlet + 12; ++x)
+            {
+                grid.TryRemove(x % Width, 0);
+                plain.TryRemove(x % Width, 0);
+            }
+            ASSERT_EQ(grid.Step(), plain.Step()) << "step " << step;
+            ASSERT_EQ(grid.LastStepMoveCount(), plain.LastStepMoveCount()) << "step " << step;
+            ASSERT_TRUE(plain.Matches(grid)) << "step " << step;
+        }
+    });
 }
 
 TEST(DiruGrid, AnEmptyGranularGridStillDrawsForEveryCell)
