@@ -72,7 +72,7 @@ void UI_LobbyScene::Set()
     Object().GetOrAdd<Account::CloudSyncLobbyGate>();
     _sidePromos->Refresh();
     _router->Begin(Presentations());
-    DrawingPreload::LobbyAheadAsync([this] { return CanPresentHomeRewards(); }, DestroyToken());
+    DrawingPreload::NameLettersAsync([this] { return CanPresentHomeRewards(); }, DestroyToken());
     // Where the developer menu can open, it renders its letters ahead.
     if (DevMenuSharedRuntime::IsDevDevice())
         EnsureDevMenu();

@@ -65,6 +65,7 @@ Task<> Bootstrap::RunAsync()
     _bootMark = _bootStart;
     const Task<> resourcePreload = ResourceBoot::PreloadAsync(Application::ExitToken());
     const Task<> picturePreload = DrawingPreload::PicturesAsync(Application::ExitToken());
+    DrawingPreload::LiveFeaturePicturesAsync(Application::ExitToken());
     Server::OnlinePlayRuntime::StartMonitoring();
     const Task<> remoteStageSync = SyncRemoteStageAsync();
 

@@ -1,9 +1,11 @@
 #include "app/boot/drawing_preload.h"
 
+#include "app/feature/lobby_presence.h"
 #include "app/frame_work_budget.h"
 #include "base/format.h"
 #include "base/strings.h"
 #include "engine/render/preload.h"
+#include "engine/scene/scenes.h"
 #include "engine/system/engine_state.h"
 #include "engine/system/resources.h"
 #include "engine/tasks/wait.h"
@@ -11,6 +13,8 @@
 #include "localization/loc.h"
 #include "localization/localize_provider.h"
 #include "localization/text_table.h"
+#include "ui/scenes/scene_loader.h"
+#include "ui/scenes/ui_diru_transition.h"
 
 #include <array>
 #include <set>
@@ -23,8 +27,8 @@ namespace
 /// show the rewards app's bills and the weekly room's medals.
 constexpr std::array PopupFolders{"common",    "store",   "store/backdrop", "profile",    "hud",
                                   "particles", "mailbox", "freecash",       "leaderboard"};
-/// The folders of the live events' and the teams' drawings, which their popups over the lobby are made of, and the
-/// stage's result popups too when their features are on.
+/// The folders of the live events' and the teams' drawings, which their popups over the lobby are made of, the lobby's
+/// first entry popup after a launch among them, and the stage's result popups too when their features are on.
 const std::vector<std::string> LobbyFeatureFolders{"coral",
                                                    "ded_ozava",
                                                    "endless_treasure",
@@ -51,6 +55,17 @@ void AskForShaders()
     RenderPreload::Shader(Material::Additive());
     RenderPreload::Shader(TextLayout::GlyphMaterial(), TextLayout::GlyphTexture());
     RenderPreload::MipmapMaking();
+}
+
+/// Whether a frame may upload a picture: one that the player does not see, behind the loading screen or the curtain of
+/// a change of scene, or one of the lobby's idle frames.
+bool MayUploadAhead()
+{
+    const auto isLoading = [](const Ref<Scene>& scene) { return scene->Name() == EnumName(SceneName::LoadingScene); };
+    if (std::ranges::any_of(Scenes::Loaded(), isLoading) || UI_DiruTransition::HoldsBoard())
+        return true;
+    const std::function<bool()>& isHomeIdle = Lobby::LobbyControls::Current().isHomeIdle;
+    return isHomeIdle && isHomeIdle();
 }
 
 std::u32string Shown(const std::set<char32_t>& letters)
@@ -125,11 +140,14 @@ Task<> PicturesAsync(std::stop_token cancel)
     }
 }
 
-Task<> LobbyAheadAsync(std::function<bool()> isIdle, std::stop_token cancel)
+Task<> LiveFeaturePicturesAsync(std::stop_token cancel)
 {
-    const Task<> pictures = RenderPreload::InBackgroundAsync(LobbyFeatureFolders, isIdle, cancel);
-    co_await FrameEndLettersAsync(NameTableLetters(), isIdle, cancel);
-    co_await pictures;
+    return RenderPreload::InBackgroundAsync(LobbyFeatureFolders, MayUploadAhead, std::move(cancel));
+}
+
+Task<> NameLettersAsync(std::function<bool()> isIdle, std::stop_token cancel)
+{
+    return FrameEndLettersAsync(NameTableLetters(), std::move(isIdle), std::move(cancel));
 }
 
 Task<> FrameEndLettersAsync(std::u32string letters, std::function<bool()> mayRender, std::stop_token cancel)

@@ -14,10 +14,13 @@ Task<> PicturesAsync(std::stop_token cancel);
 /// Renders these letters a few at the end of each frame in which they may be rendered: never more than a few in one
 /// frame, also on the driver's clock, which a budget cannot measure.
 Task<> FrameEndLettersAsync(std::u32string letters, std::function<bool()> mayRender, std::stop_token cancel);
-/// Reads the pictures of the live events' and the teams' popups on another thread, and renders the letters of the
-/// shipped tables of names, which the rankings' rivals show in every language: a little at the end of each frame in
-/// which the lobby is idle.
-Task<> LobbyAheadAsync(std::function<bool()> isIdle, std::stop_token cancel);
+/// Reads the pictures of the live events' and the teams' popups on another thread, from the boot on, and has them
+/// uploaded, one a frame, behind the loading screen or a change of scene's curtain and in the lobby's idle frames. A
+/// run of stages does not need them, and the boot does not wait for them.
+Task<> LiveFeaturePicturesAsync(std::stop_token cancel);
+/// Renders the letters of the shipped tables of names, which the rankings' rivals show in every language, a few at the
+/// end of each frame in which the lobby is idle.
+Task<> NameLettersAsync(std::function<bool()> isIdle, std::stop_token cancel);
 /// Renders the letters of the current language's texts, a little in each frame. Start it once the language is known.
 Task<> GlyphsAsync(std::stop_token cancel);
 /// Renders these letters, a little in each frame: those of texts that no table holds, which a screen will show.
