@@ -37,9 +37,9 @@ constexpr float AsFloat(uint32_t state)
 } // namespace Xorshift
 
 /// Moves an xorshift state over many draws at once. The generator is linear in the bits of its state, so any fixed
-/// number of draws is the XOR of eight table lookups, one per hex digit of the state; there is such a jump for each hex
-/// digit of a count. A jump's tables fill eight cache lines, so that those of the short counts stay at hand, and all of
-/// them are made in a fraction of a millisecond.
+/// number of draws is the XOR of eight table lookups, one per hex digit of the state. A count of draws below
+/// ShortJumpCount has such a jump of its own, and a longer one is made of a jump for each hex digit of the count. A
+/// jump's tables fill eight cache lines; all of them take 320 KB and are made in under a millisecond.
 class XorshiftJumper
 {
 public:
@@ -47,6 +47,8 @@ public:
 
     uint32_t Advance(uint32_t state, uint32_t draws) const
     {
+        if (draws < ShortJumpCount)
+            return Apply(_shortJumps[draws], state);
         for (const Digit* digit = _digits.data(); draws != 0; ++digit)
         {
             if (const uint32_t value = draws % DigitBase; value != 0)
@@ -61,6 +63,8 @@ private:
     static constexpr int DigitCount = 8;
     static constexpr int StateDigits = 8;
     static constexpr int DigitBits = 4;
+    /// The jumps over fewer draws than a row of the widest frame makes have a table each, so that they take one step.
+    static constexpr uint32_t ShortJumpCount = 512;
 
     using Jump = std::array<std::array<uint32_t, DigitBase>, StateDigits>;
     using Digit = std::array<Jump, DigitBase>;
@@ -79,6 +83,7 @@ private:
     static void Tabulate(Jump& jump, Function function);
 
     std::array<Digit, DigitCount> _digits;
+    std::array<Jump, ShortJumpCount> _shortJumps;
 };
 
 /// The draws of one generator in their order. Skipped draws are owed, and paid with one jump when a value is next

@@ -1,0 +1,38 @@
+#include "simulation/diru/xorshift.h"
+
+#include <gmock/gmock.h>
+
+namespace Pourwell::Core
+{
+namespace
+{
+uint32_t DrawOneByOne(uint32_t state, uint32_t draws)
+{
+    for (uint32_t draw = 0; draw < draws; ++draw)
+        state = Xorshift::Next(state);
+    return state;
+}
+
+TEST(XorshiftJumper, AJumpEndsWhereTheDrawsOneByOneEnd)
+{
+    // Counts with a table of their own, the first beyond them, and counts of several digits.
+    const uint32_t counts[] = {0, 1, 2, 17, 510, 511, 512, 513, 4096, 70001, 1048583};
+    for (const uint32_t state : {1u, 0x9E3779B1u, 0xFFFFFFFFu})
+    {
+        for (const uint32_t draws : counts)
+            EXPECT_EQ(XorshiftJumper::Shared().Advance(state, draws), DrawOneByOne(state, draws))
+                << state << " over " << draws;
+    }
+}
+
+TEST(XorshiftJumper, AStreamSkipsAndDrawsLikeTheGenerator)
+{
+    XorshiftStream stream(0x12345679u);
+    stream.Skip(300);
+    const uint32_t drawn = stream.Draw();
+    stream.Skip(700);
+    EXPECT_EQ(drawn, DrawOneByOne(0x12345679u, 301));
+    EXPECT_EQ(stream.State(), DrawOneByOne(0x12345679u, 1001));
+}
+} // namespace
+} // namespace Pourwell::Core
