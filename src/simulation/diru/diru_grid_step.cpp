@@ -347,11 +347,12 @@ private:
         return bits == 0 ? ~uint64_t{0} : uint64_t{0} - (std::bit_floor(bits) << 1);
     }
 
-    /// The pulls of the cells whose sources all lie in the window, in an open word: the grains above are read from the
-    /// window alone, so that nothing but the grains' own contents is read from memory. The pullers come in runs without
-    /// an empty cell between them that cannot pull; within a run the generator is stepped draw by draw, and between
-    /// runs it jumps over the draws of the cells passed. The jump before the first run is owed, so that it joins
-    /// whatever the row owes already.
+    /// The pulls of the cells whose sources all lie in the window, in an open word, for the wide instructions: the
+    /// grains above are read from the window alone, so that nothing but the grains' own contents is read from memory,
+    /// and the draws are split so that their chain is short. The pullers come in runs without an empty cell between
+    /// them that cannot pull; within a run the generator is stepped draw by draw, and between runs it jumps over the
+    /// draws of the cells passed. The jump before the first run is owed, so that it joins whatever the row owes
+    /// already.
     template <bool Rightward>
     [[gnu::always_inline]] static void PullInWindow(uint64_t pullers, Grain* cells, ptrdiff_t stride,
                                                     const GranularChoices& choices, WordPulls& state)
