@@ -1,6 +1,7 @@
 #include "base/seeded_random.h"
 
 #include "base/numbers.h"
+#include "base/seeded_draws.h"
 
 #include <random>
 
@@ -9,7 +10,6 @@ namespace Pourwell
 namespace
 {
 constexpr int GoldenSeed = 161803398;
-constexpr int LastSlot = 55;
 constexpr int ScatterStep = 21;
 constexpr int WarmUpLag = 30;
 constexpr int WarmUpRounds = 4;
@@ -27,30 +27,32 @@ SeededRandom& Unseeded()
 }
 } // namespace
 
-SeededRandom::SeededRandom(int seed)
+void SubtractiveGenerator::Seed(Table& table, int seed)
 {
     int previous = GoldenSeed - (seed == MinInt ? MaxInt : std::abs(seed));
     int current = 1;
-    _table[LastSlot] = previous;
+    table[LastSlot] = previous;
     for (int step = 1; step < LastSlot; ++step)
     {
-        _table[ScatterStep * step % LastSlot] = current;
+        table[ScatterStep * step % LastSlot] = current;
         previous = std::exchange(current, Difference(previous, current));
     }
     for (int round = 0; round < WarmUpRounds; ++round)
     {
         for (int slot = 1; slot <= LastSlot; ++slot)
-            _table[slot] = Difference(_table[slot], _table[1 + (slot + WarmUpLag) % LastSlot]);
+            table[slot] = Difference(table[slot], table[1 + (slot + WarmUpLag) % LastSlot]);
     }
+}
+
+SeededRandom::SeededRandom(int seed)
+{
+    static_assert(TableSize == SubtractiveGenerator::TableSize);
+    SubtractiveGenerator::Seed(_table, seed);
 }
 
 int SeededRandom::Next()
 {
-    _next = _next % LastSlot + 1;
-    _lagged = _lagged % LastSlot + 1;
-    const int difference = Difference(_table[_next], _table[_lagged]);
-    _table[_next] = difference == MaxInt ? MaxInt - 1 : difference;
-    return _table[_next];
+    return SubtractiveGenerator::Step(_table, _next, _lagged);
 }
 
 int SeededRandom::Next(int limit)
@@ -60,22 +62,12 @@ int SeededRandom::Next(int limit)
 
 int SeededRandom::Next(int lowest, int limit)
 {
-    if (lowest > limit)
-        throw RangeError("The lower bound of a random number cannot be greater than its limit.");
-    const std::int64_t range = static_cast<std::int64_t>(limit) - lowest;
-    if (range <= MaxInt)
-        return static_cast<int>(NextDouble() * static_cast<double>(range)) + lowest;
-
-    // One draw has too few bits for this range; a second one gives it a sign.
-    const double magnitude = Next();
-    const double signedDraw = Next() % 2 == 0 ? -magnitude : magnitude;
-    const double fraction = (signedDraw + (MaxInt - 1)) / (2.0 * MaxInt - 1.0);
-    return static_cast<int>(static_cast<std::int64_t>(fraction * static_cast<double>(range)) + lowest);
+    return SubtractiveGenerator::InRange([this] { return Next(); }, lowest, limit);
 }
 
 double SeededRandom::NextDouble()
 {
-    return Next() * (1.0 / MaxInt);
+    return SubtractiveGenerator::ToFraction(Next());
 }
 
 float Random::Value()

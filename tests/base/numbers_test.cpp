@@ -1,4 +1,5 @@
 #include "base/numbers.h"
+#include "base/seeded_draws.h"
 #include "base/seeded_random.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,24 @@ TEST(SeededRandom, StaysInRangeForExtremeSeeds)
             ASSERT_TRUE(value >= -3 && value < 4) << seed;
         }
     }
+}
+TEST(SeededDraws, GiveTheSequenceOfASeededRandomOfTheSameSeed)
+{
+    for (const int seed : {42, 0, -7, MinInt, MaxInt})
+    {
+        SeededRandom random(seed);
+        SeededDraws draws(seed);
+        for (int draw = 0; draw < 500; ++draw)
+        {
+            ASSERT_EQ(draws.Next(), random.Next()) << seed << " at " << draw;
+            ASSERT_EQ(draws.Next(0, 5), random.Next(0, 5)) << seed << " at " << draw;
+            ASSERT_EQ(draws.Next(-6, 7), random.Next(-6, 7)) << seed << " at " << draw;
+            ASSERT_EQ(draws.Next(MinInt, MaxInt), random.Next(MinInt, MaxInt)) << seed << " at " << draw;
+        }
+    }
+    SeededDraws draws(1);
+    EXPECT_EQ(draws.Next(3, 3), 3);
+    EXPECT_THROW(draws.Next(4, 3), RangeError);
 }
 } // namespace
 } // namespace Pourwell
