@@ -62,6 +62,27 @@ ContainerGimmickSetup BuildGimmickSetup(const ShapeDef& shape, const ContainerGi
             .Ropes = BuildRopes(shape, options.Ropes),
             .ScissorsColor = options.ScissorsColor};
 }
+
+/// How many grains of the interior each received grain stands for: a stage's requirement fills the whole interior.
+float ShownPerReceived(int capacity, int required)
+{
+    return static_cast<float>(capacity) / static_cast<float>(required);
+}
+
+/// Spawns as many grains as the received one brings the debt to, nearest the lane first; a grain that finds no room
+/// forgives the debt. spawnInColumn(column, fromTop) spawns one grain.
+template <typename SpawnInColumn>
+void ShowReceivedGrain(float& debt, float shownPerReceived, int width, FrameFacing facing, int lane,
+                       SpawnInColumn spawnInColumn)
+{
+    const bool fromTop = facing == FrameFacing::Down;
+    const auto tryLane = [&](int candidate) {
+        return spawnInColumn(facing == FrameFacing::Left ? width - 1 - candidate : candidate, fromTop);
+    };
+    debt += shownPerReceived;
+    while (debt >= 1.0f)
+        debt = ScanOutward(lane, 0, width - 1, tryLane) ? debt - 1.0f : 0.0f;
+}
 } // namespace
 
 ContainerModel::ContainerModel(int id, ColorType color, ShapeDef shape, int cellGrains,
@@ -116,13 +137,8 @@ float ContainerModel::FillRatio() const
 template <typename SpawnInColumn>
 void ContainerModel::ShowGrain(FrameFacing facing, int lane, SpawnInColumn spawnInColumn)
 {
-    const bool fromTop = facing == FrameFacing::Down;
-    const auto tryLane = [&](int candidate) {
-        return spawnInColumn(facing == FrameFacing::Left ? _interior.Width() - 1 - candidate : candidate, fromTop);
-    };
-    _visualDebt += static_cast<float>(_capacity) / static_cast<float>(Required());
-    while (_visualDebt >= 1.0f)
-        _visualDebt = ScanOutward(lane, 0, _interior.Width() - 1, tryLane) ? _visualDebt - 1.0f : 0.0f;
+    ShowReceivedGrain(_visualDebt, ShownPerReceived(_capacity, Required()), _interior.Width(), facing, lane,
+                      spawnInColumn);
 }
 
 bool ContainerModel::TryReceive(FrameFacing facing, int lane, int8_t shade)
@@ -146,13 +162,25 @@ int ContainerModel::ReceiveQuietly(std::span<const ArrivingGrain> grains)
     const int taken = std::min(QuietRoom(), CountOf(grains));
     if (taken == 0)
         return 0;
-    DiruColumnFill fill(_interior, CurrentColor());
-    for (const ArrivingGrain& grain : grains.first(static_cast<size_t>(taken)))
+    // Kept in locals through the loop, where the fill's writes could otherwise alias them.
+    const std::span<const ArrivingGrain> received = grains.first(static_cast<size_t>(taken));
+    const float shownPerReceived = ShownPerReceived(_capacity, Required());
+    const int width = _interior.Width();
+    float debt = _visualDebt;
     {
-        ShowGrain(grain.Facing, grain.Lane,
-                  [&](int column, bool fromTop) { return fill.TrySpawn(column, fromTop, grain.Shade); });
-        _collectedShades.push_back(grain.Shade);
+        DiruColumnFill fill(_interior, CurrentColor());
+        for (const ArrivingGrain& grain : received)
+        {
+            ShowReceivedGrain(debt, shownPerReceived, width, grain.Facing, grain.Lane,
+                              [&](int column, bool fromTop) { return fill.TrySpawn(column, fromTop, grain.Shade); });
+        }
     }
+    _visualDebt = debt;
+    // Written through a plain pointer: a byte's store would otherwise make the vector's end be read again for each.
+    const size_t firstShade = _collectedShades.size();
+    _collectedShades.resize(firstShade + received.size());
+    std::ranges::transform(received, _collectedShades.begin() + static_cast<ptrdiff_t>(firstShade),
+                           &ArrivingGrain::Shade);
     _collected += taken;
     return taken;
 }

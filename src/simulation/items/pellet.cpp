@@ -43,10 +43,12 @@ PelletTiming PelletLaunchScheduler::Compute(int index, int total, float totalDur
     return {delay, arrival - delay, static_cast<int8_t>(index % BendPeriod == 0 ? -1 : 1)};
 }
 
-int8_t DrawPelletShade(SeededRandom& random)
+void DrawPelletShades(SeededDraws& random, std::span<int8_t> shades)
 {
-    constexpr int ShadedOneIn = 5;
-    constexpr int MaxShade = 6;
-    return static_cast<int8_t>(random.Next(0, ShadedOneIn) != 0 ? 0 : random.Next(-MaxShade, MaxShade + 1));
+    // A copy of its own, whose position no store of a shade can touch, so that it stays in registers.
+    SeededDraws draws = random;
+    for (int8_t& shade : shades)
+        shade = DrawPelletShade(draws);
+    random = draws;
 }
 } // namespace Pourwell::Core

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/seeded_draws.h"
 #include "base/seeded_random.h"
 #include "levels/model/cell_pos.h"
 #include "levels/model/color_type.h"
 
+#include <span>
 #include <string>
 
 namespace Pourwell::Core
@@ -87,6 +89,15 @@ namespace PelletLaunchScheduler
 PelletTiming Compute(int index, int total, float totalDurationSeconds);
 } // namespace PelletLaunchScheduler
 
-/// Most grains are plain; one in five is a little lighter or darker.
-int8_t DrawPelletShade(SeededRandom& random);
+/// Most grains are plain; one in five is a little lighter or darker. Of a SeededRandom, or of the SeededDraws that
+/// give its sequence faster.
+template <typename Random>
+inline int8_t DrawPelletShade(Random& random)
+{
+    constexpr int ShadedOneIn = 5;
+    constexpr int MaxShade = 6;
+    return static_cast<int8_t>(random.Next(0, ShadedOneIn) != 0 ? 0 : random.Next(-MaxShade, MaxShade + 1));
+}
+/// The shades of grains launched together, the same as DrawPelletShade would give one after another.
+void DrawPelletShades(SeededDraws& random, std::span<int8_t> shades);
 } // namespace Pourwell::Core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/scope_exit.h"
 #include "simulation/containers/container_registry.h"
 #include "simulation/frames/frame_diru_source.h"
 #include "simulation/items/pellet.h"
@@ -89,13 +90,14 @@ void PelletSystem::SpawnMany(int count, int targetContainerId, PelletTiming timi
     timing.startDelaySeconds = std::max(0.0f, timing.startDelaySeconds);
     Pellet first;
     const PelletClock clock = timing.ApplyTo(first);
+    // The clocks are laid down in one go; should make throw, those of the pellets it did not make are taken back.
+    _clocks.insert(_clocks.end(), static_cast<size_t>(std::max(count, 0)), clock);
+    const ScopeExit keepClocksInStep([this] { _clocks.resize(_pellets.size()); });
     for (int index = 0; index < count; ++index)
     {
-        Pellet pellet = make(index);
+        Pellet& pellet = _pellets.emplace_back(make(index));
         pellet.TargetContainerId = targetContainerId;
         pellet.MagnetCurveSign = first.MagnetCurveSign;
-        _pellets.push_back(std::move(pellet));
-        _clocks.push_back(clock);
     }
     Pending(targetContainerId) += std::max(count, 0);
 }

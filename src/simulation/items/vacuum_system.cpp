@@ -134,6 +134,8 @@ void VacuumSystem::Launch(int firstGrain, int count, const ContainerModel& targe
     const int lanes = target.Interior().Width();
     const ColorType color = target.CurrentColor();
     auto source = std::ranges::upper_bound(_launchSources, firstGrain, {}, &LaunchSource::End);
+    _shades.resize(static_cast<size_t>(std::max(count, 0)));
+    DrawPelletShades(_rng, _shades);
     int lane = 0;
     _pellets.SpawnMany(count, target.Id(), {.flightSeconds = seconds}, [&](int index) {
         const int grain = firstGrain + index;
@@ -143,7 +145,7 @@ void VacuumSystem::Launch(int firstGrain, int count, const ContainerModel& targe
                             .SourcePipeId = source->PipeId,
                             .Start = _sourceSamples[grain],
                             .Color = color,
-                            .Shade = DrawPelletShade(_rng),
+                            .Shade = _shades[static_cast<size_t>(index)],
                             .Reservation = PelletReservation::Vacuum,
                             .Lane = lane};
         lane = lane + 1 == lanes ? 0 : lane + 1;

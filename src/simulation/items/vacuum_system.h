@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/seeded_draws.h"
 #include "simulation/items/pellet_system.h"
 #include "simulation/items/supply_rules.h"
 
@@ -64,11 +65,14 @@ private:
     PelletSystem& _pellets;
     const SupplyRules& _supply;
     FrameDiruSource _source;
-    SeededRandom _rng;
+    /// The shades of its grains: a vacuum draws one for each of thousands.
+    SeededDraws _rng;
     /// Of the last collection, kept so that a vacuum's room is reused by the next.
     std::vector<CellPos> _sourceSamples;
     std::vector<FrameSourceRun> _sourceRuns;
     std::vector<LaunchSource> _launchSources;
+    /// Of the grains of one launch.
+    std::vector<int8_t> _shades;
     int _lastFrameLaunchCount = 0;
 };
 } // namespace Pourwell::Core

@@ -131,11 +131,14 @@ int GameSession::OnPelletRunArrive(std::span<const Pellet> landing)
     ContainerModel* container = _containers.Find(landing.back().TargetContainerId);
     if (!container)
         return 0;
-    const int room = container->QuietRoom();
+    const int id = container->Id();
+    const ColorType color = container->CurrentColor();
+    const auto room = static_cast<size_t>(std::min(container->QuietRoom(), CountOf(landing)));
     _arrivingGrains.clear();
-    for (auto pellet = landing.rbegin(); pellet != landing.rend() && CountOf(_arrivingGrains) < room; ++pellet)
+    _arrivingGrains.reserve(room);
+    for (auto pellet = landing.rbegin(); pellet != landing.rend() && _arrivingGrains.size() < room; ++pellet)
     {
-        if (pellet->TargetContainerId != container->Id() || pellet->Color != container->CurrentColor())
+        if (pellet->TargetContainerId != id || pellet->Color != color)
             break;
         _arrivingGrains.push_back({EntryOf(*pellet), pellet->Lane, pellet->Shade});
     }

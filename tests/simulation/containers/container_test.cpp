@@ -60,6 +60,8 @@ void ExpectSameInterior(const ContainerModel& actual, const ContainerModel& expe
         for (int x = 0; x < expected.Interior().Width(); ++x)
             ASSERT_EQ(actual.Interior().Get(x, y), expected.Interior().Get(x, y)) << x << ", " << y;
     }
+    if (!expected.IsFull())
+        ASSERT_EQ(actual.CaptureCollectedGrains(), expected.CaptureCollectedGrains());
 }
 
 TEST(ContainerModel, TakesARunOfGrainsQuietlyAsItWouldOneByOne)

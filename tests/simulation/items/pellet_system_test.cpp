@@ -152,5 +152,19 @@ TEST_F(PelletSystemTest, RunsOfOneContainerLandTogetherAndWhatTheyLeaveLandsOneB
     EXPECT_EQ(returned, (std::vector{2}));
     EXPECT_EQ(withRuns.PendingFor(0), 0);
 }
+TEST(PelletShades, ALaunchsShadesAreThoseDrawnOneByOneAndTheDrawsGoOnFromThere)
+{
+    constexpr int Seed = 20260101;
+    SeededRandom oneByOne(Seed);
+    SeededDraws batched(Seed);
+    for (const int count : {0, 1, 1000, 7})
+    {
+        std::vector<int8_t> shades(static_cast<size_t>(count));
+        DrawPelletShades(batched, shades);
+        for (int index = 0; index < count; ++index)
+            ASSERT_EQ(shades[static_cast<size_t>(index)], DrawPelletShade(oneByOne)) << count << " at " << index;
+    }
+    EXPECT_EQ(batched.Next(), oneByOne.Next());
+}
 } // namespace
 } // namespace Pourwell::Core
