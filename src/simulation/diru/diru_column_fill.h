@@ -33,7 +33,8 @@ public:
         if (below > above)
             return false;
 
-        const int y = fromTop ? above : below;
+        // The cell taken is free no more: the column's bound moves past it, so that the next spawn starts beyond.
+        const int y = fromTop ? above-- : below++;
         _grains[(x + 1) * _columnStride + y] = {_code, shade};
         _filledWords[y * _rowWords + word] |= bit;
         --_emptyInRow[y];
