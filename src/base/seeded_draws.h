@@ -67,6 +67,26 @@ int InRange(Draw&& draw, int lowest, int limit)
 class SeededDraws
 {
 public:
+    /// Draws on from where its SeededDraws stood, its position held apart, where what the loop that uses it writes
+    /// cannot touch it: a store of a byte may touch anything in memory, and the position would be read again after it.
+    class Run
+    {
+    public:
+        int Next() { return SubtractiveGenerator::Step(_table, _next, _lagged); }
+        int Next(int lowest, int limit)
+        {
+            return SubtractiveGenerator::InRange([this] { return Next(); }, lowest, limit);
+        }
+
+    private:
+        friend class SeededDraws;
+        Run(SubtractiveGenerator::Table& table, int next, int lagged) : _table(table), _next(next), _lagged(lagged) {}
+
+        SubtractiveGenerator::Table& _table;
+        int _next;
+        int _lagged;
+    };
+
     explicit SeededDraws(int seed) { SubtractiveGenerator::Seed(_table, seed); }
 
     /// From 0 up to, but not including, the largest int.
@@ -75,6 +95,16 @@ public:
     int Next(int lowest, int limit)
     {
         return SubtractiveGenerator::InRange([this] { return Next(); }, lowest, limit);
+    }
+
+    /// Calls use(run) with a Run that draws on from here; the draws go on from where the run ends.
+    template <typename Use>
+    void InRun(Use&& use)
+    {
+        Run run(_table, _next, _lagged);
+        use(run);
+        _next = run._next;
+        _lagged = run._lagged;
     }
 
 private:

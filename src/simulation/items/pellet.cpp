@@ -45,10 +45,9 @@ PelletTiming PelletLaunchScheduler::Compute(int index, int total, float totalDur
 
 void DrawPelletShades(SeededDraws& random, std::span<int8_t> shades)
 {
-    // A copy of its own, whose position no store of a shade can touch, so that it stays in registers.
-    SeededDraws draws = random;
-    for (int8_t& shade : shades)
-        shade = DrawPelletShade(draws);
-    random = draws;
+    random.InRun([shades](SeededDraws::Run& run) {
+        for (int8_t& shade : shades)
+            shade = DrawPelletShade(run);
+    });
 }
 } // namespace Pourwell::Core
