@@ -32,7 +32,6 @@ void FreeCashStateView::Subscribe()
     {
         _manager = &FreeCashRuntime::Manager();
         _manager->StateChanged.Add(this, &FreeCashStateView::Refresh);
-        LocalizeProvider::OnLanguageChanged.Add(this, &FreeCashStateView::Refresh);
         if (PlayerData::IsInitialized())
         {
             _service = &FreeCashRuntime::Service();
