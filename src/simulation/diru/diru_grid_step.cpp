@@ -367,7 +367,7 @@ private:
         }
         const uint32_t diagonalsFirstBelow = choices.diagonalsFirstBelow;
         const ptrdiff_t* const sourceSteps = choices.sourceSteps.data();
-        uint32_t random = state.draws.State();
+        uint32_t random = state.draws.State(XorshiftJumper::Shared());
         uint64_t window = state.window;
         uint64_t stayed = 0;
         int moves = 0;

@@ -116,6 +116,17 @@ public:
         return _state;
     }
 
+    /// The same, with the jump built in where it is called.
+    uint32_t State(const XorshiftJumper& jumper)
+    {
+        if (_owed != 0)
+        {
+            _state = jumper.Advance(_state, _owed);
+            _owed = 0;
+        }
+        return _state;
+    }
+
 private:
     void Settle()
     {

@@ -33,6 +33,11 @@ TEST(XorshiftJumper, AStreamSkipsAndDrawsLikeTheGenerator)
     stream.Skip(700);
     EXPECT_EQ(drawn, DrawOneByOne(0x12345679u, 301));
     EXPECT_EQ(stream.State(), DrawOneByOne(0x12345679u, 1001));
+
+    XorshiftStream jumped(0x12345679u);
+    jumped.Skip(1001);
+    EXPECT_EQ(jumped.State(XorshiftJumper::Shared()), DrawOneByOne(0x12345679u, 1001));
+    EXPECT_EQ(jumped.Draw(), DrawOneByOne(0x12345679u, 1002));
 }
 } // namespace
 } // namespace Pourwell::Core
