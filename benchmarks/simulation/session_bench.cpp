@@ -2,8 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -81,8 +83,18 @@ void SessionStep(benchmark::State& state)
     state.counters["allocations"] = static_cast<double>(allocations);
 }
 
+Clock::duration Median(std::vector<Clock::duration> durations)
+{
+    if (durations.empty())
+        return {};
+    const auto middle = durations.begin() + std::ssize(durations) / 2;
+    std::ranges::nth_element(durations, middle);
+    return *middle;
+}
+
 /// The vacuum of every red grain of the board, to the board's end. The dearest step is the one in which the vacuum
-/// starts, counted with the start, or the one in which its pellets land; each is also given apart.
+/// starts, counted with the start, or the one in which its pellets land; each is also given apart, as the dearest of
+/// all runs and as the median of the runs, which a loaded machine's interruptions touch less.
 void VacuumOfAWholeColour(benchmark::State& state)
 {
     constexpr float VacuumSeconds = 2.2f;
@@ -90,12 +102,15 @@ void VacuumOfAWholeColour(benchmark::State& state)
     Clock::duration worst{};
     Clock::duration worstStart{};
     Clock::duration worstLater{};
+    std::vector<Clock::duration> starts;
+    std::vector<Clock::duration> dearestLater;
     double grains = 0.0;
     for ([[maybe_unused]] const auto iteration : state)
     {
         state.PauseTiming();
         PlayedBoard board(LargeBoard(static_cast<int>(state.range(0))));
         state.ResumeTiming();
+        Clock::duration dearestLaterOfRun{};
         Clock::time_point start = Clock::now();
         board.session.TryStartVacuum(0, VacuumSeconds);
         state.SetComplexityN(board.session.Pellets().Count());
@@ -108,14 +123,21 @@ void VacuumOfAWholeColour(benchmark::State& state)
             worst = std::max(worst, step);
             Clock::duration& worstOfItsKind = isFirst ? worstStart : worstLater;
             worstOfItsKind = std::max(worstOfItsKind, step);
+            if (isFirst)
+                starts.push_back(step);
+            else
+                dearestLaterOfRun = std::max(dearestLaterOfRun, step);
             if (board.session.State().HasEnded())
                 break;
             start = Clock::now();
         }
+        dearestLater.push_back(dearestLaterOfRun);
     }
     state.counters["worst_step_ms"] = Milliseconds(worst);
     state.counters["start_step_ms"] = Milliseconds(worstStart);
     state.counters["later_step_ms"] = Milliseconds(worstLater);
+    state.counters["start_step_median_ms"] = Milliseconds(Median(starts));
+    state.counters["later_step_median_ms"] = Milliseconds(Median(dearestLater));
     state.counters["grains"] = {grains, benchmark::Counter::kAvgIterations};
 }
 
