@@ -18,6 +18,8 @@ namespace
 constexpr double LongestHold = 20.0;
 /// Long enough for a physics step to see the pointer where it is.
 constexpr int SettleFrames = 3;
+/// While frames keep to the wall clock, a late frame is not drawn, but the window still shows a few a second.
+constexpr int LongestDrawingGap = 15;
 
 int FramesIn(double seconds)
 {
@@ -52,17 +54,31 @@ void Driver::Step(int frames)
     {
         Network::WaitUntilIdle(LongestHold);
         FrameLoop::Step(FrameSeconds);
-        if (_isOnScreen)
+        if (_wallClockStart)
+            ++_framesSinceWallClockStart;
+        if (_isOnScreen && !SkipsDrawing())
             Draw();
         if (_wallClockStart)
-        {
-            ++_framesSinceWallClockStart;
-            const auto due =
-                *_wallClockStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                       std::chrono::duration<double>(_framesSinceWallClockStart * FrameSeconds));
-            std::this_thread::sleep_until(due);
-        }
+            std::this_thread::sleep_until(WallClockDue());
     }
+}
+
+std::chrono::steady_clock::time_point Driver::WallClockDue() const
+{
+    return *_wallClockStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                  std::chrono::duration<double>(_framesSinceWallClockStart * FrameSeconds));
+}
+
+bool Driver::SkipsDrawing()
+{
+    // A window on a busy machine drops the frames it has no time for, so that the game keeps to the wall clock.
+    if (!_wallClockStart || std::chrono::steady_clock::now() < WallClockDue() ||
+        ++_framesSkippedInARow > LongestDrawingGap)
+    {
+        _framesSkippedInARow = 0;
+        return false;
+    }
+    return true;
 }
 
 void Driver::KeepToWallClock()
@@ -159,6 +175,9 @@ void Driver::Screenshot(const std::string& name)
 {
     const std::filesystem::path file = std::filesystem::absolute(_outputFolder / name);
     Files::CreateFolders(file.parent_path());
+    // The window shows the frame too, in case it was one left out: the display may be captured beside the file.
+    if (_isOnScreen)
+        Draw();
     Files::Write(file, OpenWindow().Capture().EncodePng());
 }
 } // namespace Pourwell::Drive

@@ -69,6 +69,10 @@ public:
 
 private:
     Window& OpenWindow();
+    /// When the frame last stepped is due on the wall clock.
+    std::chrono::steady_clock::time_point WallClockDue() const;
+    /// Whether the window leaves out the frame last stepped.
+    bool SkipsDrawing();
 
     Desktop::DesktopGame& _game;
     std::filesystem::path _outputFolder;
@@ -84,5 +88,6 @@ private:
     /// While frames keep to the wall clock: when that began, and the frames stepped since.
     std::optional<std::chrono::steady_clock::time_point> _wallClockStart;
     std::int64_t _framesSinceWallClockStart = 0;
+    int _framesSkippedInARow = 0;
 };
 } // namespace Pourwell::Drive
