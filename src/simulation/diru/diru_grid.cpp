@@ -263,38 +263,61 @@ int DiruGrid::Collect(ColorType color, int minX, int maxX, int maxY, int maxRemo
 int DiruGrid::CollectFromBottom(ColorType color, int maxRemoves, std::vector<CellPos>& samples)
 {
     const int wanted = color == ColorType::None ? 0 : std::min(maxRemoves, CountOf(color));
+    if (wanted <= 0)
+        return 0;
     const uint8_t code = Grain::CodeOf(color);
+    // Written through a plain pointer, where a grain's store of a byte would otherwise make the list's end be read
+    // again for each grain.
+    const size_t firstSample = samples.size();
+    samples.resize(firstSample + static_cast<size_t>(wanted));
+    CellPos* const taken = samples.data() + firstSample;
     int removed = 0;
     for (int y = 0; y < Height() && removed < wanted; ++y)
     {
         const std::span<uint64_t> filledRow = _filled.Row(y);
+        const std::span<const uint64_t> openRow = _open.Row(y);
         for (size_t word = 0; word < filledRow.size() && removed < wanted; ++word)
         {
-            uint64_t taken = 0;
-            for (uint64_t grains = filledRow[word]; grains != 0 && removed < wanted; grains &= grains - 1)
-            {
-                const int bit = std::countr_zero(grains);
-                const int x = static_cast<int>(word) * GrainMask::WordBits + bit;
-                Grain& grain = _grains[IndexOf(x, y)];
-                if (grain.code != code)
-                    continue;
-                grain = {};
-                taken |= uint64_t{1} << bit;
-                --_grainsInRow[y];
-                if (IsOpen(x, y))
-                    ++_emptyInRow[y];
-                Freed(x, y);
-                samples.push_back({x, y});
-                ++removed;
-            }
-            filledRow[word] &= ~taken;
+            const int firstX = static_cast<int>(word) * GrainMask::WordBits;
+            const int before = removed;
+            const uint64_t takenBits = TakeFromWord(code, firstX, y, filledRow[word], wanted, taken, removed);
+            if (takenBits == 0)
+                continue;
+            filledRow[word] &= ~takenBits;
+            _grainsInRow[y] -= removed - before;
+            _emptyInRow[y] += std::popcount(takenBits & openRow[word]);
+            for (uint64_t freed = takenBits; freed != 0 && !_freeBoundsAreStale; freed &= freed - 1)
+                Freed(firstX + std::countr_zero(freed), y);
         }
     }
+    samples.resize(firstSample + static_cast<size_t>(removed));
     _countByCode[code] -= removed;
     _count -= removed;
     if (removed > 0)
         MarkChanged();
     return removed;
+}
+
+uint64_t DiruGrid::TakeFromWord(uint8_t code, int firstX, int y, uint64_t grains, int wanted, CellPos* taken,
+                                int& removed)
+{
+    // The grains of one row lie a column's stride apart.
+    Grain* const rowStart = &_grains[IndexOf(firstX, y)];
+    const ptrdiff_t stride = ColumnStride();
+    int count = removed;
+    uint64_t takenBits = 0;
+    for (; grains != 0 && count < wanted; grains &= grains - 1)
+    {
+        const int bit = std::countr_zero(grains);
+        Grain& grain = rowStart[bit * stride];
+        if (grain.code != code)
+            continue;
+        grain = {};
+        takenBits |= uint64_t{1} << bit;
+        taken[count++] = {firstX + bit, y};
+    }
+    removed = count;
+    return takenBits;
 }
 
 bool DiruGrid::IsRowEmpty(int y) const

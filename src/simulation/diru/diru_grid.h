@@ -116,6 +116,9 @@ private:
     size_t IndexOf(int x, int y) const { return static_cast<size_t>((x + 1) * ColumnStride() + y); }
     ptrdiff_t ColumnStride() const { return Height(); }
     bool IsRowEmpty(int y) const;
+    /// Of a collection from the bottom: empties the cells of one word of a row, from firstX on, that hold the grain
+    /// code, while fewer than wanted are removed, and writes their places from taken[removed] on. Returns their bits.
+    uint64_t TakeFromWord(uint8_t code, int firstX, int y, uint64_t grains, int wanted, CellPos* taken, int& removed);
     void MarkChanged();
     void CountRows();
     /// A cell may have become free.
