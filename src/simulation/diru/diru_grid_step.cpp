@@ -198,8 +198,17 @@ public:
     }
 
     /// Scans from both sides toward the centre column, so that heaps drift to the middle.
+    ///
+    /// A grain above an empty cell falls straight into it whatever the order of the visits, since no cell beside can
+    /// take it: a grain only slides off a place where it cannot fall. So the straight falls are made first, a word at a
+    /// time, and then only the cells still empty are visited in the scan's order, for the grains that rest beside them.
     void PullSettled(int centre)
     {
+        bool grainsRest = false;
+        for (int word = 0; word < _words; ++word)
+            grainsRest = FallStraight(word) || grainsRest;
+        if (!grainsRest)
+            return;
         for (int word = 0; word < _words; ++word)
             PullSettledWord<true>(word, ColumnsBelow(centre, word));
         for (int word = _words - 1; word >= 0; --word)
@@ -209,19 +218,31 @@ public:
     void PullStraight()
     {
         for (int word = 0; word < _words; ++word)
-        {
-            for (uint64_t cells = EmptyCells(word) & _filledAbove[word]; cells != 0;)
-            {
-                const int x = word * WordBits + TakeNextBit<true>(cells);
-                if ((_routes[x * _stride] & FromAbove) != 0)
-                    Move(x, x);
-            }
-        }
+            FallStraight(word);
     }
 
     static constexpr int DrawsPerCell = 2;
 
 private:
+    /// Every grain above an empty cell of the word falls into it. Returns whether a grain that could move is left above
+    /// the word: one that rests on a grain or beside a closed cell, and may slide.
+    bool FallStraight(int word)
+    {
+        const uint64_t movable = _filledAbove[word] & _openAbove[word];
+        const uint64_t falls = EmptyCells(word) & movable;
+        Grain* const cells = _cells + word * WordBits * _stride;
+        for (uint64_t bits = falls; bits != 0; bits &= bits - 1)
+        {
+            Grain* const cell = cells + std::countr_zero(bits) * _stride;
+            cell[0] = cell[1];
+            cell[1] = {};
+        }
+        _filled[word] |= falls;
+        _filledAbove[word] &= ~falls;
+        _moves += std::popcount(falls);
+        return movable != falls;
+    }
+
     static constexpr unsigned AllSources = FromLeft | FromAbove | FromRight;
 
     /// The grains above a word's cells that may move, as a window whose bit b + 1 is column b of the word; it holds the
