@@ -29,6 +29,26 @@ struct DiruCell
 class DiruGrid
 {
 public:
+    /// A cell in two bytes, as the grid keeps it. Code 0 is an empty cell; every other code is a colour. Equal cells
+    /// are equal grains.
+    struct Grain
+    {
+        static constexpr int CodeOffset = 2;
+        static constexpr int CodeCount = 256;
+
+        uint8_t code = 0;
+        int8_t shade = 0;
+
+        /// 0 for a value too far outside the colours to have a code.
+        static uint8_t CodeOf(ColorType color);
+        bool IsPresent() const { return code != 0; }
+        bool operator==(const Grain&) const = default;
+        DiruCell ToCell() const
+        {
+            return IsPresent() ? DiruCell{true, static_cast<ColorType>(code - CodeOffset), shade} : DiruCell{};
+        }
+    };
+
     /// Without a mask every cell is open.
     DiruGrid(int width, int height, const std::optional<GrainMask>& openMask, bool granularFlow, int seed,
              bool columnOnlyFlow);
@@ -53,6 +73,11 @@ public:
     bool InBounds(int x, int y) const { return _open.InBounds(x, y); }
     /// Empty outside the grid.
     DiruCell Get(int x, int y) const { return InBounds(x, y) ? _grains[IndexOf(x, y)].ToCell() : DiruCell{}; }
+    /// The cells of column x, which must lie in the grid, from row 0 up: for readers of many cells at once.
+    std::span<const Grain> ColumnCells(int x) const
+    {
+        return {_grains.data() + IndexOf(x, 0), static_cast<size_t>(Height())};
+    }
     bool IsOpen(int x, int y) const { return _open.Get(x, y); }
     bool IsStaticOpen(int x, int y) const { return _staticOpen.Get(x, y); }
     bool IsBlocked(int x, int y) const { return _blocked.Get(x, y); }
@@ -92,24 +117,6 @@ public:
 private:
     class RowPull;
     friend class DiruColumnFill;
-
-    /// A cell in two bytes. Code 0 is an empty cell; every other code is a colour.
-    struct Grain
-    {
-        static constexpr int CodeOffset = 2;
-        static constexpr int CodeCount = 256;
-
-        uint8_t code = 0;
-        int8_t shade = 0;
-
-        /// 0 for a value too far outside the colours to have a code.
-        static uint8_t CodeOf(ColorType color);
-        bool IsPresent() const { return code != 0; }
-        DiruCell ToCell() const
-        {
-            return IsPresent() ? DiruCell{true, static_cast<ColorType>(code - CodeOffset), shade} : DiruCell{};
-        }
-    };
 
     /// The cell arrays hold column after column, so that a grain and the cells it falls through lie together. A spare
     /// column at each side lets a step look at both diagonals of any cell.

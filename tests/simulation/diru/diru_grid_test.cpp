@@ -240,6 +240,27 @@ TEST(DiruGrid, CollectingFromTheBottomTakesWhatAWholeCollectionFacingDownTakes)
     }
 }
 
+// A reader of whole columns sees what Get gives, through spawns, removals and steps.
+TEST(DiruGrid, ItsColumnsHoldWhatEachCellHolds)
+{
+    SeededRandom random(7);
+    DiruGrid grid(6, 9, RandomMask(6, 9, 20, random), true, 3, false);
+    PlainDiruGrid plain(grid);
+    for (int round = 0; round < 40; ++round)
+    {
+        for (int change = 0; change < 8; ++change)
+            Disturb(grid, plain, random);
+        grid.Step();
+        for (int x = 0; x < grid.Width(); ++x)
+        {
+            const std::span<const DiruGrid::Grain> column = grid.ColumnCells(x);
+            ASSERT_EQ(std::ssize(column), grid.Height());
+            for (int y = 0; y < grid.Height(); ++y)
+                ASSERT_EQ(column[y].ToCell(), grid.Get(x, y)) << x << ", " << y << " in round " << round;
+        }
+    }
+}
+
 TEST(DiruGrid, SpawnsNearAColumnLeftBeforeRightUntilFull)
 {
     DiruGrid grid = OpenGrid(3, 1);
