@@ -157,13 +157,27 @@ std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing fac
 
 std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing facing, const TrailDraws& draws)
 {
-    const float lagged = path.progress - TrailLag * draws.lag;
+    const std::optional<TrailBasis> basis = TrailBasisOf(path);
+    return basis ? Trailing(path, facing, draws, *basis) : std::nullopt;
+}
+
+std::optional<TrailBasis> TrailBasisOf(const PelletPath& path)
+{
     const float fade = 1.0f - InverseLerp(TrailFadeFrom, 1.0f, path.progress);
-    if (IsTooShort(path.start, path.target) || lagged <= 0.0f || fade <= 0.0f)
+    if (IsTooShort(path.start, path.target) || fade <= 0.0f)
+        return {};
+    return TrailBasis{Sideways(path.start, path.target), fade};
+}
+
+std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing facing, const TrailDraws& draws,
+                                   const TrailBasis& basis)
+{
+    const float lagged = path.progress - TrailLag * draws.lag;
+    if (lagged <= 0.0f)
         return {};
     const float side = Signed(draws.side) * std::sin(Pi * lagged) * TrailSpread * path.grainSize;
-    return PelletQuad{NormalPosition(path, lagged, facing) + Sideways(path.start, path.target) * side,
-                      Lerp(TrailMinScale, 1.0f, draws.size) * NormalSize * path.grainSize * fade};
+    return PelletQuad{NormalPosition(path, lagged, facing) + basis.sideways * side,
+                      Lerp(TrailMinScale, 1.0f, draws.size) * NormalSize * path.grainSize * basis.fade};
 }
 
 TrailDraws TrailDrawsOf(CellPos seed)

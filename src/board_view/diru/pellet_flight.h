@@ -62,6 +62,13 @@ private:
     std::vector<Entry> _entries = std::vector<Entry>(Slots);
 };
 
+/// What the trailing grains of one grain share: the side to which they stray, and how far they have faded.
+struct TrailBasis
+{
+    Vec2 sideways;
+    float fade = 0.0f;
+};
+
 /// Where a grain is drawn in each style of flight.
 namespace PelletFlight
 {
@@ -80,6 +87,11 @@ PelletQuad Normal(const PelletPath& path, Core::FrameFacing facing);
 std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing facing);
 /// The same, with the draws of the path's seed made before.
 std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing facing, const TrailDraws& draws);
+/// Nothing when no trailing grain of the path shows, whatever its seed.
+std::optional<TrailBasis> TrailBasisOf(const PelletPath& path);
+/// The same as above for a path with that basis.
+std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing facing, const TrailDraws& draws,
+                                   const TrailBasis& basis);
 TrailDraws TrailDrawsOf(Core::CellPos seed);
 /// It trembles more as its delay runs out. Time is the game's.
 PelletQuad Waiting(const PelletPath& path, float delayRemaining, float time);

@@ -1,7 +1,5 @@
 #include "board_view/diru/pellet_mesh_builder.h"
 
-#include "board_view/diru/diru_palette.h"
-
 namespace Pourwell::View
 {
 using Core::CellPos;
@@ -61,24 +59,28 @@ void PelletMeshBuilder::Build(std::span<const Pellet> pellets, std::span<const P
     }
     const int budget = inVacuum ? MaxVisibleVacuumPellets : MaxVisibleMagnetPellets;
     const int stride = std::max(CeilDivide(focused, budget), 1);
-    const int trailingGrains = NormalDecorativeCount(CountOf(pellets) - claimed);
+    const int normal = CountOf(pellets) - claimed;
+    const int trailingGrains = NormalDecorativeCount(normal);
+    const int drawnPellets = CountOf(pellets) - focused + CeilDivide(focused, stride);
+    const int decorationRoom = _intake ? std::max(budget - drawnPellets, 0) : 0;
 
-    _mesh.Clear();
+    PelletQuadWriter quads(_mesh, _worldToLocal,
+                           static_cast<size_t>(drawnPellets + normal * trailingGrains + decorationRoom));
     int focusedSoFar = 0;
-    int drawn = 0;
     for (size_t index = 0; index < pellets.size(); ++index)
     {
         if (IsFocused(pellets[index], clocks[index]) && focusedSoFar++ % stride != 0)
             continue;
-        AddPellet(pellets[index], clocks[index], pellets[index].IsClaimed() ? 0 : trailingGrains);
-        ++drawn;
+        AddPellet(pellets[index], clocks[index], pellets[index].IsClaimed() ? 0 : trailingGrains, quads);
     }
 
+    int drawn = drawnPellets;
     for (size_t index = 0; index < pellets.size() && _intake && drawn < budget; ++index)
     {
         if (pellets[index].Reservation == PelletReservation::Vacuum)
-            drawn += AddVacuumDecorations(pellets[index], clocks[index], budget - drawn);
+            drawn += AddVacuumDecorations(pellets[index], clocks[index], budget - drawn, quads);
     }
+    quads.Finish();
 }
 
 PelletQuad PelletMeshBuilder::Place(const Pellet& pellet, const PelletClock& clock, const PelletPath& path) const
@@ -95,33 +97,48 @@ PelletQuad PelletMeshBuilder::Place(const Pellet& pellet, const PelletClock& clo
     return PelletFlight::Focused(path, pellet.MagnetCurveSign);
 }
 
-void PelletMeshBuilder::AddPellet(const Pellet& pellet, const PelletClock& clock, int trailingGrains)
+void PelletMeshBuilder::AddPellet(const Pellet& pellet, const PelletClock& clock, int trailingGrains,
+                                  PelletQuadWriter& quads)
 {
     const PelletPath path = _pathOf(pellet, clock);
-    const Color32 color = DiruPalette::Resolve(pellet.Color, pellet.Shade);
-    AddQuad(Place(pellet, clock, path), color);
-    for (int index = 1; index <= trailingGrains; ++index)
+    const Color32 color = _shades.Of(pellet.Color, pellet.Shade);
+    const PelletQuad quad = Place(pellet, clock, path);
+    quads.Add(quad.position, quad.size, color);
+    if (trailingGrains > 0)
+        AddTrailingGrains(path, pellet.Facing, trailingGrains, color, quads);
+}
+
+void PelletMeshBuilder::AddTrailingGrains(const PelletPath& path, Core::FrameFacing facing, int count, Color32 color,
+                                          PelletQuadWriter& quads)
+{
+    const std::optional<TrailBasis> basis = PelletFlight::TrailBasisOf(path);
+    if (!basis)
+        return;
+    for (int index = 1; index <= count; ++index)
     {
         const PelletPath trail = Reseeded(path, TrailSeedStep * index);
-        AddQuad(PelletFlight::Trailing(trail, pellet.Facing, TrailDrawsOf(trail.seed)), color);
+        AddQuad(PelletFlight::Trailing(trail, facing, TrailDrawsOf(trail.seed), *basis), color, quads);
     }
 }
 
-int PelletMeshBuilder::AddVacuumDecorations(const Pellet& pellet, const PelletClock& clock, int room)
+int PelletMeshBuilder::AddVacuumDecorations(const Pellet& pellet, const PelletClock& clock, int room,
+                                            PelletQuadWriter& quads)
 {
     const PelletPath path = _pathOf(pellet, clock);
     const VacuumBeat beat = PelletFlight::VacuumPhase(path.progress).beat;
-    const Color32 color = DiruPalette::Resolve(pellet.Color, pellet.Shade);
+    const Color32 color = _shades.Of(pellet.Color, pellet.Shade);
     int added = 0;
     if (beat == VacuumBeat::Gather)
     {
         for (int index = 0; index < GatherDecorations && added < room; ++index)
-            added += AddQuad(PelletFlight::GatherDecoration(Reseeded(path, GatherSeedStep * index), *_intake), color);
+            added +=
+                AddQuad(PelletFlight::GatherDecoration(Reseeded(path, GatherSeedStep * index), *_intake), color, quads);
     }
     else if (beat == VacuumBeat::Scatter)
     {
         for (int index = 1; index <= ScatterDecorations && added < room; ++index)
-            added += AddQuad(PelletFlight::ScatterDecoration(Reseeded(path, TrailSeedStep * index), *_intake), color);
+            added +=
+                AddQuad(PelletFlight::ScatterDecoration(Reseeded(path, TrailSeedStep * index), *_intake), color, quads);
     }
     return added;
 }
@@ -131,15 +148,21 @@ TrailDraws PelletMeshBuilder::TrailDrawsOf(CellPos seed) const
     return _trailDraws ? _trailDraws->Of(seed) : PelletFlight::TrailDrawsOf(seed);
 }
 
-bool PelletMeshBuilder::AddQuad(const std::optional<PelletQuad>& quad, Color32 color)
+bool PelletMeshBuilder::AddQuad(const std::optional<PelletQuad>& quad, Color32 color, PelletQuadWriter& quads)
 {
     if (!quad)
         return false;
-    const Vec2 center = _worldToLocal.MapPoint(quad->position);
-    const Vec2 right = _worldToLocal.xAxis * (quad->size / 2.0f);
-    const Vec2 up = _worldToLocal.yAxis * (quad->size / 2.0f);
-    _mesh.AddQuad({center - right - up, {}, color}, {center - right + up, {}, color}, {center + right + up, {}, color},
-                  {center + right - up, {}, color});
+    quads.Add(quad->position, quad->size, color);
     return true;
+}
+
+Color32 PelletMeshBuilder::ShadeLookup::Of(Core::ColorType type, int8_t shade)
+{
+    if (type != _type)
+    {
+        _type = type;
+        _shades = DiruPalette::Shades(type);
+    }
+    return _shades[DiruPalette::ShadeIndex(shade)];
 }
 } // namespace Pourwell::View

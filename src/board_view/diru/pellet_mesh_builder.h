@@ -1,6 +1,8 @@
 #pragma once
 
+#include "board_view/diru/diru_palette.h"
 #include "board_view/diru/pellet_flight.h"
+#include "board_view/diru/pellet_quad_writer.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/affine.h"
 #include "simulation/items/pellet.h"
@@ -28,11 +30,26 @@ public:
     static int NormalDecorativeCount(int normalPellets);
 
 private:
+    /// Grains launched together share a colour: the shades of the last one met stay at hand.
+    class ShadeLookup
+    {
+    public:
+        Color32 Of(Core::ColorType type, int8_t shade);
+
+    private:
+        Core::ColorType _type = Core::ColorType::None;
+        std::span<const Color32, DiruPalette::ShadeCount> _shades = DiruPalette::Shades(Core::ColorType::None);
+    };
+
     PelletQuad Place(const Core::Pellet& pellet, const Core::PelletClock& clock, const PelletPath& path) const;
-    void AddPellet(const Core::Pellet& pellet, const Core::PelletClock& clock, int trailingGrains);
+    void AddPellet(const Core::Pellet& pellet, const Core::PelletClock& clock, int trailingGrains,
+                   PelletQuadWriter& quads);
+    void AddTrailingGrains(const PelletPath& path, Core::FrameFacing facing, int count, Color32 color,
+                           PelletQuadWriter& quads);
     /// Returns how many it has added.
-    int AddVacuumDecorations(const Core::Pellet& pellet, const Core::PelletClock& clock, int room);
-    bool AddQuad(const std::optional<PelletQuad>& quad, Color32 color);
+    int AddVacuumDecorations(const Core::Pellet& pellet, const Core::PelletClock& clock, int room,
+                             PelletQuadWriter& quads);
+    static bool AddQuad(const std::optional<PelletQuad>& quad, Color32 color, PelletQuadWriter& quads);
     TrailDraws TrailDrawsOf(Core::CellPos seed) const;
 
     Mesh& _mesh;
@@ -41,5 +58,6 @@ private:
     std::optional<Vec2> _intake;
     float _time;
     TrailDrawCache* _trailDraws;
+    ShadeLookup _shades;
 };
 } // namespace Pourwell::View

@@ -90,6 +90,44 @@ TEST(PelletMeshTest, CrowdsStayWithinTheirBudgets)
     EXPECT_EQ(Draw(focused, 400).size(), 400u);
     EXPECT_EQ(Draw(Flying(PelletReservation::Vacuum, 0.4f), 1000, Intake).size(), 1200u);
 }
+// One mesh drawn frame after frame, its crowd growing and shrinking, holds what a new mesh would hold in each frame.
+TEST(PelletMeshTest, AMeshKeptFromFrameToFrameHoldsWhatANewOneWould)
+{
+    const auto pathOf = [](const Pellet& of, const PelletClock& clock) {
+        return PelletPath{Start, Target, clock.Progress, GrainSize, of.Start};
+    };
+    const auto build = [&](Mesh& mesh, size_t count, float progress) {
+        FlyingPellet flying = Flying(PelletReservation::None, progress);
+        std::vector<Pellet> pellets(count, flying.pellet);
+        for (size_t index = 0; index < count; ++index)
+            pellets[index].Start = {static_cast<int>(index), 3};
+        PelletMeshBuilder(mesh, Affine::From({1.0f, -2.0f}, 0.0f, {2.0f, 2.0f}), pathOf, {}, 0.0f)
+            .Build(pellets, std::vector(count, flying.clock));
+    };
+
+    Mesh kept;
+    for (const auto& [count, progress] : {std::pair{5u, 0.5f}, {2u, 0.3f}, {9u, 0.6f}, {0u, 0.5f}, {4u, 0.95f}})
+    {
+        Mesh fresh;
+        build(kept, count, progress);
+        build(fresh, count, progress);
+        Mesh squares;
+        for (size_t quad = 0; quad < fresh.vertices.size() / 4; ++quad)
+            squares.AddQuad({}, {}, {}, {});
+        ASSERT_EQ(fresh.indices, squares.indices) << count;
+        ASSERT_EQ(kept.indices, fresh.indices) << count;
+        ASSERT_EQ(kept.vertices.size(), fresh.vertices.size()) << count;
+        for (size_t index = 0; index < kept.vertices.size(); ++index)
+        {
+            const Vertex& vertex = kept.vertices[index];
+            const Vertex& expected = fresh.vertices[index];
+            ASSERT_EQ(std::tie(vertex.position, vertex.uv, vertex.color, vertex.data),
+                      std::tie(expected.position, expected.uv, expected.color, expected.data))
+                << count << " pellets, vertex " << index;
+        }
+    }
+}
+
 // More seeds than the cache has room for, each seen twice: what it gives back is always what the seed draws.
 TEST(PelletMeshTest, TheCacheOfTrailDrawsGivesWhatEachSeedDraws)
 {

@@ -1,0 +1,35 @@
+#include "board_view/diru/pellet_quad_writer.h"
+
+namespace Pourwell::View
+{
+PelletQuadWriter::PelletQuadWriter(Mesh& mesh, const Affine& worldToLocal, size_t maxQuads)
+    : _mesh(mesh), _worldToLocal(worldToLocal), _capacity(maxQuads)
+{
+    _mesh.vertices.resize(_capacity * VerticesPerQuad);
+}
+
+void PelletQuadWriter::Finish()
+{
+    _mesh.vertices.resize(_count * VerticesPerQuad);
+    const size_t trianglesFor = _mesh.indices.size() / IndicesPerQuad;
+    _mesh.indices.resize(_count * IndicesPerQuad);
+    if (trianglesFor < _count)
+        WriteTriangles(trianglesFor, _count);
+}
+
+void PelletQuadWriter::WriteTriangles(size_t fromQuad, size_t toQuad)
+{
+    for (size_t quad = fromQuad; quad < toQuad; ++quad)
+    {
+        const auto first = static_cast<std::uint32_t>(quad * VerticesPerQuad);
+        const std::span<std::uint32_t, IndicesPerQuad> indices(_mesh.indices.data() + quad * IndicesPerQuad,
+                                                               IndicesPerQuad);
+        indices[0] = first;
+        indices[1] = first + 1;
+        indices[2] = first + 2;
+        indices[3] = first + 2;
+        indices[4] = first + 3;
+        indices[5] = first;
+    }
+}
+} // namespace Pourwell::View

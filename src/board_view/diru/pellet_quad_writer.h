@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+#include "engine/scene/affine.h"
+
+namespace Pourwell::View
+{
+/// Writes one frame's squares of grains into a mesh that keeps its vertices and triangles from frame to frame: a
+/// square costs only its four corners, and nothing is allocated once the mesh has grown.
+class PelletQuadWriter
+{
+public:
+    static constexpr int VerticesPerQuad = 4;
+    static constexpr int IndicesPerQuad = 6;
+
+    /// Makes room for up to maxQuads squares; the mesh's old squares are written over.
+    PelletQuadWriter(Mesh& mesh, const Affine& worldToLocal, size_t maxQuads);
+
+    /// An upright square of that side, centred on the point of the world. Inline, for it is written some thousands of
+    /// times a frame.
+    void Add(Vec2 worldPosition, float size, Color32 color)
+    {
+        if (_count == _capacity)
+            throw InvalidOperationError("more squares of grains than the writer has room for");
+        const Vec2 center = _worldToLocal.MapPoint(worldPosition);
+        const Vec2 right = _worldToLocal.xAxis * (size / 2.0f);
+        const Vec2 up = _worldToLocal.yAxis * (size / 2.0f);
+        Vertex* corners = _mesh.vertices.data() + _count * VerticesPerQuad;
+        corners[0] = {center - right - up, {}, color};
+        corners[1] = {center - right + up, {}, color};
+        corners[2] = {center + right + up, {}, color};
+        corners[3] = {center + right - up, {}, color};
+        ++_count;
+    }
+    size_t Count() const { return _count; }
+    /// Leaves the mesh with just the squares written.
+    void Finish();
+
+private:
+    /// Each square is two triangles around its corners, as Mesh::AddQuad makes them.
+    void WriteTriangles(size_t fromQuad, size_t toQuad);
+
+    Mesh& _mesh;
+    Affine _worldToLocal;
+    size_t _capacity;
+    size_t _count = 0;
+};
+} // namespace Pourwell::View
