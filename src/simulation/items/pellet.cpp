@@ -1,27 +1,78 @@
 #include "simulation/items/pellet.h"
 
+#include "base/errors.h"
+#include "base/format.h"
+
+#include <array>
 #include <mutex>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace Pourwell::Core
 {
 namespace
 {
-/// Never freed: a pellet may be destroyed by another static's destructor.
-const std::string& Kept(const std::string& text)
+/// The texts of the source ids, in numbered slots that never move, so that a text is read without a lock: the number
+/// that reaches a reader was handed out after its text was written.
+class KeptTexts
 {
-    static std::mutex guard;
-    static auto& texts = *new std::unordered_set<std::string>();
-    const std::scoped_lock lock(guard);
-    return *texts.insert(text).first;
-}
+public:
+    static KeptTexts& Instance()
+    {
+        // Never freed: a pellet may be read by another static's destructor.
+        static auto& texts = *new KeptTexts();
+        return texts;
+    }
+
+    uint32_t NumberOf(const std::string& text)
+    {
+        const std::scoped_lock lock(_guard);
+        const auto [kept, isNew] = _numbers.try_emplace(text, _count);
+        if (!isNew)
+            return kept->second;
+        if (_count >= MaxTexts)
+            throw InvalidOperationError("Too many distinct pellet source ids.");
+        const uint32_t number = _count++;
+        std::string*& chunk = _chunks[number / ChunkSize];
+        if (!chunk)
+            chunk = new std::string[ChunkSize];
+        chunk[number % ChunkSize] = text;
+        return number;
+    }
+
+    const std::string& TextOf(uint32_t number) const
+    {
+        if (number == 0)
+            return _empty;
+        return _chunks[number / ChunkSize][number % ChunkSize];
+    }
+
+private:
+    static constexpr uint32_t ChunkSize = 1024;
+    static constexpr uint32_t ChunkCount = 4096;
+    static constexpr uint32_t MaxTexts = ChunkSize * ChunkCount;
+
+    std::mutex _guard;
+    std::unordered_map<std::string, uint32_t> _numbers;
+    std::array<std::string*, ChunkCount> _chunks{};
+    /// 0 stands for the empty text.
+    uint32_t _count = 1;
+    const std::string _empty;
+};
 } // namespace
 
-const std::string SourceId::NoText;
-
-SourceId::SourceId(const std::string& text) : _text(text.empty() ? &NoText : &Kept(text)) {}
+SourceId::SourceId(const std::string& text) : _number(text.empty() ? 0 : KeptTexts::Instance().NumberOf(text)) {}
 
 SourceId::SourceId(const char* text) : SourceId(std::string(text)) {}
+
+const std::string& SourceId::Text() const
+{
+    return KeptTexts::Instance().TextOf(_number);
+}
+
+void PelletCell::ThrowOutOfRange(int value)
+{
+    throw RangeError(Format("A pellet cannot start at the grain coordinate {0}.", value));
+}
 
 PelletClock PelletTiming::ApplyTo(Pellet& pellet) const
 {
@@ -43,11 +94,11 @@ PelletTiming PelletLaunchScheduler::Compute(int index, int total, float totalDur
     return {delay, arrival - delay, static_cast<int8_t>(index % BendPeriod == 0 ? -1 : 1)};
 }
 
-void DrawPelletShades(SeededDraws& random, std::span<int8_t> shades)
+void DrawPelletShades(SeededDraws& random, std::span<Pellet> pellets)
 {
-    random.InRun([shades](SeededDraws::Run& run) {
-        for (int8_t& shade : shades)
-            shade = DrawPelletShade(run);
+    random.InRun([pellets](SeededDraws::Run& run) {
+        for (Pellet& pellet : pellets)
+            pellet.Shade = DrawPelletShade(run);
     });
 }
 } // namespace Pourwell::Core

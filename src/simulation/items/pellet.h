@@ -5,13 +5,14 @@
 #include "levels/model/cell_pos.h"
 #include "levels/model/color_type.h"
 
+#include <limits>
 #include <span>
 #include <string>
 
 namespace Pourwell::Core
 {
 /// Who has claimed a pellet: nobody, a focused fill, or the vacuum.
-POURWELL_ENUM(PelletReservation, None, Magnet, Vacuum);
+POURWELL_SIZED_ENUM(PelletReservation, uint8_t, None, Magnet, Vacuum);
 
 /// Where a pellet is on its way: all that a step changes. The pellet system keeps these apart from what the pellets
 /// carry, so that a step reads only a small record for each pellet in flight.
@@ -25,8 +26,8 @@ struct PelletClock
     bool IsWaiting() const { return StartDelayRemaining > 0.0f; }
 };
 
-/// An art's or a pipe's id as a pellet carries it. Each text is kept once, for the life of the program, so that a
-/// pellet holds a pointer: a vacuum launches more than a hundred thousand of them in one step.
+/// An art's or a pipe's id as a pellet carries it. Each text is kept once, for the life of the program, and numbered,
+/// so that a pellet holds the number: a vacuum launches more than a hundred thousand of them in one step.
 class SourceId
 {
 public:
@@ -35,18 +36,42 @@ public:
     SourceId(const std::string& text); // NOLINT(google-explicit-constructor)
     SourceId(const char* text);        // NOLINT(google-explicit-constructor)
 
-    const std::string& Text() const { return *_text; }
-    operator const std::string&() const { return *_text; } // NOLINT(google-explicit-constructor)
-    bool empty() const { return _text->empty(); }
+    const std::string& Text() const;
+    operator const std::string&() const { return Text(); } // NOLINT(google-explicit-constructor)
+    bool empty() const { return _number == 0; }
 
     /// Equal texts are one text.
-    bool operator==(const SourceId& other) const { return _text == other._text; }
-    bool operator==(const std::string& other) const { return *_text == other; }
+    bool operator==(const SourceId& other) const { return _number == other._number; }
+    bool operator==(const std::string& other) const { return Text() == other; }
 
 private:
-    const std::string* _text = &NoText;
+    /// 0 for the empty text.
+    uint32_t _number = 0;
+};
 
-    static const std::string NoText;
+/// The grain cell where a pellet's flight began, in two bytes a coordinate: a grid is far smaller than that.
+struct PelletCell
+{
+    int16_t x = 0;
+    int16_t y = 0;
+
+    PelletCell() = default;
+    /// Throws RangeError for a coordinate that two bytes cannot hold.
+    PelletCell(int cellX, int cellY) : x(Coordinate(cellX)), y(Coordinate(cellY)) {}
+    /// Implicit, as the cell it stands for.
+    PelletCell(CellPos cell) : PelletCell(cell.x, cell.y) {} // NOLINT(google-explicit-constructor)
+
+    operator CellPos() const { return {x, y}; } // NOLINT(google-explicit-constructor)
+    bool operator==(const PelletCell&) const = default;
+
+private:
+    static int16_t Coordinate(int value)
+    {
+        if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
+            ThrowOutOfRange(value);
+        return static_cast<int16_t>(value);
+    }
+    [[noreturn]] static void ThrowOutOfRange(int value);
 };
 
 /// A grain on its way from a frame or a pipe to a container: what it carries, and where it goes.
@@ -56,7 +81,7 @@ struct Pellet
     /// Empty for a frame's grain.
     SourceId SourcePipeId;
     /// In the source's grid.
-    CellPos Start;
+    PelletCell Start;
     int TargetContainerId = 0;
     ColorType Color = ColorType::None;
     int8_t Shade = 0;
@@ -72,6 +97,8 @@ struct Pellet
 
     bool IsClaimed() const { return Reservation != PelletReservation::None; }
 };
+// A vacuum writes one for each grain that it takes, and its start must not be slowed by more.
+static_assert(sizeof(Pellet) <= 32);
 
 struct PelletTiming
 {
@@ -98,6 +125,6 @@ inline int8_t DrawPelletShade(Random& random)
     constexpr int MaxShade = 6;
     return static_cast<int8_t>(random.Next(0, ShadedOneIn) != 0 ? 0 : random.Next(-MaxShade, MaxShade + 1));
 }
-/// The shades of grains launched together, the same as DrawPelletShade would give one after another.
-void DrawPelletShades(SeededDraws& random, std::span<int8_t> shades);
+/// Shades the pellets of a launch, as DrawPelletShade would one after another.
+void DrawPelletShades(SeededDraws& random, std::span<Pellet> pellets);
 } // namespace Pourwell::Core

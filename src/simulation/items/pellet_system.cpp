@@ -49,6 +49,28 @@ void PelletSystem::Spawn(Pellet pellet, PelletTiming timing)
     _pellets.push_back(std::move(pellet));
 }
 
+std::span<Pellet> PelletSystem::SpawnMany(int count, const Pellet& pellet, PelletTiming timing)
+{
+    count = std::max(count, 0);
+    timing.startDelaySeconds = std::max(0.0f, timing.startDelaySeconds);
+    Pellet first = pellet;
+    const PelletClock clock = timing.ApplyTo(first);
+    int& pending = Pending(first.TargetContainerId);
+    const size_t begin = _pellets.size();
+    _clocks.insert(_clocks.end(), static_cast<size_t>(count), clock);
+    try
+    {
+        _pellets.insert(_pellets.end(), static_cast<size_t>(count), first);
+    }
+    catch (...)
+    {
+        _clocks.resize(begin);
+        throw;
+    }
+    pending += count;
+    return std::span(_pellets).subspan(begin);
+}
+
 void PelletSystem::ReserveMore(int count)
 {
     const size_t wanted = _pellets.size() + static_cast<size_t>(std::max(count, 0));

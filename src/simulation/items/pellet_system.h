@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/scope_exit.h"
 #include "simulation/containers/container_registry.h"
 #include "simulation/frames/frame_diru_source.h"
 #include "simulation/items/pellet.h"
@@ -33,9 +32,9 @@ public:
 
     /// A negative start delay counts as none.
     void Spawn(Pellet pellet, PelletTiming timing);
-    /// Spawns count pellets to one container with one timing, as many calls of Spawn would: make(k) gives the k-th.
-    template <typename Make>
-    void SpawnMany(int count, int targetContainerId, PelletTiming timing, Make make);
+    /// Spawns count copies of a pellet with one timing, as many calls of Spawn would, and returns them, so that the
+    /// caller sets what differs between them before anything else changes the list.
+    std::span<Pellet> SpawnMany(int count, const Pellet& pellet, PelletTiming timing);
     /// Makes room for that many more pellets, so that a large launch copies the list once.
     void ReserveMore(int count);
     /// Arrivals of one step come in reverse launch order. What cannot be delivered is returned.
@@ -84,21 +83,4 @@ private:
     std::vector<bool> _vanished;
 };
 
-template <typename Make>
-void PelletSystem::SpawnMany(int count, int targetContainerId, PelletTiming timing, Make make)
-{
-    timing.startDelaySeconds = std::max(0.0f, timing.startDelaySeconds);
-    Pellet first;
-    const PelletClock clock = timing.ApplyTo(first);
-    // The clocks are laid down in one go; should make throw, those of the pellets it did not make are taken back.
-    _clocks.insert(_clocks.end(), static_cast<size_t>(std::max(count, 0)), clock);
-    const ScopeExit keepClocksInStep([this] { _clocks.resize(_pellets.size()); });
-    for (int index = 0; index < count; ++index)
-    {
-        Pellet& pellet = _pellets.emplace_back(make(index));
-        pellet.TargetContainerId = targetContainerId;
-        pellet.MagnetCurveSign = first.MagnetCurveSign;
-    }
-    Pending(targetContainerId) += std::max(count, 0);
-}
 } // namespace Pourwell::Core

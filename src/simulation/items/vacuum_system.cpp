@@ -131,25 +131,26 @@ void VacuumSystem::NameSources()
 
 void VacuumSystem::Launch(int firstGrain, int count, const ContainerModel& target, float seconds)
 {
+    const std::span<Pellet> launched = _pellets.SpawnMany(
+        count,
+        {.TargetContainerId = target.Id(), .Color = target.CurrentColor(), .Reservation = PelletReservation::Vacuum},
+        {.flightSeconds = seconds});
     const int lanes = target.Interior().Width();
-    const ColorType color = target.CurrentColor();
-    auto source = std::ranges::upper_bound(_launchSources, firstGrain, {}, &LaunchSource::End);
-    _shades.resize(static_cast<size_t>(std::max(count, 0)));
-    DrawPelletShades(_rng, _shades);
     int lane = 0;
-    _pellets.SpawnMany(count, target.Id(), {.flightSeconds = seconds}, [&](int index) {
-        const int grain = firstGrain + index;
-        while (grain >= source->End)
-            ++source;
-        const Pellet pellet{.SourceArtId = source->ArtId,
-                            .SourcePipeId = source->PipeId,
-                            .Start = _sourceSamples[grain],
-                            .Color = color,
-                            .Shade = _shades[static_cast<size_t>(index)],
-                            .Reservation = PelletReservation::Vacuum,
-                            .Lane = lane};
-        lane = lane + 1 == lanes ? 0 : lane + 1;
-        return pellet;
-    });
+    int index = 0;
+    for (auto source = std::ranges::upper_bound(_launchSources, firstGrain, {}, &LaunchSource::End);
+         index < CountOf(launched); ++source)
+    {
+        for (const int end = std::min(CountOf(launched), source->End - firstGrain); index < end; ++index)
+        {
+            Pellet& pellet = launched[static_cast<size_t>(index)];
+            pellet.SourceArtId = source->ArtId;
+            pellet.SourcePipeId = source->PipeId;
+            pellet.Start = _sourceSamples[static_cast<size_t>(firstGrain + index)];
+            pellet.Lane = lane;
+            lane = lane + 1 == lanes ? 0 : lane + 1;
+        }
+    }
+    DrawPelletShades(_rng, launched);
 }
 } // namespace Pourwell::Core

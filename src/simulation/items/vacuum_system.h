@@ -71,8 +71,6 @@ private:
     std::vector<CellPos> _sourceSamples;
     std::vector<FrameSourceRun> _sourceRuns;
     std::vector<LaunchSource> _launchSources;
-    /// Of the grains of one launch.
-    std::vector<int8_t> _shades;
     int _lastFrameLaunchCount = 0;
 };
 } // namespace Pourwell::Core

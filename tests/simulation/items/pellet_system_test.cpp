@@ -152,6 +152,25 @@ TEST_F(PelletSystemTest, RunsOfOneContainerLandTogetherAndWhatTheyLeaveLandsOneB
     EXPECT_EQ(returned, (std::vector{2}));
     EXPECT_EQ(withRuns.PendingFor(0), 0);
 }
+TEST(PelletSource, AnIdStandsForItsTextAndEqualTextsAreOneId)
+{
+    const SourceId art("art-7");
+    EXPECT_EQ(art.Text(), "art-7");
+    EXPECT_EQ(art, SourceId(std::string("art-7")));
+    EXPECT_FALSE(art == SourceId("art-8"));
+    EXPECT_TRUE(SourceId("").empty());
+    EXPECT_EQ(SourceId(""), SourceId());
+    EXPECT_EQ(SourceId().Text(), "");
+}
+
+TEST(PelletSource, AStartCellKeepsItsCoordinatesOrRefusesThoseItCannotHold)
+{
+    const PelletCell cell(CellPos{-3, 32767});
+    EXPECT_EQ(CellPos(cell), (CellPos{-3, 32767}));
+    EXPECT_THROW(PelletCell(32768, 0), RangeError);
+    EXPECT_THROW(PelletCell(0, -32769), RangeError);
+}
+
 TEST(PelletShades, ALaunchsShadesAreThoseDrawnOneByOneAndTheDrawsGoOnFromThere)
 {
     constexpr int Seed = 20260101;
@@ -159,10 +178,10 @@ TEST(PelletShades, ALaunchsShadesAreThoseDrawnOneByOneAndTheDrawsGoOnFromThere)
     SeededDraws batched(Seed);
     for (const int count : {0, 1, 1000, 7})
     {
-        std::vector<int8_t> shades(static_cast<size_t>(count));
-        DrawPelletShades(batched, shades);
+        std::vector<Pellet> pellets(static_cast<size_t>(count));
+        DrawPelletShades(batched, pellets);
         for (int index = 0; index < count; ++index)
-            ASSERT_EQ(shades[static_cast<size_t>(index)], DrawPelletShade(oneByOne)) << count << " at " << index;
+            ASSERT_EQ(pellets[static_cast<size_t>(index)].Shade, DrawPelletShade(oneByOne)) << count << " at " << index;
     }
     EXPECT_EQ(batched.Next(), oneByOne.Next());
 }
