@@ -134,14 +134,18 @@ int GameSession::OnPelletRunArrive(std::span<const Pellet> landing)
     const int id = container->Id();
     const ColorType color = container->CurrentColor();
     const auto room = static_cast<size_t>(std::min(container->QuietRoom(), CountOf(landing)));
-    _arrivingGrains.clear();
-    _arrivingGrains.reserve(room);
-    for (auto pellet = landing.rbegin(); pellet != landing.rend() && _arrivingGrains.size() < room; ++pellet)
+    // Written through a plain pointer, where a shade's store of a byte would otherwise make the list's end be read
+    // again for each grain.
+    _arrivingGrains.resize(room);
+    ArrivingGrain* const arriving = _arrivingGrains.data();
+    size_t count = 0;
+    for (auto pellet = landing.rbegin(); pellet != landing.rend() && count < room; ++pellet)
     {
         if (pellet->TargetContainerId != id || pellet->Color != color)
             break;
-        _arrivingGrains.push_back({EntryOf(*pellet), pellet->Lane, pellet->Shade});
+        arriving[count++] = {EntryOf(*pellet), pellet->Lane, pellet->Shade};
     }
+    _arrivingGrains.resize(count);
     const int received = container->ReceiveQuietly(_arrivingGrains);
     _receivedThisStep += received;
     return received;
