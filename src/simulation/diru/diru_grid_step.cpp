@@ -26,6 +26,7 @@ constexpr unsigned FromLeft = 1;
 constexpr unsigned FromAbove = 2;
 constexpr unsigned FromRight = 4;
 constexpr unsigned SourceSets = 8;
+constexpr unsigned AllSources = FromLeft | FromAbove | FromRight;
 
 /// The column offset of the source that wins among a non-empty set.
 constexpr int ChooseSource(unsigned sources, bool rightFirst, bool diagonalsFirst)
@@ -48,13 +49,14 @@ constexpr unsigned ChoiceIndex(unsigned sources, bool rightFirst, bool diagonals
 }
 
 /// Per choice, the column offset of the source plus one: the bit of the source in a window whose bit 0 is the column
-/// left of the cell.
+/// left of the cell. A cell without a source has the bit of the cell straight above, which is clear then.
 constexpr auto SourceWindowBits = [] {
     std::array<uint8_t, ChoiceCount> bits{};
     for (const bool rightFirst : {false, true})
     {
         for (const bool diagonalsFirst : {false, true})
         {
+            bits[ChoiceIndex(0, rightFirst, diagonalsFirst)] = 1;
             for (unsigned sources = 1; sources < SourceSets; ++sources)
                 bits[ChoiceIndex(sources, rightFirst, diagonalsFirst)] =
                     static_cast<uint8_t>(ChooseSource(sources, rightFirst, diagonalsFirst) + 1);
@@ -163,11 +165,12 @@ struct GranularChoices
         : diagonalsFirstBelow(FloatDrawsBelow(sideStealChance))
     {
         for (unsigned choice = 0; choice < ChoiceCount; ++choice)
-            sourceSteps[choice] = (SourceWindowBits[choice] - 1) * columnStride + 1;
+            sourceSteps[choice] = (choice & AllSources) == 0 ? 0 : (SourceWindowBits[choice] - 1) * columnStride + 1;
     }
 
     uint32_t diagonalsFirstBelow;
-    /// Per choice, the distance from the pulling cell to its source in the cell arrays.
+    /// Per choice, the distance from the pulling cell to its source in the cell arrays. A cell without a source moves
+    /// itself, empty, onto itself: that changes nothing, so that the loops need no branch for it.
     std::array<ptrdiff_t, ChoiceCount> sourceSteps{};
 };
 
@@ -243,8 +246,6 @@ private:
         return movable != falls;
     }
 
-    static constexpr unsigned AllSources = FromLeft | FromAbove | FromRight;
-
     /// The grains above a word's cells that may move, as a window whose bit b + 1 is column b of the word; it holds the
     /// three sources of the cells below WindowColumns. Open when every cell of the row above in the word's columns, and
     /// the column left of the word, is open: then no corner closes a diagonal.
@@ -267,11 +268,15 @@ private:
 
     uint64_t EmptyCells(int word) const { return _open[word] & ~_filled[word]; }
 
+    /// The neighbouring words are read at indices kept inside the row and then masked, so that no branch hangs on
+    /// where the word lies.
     uint64_t CellsUnderGrains(int word) const
     {
         const uint64_t above = _filledAbove[word];
-        const uint64_t fromPrevious = word > 0 ? _filledAbove[word - 1] >> (WordBits - 1) : 0;
-        const uint64_t fromNext = word + 1 < _words ? _filledAbove[word + 1] << (WordBits - 1) : 0;
+        const uint64_t previous = _filledAbove[std::max(word - 1, 0)] >> (WordBits - 1);
+        const uint64_t next = _filledAbove[std::min(word + 1, _words - 1)] << (WordBits - 1);
+        const uint64_t fromPrevious = word > 0 ? previous : 0;
+        const uint64_t fromNext = word + 1 < _words ? next : 0;
         return above | above << 1 | above >> 1 | fromPrevious | fromNext;
     }
 
@@ -373,10 +378,13 @@ private:
     /// and the draws are split so that their chain is short. The pullers come in runs without an empty cell between
     /// them that cannot pull; within a run the generator is stepped draw by draw, and between runs it jumps over the
     /// draws of the cells passed. The jump before the first run is owed, so that it joins whatever the row owes
-    /// already.
-    template <bool Rightward>
-    [[gnu::always_inline]] static void PullInWindow(uint64_t pullers, Grain* cells, ptrdiff_t stride,
-                                                    const GranularChoices& choices, WordPulls& state)
+    /// already. A puller whose grains above were taken by the cells before it stays empty through the same moves as
+    /// the others.
+    ///
+    /// With closed cells above, the corner rule is the routes' part: a cell's sources are also those its routes allow.
+    template <bool Rightward, bool Routed>
+    [[gnu::always_inline]] static void PullInWindow(uint64_t pullers, Grain* cells, const uint8_t* routes,
+                                                    ptrdiff_t stride, const GranularChoices& choices, WordPulls& state)
     {
         if (pullers == 0)
             return;
@@ -391,7 +399,6 @@ private:
         uint32_t random = state.draws.State(XorshiftJumper::Shared());
         uint64_t window = state.window;
         uint64_t stayed = 0;
-        int moves = 0;
         for (uint64_t remaining = pullers;;)
         {
             const uint64_t run = remaining & BitsBeforeFirst<Rightward>(gaps);
@@ -404,20 +411,18 @@ private:
                 const uint32_t secondDraw = SplitDraw::Middle(SplitDraw::CloseAndOpen(firstDraw));
                 random = SplitDraw::Close(secondDraw);
                 opened = SplitDraw::CloseAndOpen(secondDraw);
-                const auto sources = static_cast<unsigned>(window >> bit) & AllSources;
-                if (sources == 0) [[unlikely]]
-                {
-                    stayed |= uint64_t{1} << bit;
-                    continue;
-                }
+                const ptrdiff_t offset = bit * stride;
+                auto sources = static_cast<unsigned>(window >> bit) & AllSources;
+                if constexpr (Routed)
+                    sources &= routes[offset];
+                stayed |= uint64_t{sources == 0} << bit;
                 const bool diagonalsFirst = (random >> FloatDrawShift) < diagonalsFirstBelow;
                 const unsigned choice = ChoiceIndex(sources, SplitDraw::ClosedBit(firstDraw), diagonalsFirst);
-                Grain* const cell = cells + bit * stride;
+                Grain* const cell = cells + offset;
                 Grain& source = cell[sourceSteps[choice]];
                 *cell = source;
                 source = {};
                 window &= ~(uint64_t{1} << (bit + SourceWindowBits[choice]));
-                ++moves;
             }
             if (remaining == 0)
                 break;
@@ -428,8 +433,9 @@ private:
         state.draws = XorshiftStream(random);
         state.window = window;
         state.unpassed = gaps;
-        state.pulled |= pullers & ~stayed;
-        state.moves += moves;
+        const uint64_t pulled = pullers & ~stayed;
+        state.pulled |= pulled;
+        state.moves += std::popcount(pulled);
     }
 
     /// The same pulls as PullInWindow, cell by cell, for the plain instructions: when every empty cell that the loop
@@ -540,8 +546,8 @@ private:
 
     /// Only the cells under a grain can pull; the draws of the empty cells between them are skipped.
     ///
-    /// In an open word the cells below WindowColumns pull in a tight loop that reads the grains above from the window;
-    /// the last two cells of the word, and every cell of a word with closed cells above, take the general path. The
+    /// The cells below WindowColumns pull in a tight loop that reads the grains above from the window: with the wide
+    /// instructions in every word, with the plain ones in an open word. The other cells take the general path. The
     /// bits that the window lost go back to the row when the word ends.
     template <bool Rightward, bool Wide>
     [[gnu::always_inline]] XorshiftStream PullGranularWord(int word, uint64_t empty, uint64_t pullers,
@@ -549,12 +555,18 @@ private:
     {
         const AboveBits above = MovableAbove(word);
         WordPulls pulls{draws, above.window, empty};
-        const uint64_t inWindow = above.open ? pullers & ColumnsBelow(AboveBits::WindowColumns, 0) : 0;
-        Grain* const cells = _cells + word * WordBits * _stride;
+        const uint64_t inWindow = Wide || above.open ? pullers & ColumnsBelow(AboveBits::WindowColumns, 0) : 0;
+        const ptrdiff_t wordStart = word * WordBits * _stride;
+        Grain* const cells = _cells + wordStart;
         if (!Rightward)
             PullOutsideWindowBits<Rightward>(word, pullers & ~inWindow, choices, pulls);
         if constexpr (Wide)
-            PullInWindow<Rightward>(inWindow, cells, _stride, choices, pulls);
+        {
+            if (above.open)
+                PullInWindow<Rightward, false>(inWindow, cells, _routes + wordStart, _stride, choices, pulls);
+            else
+                PullInWindow<Rightward, true>(inWindow, cells, _routes + wordStart, _stride, choices, pulls);
+        }
         else if ((empty & ~pullers) == 0)
             PullInWindowCellByCell<Rightward, false>(inWindow, cells, _stride, choices, pulls);
         else
@@ -566,8 +578,8 @@ private:
             pulls.draws.Skip(DrawsPerCell * CellCount(pulls.unpassed));
         const uint64_t taken = above.window & ~pulls.window;
         _filledAbove[word] &= ~(taken >> 1);
-        if ((taken & 1) != 0)
-            _filledAbove[word - 1] &= ~(uint64_t{1} << (WordBits - 1));
+        // The window's bit 0 is the previous word's last column, and never set for the first word.
+        _filledAbove[std::max(word - 1, 0)] &= ~((taken & 1) << (WordBits - 1));
         _filled[word] |= pulls.pulled;
         _moves += pulls.moves;
         return pulls.draws;
