@@ -7,34 +7,187 @@ namespace Pourwell
 namespace
 {
 constexpr char32_t NoBreakSpace = U'\u00A0';
-constexpr std::u32string_view NeverFirst = U"、。，．・：；！？）」』】ーぁぃぅぇぉっゃゅょァィゥェォッャュョ…,.!?)";
-constexpr std::u32string_view NeverLast = U"（「『【(";
+/// Closing punctuation, small kana, the long vowel mark and iteration marks: they never begin a line.
+constexpr std::u32string_view NeverFirst =
+    U"、。，．・：；！？）」』】〕〉》］｝〟ー々ゝゞヽヾ"
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+    U"…‥～〜％,.!?):;%";
+/// Opening brackets: they never end a line.
+constexpr std::u32string_view NeverLast = U"（「『【〔〈《［｛〝(";
+/// A phrase ends after these, where the next character may begin a line.
+constexpr std::u32string_view EndsPhrase = U"、。，．・：；！？）」』】〕〉》］｝〟…‥,.!?):;";
+/// Hiragana that stand alone as particles. Another one between two kanji is the first word's ending, as in 受け取る.
+constexpr std::u32string_view Particles = U"をがにはでとへのもやか";
+
+/// What a character is for finding where Japanese phrases begin and end.
+enum class Script
+{
+    Space,
+    Hiragana,
+    Katakana,
+    Kanji,
+    Punctuation,
+    /// Letters, digits and the signs between them, as in "1x1" or "Lv.3", which keep their spaces' breaks.
+    Latin
+};
+
+/// Where a line may end, from the best place to the last resort.
+enum class Break
+{
+    Never,
+    /// Between two characters of one run of kana or kanji.
+    WithinWord,
+    /// Where one run of kanji, kana or Latin meets another inside a phrase, as before a particle.
+    BetweenWords,
+    /// At a space, after punctuation, or where a new phrase begins.
+    BetweenPhrases
+};
 
 bool IsBreakingSpace(char32_t character)
 {
     return character != NoBreakSpace && IsWhiteSpace(character);
 }
 
+bool IsOneOf(char32_t character, std::u32string_view set)
+{
+    return set.find(character) != std::u32string_view::npos;
+}
+
 /// Kana, ideographs and full-width forms. Korean is written with spaces and breaks at them.
 bool IsWrittenWithoutSpaces(char32_t character)
 {
-    return (character >= U'\u3001' && character <= U'\u30FF') || (character >= U'\u3400' && character <= U'\u9FFF') ||
+    return (character >= U'\u3001' && character <= U'\u30FF') || (character >= U'\u31F0' && character <= U'\u31FF') ||
+           (character >= U'\u3400' && character <= U'\u9FFF') || (character >= U'\uF900' && character <= U'\uFAFF') ||
            (character >= U'\uFF01' && character <= U'\uFF9F');
 }
 
-bool MayBreakBetween(char32_t before, char32_t after)
+bool IsFullWidthLetterOrDigit(char32_t character)
 {
-    if (IsBreakingSpace(before))
-        return true;
-    if (NeverFirst.find(after) != std::u32string_view::npos || NeverLast.find(before) != std::u32string_view::npos)
-        return false;
-    return (before == U'-' && after >= U'A') || IsWrittenWithoutSpaces(before) || IsWrittenWithoutSpaces(after);
+    return (character >= U'\uFF10' && character <= U'\uFF19') || (character >= U'\uFF21' && character <= U'\uFF3A') ||
+           (character >= U'\uFF41' && character <= U'\uFF5A');
 }
+
+Script ScriptOf(char32_t character)
+{
+    if (IsBreakingSpace(character))
+        return Script::Space;
+    if ((character >= U'\u3041' && character <= U'\u3096') || (character >= U'\u309D' && character <= U'\u309F'))
+        return Script::Hiragana;
+    if ((character >= U'\u30A1' && character <= U'\u30FA') || (character >= U'\u30FC' && character <= U'\u30FF') ||
+        (character >= U'\u31F0' && character <= U'\u31FF') || (character >= U'\uFF66' && character <= U'\uFF9F'))
+        return Script::Katakana;
+    if ((character >= U'\u3005' && character <= U'\u3007') || (character >= U'\u3400' && character <= U'\u9FFF') ||
+        (character >= U'\uF900' && character <= U'\uFAFF'))
+        return Script::Kanji;
+    if (IsFullWidthLetterOrDigit(character) || !IsWrittenWithoutSpaces(character))
+        return Script::Latin;
+    return Script::Punctuation;
+}
+
+bool IsWord(Script script)
+{
+    return script == Script::Kanji || script == Script::Katakana;
+}
+
+/// A single hiragana between two kanji that is no particle, as the け of 受け取る.
+bool IsInnerEnding(std::span<const TextGlyph> glyphs, int hiragana)
+{
+    return hiragana > 0 && ScriptOf(glyphs[hiragana - 1].character) == Script::Kanji &&
+           !IsOneOf(glyphs[hiragana].character, Particles);
+}
+
+/// Whether, and how well, a line may end between the glyph before `next` and `next`.
+Break BreakBefore(std::span<const TextGlyph> glyphs, int next)
+{
+    const char32_t before = glyphs[next - 1].character;
+    const char32_t after = glyphs[next].character;
+    if (IsBreakingSpace(before))
+        return Break::BetweenPhrases;
+    if (IsOneOf(after, NeverFirst) || IsOneOf(before, NeverLast))
+        return Break::Never;
+    if (before == U'-' && after >= U'A')
+        return Break::BetweenPhrases;
+    if (!IsWrittenWithoutSpaces(before) && !IsWrittenWithoutSpaces(after))
+        return Break::Never;
+
+    const Script scriptBefore = ScriptOf(before);
+    const Script scriptAfter = ScriptOf(after);
+    if (IsOneOf(before, EndsPhrase) || IsOneOf(after, NeverLast))
+        return Break::BetweenPhrases;
+    if (scriptBefore == Script::Hiragana && (IsWord(scriptAfter) || scriptAfter == Script::Latin))
+    {
+        const bool endsAWord = scriptAfter == Script::Kanji && IsInnerEnding(glyphs, next - 1);
+        return endsAWord ? Break::BetweenWords : Break::BetweenPhrases;
+    }
+    if (IsWord(scriptBefore) && IsWord(scriptAfter) && scriptBefore != scriptAfter)
+        return Break::BetweenPhrases;
+    return scriptBefore == scriptAfter ? Break::WithinWord : Break::BetweenWords;
+}
+
+/// The width of the phrase that begins at a glyph, without the spaces after it.
+float PhraseWidth(std::span<const TextGlyph> glyphs, int first)
+{
+    float width = 0.0f;
+    float pen = 0.0f;
+    for (int index = first; index < CountOf(glyphs); ++index)
+    {
+        const char32_t character = glyphs[index].character;
+        if (character == U'\n' || (index > first && BreakBefore(glyphs, index) == Break::BetweenPhrases))
+            break;
+        pen += glyphs[index].box.width;
+        if (!IsBreakingSpace(character))
+            width = pen;
+    }
+    return width;
+}
+
+/// The places where the line could have ended so far: the line as it stood before each.
+class BreakChoices
+{
+public:
+    void Offer(Break kind, const TextLine& line)
+    {
+        TextLine splitting = line;
+        splitting.splitsWord = true;
+        switch (kind)
+        {
+        case Break::Never:
+            break;
+        case Break::WithinWord:
+            _withinWord = splitting;
+            break;
+        case Break::BetweenWords:
+            _betweenWords = splitting;
+            break;
+        case Break::BetweenPhrases:
+            _betweenPhrases = line;
+            _betweenWords.reset();
+            _withinWord.reset();
+            break;
+        }
+    }
+
+    /// Before the last phrase when that phrase fits on a line of its own; otherwise at the best place inside it,
+    /// between two of its words or else two of its characters; nothing when there is no place.
+    std::optional<TextLine> Best(std::span<const TextGlyph> glyphs, float maxWidth) const
+    {
+        const std::optional<TextLine>& insidePhrase = _betweenWords ? _betweenWords : _withinWord;
+        if (_betweenPhrases && (!insidePhrase || PhraseWidth(glyphs, _betweenPhrases->end) <= maxWidth))
+            return _betweenPhrases;
+        return insidePhrase;
+    }
+
+private:
+    std::optional<TextLine> _betweenPhrases;
+    /// Only those after the last place between phrases.
+    std::optional<TextLine> _betweenWords;
+    std::optional<TextLine> _withinWord;
+};
 
 TextLine TakeLine(std::span<const TextGlyph> glyphs, int first, float maxWidth)
 {
     TextLine line{.first = first, .end = first};
-    std::optional<TextLine> atLastBreak;
+    BreakChoices choices;
     float pen = 0.0f;
     while (line.end < CountOf(glyphs))
     {
@@ -42,11 +195,13 @@ TextLine TakeLine(std::span<const TextGlyph> glyphs, int first, float maxWidth)
         const bool isSpace = IsBreakingSpace(glyph.character);
         if (!isSpace && line.width > 0.0f)
         {
-            if (MayBreakBetween(glyphs[line.end - 1].character, glyph.character))
-                atLastBreak = line;
-            line.splitsWord = pen + glyph.box.width > maxWidth;
-            if (line.splitsWord)
-                return atLastBreak.value_or(line);
+            choices.Offer(BreakBefore(glyphs, line.end), line);
+            if (pen + glyph.box.width > maxWidth)
+            {
+                TextLine splitting = line;
+                splitting.splitsWord = true;
+                return choices.Best(glyphs, maxWidth).value_or(splitting);
+            }
         }
         ++line.end;
         pen += glyph.box.width;

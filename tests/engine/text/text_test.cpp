@@ -50,6 +50,43 @@ TEST_F(TextTest, BreaksLinesAsEachScriptDoes)
         EXPECT_EQ(Lines(TextLayout(test.text, {}, BoxFor(test.widestLine))), test.lines);
 }
 
+TEST_F(TextTest, BreaksJapaneseBetweenPhrases)
+{
+    struct Case
+    {
+        const char* text;
+        const char* widestLine;
+        const char* lines;
+    };
+
+    const Case cases[] = {
+        // A run of kanji or katakana stays whole, with the hiragana that follow it.
+        {"レベルをクリアして花火を集めよう！", "レベルをクリアして花", "レベルをクリアして|花火を集めよう！"},
+        {"失敗すると倍率がリセット！", "失敗すると倍率がリ", "失敗すると倍率が|リセット！"},
+        {"ライバルより先に目標に届けば勝ち！", "ライバルより先に目標に届けば勝", "ライバルより先に目標に届けば|勝ち！"},
+        {"上位に入って豪華報酬をゲット！", "上位に入って豪華報", "上位に入って|豪華報酬をゲット！"},
+        {"連続クリアで上へ進み", "連続クリ", "連続|クリアで|上へ進み"},
+        // A word's own kana between two kanji is no particle.
+        {"報酬を受け取る", "報酬を受け", "報酬を|受け取る"},
+        // Punctuation ends a phrase; an opening bracket begins one.
+        {"接続を確認して、もう一度", "接続を確認して、も", "接続を確認して、|もう一度"},
+        {"あいうえ「お」", "あいうえ「", "あいうえ|「お」"},
+        // A phrase too long for a line fills it, and is broken where no closing mark or small kana begins a line.
+        {"コンティニューキャンペーン", "コンティ", "コンティ|ニュー|キャン|ペーン"},
+        {"あいうえおコンティニューキャンペーン", "あいうえおコンティニュ", "あいうえおコンティ|ニューキャンペーン"},
+        // Latin words and numbers keep their spaces' breaks and stay whole.
+        {"このGoogle/Appleアカウントには", "このGoogle/Appleアカウ", "このGoogle/Apple|アカウントには"},
+        {"ブロックを1x1マスに分けます。", "ブロックを1x1マ", "ブロックを|1x1マスに|分けます。"},
+        {"ようこそ Otter Pals", "ようこそ Otter", "ようこそ Otter |Pals"},
+        {"賞金2000コインを山分け", "賞金2000コイ", "賞金2000|コインを|山分け"},
+        // Korean breaks at spaces, and a word longer than a line where it must.
+        {"같은 색의 모든 블록으로", "같은 색의 모든", "같은 색의 모든 |블록으로"},
+        {"가나다라마바사", "가나다", "가나다|라마바|사"},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(Lines(TextLayout(test.text, {}, BoxFor(test.widestLine))), test.lines) << test.text;
+}
+
 TEST_F(TextTest, AutoSizeTakesTheLargestSizeThatFitsWithoutSplittingAWord)
 {
     const TextFormat format{.fontSize = 72.0f, .autoSize = true, .minFontSize = 10.0f};
@@ -57,6 +94,11 @@ TEST_F(TextTest, AutoSizeTakesTheLargestSizeThatFitsWithoutSplittingAWord)
     EXPECT_NEAR(layout.FontSize(), TextFormat().fontSize, 0.2f);
     EXPECT_EQ(layout.LineCount(), 1);
     EXPECT_EQ(TextLayout("Continue", format, Roomy).FontSize(), 72.0f);
+
+    // A Japanese word is no more split than a Latin one, while a smaller size keeps it whole.
+    const TextLayout claim("受け取る", format, {0.0f, 0.0f, BoxFor("受け取").width, 500.0f});
+    EXPECT_EQ(claim.LineCount(), 1);
+    EXPECT_LE(claim.FontSize(), TextFormat().fontSize * 0.76f);
 
     const TextLayout squeezed("Continue", format, {});
     EXPECT_FLOAT_EQ(squeezed.FontSize(), 10.0f);
