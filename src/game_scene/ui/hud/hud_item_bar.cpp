@@ -24,13 +24,14 @@ HudItemBar& HudItemBar::Create(UiRect& parent)
 
 void HudItemBar::BuildGuide()
 {
-    _guide = Kit::Card(GetRect(), "TargetGuide", {{0, 2}, {1000, 216}});
+    // Narrower than the bar, so that the banner's close button on the banner's upper right corner stays clear of it.
+    _guide = Kit::Card(GetRect(), "TargetGuide", {{0, 2}, {920, 216}});
     _guide->Object().Get<Image>()->SetHitTarget(true);
-    Kit::Rays(*_guide, {-385, 0}, 210);
-    _guideIcon = Kit::Picture(*_guide, "Icon", {}, {{-385, 0}, {160, 160}});
-    _guideTitle = Kit::Text(*_guide, "Title", {}, {{20, 44}, {600, 80}}, 62, Tone::Gold);
-    _guidePrompt = Kit::Paragraph(*_guide, "Prompt", {}, {{20, -38}, {610, 80}});
-    _cancelButton = Kit::RoundButton(*_guide, "CancelButton", "common/glyph_close", {{405, 0}, {124, 124}}, Tone::Red);
+    Kit::Rays(*_guide, {-350, 0}, 210);
+    _guideIcon = Kit::Picture(*_guide, "Icon", {}, {{-350, 0}, {160, 160}});
+    _guideTitle = Kit::Text(*_guide, "Title", {}, {{10, 44}, {560, 80}}, 62, Tone::Gold);
+    _guidePrompt = Kit::Paragraph(*_guide, "Prompt", {}, {{10, -38}, {570, 80}});
+    _cancelButton = Kit::RoundButton(*_guide, "CancelButton", "common/glyph_close", {{370, 0}, {124, 124}}, Tone::Red);
     _guide->SetActive(false);
 }
 

@@ -14,6 +14,7 @@ constexpr Vec2 CapsuleSize{360.0f, 184.0f};
 /// The room that the track of a deep stage takes below the timer.
 constexpr float DeepTrackHeight = 48.0f;
 constexpr float TopMargin = 24.0f;
+constexpr Vec2 FeatureSlotPosition{-24.0f, -166.0f};
 } // namespace
 
 void UI_GameHUD::BuildLayout()
@@ -29,8 +30,9 @@ void UI_GameHUD::BuildLayout()
     BuildButtons(safeArea);
     _coinPanel = Lobby::UI_CurrencyInfo::Create(safeArea, {{56, -62}, {270, 76}, Anchor::TopLeft});
     _itemBar = HudItemBar::Create(safeArea);
-    _featureSlot = Kit::Node(safeArea, "FeatureSlot", {{40, -160}, {330, 110}, Anchor::TopLeft});
-    _featureSlot->SetPivot(Anchor::TopLeft);
+    // Under the buttons on the right: the left side below the gold counter is where popups put their gold tags.
+    _featureSlot = Kit::Node(safeArea, "FeatureSlot", {FeatureSlotPosition, {330, 110}, Anchor::TopRight});
+    _featureSlot->SetPivot(Anchor::TopRight);
 
     const Kit::ButtonParts bannerClose =
         Kit::RoundButton(content, "BannerCloseButton", "common/glyph_close", {{}, {64, 64}}, Tone::Red);
