@@ -6,6 +6,7 @@
 #include "app/root/game_services.h"
 #include "base/log.h"
 #include "engine/scene/time.h"
+#include "engine/system/engine_state.h"
 #include "engine/tasks/wait.h"
 #include "localization/loc.h"
 #include "server/session/session_expiry_runtime.h"
@@ -79,10 +80,49 @@ void SessionExpiredPopup::OnConfirm()
     Server::SessionExpiryRuntime::RestartToTitle();
 }
 
+namespace
+{
+/// What the player has been told of the save and not yet closed.
+struct UnreadSaveProblem
+{
+    std::optional<SaveProblem> problem;
+};
+
+std::optional<SaveProblem>& UnreadProblem()
+{
+    return EngineState<UnreadSaveProblem>().problem;
+}
+
+Task<> OpenAfterThisFrameAsync(SaveProblem problem)
+{
+    co_await Wait::NextFrame();
+    SaveProblemPopup::Open(problem);
+}
+} // namespace
+
 void SaveProblemPopup::Open(SaveProblem problem)
 {
+    UnreadProblem() = problem;
     if (const Ref<SaveProblemPopup> popup = GameServices::UI().OpenPopup<SaveProblemPopup>())
         popup->Set(problem);
+}
+
+void SaveProblemPopup::OpenNextFrame(SaveProblem problem)
+{
+    UnreadProblem() = problem;
+    OpenAfterThisFrameAsync(problem);
+}
+
+void SaveProblemPopup::ReopenUnread()
+{
+    if (const std::optional<SaveProblem> problem = UnreadProblem();
+        problem && !GameServices::UI().GetPopup<SaveProblemPopup>())
+        Open(*problem);
+}
+
+std::optional<SaveProblem> SaveProblemPopup::Unread()
+{
+    return UnreadProblem();
 }
 
 void SaveProblemPopup::OpenForLostSave()
@@ -102,6 +142,20 @@ void SaveProblemPopup::BuildLayout()
     _infoLabel = parts.info;
     Kit::TextButton(parts.frame.footer, "Button_Ok", Kit::Key(LocKey::Common_OK), OnlyButtonBox)
         .button.SetEvent(this, &SaveProblemPopup::Close);
+}
+
+void SaveProblemPopup::Close()
+{
+    UnreadProblem().reset();
+    UI_Popup::Close();
+}
+
+void SaveProblemPopup::OnUpdate()
+{
+    // A popup that opened after it (the stage's result, the lobby's entries) would hide it.
+    UIManager& screens = GameServices::UI();
+    if (!IsClosing() && screens.GetLatestPopup().Get() != this)
+        screens.SetPopupToFront(this);
 }
 
 void SaveProblemPopup::Set(SaveProblem problem)

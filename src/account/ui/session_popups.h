@@ -47,19 +47,29 @@ private:
 /// What the player is told of the save on this device.
 POURWELL_ENUM(SaveProblem, LostAndRestored, LostAndStartedAfresh, CannotSave);
 
-/// The save could not be read at the start, or cannot be written now. It only informs.
+/// The save could not be read at the start, or cannot be written now. It only informs, but it stays above the popups
+/// that open after it, and comes back after a change of scene that took it away, until the player has closed it.
 class SaveProblemPopup final : public UI_Popup
 {
 public:
     static void Open(SaveProblem problem);
+    /// On the next frame, so that the failed write that calls for it is not paid in the frame that opens it.
+    static void OpenNextFrame(SaveProblem problem);
     /// Opens it once when the save could not be read at a start, over whichever scene is shown.
     static void OpenForLostSave();
+    /// Opens again what a change of scene closed before the player did.
+    static void ReopenUnread();
+    static std::optional<SaveProblem> Unread();
 
     void BuildLayout();
     void Set(SaveProblem problem);
     bool AllowDuplicate() const override { return false; }
+    /// The player's close: the problem has been read.
+    void Close() override;
 
 private:
+    void OnUpdate() override;
+
     Ref<Label> _titleLabel;
     Ref<Label> _infoLabel;
 };

@@ -7,6 +7,7 @@
 #include "app/root/game_services.h"
 #include "app/save/save_health.h"
 #include "server/server_hooks.h"
+#include "ui/scenes/scene_loader.h"
 #include "ui/ui_manager.h"
 
 namespace Pourwell
@@ -32,7 +33,8 @@ void BindSession()
     hooks.openSessionExpiredPopup = [] {
         return static_cast<bool>(GameServices::UI().OpenPopup<Account::SessionExpiredPopup>());
     };
-    SaveHealth::KeepsFailing.Add(+[] { Account::SaveProblemPopup::Open(Account::SaveProblem::CannotSave); });
+    SaveHealth::KeepsFailing.Add(+[] { Account::SaveProblemPopup::OpenNextFrame(Account::SaveProblem::CannotSave); });
+    SceneLoader::SceneVisible.Add(+[](SceneName) { Account::SaveProblemPopup::ReopenUnread(); });
 }
 
 void BindLogin()
