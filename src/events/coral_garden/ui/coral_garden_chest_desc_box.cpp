@@ -32,7 +32,7 @@ CoralGardenChestDescBox& CoralGardenChestDescBox::Create(UiRect& parent)
         const float y = index < 3 ? 40.0f : -60.0f;
         UiRect& entry = Kit::Node(items, Format("Entry_{0}", index), {{x, y}, {170, 100}});
         Image& icon = Kit::Picture(entry, "Icon", {}, {{-40, 0}, {76, 76}});
-        Label& label = Kit::Text(entry, "Label", {}, {{40, 0}, {100, 60}}, 42, Tone::Cream);
+        Label& label = Kit::Text(entry, "Label", {}, {{40, 0}, {100, 60}}, 42);
         box._entries.push_back({entry.Object(), icon, label});
     }
     static_cast<void>(EntryStep);
