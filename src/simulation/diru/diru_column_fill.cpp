@@ -2,6 +2,9 @@
 
 #include "base/format.h"
 
+#include <bit>
+#include <utility>
+
 namespace Pourwell::Core
 {
 uint8_t DiruColumnFill::CodeOrThrow(ColorType color)
@@ -12,11 +15,7 @@ uint8_t DiruColumnFill::CodeOrThrow(ColorType color)
     return code;
 }
 
-DiruColumnFill::DiruColumnFill(DiruGrid& grid, ColorType color)
-    : _grid(grid), _color(color), _code(CodeOrThrow(color)), _width(grid.Width()),
-      _rowWords(std::ssize(grid._open.Row(0))), _columnStride(grid.ColumnStride()),
-      _openWords(grid._open.Row(0).data()), _filledWords(grid._filled.Row(0).data()), _grains(grid._grains.data()),
-      _emptyInRow(grid._emptyInRow.data()), _grainsInRow(grid._grainsInRow.data())
+DiruColumnFill::DiruColumnFill(DiruGrid& grid, ColorType color) : _grid(grid), _color(color)
 {
     if (_grid._freeBoundsAreStale)
     {
@@ -24,19 +23,69 @@ DiruColumnFill::DiruColumnFill(DiruGrid& grid, ColorType color)
         _grid._freeFromAbove.assign(static_cast<size_t>(_grid.Width()), _grid.Height() - 1);
         _grid._freeBoundsAreStale = false;
     }
-    _freeFromBelow = _grid._freeFromBelow.data();
-    _freeFromAbove = _grid._freeFromAbove.data();
+    _cells._code = CodeOrThrow(color);
+    _cells._width = grid.Width();
+    _cells._rowWords = std::ssize(grid._open.Row(0));
+    _cells._columnStride = grid.ColumnStride();
+    _cells._openWords = grid._open.Row(0).data();
+    _cells._filledWords = grid._filled.Row(0).data();
+    _cells._grains = grid._grains.data();
+    _cells._freeFromBelow = _grid._freeFromBelow.data();
+    _cells._freeFromAbove = _grid._freeFromAbove.data();
+    _belowAtStart = _grid._freeFromBelow;
+    _aboveAtStart = _grid._freeFromAbove;
 }
 
 DiruColumnFill::~DiruColumnFill()
 {
-    if (_spawned == 0)
+    const int spawned = _cells._spawned;
+    if (spawned == 0)
         return;
-    _grid._count += _spawned;
-    int& colorCount = _grid._countByCode[_code];
+    for (int x = 0; x < _grid.Width(); ++x)
+    {
+        MarkFilled(x, _belowAtStart[x], _grid._freeFromBelow[x] - 1);
+        MarkFilled(x, _grid._freeFromAbove[x] + 1, _aboveAtStart[x]);
+    }
+    CountRows();
+
+    const uint8_t code = _cells._code;
+    _grid._count += spawned;
+    int& colorCount = _grid._countByCode[code];
     if (colorCount == 0 && std::ranges::find(_grid._colorOrder, _color) == _grid._colorOrder.end())
         _grid._colorOrder.push_back(_color);
-    colorCount += _spawned;
+    colorCount += spawned;
     _grid.MarkChanged();
+}
+
+void DiruColumnFill::MarkFilled(int x, int firstY, int lastY)
+{
+    firstY = std::max(firstY, 0);
+    lastY = std::min(lastY, _grid.Height() - 1);
+    if (firstY > lastY)
+        return;
+    const size_t word = static_cast<size_t>(x) / GrainMask::WordBits;
+    const uint64_t bit = uint64_t{1} << (x % GrainMask::WordBits);
+    for (int y = firstY; y <= lastY; ++y)
+        _grid._filled.Row(y)[word] |= _grid._open.Row(y)[word] & bit;
+    _firstChangedRow = _lastChangedRow < 0 ? firstY : std::min(_firstChangedRow, firstY);
+    _lastChangedRow = std::max(_lastChangedRow, lastY);
+}
+
+void DiruColumnFill::CountRows()
+{
+    for (int y = _firstChangedRow; y <= _lastChangedRow; ++y)
+    {
+        const std::span<const uint64_t> open = _grid._open.Row(y);
+        const std::span<const uint64_t> filled = std::as_const(_grid._filled).Row(y);
+        int empty = 0;
+        int grains = 0;
+        for (size_t word = 0; word < open.size(); ++word)
+        {
+            empty += std::popcount(open[word] & ~filled[word]);
+            grains += std::popcount(filled[word]);
+        }
+        _grid._emptyInRow[y] = empty;
+        _grid._grainsInRow[y] = grains;
+    }
 }
 } // namespace Pourwell::Core

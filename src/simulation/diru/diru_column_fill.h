@@ -5,66 +5,92 @@
 namespace Pourwell::Core
 {
 /// Spawns grains of one colour one after another, each in the cell where DiruGrid::TrySpawnInColumn would put it, and
-/// brings the grid's counts up to date once, when the fill ends. Nothing else may use the grid while the fill lasts.
+/// brings the grid's masks and counts up to date once, when the fill ends. Nothing else may use the grid while the fill
+/// lasts.
+///
+/// A spawn moves its column's free bound past the cell that it takes, so that the cells a fill has taken lie outside
+/// the bounds, where no later spawn looks: the filled mask is left as it was until the end, and then every open cell
+/// that the bounds have passed holds a grain.
 class DiruColumnFill
 {
 public:
+    /// What a fill writes, held by value: a loop that keeps a copy in a local spawns without reading the fill's fields
+    /// again after each grain that it stores. Hand the copy back with Return before the fill ends.
+    class Cells
+    {
+    public:
+        /// In the lowest free cell of the column, or the highest. False when the column has none.
+        bool TrySpawn(int x, bool fromTop, int8_t shade)
+        {
+            if (x < 0 || x >= _width)
+                return false;
+            const ptrdiff_t word = x / GrainMask::WordBits;
+            const uint64_t bit = uint64_t{1} << (x % GrainMask::WordBits);
+            int& below = _freeFromBelow[x];
+            int& above = _freeFromAbove[x];
+            while (below <= above && !IsFree(fromTop ? above : below, word, bit))
+            {
+                if (fromTop)
+                    --above;
+                else
+                    ++below;
+            }
+            if (below > above)
+                return false;
+
+            // The cell taken is free no more: the column's bound moves past it, so that the next spawn starts beyond.
+            const int y = fromTop ? above-- : below++;
+            _grains[(x + 1) * _columnStride + y] = {_code, shade};
+            ++_spawned;
+            return true;
+        }
+
+    private:
+        friend class DiruColumnFill;
+        bool IsFree(int y, ptrdiff_t word, uint64_t bit) const
+        {
+            const ptrdiff_t at = y * _rowWords + word;
+            return (_openWords[at] & ~_filledWords[at] & bit) != 0;
+        }
+
+        uint8_t _code = 0;
+        int _spawned = 0;
+        // The grid's arrays, read once: the grid does not change shape while the fill lasts.
+        int _width = 0;
+        ptrdiff_t _rowWords = 0;
+        ptrdiff_t _columnStride = 0;
+        const uint64_t* _openWords = nullptr;
+        const uint64_t* _filledWords = nullptr;
+        DiruGrid::Grain* _grains = nullptr;
+        int* _freeFromBelow = nullptr;
+        int* _freeFromAbove = nullptr;
+    };
+
     DiruColumnFill(DiruGrid& grid, ColorType color);
     ~DiruColumnFill();
     DiruColumnFill(const DiruColumnFill&) = delete;
     DiruColumnFill& operator=(const DiruColumnFill&) = delete;
 
     /// In the lowest free cell of the column, or the highest. False when the column has none.
-    bool TrySpawn(int x, bool fromTop, int8_t shade)
-    {
-        if (x < 0 || x >= _width)
-            return false;
-        const ptrdiff_t word = x / GrainMask::WordBits;
-        const uint64_t bit = uint64_t{1} << (x % GrainMask::WordBits);
-        int& below = _freeFromBelow[x];
-        int& above = _freeFromAbove[x];
-        while (below <= above && !IsFree(fromTop ? above : below, word, bit))
-        {
-            if (fromTop)
-                --above;
-            else
-                ++below;
-        }
-        if (below > above)
-            return false;
-
-        // The cell taken is free no more: the column's bound moves past it, so that the next spawn starts beyond.
-        const int y = fromTop ? above-- : below++;
-        _grains[(x + 1) * _columnStride + y] = {_code, shade};
-        _filledWords[y * _rowWords + word] |= bit;
-        --_emptyInRow[y];
-        ++_grainsInRow[y];
-        ++_spawned;
-        return true;
-    }
+    bool TrySpawn(int x, bool fromTop, int8_t shade) { return _cells.TrySpawn(x, fromTop, shade); }
+    /// A copy to spawn through, in place of TrySpawn.
+    Cells Borrow() const { return _cells; }
+    /// Takes back the copy that was spawned through, with what it spawned.
+    void Return(const Cells& cells) { _cells = cells; }
 
 private:
     static uint8_t CodeOrThrow(ColorType color);
-    bool IsFree(int y, ptrdiff_t word, uint64_t bit) const
-    {
-        const ptrdiff_t at = y * _rowWords + word;
-        return (_openWords[at] & ~_filledWords[at] & bit) != 0;
-    }
+    /// Marks the open cells of a column from firstY to lastY filled, and widens the rows to count again to them.
+    void MarkFilled(int x, int firstY, int lastY);
+    void CountRows();
 
     DiruGrid& _grid;
     ColorType _color;
-    uint8_t _code;
-    int _spawned = 0;
-    // The grid's arrays, read once: the grid does not change shape while the fill lasts.
-    int _width;
-    ptrdiff_t _rowWords;
-    ptrdiff_t _columnStride;
-    const uint64_t* _openWords;
-    uint64_t* _filledWords;
-    DiruGrid::Grain* _grains;
-    int* _emptyInRow;
-    int* _grainsInRow;
-    int* _freeFromBelow;
-    int* _freeFromAbove;
+    Cells _cells;
+    /// Each column's free bounds when the fill began.
+    std::vector<int> _belowAtStart;
+    std::vector<int> _aboveAtStart;
+    int _firstChangedRow = 0;
+    int _lastChangedRow = -1;
 };
 } // namespace Pourwell::Core
