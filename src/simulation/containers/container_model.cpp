@@ -83,6 +83,38 @@ void ShowReceivedGrain(float& debt, float shownPerReceived, int width, FrameFaci
     while (debt >= 1.0f)
         debt = ScanOutward(lane, 0, width - 1, tryLane) ? debt - 1.0f : 0.0f;
 }
+
+/// ShowReceivedGrain for each grain of a run that enters by one side, with what the side decides settled for the run.
+template <bool FromTop, bool Mirrored>
+float ShowRun(float debt, float shownPerReceived, int width, std::span<const ArrivingGrain> run,
+              DiruColumnFill::Cells& cells)
+{
+    for (const ArrivingGrain& grain : run)
+    {
+        const auto tryLane = [&](int candidate) {
+            return cells.TrySpawn(Mirrored ? width - 1 - candidate : candidate, FromTop, grain.Shade);
+        };
+        debt += shownPerReceived;
+        while (debt >= 1.0f)
+            debt = ScanOutward(grain.Lane, 0, width - 1, tryLane) ? debt - 1.0f : 0.0f;
+    }
+    return debt;
+}
+
+/// Returns the debt after the run.
+float ShowRunBySide(FrameFacing facing, float debt, float shownPerReceived, int width,
+                    std::span<const ArrivingGrain> run, DiruColumnFill::Cells& cells)
+{
+    switch (facing)
+    {
+    case FrameFacing::Down:
+        return ShowRun<true, false>(debt, shownPerReceived, width, run, cells);
+    case FrameFacing::Left:
+        return ShowRun<false, true>(debt, shownPerReceived, width, run, cells);
+    default:
+        return ShowRun<false, false>(debt, shownPerReceived, width, run, cells);
+    }
+}
 } // namespace
 
 ContainerModel::ContainerModel(int id, ColorType color, ShapeDef shape, int cellGrains,
@@ -169,11 +201,17 @@ int ContainerModel::ReceiveQuietly(std::span<const ArrivingGrain> grains)
     float debt = _visualDebt;
     {
         DiruColumnFill fill(_interior, CurrentColor());
-        for (const ArrivingGrain& grain : received)
+        DiruColumnFill::Cells cells = fill.Borrow();
+        for (std::span<const ArrivingGrain> rest = received; !rest.empty();)
         {
-            ShowReceivedGrain(debt, shownPerReceived, width, grain.Facing, grain.Lane,
-                              [&](int column, bool fromTop) { return fill.TrySpawn(column, fromTop, grain.Shade); });
+            const FrameFacing facing = rest.front().Facing;
+            const auto sideEnds =
+                std::ranges::find_if(rest, [facing](const ArrivingGrain& grain) { return grain.Facing != facing; });
+            const std::span<const ArrivingGrain> run(rest.begin(), sideEnds);
+            debt = ShowRunBySide(facing, debt, shownPerReceived, width, run, cells);
+            rest = rest.subspan(run.size());
         }
+        fill.Return(cells);
     }
     _visualDebt = debt;
     // Written through a plain pointer: a byte's store would otherwise make the vector's end be read again for each.
