@@ -58,6 +58,26 @@ private:
     uint32_t _count = 1;
     const std::string _empty;
 };
+
+/// The smallest draw of the generator that Next(lowest, limit) turns into more than lowest: the number grows with the
+/// draw.
+int FirstDrawInRangeAbove(int lowest, int limit)
+{
+    const auto inRange = [&](int draw) {
+        return SubtractiveGenerator::InRange([draw] { return draw; }, lowest, limit);
+    };
+    int below = 0;
+    int atOrAbove = MaxInt - 1;
+    while (below < atOrAbove)
+    {
+        const int middle = below + (atOrAbove - below) / 2;
+        if (inRange(middle) > lowest)
+            atOrAbove = middle;
+        else
+            below = middle + 1;
+    }
+    return below;
+}
 } // namespace
 
 SourceId::SourceId(const std::string& text) : _number(text.empty() ? 0 : KeptTexts::Instance().NumberOf(text)) {}
@@ -96,9 +116,15 @@ PelletTiming PelletLaunchScheduler::Compute(int index, int total, float totalDur
 
 void DrawPelletShades(SeededDraws& random, std::span<Pellet> pellets)
 {
+    using namespace PelletShades;
+    // The draws below it are those of which Next(0, ShadedOneIn) gives 0: found once, so that the loop compares the
+    // draw itself where it would turn it into a fraction.
+    static const int firstPlainDraw = FirstDrawInRangeAbove(0, ShadedOneIn);
     random.InRun([pellets](SeededDraws::Run& run) {
         for (Pellet& pellet : pellets)
-            pellet.Shade = DrawPelletShade(run);
+        {
+            pellet.Shade = run.Next() >= firstPlainDraw ? 0 : static_cast<int8_t>(run.Next(-MaxShade, MaxShade + 1));
+        }
     });
 }
 } // namespace Pourwell::Core

@@ -118,11 +118,16 @@ PelletTiming Compute(int index, int total, float totalDurationSeconds);
 
 /// Most grains are plain; one in five is a little lighter or darker. Of a SeededRandom, or of the SeededDraws that
 /// give its sequence faster.
+namespace PelletShades
+{
+inline constexpr int ShadedOneIn = 5;
+inline constexpr int MaxShade = 6;
+} // namespace PelletShades
+
 template <typename Random>
 inline int8_t DrawPelletShade(Random& random)
 {
-    constexpr int ShadedOneIn = 5;
-    constexpr int MaxShade = 6;
+    using namespace PelletShades;
     return static_cast<int8_t>(random.Next(0, ShadedOneIn) != 0 ? 0 : random.Next(-MaxShade, MaxShade + 1));
 }
 /// Shades the pellets of a launch, as DrawPelletShade would one after another.
