@@ -17,6 +17,10 @@ void DiruGridView::Bind(Core::DiruGrid& grid, float cellWorldSize, int grainsPer
     _height = _downsampled ? texelsPerCell * grid.Height() / grainsPerCell : grid.Height();
     _blockColumns = BlockStarts(_width, grid.Width());
     _blockRows = BlockStarts(_height, grid.Height());
+    _texelOfColumn = TexelsOfGrains(_blockColumns);
+    _texelOfRow = TexelsOfGrains(_blockRows);
+    _isBlockToSample.assign(static_cast<size_t>(_width) * static_cast<size_t>(_height), false);
+    _painted.Forget();
 
     _texture = Texture::Create(Bitmap(_width, _height), TextureFilter::Point);
     _spriteRenderer = Object().GetOrAdd<WorldSprite>();
@@ -33,11 +37,20 @@ std::vector<int> DiruGridView::BlockStarts(int texels, int grains)
     return starts;
 }
 
+std::vector<int> DiruGridView::TexelsOfGrains(std::span<const int> blockStarts)
+{
+    std::vector<int> texels;
+    for (int texel = 0; texel + 1 < std::ssize(blockStarts); ++texel)
+        texels.insert(texels.end(), static_cast<size_t>(blockStarts[texel + 1] - blockStarts[texel]), texel);
+    return texels;
+}
+
 void DiruGridView::SetVisibility(std::optional<std::vector<bool>> visible)
 {
     if (_grid && visible && CountOf(*visible) != _width * _height)
         throw ArgumentError("visibility size must match the display texture");
     _visible = std::move(visible);
+    _painted.Forget();
     Redraw();
 }
 
@@ -45,8 +58,81 @@ void DiruGridView::Redraw()
 {
     if (!_grid)
         return;
-    PaintGrid(EditPicture());
+    if (_painted.Holds(*_grid))
+    {
+        RepaintChanges();
+    }
+    else
+    {
+        PaintGrid(EditPicture());
+        _painted.Take(*_grid);
+    }
     _grid->SetNeedRedraw(false);
+}
+
+void DiruGridView::RepaintChanges()
+{
+    const std::span<const Core::CellPos> changes = _painted.TakeChanges(*_grid);
+    if (changes.empty())
+        return;
+    if (_downsampled)
+        RepaintBlocks(changes);
+    else
+        RepaintTexels(changes);
+}
+
+void DiruGridView::RepaintTexels(std::span<const Core::CellPos> cells)
+{
+    const auto [lowest, highest] = std::ranges::minmax_element(cells, {}, &Core::CellPos::y);
+    const std::span<Color32> texels = _texture->EditRows(lowest->y, highest->y - lowest->y + 1).Pixels();
+    for (const Core::CellPos cell : cells)
+    {
+        const size_t index = static_cast<size_t>(cell.y) * static_cast<size_t>(_width) + static_cast<size_t>(cell.x);
+        texels[index] = TexelColor(index, _grid->Get(cell.x, cell.y));
+    }
+}
+
+void DiruGridView::RepaintBlocks(std::span<const Core::CellPos> cells)
+{
+    _blocksToSample.clear();
+    int lowest = _height;
+    int highest = -1;
+    for (const Core::CellPos cell : cells)
+    {
+        const int row = _texelOfRow[static_cast<size_t>(cell.y)];
+        const size_t index = static_cast<size_t>(row) * static_cast<size_t>(_width) +
+                             static_cast<size_t>(_texelOfColumn[static_cast<size_t>(cell.x)]);
+        if (_isBlockToSample[index])
+            continue;
+        _isBlockToSample[index] = true;
+        _blocksToSample.push_back(index);
+        lowest = std::min(lowest, row);
+        highest = std::max(highest, row);
+    }
+    const std::span<Color32> texels = _texture->EditRows(lowest, highest - lowest + 1).Pixels();
+    for (const size_t index : _blocksToSample)
+    {
+        const auto width = static_cast<size_t>(_width);
+        texels[index] = SampledColor(static_cast<int>(index % width), static_cast<int>(index / width));
+        _isBlockToSample[index] = false;
+    }
+}
+
+Color32 DiruGridView::TexelColor(size_t index, const Core::DiruCell& cell) const
+{
+    if (!cell.IsDiru || (_visible && !(*_visible)[index]))
+        return {};
+    return DiruPalette::Resolve(cell.Color, cell.Shade);
+}
+
+Color32 DiruGridView::SampledColor(int x, int y) const
+{
+    const size_t index = static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x);
+    if (_visible && !(*_visible)[index])
+        return {};
+    const std::optional<Core::DiruCell> cell = DiruGridSampler::TrySampleBlock(
+        *_grid, {_blockColumns[x], _blockRows[y]}, {_blockColumns[x + 1], _blockRows[y + 1]});
+    return cell ? DiruPalette::Resolve(cell->Color, cell->Shade) : Color32{};
 }
 
 std::optional<Core::DiruCell> DiruGridView::TryGetTexel(int x, int y) const
@@ -97,14 +183,7 @@ void DiruGridView::PaintSampled(std::span<Color32> texels) const
     for (int y = 0; y < _height; ++y)
     {
         for (int x = 0; x < _width; ++x, ++index)
-        {
-            const bool shown = !_visible || (*_visible)[index];
-            const std::optional<Core::DiruCell> cell =
-                shown ? DiruGridSampler::TrySampleBlock(*_grid, {_blockColumns[x], _blockRows[y]},
-                                                        {_blockColumns[x + 1], _blockRows[y + 1]})
-                      : std::nullopt;
-            texels[index] = cell ? DiruPalette::Resolve(cell->Color, cell->Shade) : Color32{};
-        }
+            texels[index] = SampledColor(x, y);
     }
 }
 
@@ -114,6 +193,8 @@ void DiruGridView::BeginFallIn(int seed)
         return;
     Bitmap& picture = EditPicture();
     PaintGrid(picture);
+    // The fall paints over the picture, which is painted whole again when it ends.
+    _painted.Forget();
     _fall.emplace(picture, seed);
     _fallElapsed = 0.0f;
     _fall->Render(_fallElapsed, picture);

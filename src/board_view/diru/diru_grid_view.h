@@ -1,13 +1,14 @@
 #pragma once
 
 #include "board_view/diru/diru_fall.h"
+#include "board_view/diru/painted_grains.h"
 #include "engine/render/world_sprite.h"
 #include "simulation/diru/diru_grid.h"
 
 namespace Pourwell::View
 {
-/// Shows a diru grid as pixel art, with its lower left corner at the object's position. The picture is rebuilt only
-/// in frames in which the grid has changed.
+/// Shows a diru grid as pixel art, with its lower left corner at the object's position. The picture is redrawn only
+/// in frames in which the grid has changed, and then only where it has.
 class DiruGridView final : public Component
 {
 public:
@@ -34,8 +35,17 @@ private:
     void PaintGrid(Bitmap& picture) const;
     /// For a picture smaller than its grid.
     void PaintSampled(std::span<Color32> texels) const;
+    /// Paints only the texels of the cells that have changed since the picture was last painted.
+    void RepaintChanges();
+    void RepaintTexels(std::span<const Core::CellPos> cells);
+    /// For a picture smaller than its grid: each block with a changed cell is sampled again, once.
+    void RepaintBlocks(std::span<const Core::CellPos> cells);
+    Color32 TexelColor(size_t index, const Core::DiruCell& cell) const;
+    Color32 SampledColor(int x, int y) const;
     /// The first grain of each texel's block along one side, and one past the last.
     static std::vector<int> BlockStarts(int texels, int grains);
+    /// For each grain along one side, the texel whose block holds it.
+    static std::vector<int> TexelsOfGrains(std::span<const int> blockStarts);
 
     Core::DiruGrid* _grid = nullptr;
     Ref<WorldSprite> _spriteRenderer;
@@ -47,6 +57,12 @@ private:
     /// Of the blocks of grains that the texels of a smaller picture sample.
     std::vector<int> _blockColumns;
     std::vector<int> _blockRows;
+    std::vector<int> _texelOfColumn;
+    std::vector<int> _texelOfRow;
+    /// The blocks to sample again in this redraw, by texel index, and a flag for each texel that is among them.
+    std::vector<size_t> _blocksToSample;
+    std::vector<bool> _isBlockToSample;
+    PaintedGrains _painted;
     std::optional<DiruFall> _fall;
     float _fallElapsed = 0.0f;
 };

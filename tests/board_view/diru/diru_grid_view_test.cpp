@@ -1,3 +1,4 @@
+#include "base/seeded_random.h"
 #include "board_view/diru/diru_fall_motion.h"
 #include "board_view/diru/diru_grid_view.h"
 #include "board_view/diru/diru_palette.h"
@@ -70,6 +71,39 @@ TEST_F(DiruGridViewTest, AMaskHidesTexelsAndAWrongOneIsRefused)
 
     _view.SetVisibility({});
     EXPECT_EQ(Picture().At(0, 0), DiruPalette::Resolve(ColorType::Red));
+}
+
+// A picture redrawn only where its grid changed, frame after frame, is the picture of the grid painted anew: at one
+// texel a grain and at one texel a block of grains, with part of it hidden.
+TEST_F(DiruGridViewTest, APictureRedrawnWhereItsGridChangedIsTheWholeGridPaintedAnew)
+{
+    for (const int grainsPerCell : {16, 24})
+    {
+        SCOPED_TRACE(grainsPerCell);
+        Core::DiruGrid grid(3 * grainsPerCell, 2 * grainsPerCell, {}, true, 5, false);
+        SeededRandom random(grainsPerCell);
+        for (int index = 0; index < grid.Width() * grid.Height() / 2; ++index)
+            grid.TrySpawn(random.Next(grid.Width()), random.Next(grid.Height()),
+                          random.Next(2) ? ColorType::Red : ColorType::Sky, static_cast<int8_t>(random.Next(-6, 7)));
+        _view.Bind(grid, 1.0f, grainsPerCell);
+        std::vector<bool> visible(CountOf(Texels()), true);
+        for (size_t index = 0; index < visible.size(); index += 7)
+            visible[index] = false;
+        _view.SetVisibility(visible);
+
+        DiruGridView& fresh = SceneObject::Create("Fresh").Add<DiruGridView>();
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            for (int removal = 0; removal < 20; ++removal)
+                grid.TryRemove(random.Next(grid.Width()), random.Next(grid.Height()));
+            grid.Step();
+            Step();
+            fresh.Bind(grid, 1.0f, grainsPerCell);
+            fresh.SetVisibility(visible);
+            const Bitmap& whole = fresh.Renderer().GetSprite()->texture->Pixels();
+            ASSERT_TRUE(std::ranges::equal(Texels(), whole.Pixels())) << "frame " << frame;
+        }
+    }
 }
 
 TEST_F(DiruGridViewTest, AFallRepeatsForItsSeedAndEndsOnTheGridAsItIsThen)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "simulation/diru/diru_grid.h"
+
+namespace Pourwell::View
+{
+/// The grains of a grid as its picture last showed them, so that a redraw finds the few cells that have changed
+/// since without looking at each one.
+class PaintedGrains
+{
+public:
+    /// Whether what it holds is a grid of that size, to be compared with.
+    bool Holds(const Core::DiruGrid& grid) const;
+    /// The next redraw paints the whole picture.
+    void Forget();
+    /// Remembers the whole grid as shown.
+    void Take(const Core::DiruGrid& grid);
+    /// The cells that differ from what was shown, column by column from the left and each column from the bottom;
+    /// from now on they count as shown. The grid must be of the size held.
+    std::span<const Core::CellPos> TakeChanges(const Core::DiruGrid& grid);
+
+private:
+    using Grain = Core::DiruGrid::Grain;
+
+    void TakeChangesOfColumn(int x, std::span<const Grain> now, std::span<Grain> shown);
+
+    /// Column after column, as the grid keeps them.
+    std::vector<Grain> _grains;
+    int _width = 0;
+    int _height = 0;
+    bool _holds = false;
+    std::vector<Core::CellPos> _changes;
+};
+} // namespace Pourwell::View
