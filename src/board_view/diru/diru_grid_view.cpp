@@ -88,7 +88,7 @@ void DiruGridView::RepaintTexels(std::span<const Core::CellPos> cells)
     for (const Core::CellPos cell : cells)
     {
         const size_t index = static_cast<size_t>(cell.y) * static_cast<size_t>(_width) + static_cast<size_t>(cell.x);
-        texels[index] = TexelColor(index, _grid->Get(cell.x, cell.y));
+        texels[index] = TexelColor(index, _grid->ColumnCells(cell.x)[static_cast<size_t>(cell.y)].ToCell());
     }
 }
 

@@ -37,15 +37,27 @@ std::span<const Core::CellPos> PaintedGrains::TakeChanges(const Core::DiruGrid& 
 
 void PaintedGrains::TakeChangesOfColumn(int x, std::span<const Grain> now, std::span<Grain> shown)
 {
-    // Most columns of a busy grid stay as they were from one frame to the next: their bytes are compared at once.
+    // Most columns of a busy grid stay as they were from one frame to the next, and most of the rest change only in
+    // places: the bytes of the whole column are compared first, then those of a few cells at a time.
     if (std::memcmp(now.data(), shown.data(), now.size_bytes()) == 0)
         return;
-    for (size_t y = 0; y < now.size(); ++y)
+    size_t y = 0;
+    for (; y + CellsPerComparison <= now.size(); y += CellsPerComparison)
     {
-        if (now[y] == shown[y])
+        if (std::memcmp(&now[y], &shown[y], CellsPerComparison * sizeof(Grain)) != 0)
+            TakeChangedCells(x, now.subspan(y, CellsPerComparison), shown.subspan(y, CellsPerComparison), y);
+    }
+    TakeChangedCells(x, now.subspan(y), shown.subspan(y), y);
+}
+
+void PaintedGrains::TakeChangedCells(int x, std::span<const Grain> now, std::span<Grain> shown, size_t firstRow)
+{
+    for (size_t index = 0; index < now.size(); ++index)
+    {
+        if (now[index] == shown[index])
             continue;
-        shown[y] = now[y];
-        _changes.push_back({x, static_cast<int>(y)});
+        shown[index] = now[index];
+        _changes.push_back({x, static_cast<int>(firstRow + index)});
     }
 }
 } // namespace Pourwell::View

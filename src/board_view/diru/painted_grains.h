@@ -22,7 +22,12 @@ public:
 private:
     using Grain = Core::DiruGrid::Grain;
 
+    /// As many cells as a processor word holds.
+    static constexpr size_t CellsPerComparison = sizeof(uint64_t) / sizeof(Grain);
+
     void TakeChangesOfColumn(int x, std::span<const Grain> now, std::span<Grain> shown);
+    /// The cells are the column's from that row on.
+    void TakeChangedCells(int x, std::span<const Grain> now, std::span<Grain> shown, size_t firstRow);
 
     /// Column after column, as the grid keeps them.
     std::vector<Grain> _grains;

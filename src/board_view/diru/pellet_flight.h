@@ -89,7 +89,7 @@ std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing fac
 std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing facing, const TrailDraws& draws);
 /// Nothing when no trailing grain of the path shows, whatever its seed.
 std::optional<TrailBasis> TrailBasisOf(const PelletPath& path);
-/// The same as above for a path with that basis.
+/// The same as above for a path with that basis. The draws stand for those of the path's seed, which is not read.
 std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing facing, const TrailDraws& draws,
                                    const TrailBasis& basis);
 TrailDraws TrailDrawsOf(Core::CellPos seed);

@@ -116,8 +116,8 @@ void PelletMeshBuilder::AddTrailingGrains(const PelletPath& path, Core::FrameFac
         return;
     for (int index = 1; index <= count; ++index)
     {
-        const PelletPath trail = Reseeded(path, TrailSeedStep * index);
-        AddQuad(PelletFlight::Trailing(trail, facing, TrailDrawsOf(trail.seed), *basis), color, quads);
+        const TrailDraws draws = TrailDrawsOf(path.seed + TrailSeedStep * index);
+        AddQuad(PelletFlight::Trailing(path, facing, draws, *basis), color, quads);
     }
 }
 

@@ -6,7 +6,8 @@
 namespace Pourwell::View
 {
 /// Writes one frame's squares of grains into a mesh that keeps its vertices and triangles from frame to frame: a
-/// square costs only its four corners, and nothing is allocated once the mesh has grown.
+/// square costs only its four corners, and nothing is allocated once the mesh has grown. The mesh holds squares of
+/// grains alone, whose corners have no texture coordinates or data.
 class PelletQuadWriter
 {
 public:
@@ -25,11 +26,14 @@ public:
         const Vec2 center = _worldToLocal.MapPoint(worldPosition);
         const Vec2 right = _worldToLocal.xAxis * (size / 2.0f);
         const Vec2 up = _worldToLocal.yAxis * (size / 2.0f);
+        // A grain's corners keep the empty texture coordinates and data with which the mesh made them.
         Vertex* corners = _mesh.vertices.data() + _count * VerticesPerQuad;
-        corners[0] = {center - right - up, {}, color};
-        corners[1] = {center - right + up, {}, color};
-        corners[2] = {center + right + up, {}, color};
-        corners[3] = {center + right - up, {}, color};
+        corners[0].position = center - right - up;
+        corners[1].position = center - right + up;
+        corners[2].position = center + right + up;
+        corners[3].position = center + right - up;
+        for (int corner = 0; corner < VerticesPerQuad; ++corner)
+            corners[corner].color = color;
         ++_count;
     }
     size_t Count() const { return _count; }

@@ -52,6 +52,9 @@ void PelletView::OnLateUpdate()
 
     _lookups.source = nullptr;
     _lookups.isContainerKnown.assign(_lookups.isContainerKnown.size(), false);
+    // No container has a negative id.
+    _lookups.lastContainerId = -1;
+    _lookups.lastEntry = nullptr;
     const auto pathOf = [this](const Core::Pellet& pellet, const Core::PelletClock& clock) {
         return PathOf(pellet, clock);
     };
@@ -67,7 +70,7 @@ PelletPath PelletView::PathOf(const Core::Pellet& pellet, const Core::PelletCloc
     const Vec2 start = source.GrainToWorld(pellet.Start);
     const ContainerEntry* entry = EntryOf(pellet.TargetContainerId);
     const Vec2 target = entry ? entry->At(pellet.Facing, pellet.Lane, start) : start;
-    return {start, target, Clamp01(clock.Progress), source.GrainWorldSize(), pellet.Start};
+    return {start, target, Clamp01(clock.Progress), _lookups.grainSize, pellet.Start};
 }
 
 const IPelletSourceView& PelletView::SourceOf(const Core::Pellet& pellet)
@@ -75,6 +78,7 @@ const IPelletSourceView& PelletView::SourceOf(const Core::Pellet& pellet)
     if (!_lookups.source || _lookups.artId != pellet.SourceArtId || _lookups.pipeId != pellet.SourcePipeId)
     {
         _lookups.source = &_frames.Resolve(pellet);
+        _lookups.grainSize = _lookups.source->GrainWorldSize();
         _lookups.artId = pellet.SourceArtId;
         _lookups.pipeId = pellet.SourcePipeId;
     }
@@ -82,6 +86,16 @@ const IPelletSourceView& PelletView::SourceOf(const Core::Pellet& pellet)
 }
 
 const ContainerEntry* PelletView::EntryOf(int containerId)
+{
+    if (containerId != _lookups.lastContainerId)
+    {
+        _lookups.lastEntry = LookUpEntry(containerId);
+        _lookups.lastContainerId = containerId;
+    }
+    return _lookups.lastEntry;
+}
+
+const ContainerEntry* PelletView::LookUpEntry(int containerId)
 {
     if (containerId < 0)
         return nullptr;

@@ -44,15 +44,20 @@ private:
         Core::SourceId artId;
         Core::SourceId pipeId;
         const IPelletSourceView* source = nullptr;
+        float grainSize = 0.0f;
         /// By container id; empty where the container has no view.
         std::vector<std::optional<ContainerEntry>> entries;
         std::vector<bool> isContainerKnown;
+        /// The container of the pellet before, which the next one mostly shares.
+        int lastContainerId = -1;
+        const ContainerEntry* lastEntry = nullptr;
     };
 
     PelletPath PathOf(const Core::Pellet& pellet, const Core::PelletClock& clock);
     const IPelletSourceView& SourceOf(const Core::Pellet& pellet);
     /// Null for a container without a view.
     const ContainerEntry* EntryOf(int containerId);
+    const ContainerEntry* LookUpEntry(int containerId);
 
     Ref<WorldMesh> _meshRenderer;
     Ref<const Core::GameSession> _session;
