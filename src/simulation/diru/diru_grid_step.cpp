@@ -90,8 +90,10 @@ int TakeNextBit(uint64_t& bits)
         bits &= bits - 1;
         return bit;
     }
+    // Every bit from the highest up is cleared, rather than the highest flipped, so that a loop tests what is left
+    // instead of comparing the bit with the word: a few instructions fewer for each cell.
     const int bit = WordBits - 1 - std::countl_zero(bits);
-    bits ^= uint64_t{1} << bit;
+    bits &= (uint64_t{1} << bit) - 1;
     return bit;
 }
 
