@@ -236,15 +236,19 @@ private:
         const uint64_t movable = _filledAbove[word] & _openAbove[word];
         const uint64_t falls = EmptyCells(word) & movable;
         Grain* const cells = _cells + word * WordBits * _stride;
+        // Counted one by one: settling steps run on any processor, and one without a bit count makes it of a dozen
+        // instructions.
+        int moves = 0;
         for (uint64_t bits = falls; bits != 0; bits &= bits - 1)
         {
             Grain* const cell = cells + std::countr_zero(bits) * _stride;
             cell[0] = cell[1];
             cell[1] = {};
+            ++moves;
         }
         _filled[word] |= falls;
         _filledAbove[word] &= ~falls;
-        _moves += std::popcount(falls);
+        _moves += moves;
         return movable != falls;
     }
 
