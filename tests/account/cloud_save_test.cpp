@@ -169,6 +169,27 @@ TEST_F(CloudSaveTest, AChangeThatWasNeverUploadedGoesUpAtTheNextStartWithoutAQue
     EXPECT_TRUE(ServerHasLocalData());
 }
 
+TEST_F(CloudSaveTest, AnUploadWhoseAnswerWasLostIsTheDevicesOwnCopyAtTheNextStart)
+{
+    Start();
+    SaveGold(777);
+    // The upload reaches the server, but its answer does not come back.
+    Device::SetNetworkReachability(Reachability::NotReachable);
+    EXPECT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Failed);
+    Device::SetNetworkReachability(Reachability::ViaLocalNetwork);
+    PutOnServer(CloudSaveService::CaptureLocal());
+    SaveGold(778);
+
+    StartAgain();
+    EXPECT_NE(Cloud().State(), CloudSyncState::RecoveryAvailable);
+    EXPECT_TRUE(ServerHasLocalData());
+
+    // A copy from elsewhere still asks.
+    PutOnServer(OtherDevice());
+    StartAgain();
+    EXPECT_EQ(Cloud().State(), CloudSyncState::RecoveryAvailable);
+}
+
 TEST_F(CloudSaveTest, ASaveDuringASendStaysPending)
 {
     Start();

@@ -43,7 +43,19 @@ void SetSynced(const std::string& userId, const std::string& fingerprint)
 
 void ForgetSyncedFingerprint()
 {
-    Delete({PrefSyncedFingerprint});
+    Delete({PrefSyncedFingerprint, PrefSentFingerprint});
+}
+
+std::string SentFingerprintOf(const std::string& userId)
+{
+    return Preferences::GetString(PrefSentUserId) == userId ? Preferences::GetString(PrefSentFingerprint) : "";
+}
+
+void NoteSent(const std::string& userId, const std::string& fingerprint)
+{
+    Preferences::SetString(PrefSentUserId, userId);
+    Preferences::SetString(PrefSentFingerprint, fingerprint);
+    Preferences::Save();
 }
 
 bool HasPendingUpload()

@@ -8,6 +8,8 @@ namespace Pourwell::Account::CloudMarkers
 {
 inline constexpr const char* PrefSyncedUserId = "cv.cloud.syncedUserId";
 inline constexpr const char* PrefSyncedFingerprint = "cv.cloud.syncedFingerprint";
+inline constexpr const char* PrefSentUserId = "cv.cloud.sentUserId";
+inline constexpr const char* PrefSentFingerprint = "cv.cloud.sentFingerprint";
 inline constexpr const char* PrefPendingUpload = "cv.cloud.pendingUpload";
 inline constexpr const char* PrefPendingUploadUserId = "cv.cloud.pendingUploadUserId";
 inline constexpr const char* PrefPendingRestore = "cv.cloud.pendingRestore";
@@ -27,7 +29,13 @@ enum class LostSaveOutcome
 /// Of the copy that this device last knew the server to hold for that user; empty for none.
 std::string SyncedFingerprintOf(const std::string& userId);
 void SetSynced(const std::string& userId, const std::string& fingerprint);
+/// Also forgets the copy last sent: the device no longer knows any copy on the server.
 void ForgetSyncedFingerprint();
+
+/// Of the copy that this device last sent for that user, whether or not the server's answer came; empty for none. A
+/// send whose answer was lost may still have reached the server.
+std::string SentFingerprintOf(const std::string& userId);
+void NoteSent(const std::string& userId, const std::string& fingerprint);
 
 // A local change of the logged-in user that the server has not confirmed.
 bool HasPendingUpload();

@@ -35,6 +35,7 @@ Task<bool> SendUploadAsync(CloudUploadContext request)
                                {PlayerField::save_economy, snapshot.Economy},
                                {PlayerField::save_profile, snapshot.Profile},
                                {PlayerField::save_events, snapshot.Events}};
+    CloudMarkers::NoteSent(request.Session.UserId, snapshot.Fingerprint);
     try
     {
         co_await GameServer::SaveDataAsync(std::move(values));

@@ -44,6 +44,17 @@ void ReplaceLocalData(const CloudSaveSnapshot& snapshot, const std::string& user
                                                            [&] { record = before; });
 }
 
+/// An upload whose answer was lost (a time-out, a kill) may still have reached the server. That copy is this device's
+/// own: it is no reason to ask the player to choose between two copies of their own data.
+void KnowCopyWhoseAnswerWasLost()
+{
+    const std::string userId = GameServer::UserId();
+    const CloudSaveSnapshot server = CloudSaveService::ReadServerSnapshot();
+    if (!server.Meta.empty() && server.Fingerprint == CloudMarkers::SentFingerprintOf(userId) &&
+        server.Fingerprint != CloudMarkers::SyncedFingerprintOf(userId))
+        CloudMarkers::SetSynced(userId, server.Fingerprint);
+}
+
 /// A save that could not be read, or that has gone, must not be replaced on the server by the new player that stands
 /// in for it: the server's copy comes back at the next start, as a restore that the player chose would. Answers
 /// whether the game restarts for it.
@@ -112,6 +123,7 @@ Task<> CloudSaveService::ReconcileAfterLoginAsync(std::stop_token cancel)
         SetState(CloudSyncState::LocalOnly);
         co_return;
     }
+    KnowCopyWhoseAnswerWasLost();
     if (CloudMarkers::RestoreNeedsConfirmation())
         OfferServerCopy(ReadServerSnapshot());
     else if (TryRestoreLostSave())
