@@ -1,9 +1,12 @@
 #include "account/shell/review_prompt.h"
+#include "app/boot/drawing_preload.h"
 #include "app/feature/feature_registry.h"
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/format.h"
 #include "base/strings.h"
+#include "engine/render/preload.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/system/engine_state.h"
@@ -20,6 +23,8 @@
 #include "support/services/store_test.h"
 #include "team/ui/team_feature.h"
 #include "ui/scenes/scene_loader.h"
+#include "ui/scenes/scene_transitions.h"
+#include "ui/scenes/ui_diru_transition.h"
 
 #include <gtest/gtest.h>
 
@@ -68,12 +73,38 @@ Lobby::LobbyPresence FixturePresence()
             .sync = [] { ++Record().lobbySyncs; }};
 }
 
+/// Whether the fixture is live for the player: its pictures are wanted only then.
+struct FixtureLiveness
+{
+    bool isLive = false;
+};
+
+bool& FixtureIsLive()
+{
+    return EngineState<FixtureLiveness>().isLive;
+}
+
+/// The one picture of the fixture's folder of drawings, which is read on another thread as a baked one is.
+constexpr Color32 Coral{255, 127, 80, 255};
+
+TexturePtr FixturePicture()
+{
+    const auto reader = []() -> Texture::Decoder { return [] { return Bitmap(4, 4, Coral); }; };
+    return Sprites::Generated("fixture/badge",
+                              [&] {
+                                  return Sprites::Create(
+                                      Texture::CreateRead(4, 4, reader, TextureFilter::Smooth, TextureWrap::Clamp));
+                              })
+        ->texture;
+}
+
 void RegisterFixtureFeature()
 {
     FeatureRegistry::Register("Fixture")
         .SaveRecord<FixtureFeatureSaveData>()
         .StageParticipant<FixtureParticipant>()
         .LobbyPresence(FixturePresence)
+        .Pictures({.folders = {"fixture"}, .isWanted = [] { return FixtureIsLive(); }})
         .PurchaseHandler({.owns = [](Store::IAPProductID id) { return id == Store::IAPProductID::ktl_1000_coins; },
                           .record = [](Store::IAPProductID) { ++Record().purchases; }});
 }
@@ -118,6 +149,53 @@ TEST_F(FixtureFeatureInStage, ItShowsItsIconAndSyncsInTheLobby)
 
     EXPECT_TRUE(lobby->Object().FindDescendant("RightColumn")->TryFindDescendant("FixtureIcon"));
     EXPECT_EQ(Record().lobbySyncs, 1);
+}
+
+TEST_F(FixtureFeatureInStage, ItsPicturesAreReadWhileItIsLiveOutsidePlayAndLetGoWhenItEnds)
+{
+    const TexturePtr picture = FixturePicture();
+    bool lobbyIsIdle = false;
+    Lobby::LobbyControls::Current().isHomeIdle = [&] { return lobbyIsIdle; };
+    std::stop_source exit;
+    const Task<> preload = DrawingPreload::LiveFeaturePicturesAsync(exit.get_token());
+
+    // While the player sees the screen, nothing is asked or read.
+    FixtureIsLive() = true;
+    RunFor(3.0);
+    EXPECT_FALSE(picture->IsLoadedAhead());
+
+    lobbyIsIdle = true;
+    std::vector<RenderPreload::Warming> handedOver;
+    const auto isHandedOver = [&] {
+        std::ranges::move(RenderPreload::TakeReady(), std::back_inserter(handedOver));
+        return std::ranges::any_of(handedOver, [&](const auto& warming) { return warming.texture == picture; });
+    };
+    ASSERT_TRUE(RunUntil(isHandedOver));
+    EXPECT_TRUE(picture->IsLoadedAhead());
+
+    // The event is over and claimed. The lobby may still show its icon: its picture is let go behind the curtain of
+    // the next change of scene, and the renderer frees its copy.
+    FixtureIsLive() = false;
+    RunFor(3.0);
+    EXPECT_TRUE(RenderPreload::TakeLetGo().empty());
+    Resources::Override("LevelData/1", LevelJson::Write(OneMove().Build()).Dump());
+    StageLevel::Request(1);
+    SceneTransitions::LoadWithDiru(SceneName::GameScene);
+    std::vector<TexturePtr> letGo;
+    ASSERT_TRUE(RunUntil([&] {
+        letGo = RenderPreload::TakeLetGo();
+        return !letGo.empty();
+    }));
+    EXPECT_TRUE(UI_DiruTransition::HoldsBoard());
+    EXPECT_EQ(letGo, std::vector{picture});
+    EXPECT_FALSE(picture->IsLoadedAhead());
+
+    // Live again, as at the next event's start.
+    FixtureIsLive() = true;
+    handedOver.clear();
+    ASSERT_TRUE(RunUntil(isHandedOver));
+    exit.request_stop();
+    EXPECT_TRUE(RunUntil([&] { return preload.IsDone(); }));
 }
 
 /// What the lobby told a feature's tab and home page, in order.

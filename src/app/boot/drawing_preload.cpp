@@ -1,8 +1,11 @@
 #include "app/boot/drawing_preload.h"
 
+#include "app/feature/feature_registry.h"
 #include "app/feature/lobby_presence.h"
 #include "app/frame_work_budget.h"
+#include "app/player/player_data.h"
 #include "base/format.h"
+#include "base/log.h"
 #include "base/strings.h"
 #include "engine/render/preload.h"
 #include "engine/scene/scenes.h"
@@ -27,22 +30,10 @@ namespace
 /// show the rewards app's bills and the weekly room's medals.
 constexpr std::array PopupFolders{"common",    "store",   "store/backdrop", "profile",    "hud",
                                   "particles", "mailbox", "freecash",       "leaderboard"};
-/// The folders of the live events' and the teams' drawings, which their popups over the lobby are made of, the lobby's
-/// first entry popup after a launch among them, and the stage's result popups too when their features are on.
-const std::vector<std::string> LobbyFeatureFolders{"coral",
-                                                   "ded_ozava",
-                                                   "endless_treasure",
-                                                   "firework",
-                                                   "otter_race",
-                                                   "season_pass",
-                                                   "streak_competition",
-                                                   "team",
-                                                   "rigs/otter",
-                                                   "rigs/coral_chest",
-                                                   "rigs/supply_crate",
-                                                   "rigs/arena_entrance",
-                                                   "rigs/milestone_chest",
-                                                   "rigs/submarine"};
+/// How long the features' pictures wait, once read or let go, before the features are asked again whether they want
+/// them: an event's start or end, or a team joined or left, is seen in the next frame that the player does not see
+/// after it.
+constexpr double WantedPicturesCheckSeconds = 1.0;
 /// The folder of the tables of names.
 constexpr std::string_view NameTables = "TextAsset";
 /// Letters laid out at a time.
@@ -57,16 +48,90 @@ void AskForShaders()
     RenderPreload::MipmapMaking();
 }
 
+/// Whether the loading screen or the curtain of a change of scene covers what the player would see.
+bool IsCovered()
+{
+    const auto isLoading = [](const Ref<Scene>& scene) { return scene->Name() == EnumName(SceneName::LoadingScene); };
+    return std::ranges::any_of(Scenes::Loaded(), isLoading) || UI_DiruTransition::HoldsBoard();
+}
+
 /// Whether a frame may upload a picture: one that the player does not see, behind the loading screen or the curtain of
 /// a change of scene, or one of the lobby's idle frames.
 bool MayUploadAhead()
 {
-    const auto isLoading = [](const Ref<Scene>& scene) { return scene->Name() == EnumName(SceneName::LoadingScene); };
-    if (std::ranges::any_of(Scenes::Loaded(), isLoading) || UI_DiruTransition::HoldsBoard())
+    if (IsCovered())
         return true;
     const std::function<bool()>& isHomeIdle = Lobby::LobbyControls::Current().isHomeIdle;
     return isHomeIdle && isHomeIdle();
 }
+
+/// The end of the next frame that the player does not see; false once the preload is called off.
+Task<bool> NextUnseenFrameEnd(std::stop_token cancel)
+{
+    do
+    {
+        co_await Wait::NextFrame();
+        co_await Wait::EndOfFrame();
+        if (cancel.stop_requested())
+            co_return false;
+    } while (!MayUploadAhead());
+    co_return true;
+}
+
+/// Which features want their pictures, asked anew in frames that the player does not see, and which no longer do.
+class WantedPictures
+{
+public:
+    /// Asks every registered feature, once the player's record is open, and returns the folders of those that want
+    /// their pictures.
+    std::vector<std::string> Ask()
+    {
+        _wanted.clear();
+        for (const auto& feature : FeatureRegistry::Features())
+        {
+            for (const FeaturePictures& pictures : feature->pictures)
+            {
+                if (IsWanted(feature->name, pictures))
+                    _wanted.insert(pictures.folders.begin(), pictures.folders.end());
+            }
+        }
+        _held.insert(_wanted.begin(), _wanted.end());
+        return {_wanted.begin(), _wanted.end()};
+    }
+
+    /// The folders that were wanted once and are not at the last question, which are held no longer. A folder that two
+    /// features share is kept while either wants it.
+    std::vector<std::string> TakeUnwanted()
+    {
+        std::vector<std::string> unwanted;
+        std::ranges::set_difference(_held, _wanted, std::back_inserter(unwanted));
+        for (const std::string& folder : unwanted)
+            _held.erase(folder);
+        return unwanted;
+    }
+
+private:
+    /// A feature whose question throws wants none, and is logged once.
+    bool IsWanted(const std::string& feature, const FeaturePictures& pictures)
+    {
+        if (!PlayerData::IsInitialized())
+            return false;
+        try
+        {
+            return pictures.isWanted();
+        }
+        catch (const std::exception& error)
+        {
+            if (_failed.insert(feature).second)
+                Log::Warning("[DrawingPreload] {0} could not say whether it wants its pictures: {1}", feature, error);
+            return false;
+        }
+    }
+
+    std::set<std::string> _wanted;
+    std::set<std::string> _held;
+    std::set<std::string> _failed;
+};
 
 std::u32string Shown(const std::set<char32_t>& letters)
 {
@@ -142,7 +207,17 @@ Task<> PicturesAsync(std::stop_token cancel)
 
 Task<> LiveFeaturePicturesAsync(std::stop_token cancel)
 {
-    return RenderPreload::InBackgroundAsync(LobbyFeatureFolders, MayUploadAhead, std::move(cancel));
+    WantedPictures features;
+    while (co_await NextUnseenFrameEnd(cancel))
+    {
+        const std::vector<std::string> wanted = features.Ask();
+        // Only what no screen shows is let go: the lobby's idle frames may show a feature's icon.
+        if (IsCovered())
+            RenderPreload::LetGo(features.TakeUnwanted());
+        // What is read already, the preload passes over.
+        co_await RenderPreload::InBackgroundAsync(wanted, MayUploadAhead, cancel);
+        co_await Wait::UnscaledSeconds(WantedPicturesCheckSeconds);
+    }
 }
 
 Task<> NameLettersAsync(std::function<bool()> isIdle, std::stop_token cancel)

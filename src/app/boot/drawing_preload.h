@@ -14,9 +14,10 @@ Task<> PicturesAsync(std::stop_token cancel);
 /// Renders these letters a few at the end of each frame in which they may be rendered: never more than a few in one
 /// frame, also on the driver's clock, which a budget cannot measure.
 Task<> FrameEndLettersAsync(std::u32string letters, std::function<bool()> mayRender, std::stop_token cancel);
-/// Reads the pictures of the live events' and the teams' popups on another thread, from the boot on, and has them
-/// uploaded, one a frame, behind the loading screen or a change of scene's curtain and in the lobby's idle frames. A
-/// run of stages does not need them, and the boot does not wait for them.
+/// From the boot on, reads the pictures of each feature that wants them (the live events' and the team's, as each
+/// registered them) on another thread, and has them uploaded, one a frame, behind the loading screen or a change of
+/// scene's curtain and in the lobby's idle frames; behind the loading screen or a curtain it lets go of those of a
+/// feature that no longer wants them. A run of stages does not need them, and the boot does not wait for them.
 Task<> LiveFeaturePicturesAsync(std::stop_token cancel);
 /// Renders the letters of the shipped tables of names, which the rankings' rivals show in every language, a few at the
 /// end of each frame in which the lobby is idle.

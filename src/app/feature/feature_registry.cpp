@@ -98,6 +98,12 @@ FeatureRegistration& FeatureRegistration::InterruptedRunRecorder(Pourwell::Inter
     return *this;
 }
 
+FeatureRegistration& FeatureRegistration::Pictures(FeaturePictures pictures)
+{
+    _entries.pictures.push_back(std::move(pictures));
+    return *this;
+}
+
 FeatureRegistration& FeatureRegistration::TestStageTable(Core::TestStageTable table)
 {
     _entries.testStageTables.push_back(table.installedName);
@@ -311,5 +317,10 @@ std::function<void(int level)> FeatureRegistry::InterruptedRunRecorderFor(std::s
             return recorder.record;
     }
     return {};
+}
+
+std::vector<FeaturePictures> FeatureRegistry::Pictures()
+{
+    return Gathered<FeaturePictures>(&FeatureEntries::pictures);
 }
 } // namespace Pourwell

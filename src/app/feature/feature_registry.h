@@ -2,6 +2,7 @@
 
 #include "app/feature/cloud_record_part.h"
 #include "app/feature/dev_section.h"
+#include "app/feature/feature_pictures.h"
 #include "app/feature/feature_records.h"
 #include "app/feature/heart_refill_extra.h"
 #include "app/feature/lobby_presence.h"
@@ -57,6 +58,7 @@ struct FeatureEntries
     std::vector<Pourwell::ProfileItemOffer> profileItemOffers;
     std::vector<Pourwell::StoreOfferBanner> storeOfferBanners;
     std::vector<Pourwell::InterruptedRunRecorder> interruptedRunRecorders;
+    std::vector<FeaturePictures> pictures;
     /// The installed names of its tables in the package of test stages.
     std::vector<std::string> testStageTables;
 };
@@ -104,6 +106,8 @@ public:
     FeatureRegistration& ProfileItemOffer(Pourwell::ProfileItemOffer offer);
     FeatureRegistration& StoreOfferBanner(Pourwell::StoreOfferBanner banner);
     FeatureRegistration& InterruptedRunRecorder(Pourwell::InterruptedRunRecorder recorder);
+    /// The folders of drawings of its screens, read ahead while they are wanted and let go after.
+    FeatureRegistration& Pictures(FeaturePictures pictures);
     /// A table of its own that a package of test stages may carry, which the levels then take and install.
     FeatureRegistration& TestStageTable(Core::TestStageTable table);
 
@@ -154,5 +158,7 @@ std::optional<ProfileItemOffer> ProfileItemOfferFor(const Profile::ProfileItemDe
 std::vector<StoreOfferBanner> StoreOfferBanners();
 /// The first recorder registered for the marker's flag; empty when no feature registered one.
 std::function<void(int level)> InterruptedRunRecorderFor(std::string_view flag);
+/// Every feature's folders of drawings, with when they are wanted.
+std::vector<FeaturePictures> Pictures();
 } // namespace FeatureRegistry
 } // namespace Pourwell

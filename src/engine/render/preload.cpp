@@ -20,6 +20,7 @@ struct PreloadQueue
     std::deque<TexturePtr> toLoad;
     std::vector<TexturePtr> loaded;
     std::vector<RenderPreload::Warming> shaders;
+    std::vector<TexturePtr> letGo;
     std::set<const Texture*> known;
 };
 
@@ -121,6 +122,26 @@ Task<> RenderPreload::InBackgroundAsync(std::vector<std::string> folders, std::f
     }
 }
 
+void RenderPreload::LetGo(const std::vector<std::string>& folders)
+{
+    PreloadQueue& queue = Queue();
+    for (const std::string& folder : folders)
+    {
+        for (const SpritePtr& sprite : Sprites::FindAll(folder + "/"))
+        {
+            const TexturePtr& texture = sprite->texture;
+            if (!texture->CanLoadAgain() || std::ranges::find(queue.letGo, texture) != queue.letGo.end())
+                continue;
+            texture->ForgetLoadedAhead();
+            // What is let go before the renderer has it is not uploaded after all.
+            std::erase(queue.toLoad, texture);
+            std::erase(queue.loaded, texture);
+            queue.known.erase(texture.get());
+            queue.letGo.push_back(texture);
+        }
+    }
+}
+
 bool RenderPreload::LoadNext()
 {
     PreloadQueue& queue = Queue();
@@ -145,5 +166,10 @@ std::vector<RenderPreload::Warming> RenderPreload::TakeReady()
     for (TexturePtr& texture : std::exchange(queue.loaded, {}))
         ready.push_back({nullptr, std::move(texture)});
     return ready;
+}
+
+std::vector<TexturePtr> RenderPreload::TakeLetGo()
+{
+    return std::exchange(Queue().letGo, {});
 }
 } // namespace Pourwell

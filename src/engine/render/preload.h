@@ -29,6 +29,10 @@ void MipmapMaking();
 /// A texture drawn before it is read is loaded as it is drawn, and one drawn before it is handed over only uploaded.
 Task<> InBackgroundAsync(std::vector<std::string> folders, std::function<bool()> mayUpload, std::stop_token cancel);
 
+/// Lets go of the textures of these folders: their pixels read ahead at once, and the renderer's copies before it draws
+/// its next frame. One drawn again is loaded anew as it is drawn, and a later preload may read it again.
+void LetGo(const std::vector<std::string>& folders);
+
 /// Reads the next picture that is waiting; false when none is left.
 bool LoadNext();
 bool IsLoaded();
@@ -41,5 +45,7 @@ struct Warming
 
 /// For the renderer: what is ready to upload or compile, which it is now given.
 std::vector<Warming> TakeReady();
+/// For the renderer: the textures whose copies it frees, which it is now given.
+std::vector<TexturePtr> TakeLetGo();
 } // namespace RenderPreload
 } // namespace Pourwell

@@ -136,10 +136,12 @@ struct Renderer::Device
         return true;
     }
 
-    /// Uploads what the preload has read, and compiles and draws once with what it asks for, so that the rasteriser
-    /// has built its code for them before a frame needs it.
+    /// Frees the copies of what the preload lets go. Uploads what the preload has read, and compiles and draws once
+    /// with what it asks for, so that the rasteriser has built its code for them before a frame needs it.
     void Warm()
     {
+        for (const TexturePtr& texture : RenderPreload::TakeLetGo())
+            textures.Release(*texture);
         const std::vector<RenderPreload::Warming> ready = RenderPreload::TakeReady();
         if (ready.empty())
             return;

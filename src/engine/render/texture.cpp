@@ -76,6 +76,14 @@ void Texture::KeepLoadedAhead(Bitmap pixels)
     _isLoadedAhead = true;
 }
 
+void Texture::ForgetLoadedAhead()
+{
+    if (!_loader || !_isLoadedAhead)
+        return;
+    _pixels = Bitmap();
+    _isLoadedAhead = false;
+}
+
 void Texture::SetPixels(std::span<const Color32> pixels)
 {
     if (pixels.size() != Pixels().Pixels().size())

@@ -60,6 +60,10 @@ public:
     Decoder ReadAhead();
     /// Keeps pixels that ReadAhead's work made, as LoadAhead would, unless the texture was loaded meanwhile.
     void KeepLoadedAhead(Bitmap pixels);
+    /// Whether its pixels can be made again from what they were loaded from, so that it may be let go.
+    bool CanLoadAgain() const { return static_cast<bool>(_loader); }
+    /// Drops the pixels that LoadAhead or ReadAhead's work made before they were uploaded.
+    void ForgetLoadedAhead();
     /// Replaces all pixels, bottom row first. Throws ArgumentError when their number is wrong.
     void SetPixels(std::span<const Color32> pixels);
     /// For changing the rows from firstRow on in place; only those are uploaded again.

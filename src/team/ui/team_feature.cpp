@@ -115,7 +115,13 @@ Lobby::LobbyPresence MakeLobbyPresence()
 
 void RegisterTeamFeature()
 {
-    FeatureRegistry::Register("Team").LobbyPresence(MakeLobbyPresence).HeartRefillExtra(MakeExtraLives());
+    FeatureRegistry::Register("Team")
+        .LobbyPresence(MakeLobbyPresence)
+        .HeartRefillExtra(MakeExtraLives())
+        .Pictures({.folders = {"team"}, .isWanted = [] {
+                       const TeamService* service = TeamRuntime::Service();
+                       return service && service->State().Team.has_value();
+                   }});
 }
 
 void RegisterTeamScreens()

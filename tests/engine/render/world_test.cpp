@@ -1,3 +1,4 @@
+#include "engine/render/preload.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/world_line.h"
 #include "engine/render/world_sprite.h"
@@ -197,6 +198,29 @@ TEST_F(WorldTest, APictureIsReadAheadOnlyUntilItIsUploaded)
     texture->LoadAhead();
     EXPECT_FALSE(texture->IsLoadedAhead());
     EXPECT_EQ(reads, 1);
+}
+
+TEST_F(WorldTest, APictureLetGoIsFreedAndLoadedAnewWhenItIsNextDrawn)
+{
+    int reads = 0;
+    const auto load = [&] {
+        ++reads;
+        return Bitmap(2, 2, Red);
+    };
+    const SpritePtr sprite = Sprites::Generated("let_go/red", [&] {
+        return Sprites::Create(Texture::CreateLazy(2, 2, load, TextureFilter::Point, TextureWrap::Clamp));
+    });
+    WorldSprite::Create(_root, "Picture", sprite, {}).Object().SetLocalScale(100.0f);
+    EXPECT_EQ(ColorAt({}), Red);
+
+    RenderPreload::LetGo({"let_go"});
+    EXPECT_EQ(ColorAt({}), Red);
+    EXPECT_EQ(_window.Stats().textureUploads, 1);
+    EXPECT_EQ(reads, 2);
+
+    // Let go once, it stays uploaded until it is let go again.
+    EXPECT_EQ(ColorAt({}), Red);
+    EXPECT_EQ(_window.Stats().textureUploads, 0);
 }
 } // namespace
 } // namespace Pourwell

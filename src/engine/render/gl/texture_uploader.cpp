@@ -116,6 +116,18 @@ void TextureUploader::Bind(const TexturePtr& texture, int unit)
     texture->_endChangedRow = 0;
 }
 
+void TextureUploader::Release(Texture& texture)
+{
+    const auto found = _copies.find(&texture);
+    if (found == _copies.end() || !texture._loader)
+        return;
+    glDeleteTextures(1, &found->second.handle);
+    _copies.erase(found);
+    texture._isUploaded = false;
+    texture._firstChangedRow = 0;
+    texture._endChangedRow = 0;
+}
+
 int TextureUploader::SkippedLevelsOf(const Texture& texture) const
 {
     const bool isSmallEnough = texture.Width() >= 2 && texture.Height() >= 2;

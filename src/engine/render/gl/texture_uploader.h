@@ -18,6 +18,8 @@ public:
     /// Frees the copies of textures that are gone, and starts counting uploads anew.
     void BeginFrame();
     void Bind(const TexturePtr& texture, int unit);
+    /// Frees the copy of a texture that can load its pixels again, which is uploaded anew when it is next bound.
+    void Release(Texture& texture);
     int UploadCount() const { return _uploadCount; }
     /// The screen's size over the size that the art was made for. Each texture takes the one in force when it is
     /// first uploaded.

@@ -7,6 +7,7 @@
 #include "events/arena/arena_test_stage_table.h"
 #include "events/arena/ui/arena_dev_section.h"
 #include "events/arena/ui/arena_lobby_presence.h"
+#include "events/arena/ui/arena_presenter.h"
 #include "events/arena/ui/arena_screens.h"
 #include "events/arena/ui/arena_stage_mode.h"
 #include "events/arena/ui/arena_stage_participant.h"
@@ -21,6 +22,9 @@ void RegisterArenaFeature()
         .StageParticipant<ArenaStageParticipant>()
         .StageMode(MakeArenaStageMode())
         .LobbyPresence(MakeArenaLobbyPresence)
+        .Pictures(
+            {.folders = {"rigs/arena_entrance"},
+             .isWanted = [] { return ArenaPresenter::PresentIcon(ArenaRuntime::Service().Snapshot()).IsVisible; }})
         .DevSection(DevSectionOf<ArenaDevSection>("아레나"))
         .LiveStart(ArenaRuntime::ResetService)
         .TestStageTable(ArenaTestStageTable());

@@ -1,6 +1,7 @@
 #include "events/coral_garden/ui/coral_garden_feature.h"
 
 #include "app/feature/feature_registry.h"
+#include "app/player/player_data.h"
 #include "app/player/run_markers.h"
 #include "base/log.h"
 #include "events/coral_garden/coral_garden_runtime.h"
@@ -44,6 +45,9 @@ void RegisterCoralGardenFeature()
         .SaveRecord<CoralGardenSaveData>()
         .StageParticipant<CoralGardenStageParticipant>()
         .LobbyPresence(MakeLobbyPresence)
+        .Pictures(
+            {.folders = {"coral", "rigs/coral_chest", "rigs/submarine"},
+             .isWanted = [] { return PlayerData::ClearLevel() >= CoralGardenRuntime::Config().UnlockClearLevel; }})
         .DataReset(CoralGardenRuntime::ResetForDataReset)
         .DataReset(CoralGardenLobbyProgress::Clear)
         .InterruptedRunRecorder({.flag = InterruptedRunMarker::CoralGardenFlag,

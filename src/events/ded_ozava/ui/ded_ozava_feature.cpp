@@ -1,6 +1,7 @@
 #include "events/ded_ozava/ui/ded_ozava_feature.h"
 
 #include "app/feature/feature_registry.h"
+#include "app/player/player_data.h"
 #include "base/log.h"
 #include "events/ded_ozava/ded_ozava_runtime.h"
 #include "events/ded_ozava/ded_ozava_save_data.h"
@@ -49,6 +50,15 @@ void RegisterDedOzavaFeature()
         .SaveRecord<DedOzavaSaveData>()
         .StageParticipant<DedOzavaStageParticipant>()
         .LobbyPresence(MakeLobbyPresence)
+        .Pictures({.folders = {"ded_ozava", "rigs/milestone_chest"},
+                   .isWanted =
+                       [] {
+                           const DedOzavaService& service = DedOzavaRuntime::Service();
+                           const bool hasResult =
+                               PlayerData::Feature<DedOzavaSaveData>().pendingResult != DedOzavaRoundResult::None;
+                           return PlayerData::ClearLevel() >= service.Config().UnlockClearLevel &&
+                                  (service.Schedule().IsActive(service.Now()) || hasResult);
+                       }})
         .RemoteConfig({.key = DedOzavaServerConfig::RemoteConfigKey, .apply = DedOzavaRuntime::SetRemoteConfigJson})
         .ServerFileReload(DedOzavaRuntime::ReloadServerFiles)
         .TestStageTable(DedOzavaTestStageTable())

@@ -4,6 +4,7 @@
 #include "events/endless_treasure/endless_treasure_runtime.h"
 #include "events/endless_treasure/endless_treasure_save_data.h"
 #include "events/endless_treasure/ui/endless_treasure_dev_section.h"
+#include "events/endless_treasure/ui/endless_treasure_ladder_presenter.h"
 #include "events/endless_treasure/ui/endless_treasure_lobby_icon.h"
 #include "events/endless_treasure/ui/endless_treasure_offer_popup.h"
 #include "events/endless_treasure/ui/endless_treasure_popup.h"
@@ -34,6 +35,12 @@ void RegisterEndlessTreasureFeature()
         .SaveRecord<EndlessTreasureSaveData>()
         .PurchaseHandler(EndlessTreasureRuntime::PurchaseHandler())
         .LobbyPresence(MakeLobbyPresence)
+        .Pictures(
+            {.folders = {"endless_treasure"},
+             .isWanted =
+                 [] {
+                     return EndlessTreasureIconPresenter::Present(EndlessTreasureRuntime::Service().Snapshot()).Visible;
+                 }})
         .DataReset(EndlessTreasureRuntime::ResetForDataReset)
         .DevSection(DevSectionOf<EndlessTreasureDevSection>("Zazezid Azozizur", EndlessTreasureLobbyIcon::OpenLadder));
 }

@@ -43,6 +43,12 @@ void RegisterRuruzuzaZirurFeature()
         .SaveRecord<RuruzuzaZirurSaveData>()
         .StageParticipant<RuruzuzaZirurStageParticipant>()
         .LobbyPresence(MakeLobbyPresence)
+        .Pictures({.folders = {"firework"},
+                   .isWanted =
+                       [] {
+                           const RuruzuzaZirurSnapshot snapshot = RuruzuzaZirurRuntime::Service().Snapshot();
+                           return snapshot.IsVisible() && !snapshot.IsLocked();
+                       }})
         .DevSection(DevSectionOf<RuruzuzaZirurDevSection>("Ruruzuza Zirur", RuruzuzaZirurLobbyProgress::OpenPanel));
 }
 

@@ -68,6 +68,9 @@ void RegisterSeasonPassFeature()
         .PurchaseHandler(SeasonPassPurchaseHandler())
         .DevSection(DevSectionOf<SeasonPassDevSection>("시즌 패스"))
         .LobbyPresence(MakeLobbyPresence)
+        .Pictures(
+            {.folders = {"season_pass"},
+             .isWanted = [] { return SeasonPassRuntime::IsTimeValidated() && SeasonPassRuntime::HasActiveSeason(); }})
         .DataReset(SeasonPassRuntime::ResetForDataReset)
         .RemoteConfig({.key = SeasonPassRemoteConfigAdapter::RemoteConfigKey,
                        .apply = [](const std::string& text) { SeasonPassRemoteConfigAdapter::TryApply(text); }})

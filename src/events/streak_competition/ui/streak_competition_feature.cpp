@@ -108,6 +108,8 @@ void RegisterStreakCompetitionFeature()
         .SaveRecord<StreakCompetitionSaveData>(StreakCompetitionCloudParts())
         .StageParticipant<StreakCompetitionStageParticipant>()
         .LobbyPresence(MakeLobbyPresence)
+        .Pictures({.folders = {"streak_competition"},
+                   .isWanted = [] { return ClearLevel() >= StreakCompetitionRuntime::Config().UnlockClearLevel; }})
         .DataReset(StreakCompetitionRuntime::ResetForDataReset)
         .InterruptedRunRecorder(
             {.flag = InterruptedRunMarker::VadiruVidizFlag,
