@@ -135,9 +135,23 @@ private:
         _text += digits.find_first_of(".E") == std::string::npos ? digits + ".0" : digits;
     }
 
+    /// Most keys and texts are plain ASCII and need no escape: they are copied as they stand, which is what the
+    /// library's writer would give, at a fraction of its cost. Anything else goes through the library.
     void WriteString(const std::string& text)
     {
+        if (std::ranges::all_of(text, NeedsNoEscape))
+        {
+            _text.append(1, '"').append(text).append(1, '"');
+            return;
+        }
         _text += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+
+    static bool NeedsNoEscape(char character)
+    {
+        constexpr char FirstPrintable = ' ';
+        constexpr char LastAscii = '\x7f';
+        return character >= FirstPrintable && character <= LastAscii && character != '"' && character != '\\';
     }
 
     template <typename Element>

@@ -66,5 +66,21 @@ TEST(Json, TextKeepsFractionsApartAndEscapesOnlyWhatItMust)
     EXPECT_EQ(Json::Object({{"a", Json::Array({1})}, {"b", Json::Array()}}).Dump(1),
               "{\n \"a\": [\n  1\n ],\n \"b\": []\n}");
 }
+
+TEST(Json, TextEscapesAtTheEdgesOfPlainAscii)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {" ~\x7f", "\" ~\x7f\""},
+        {"\x1f", "\"\\u001f\""},
+        {"a\"b", "\"a\\\"b\""},
+        {"a\\b", "\"a\\\\b\""},
+        {"\t\r", "\"\\t\\r\""},
+        {"한글", "\"한글\""},
+        {"bad \xff", "\"bad \xef\xbf\xbd\""},
+        {"", "\"\""},
+    };
+    for (const auto& [text, written] : cases)
+        EXPECT_EQ(Json(text).Dump(), written) << text;
+}
 } // namespace
 } // namespace Pourwell
