@@ -72,7 +72,7 @@ void LeaderboardWeekEndPopup::BuildLayout()
     std::vector<Ref<UiRect>> pieces;
     for (const auto& [name, key, position] :
          {std::tuple{"Star1", "common/star", Vec2{-250, 150}}, std::tuple{"Star2", "common/star", Vec2{260, 120}},
-          std::tuple{"Star3", "common/star", Vec2{-200, -170}}})
+          std::tuple{"Star3", "common/star", Vec2{-300, -170}}})
         pieces.emplace_back(Kit::Picture(decos, name, key, {position, {90, 90}}).GetRect());
     Kit::Picture(frame.card, "Trophy", "common/trophy", {{0, 90}, {260, 260}});
     Kit::Paragraph(frame.card, "Caption", Kit::Key("LB_FinalRank"), {{0, -110}, {700, 70}}, 50);
