@@ -173,11 +173,9 @@ void ClearRankingPopup::Play(std::optional<ClearRankingPlan> plan)
         LogLevel::Warning);
     ReadArenaRewards();
 
-    _weeklyRoot->Object().SetActive(!IsArena());
-    _arenaRoot->Object().SetActive(IsArena());
-    const std::string remain = Leaderboard::LeaderboardPanelPresenter::FormatRemain(_plan->RemainingSeconds);
-    _weeklyRemain->SetText(remain);
-    _arenaRemain->SetText(remain);
+    ShowBoard();
+    const Ref<Label>& remain = IsArena() ? _arenaRemain : _weeklyRemain;
+    remain->SetText(Leaderboard::LeaderboardPanelPresenter::FormatRemain(_plan->RemainingSeconds));
     _continueLabel->SetAlpha(0.0f);
 
     Bind(_plan->Before);
@@ -191,6 +189,18 @@ void ClearRankingPopup::Play(std::optional<ClearRankingPlan> plan)
     for (const ClearRankingStep& step : steps)
         sequence.InsertCallback(step.Start, [this, step] { Run(step); });
     Keep(sequence.Unscaled());
+}
+
+void ClearRankingPopup::ShowBoard()
+{
+    if (IsArena() && !_arenaRoot)
+        BuildArenaBoard();
+    if (!IsArena() && !_weeklyRoot)
+        BuildWeeklyBoard();
+    if (_weeklyRoot)
+        _weeklyRoot->Object().SetActive(!IsArena());
+    if (_arenaRoot)
+        _arenaRoot->Object().SetActive(IsArena());
 }
 
 void ClearRankingPopup::ReadArenaRewards()

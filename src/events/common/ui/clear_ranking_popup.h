@@ -110,6 +110,9 @@ protected:
 private:
     void OnTap();
     void KillAll();
+    void ShowBoard();
+    void BuildWeeklyBoard();
+    void BuildArenaBoard();
     void Bind(const std::vector<ClearRankingRow>& rows);
     void BindPodium(const std::vector<ClearRankingRow>& rows);
     void SnapViewport();
@@ -149,6 +152,8 @@ private:
     float SlotY(int rank) const { return -(ListTopPadding + Pitch() * static_cast<float>(rank - 1)); }
 
     Ref<UI_Button> _dimButton;
+    /// Where the boards go, each when it is first shown.
+    Ref<UiRect> _safeArea;
     Ref<GroupAlpha> _continueLabel;
     Ref<UiRect> _iconLayer;
     Ref<UiRect> _weeklyRoot;

@@ -73,12 +73,27 @@ Template RankUpStars()
 }
 } // namespace
 
+/// A stage's clear shows one of the two boards, so each is built when it is first shown rather than both with the
+/// popup.
 void ClearRankingPopup::BuildLayout()
 {
-    UiRect& safeArea = Kit::SafeArea(RootRect());
+    _safeArea = Kit::SafeArea(RootRect());
     _dimButton = Kit::MakeButton(Kit::Fill(RootRect(), "RankingContinue"));
 
-    _weeklyRoot = BoardHeader(safeArea, "WeeklyRoot", Kit::Key("LB_GuideTitle"), _weeklyRemain);
+    UiRect& prompt = Kit::Node(*_safeArea, "Continue", {{0, 150}, {900, 110}, Anchor::Bottom});
+    Kit::Text(prompt, "Text", Kit::Key("Common_TapToContinue"), {{}, {900, 110}}, 64);
+    _continueLabel = prompt.Add<GroupAlpha>(0.0f);
+
+    _iconLayer = Kit::Fill(RootRect(), "IconLayer");
+    _sparkleEffect = UiParticlePoof::Sparkles();
+    _rankUpStarEffect = RankUpStars();
+}
+
+void ClearRankingPopup::BuildWeeklyBoard()
+{
+    _weeklyRoot = BoardHeader(*_safeArea, "WeeklyRoot", Kit::Key("LB_GuideTitle"), _weeklyRemain);
+    // Under the prompt, as if it had been built first.
+    _weeklyRoot->Object().SetAsFirstSibling();
     _podium = Leaderboard::LeaderboardPodiumView::Create(*_weeklyRoot, {{0, PodiumTop}, {1000, 360}, Anchor::Top});
     for (std::size_t j = 0; j < _podiumScoreChips.size(); ++j)
     {
@@ -88,19 +103,15 @@ void ClearRankingPopup::BuildLayout()
     _weeklyContent = List(*_weeklyRoot, WeeklyListTop, _weeklyViewport);
     for (int k = 0; k < RowCount; ++k)
         _weeklyRows[k] = Leaderboard::LeaderboardRowView::Create(*_weeklyContent, "Row" + std::to_string(k + 1));
+}
 
-    _arenaRoot = BoardHeader(safeArea, "ArenaRoot", Kit::Key("Arena_Title"), _arenaRemain);
+void ClearRankingPopup::BuildArenaBoard()
+{
+    _arenaRoot = BoardHeader(*_safeArea, "ArenaRoot", Kit::Key("Arena_Title"), _arenaRemain);
+    _arenaRoot->Object().SetAsFirstSibling();
     _arenaTitle = UiRect::Of(*_arenaRoot->Object().Find("Title"));
     _arenaContent = List(*_arenaRoot, ArenaListTop, _arenaViewport);
     for (int k = 0; k < RowCount; ++k)
         _arenaRows[k] = Arena::ArenaRowView::Create(*_arenaContent, "Row" + std::to_string(k + 1));
-
-    UiRect& prompt = Kit::Node(safeArea, "Continue", {{0, 150}, {900, 110}, Anchor::Bottom});
-    Kit::Text(prompt, "Text", Kit::Key("Common_TapToContinue"), {{}, {900, 110}}, 64);
-    _continueLabel = prompt.Add<GroupAlpha>(0.0f);
-
-    _iconLayer = Kit::Fill(RootRect(), "IconLayer");
-    _sparkleEffect = UiParticlePoof::Sparkles();
-    _rankUpStarEffect = RankUpStars();
 }
 } // namespace Pourwell::ClearRanking
