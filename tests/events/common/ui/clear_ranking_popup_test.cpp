@@ -57,6 +57,31 @@ TEST_F(ClearRankingPopupTest, ThePlayerRisesToTheNewPlaceAndOnlyATapAfterTheProm
     EXPECT_FALSE(GameServices::UI().GetPopup<ClearRankingPopup>());
 }
 
+TEST_F(ClearRankingPopupTest, EachPlayShowsItsOwnBoardUnderThePrompt)
+{
+    const Ref<ClearRankingPopup> popup = GameServices::UI().OpenPopup<ClearRankingPopup>();
+    const auto isShown = [&](std::string_view name) {
+        const Ref<SceneObject> board = popup->Object().FindDescendant(name);
+        return board && board->IsActiveSelf();
+    };
+    const auto isUnderThePrompt = [&](std::string_view name) {
+        const Ref<SceneObject> board = popup->Object().FindDescendant(name);
+        return board->SiblingIndex() < popup->Object().FindDescendant("Continue")->SiblingIndex();
+    };
+
+    popup->Play(RiseToSecond());
+    EXPECT_TRUE(isShown("WeeklyRoot"));
+    EXPECT_FALSE(isShown("ArenaRoot"));
+    EXPECT_TRUE(isUnderThePrompt("WeeklyRoot"));
+
+    ClearRankingPlan arena = RiseToSecond();
+    arena.Kind = ClearRankingBoardKind::Arena;
+    popup->Play(arena);
+    EXPECT_FALSE(isShown("WeeklyRoot"));
+    EXPECT_TRUE(isShown("ArenaRoot"));
+    EXPECT_TRUE(isUnderThePrompt("ArenaRoot"));
+}
+
 TEST_F(ClearRankingPopupTest, APlayWithoutAPlanWaitsOnlyForATap)
 {
     const Ref<ClearRankingPopup> popup = GameServices::UI().OpenPopup<ClearRankingPopup>();
