@@ -28,7 +28,6 @@ namespace Pourwell::ClearRanking
 {
 namespace
 {
-using Leaderboard::LeaderboardRowPresentation;
 using Leaderboard::LeaderboardRowSnapshot;
 using Leaderboard::LeaderboardRowView;
 
