@@ -16,14 +16,8 @@ constexpr float HashGain = 43758.547f;
 constexpr float OriginHashGain = 24634.635f;
 
 constexpr float FullTurn = 2.0f * Pi;
-constexpr float MinDistanceSquared = 0.0001f;
 
 // Sizes are in grains of the source, and times are shares of a flight.
-constexpr float NormalSize = 2.0f;
-constexpr float TrailLag = 0.2f;
-constexpr float TrailFadeFrom = 0.7f;
-constexpr float TrailSpread = 1.5f;
-constexpr float TrailMinScale = 0.6f;
 
 constexpr float TrembleSeconds = 0.12f;
 constexpr float TrembleReach = 0.12f;
@@ -56,11 +50,6 @@ float Hash(CellPos seed, Vec2 weights, float gain = HashGain)
     return value - std::floor(value);
 }
 
-float Signed(float hash)
-{
-    return 2.0f * hash - 1.0f;
-}
-
 float SignOf(float hash)
 {
     return hash < 0.5f ? -1.0f : 1.0f;
@@ -76,25 +65,10 @@ Vec2 Heading(float radians)
     return {std::cos(radians), std::sin(radians)};
 }
 
-bool IsTooShort(Vec2 from, Vec2 to)
-{
-    return (to - from).LengthSquared() <= MinDistanceSquared;
-}
-
-Vec2 Sideways(Vec2 from, Vec2 to)
-{
-    return IsTooShort(from, to) ? Vec2{} : (to - from).Perpendicular() / Distance(from, to);
-}
-
 /// Leaves the straight line early, and comes back to it gently.
 float Bulge(float t)
 {
     return (1.0f - t) * std::sin(Pi * t);
-}
-
-Vec2 NormalPosition(const PelletPath& path, float t, Core::FrameFacing facing)
-{
-    return path.start + (path.target - path.start) * Vec2{t, facing == Core::FrameFacing::Down ? t * t : t};
 }
 
 Vec2 FocusedWaitJitter(const PelletPath& path, float time)
@@ -145,11 +119,6 @@ BeatTime VacuumPhase(float progress)
     return {VacuumBeat::Scatter, InverseLerp(HoldEnd, 1.0f, progress)};
 }
 
-PelletQuad Normal(const PelletPath& path, Core::FrameFacing facing)
-{
-    return {NormalPosition(path, path.progress, facing), NormalSize * path.grainSize};
-}
-
 std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing facing)
 {
     return Trailing(path, facing, TrailDrawsOf(path.seed));
@@ -159,25 +128,6 @@ std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing fac
 {
     const std::optional<TrailBasis> basis = TrailBasisOf(path);
     return basis ? Trailing(path, facing, draws, *basis) : std::nullopt;
-}
-
-std::optional<TrailBasis> TrailBasisOf(const PelletPath& path)
-{
-    const float fade = 1.0f - InverseLerp(TrailFadeFrom, 1.0f, path.progress);
-    if (IsTooShort(path.start, path.target) || fade <= 0.0f)
-        return {};
-    return TrailBasis{Sideways(path.start, path.target), fade};
-}
-
-std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing facing, const TrailDraws& draws,
-                                   const TrailBasis& basis)
-{
-    const float lagged = path.progress - TrailLag * draws.lag;
-    if (lagged <= 0.0f)
-        return {};
-    const float side = Signed(draws.side) * std::sin(Pi * lagged) * TrailSpread * path.grainSize;
-    return PelletQuad{NormalPosition(path, lagged, facing) + basis.sideways * side,
-                      Lerp(TrailMinScale, 1.0f, draws.size) * NormalSize * path.grainSize * basis.fade};
 }
 
 TrailDraws TrailDrawsOf(CellPos seed)
@@ -240,12 +190,8 @@ std::optional<PelletQuad> ScatterDecoration(const PelletPath& path, Vec2 intake)
 
 namespace Pourwell::View
 {
-TrailDraws TrailDrawCache::Of(Core::CellPos seed)
+TrailDraws TrailDrawCache::Draw(Core::CellPos seed)
 {
-    const uint32_t mixed = static_cast<uint32_t>(seed.x) * 73856093u ^ static_cast<uint32_t>(seed.y) * 19349663u;
-    Entry& entry = _entries[mixed % Slots];
-    if (!entry.isSet || entry.seed != seed)
-        entry = {seed, true, PelletFlight::TrailDrawsOf(seed)};
-    return entry.draws;
+    return PelletFlight::TrailDrawsOf(seed);
 }
 } // namespace Pourwell::View

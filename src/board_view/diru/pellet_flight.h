@@ -46,7 +46,14 @@ struct TrailDraws
 class TrailDrawCache
 {
 public:
-    TrailDraws Of(Core::CellPos seed);
+    TrailDraws Of(Core::CellPos seed)
+    {
+        const uint32_t mixed = static_cast<uint32_t>(seed.x) * 73856093u ^ static_cast<uint32_t>(seed.y) * 19349663u;
+        Entry& entry = _entries[mixed % Slots];
+        if (!entry.isSet || entry.seed != seed)
+            entry = {seed, true, Draw(seed)};
+        return entry.draws;
+    }
 
 private:
     struct Entry
@@ -58,6 +65,8 @@ private:
 
     /// Some times the trailing grains of a busy board.
     static constexpr size_t Slots = 16384;
+
+    static TrailDraws Draw(Core::CellPos seed);
 
     std::vector<Entry> _entries = std::vector<Entry>(Slots);
 };
@@ -81,17 +90,10 @@ struct BeatTime
 
 BeatTime VacuumPhase(float progress);
 
-/// A grain that leaves a frame's underside drops as if by its weight.
-PelletQuad Normal(const PelletPath& path, Core::FrameFacing facing);
 /// A smaller grain that lags behind a normal one; nothing before it sets off, and at the end.
 std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing facing);
 /// The same, with the draws of the path's seed made before.
 std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing facing, const TrailDraws& draws);
-/// Nothing when no trailing grain of the path shows, whatever its seed.
-std::optional<TrailBasis> TrailBasisOf(const PelletPath& path);
-/// The same as above for a path with that basis. The draws stand for those of the path's seed, which is not read.
-std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing facing, const TrailDraws& draws,
-                                   const TrailBasis& basis);
 TrailDraws TrailDrawsOf(Core::CellPos seed);
 /// It trembles more as its delay runs out. Time is the game's.
 PelletQuad Waiting(const PelletPath& path, float delayRemaining, float time);
@@ -101,5 +103,66 @@ PelletQuad Vacuumed(const PelletPath& path, Vec2 intake, float time);
 /// Extra grains that thicken the vacuum's stream, for the two beats in which it is seen.
 std::optional<PelletQuad> GatherDecoration(const PelletPath& path, Vec2 intake);
 std::optional<PelletQuad> ScatterDecoration(const PelletPath& path, Vec2 intake);
+} // namespace PelletFlight
+
+/// The flight of an ordinary grain and of its trailing grains, which every frame draws for each of them: inline.
+namespace PelletFlight
+{
+// Sizes are in grains of the source, and times are shares of a flight.
+inline constexpr float NormalSize = 2.0f;
+inline constexpr float TrailLag = 0.2f;
+inline constexpr float TrailFadeFrom = 0.7f;
+inline constexpr float TrailSpread = 1.5f;
+inline constexpr float TrailMinScale = 0.6f;
+inline constexpr float MinDistanceSquared = 0.0001f;
+
+/// From a hash in 0..1 to -1..1.
+inline float Signed(float hash)
+{
+    return 2.0f * hash - 1.0f;
+}
+
+inline bool IsTooShort(Vec2 from, Vec2 to)
+{
+    return (to - from).LengthSquared() <= MinDistanceSquared;
+}
+
+/// The unit vector to the left of the way from one point to the other; none for a way too short to have one.
+inline Vec2 Sideways(Vec2 from, Vec2 to)
+{
+    return IsTooShort(from, to) ? Vec2{} : (to - from).Perpendicular() / Distance(from, to);
+}
+
+inline Vec2 NormalPosition(const PelletPath& path, float t, Core::FrameFacing facing)
+{
+    return path.start + (path.target - path.start) * Vec2{t, facing == Core::FrameFacing::Down ? t * t : t};
+}
+
+/// A grain that leaves a frame's underside drops as if by its weight.
+inline PelletQuad Normal(const PelletPath& path, Core::FrameFacing facing)
+{
+    return {NormalPosition(path, path.progress, facing), NormalSize * path.grainSize};
+}
+
+/// Nothing when no trailing grain of the path shows, whatever its seed.
+inline std::optional<TrailBasis> TrailBasisOf(const PelletPath& path)
+{
+    const float fade = 1.0f - InverseLerp(TrailFadeFrom, 1.0f, path.progress);
+    if (IsTooShort(path.start, path.target) || fade <= 0.0f)
+        return {};
+    return TrailBasis{Sideways(path.start, path.target), fade};
+}
+
+/// A trailing grain of a path with that basis. The draws stand for those of the path's seed, which is not read.
+inline std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing facing, const TrailDraws& draws,
+                                          const TrailBasis& basis)
+{
+    const float lagged = path.progress - TrailLag * draws.lag;
+    if (lagged <= 0.0f)
+        return {};
+    const float side = Signed(draws.side) * std::sin(Pi * lagged) * TrailSpread * path.grainSize;
+    return PelletQuad{NormalPosition(path, lagged, facing) + basis.sideways * side,
+                      Lerp(TrailMinScale, 1.0f, draws.size) * NormalSize * path.grainSize * basis.fade};
+}
 } // namespace PelletFlight
 } // namespace Pourwell::View

@@ -8,6 +8,11 @@ PelletQuadWriter::PelletQuadWriter(Mesh& mesh, const Affine& worldToLocal, size_
     _mesh.vertices.resize(_capacity * VerticesPerQuad);
 }
 
+void PelletQuadWriter::ThrowFull()
+{
+    throw InvalidOperationError("more squares of grains than the writer has room for");
+}
+
 void PelletQuadWriter::Finish()
 {
     _mesh.vertices.resize(_count * VerticesPerQuad);

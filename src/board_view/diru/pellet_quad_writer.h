@@ -21,8 +21,8 @@ public:
     /// times a frame.
     void Add(Vec2 worldPosition, float size, Color32 color)
     {
-        if (_count == _capacity)
-            throw InvalidOperationError("more squares of grains than the writer has room for");
+        if (_count == _capacity) [[unlikely]]
+            ThrowFull();
         const Vec2 center = _worldToLocal.MapPoint(worldPosition);
         const Vec2 right = _worldToLocal.xAxis * (size / 2.0f);
         const Vec2 up = _worldToLocal.yAxis * (size / 2.0f);
@@ -41,6 +41,7 @@ public:
     void Finish();
 
 private:
+    [[noreturn]] static void ThrowFull();
     /// Each square is two triangles around its corners, as Mesh::AddQuad makes them.
     void WriteTriangles(size_t fromQuad, size_t toQuad);
 
