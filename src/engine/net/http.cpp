@@ -16,6 +16,7 @@ constexpr int FirstErrorStatus = 400;
 struct HttpState
 {
     Http::Transport transport;
+    int shortestTimeoutSeconds = 0;
 };
 
 bool BreaksLines(const std::pair<std::string, std::string>& header)
@@ -69,6 +70,8 @@ Task<HttpResponse> Http::Send(HttpRequest request, std::stop_token cancel)
         return Refuse("The network is not reachable", cancel);
     if (std::ranges::any_of(request.headers, BreaksLines))
         return Refuse("A header holds a line break", cancel);
+    if (request.timeoutSeconds > 0)
+        request.timeoutSeconds = std::max(request.timeoutSeconds, EngineState<HttpState>().shortestTimeoutSeconds);
     if (const Transport& transport = EngineState<HttpState>().transport)
         return transport(std::move(request), std::move(cancel));
     return SendWithCurl(std::move(request), std::move(cancel));
@@ -82,5 +85,10 @@ Task<HttpResponse> Http::Get(std::string url, int timeoutSeconds, std::stop_toke
 void Http::SetTransport(Transport transport)
 {
     EngineState<HttpState>().transport = std::move(transport);
+}
+
+void Http::SetShortestTimeout(int seconds)
+{
+    EngineState<HttpState>().shortestTimeoutSeconds = std::max(0, seconds);
 }
 } // namespace Pourwell

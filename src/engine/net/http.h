@@ -62,5 +62,8 @@ public:
 
     /// For tests: takes the network's place. An empty one brings the network back.
     static void SetTransport(Transport transport);
+    /// For a player on a virtual clock that stands still while a request is under way, for up to that long: a request
+    /// with a shorter time-out would time out on a busy machine while no time passes in the game. 0 lifts it.
+    static void SetShortestTimeout(int seconds);
 };
 } // namespace Pourwell

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "engine/input/input.h"
+#include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame_loop.h"
@@ -32,6 +33,8 @@ Driver::Driver(Desktop::DesktopGame& game, std::filesystem::path outputFolder, s
 {
     if (!_boot)
         _boot = [&game] { game.Start(); };
+    // While the clock is held for a request, a slow answer from a busy machine must not time out in the game.
+    Http::SetShortestTimeout(static_cast<int>(LongestHold));
 }
 
 void Driver::Run(const CommandRegistry& commands, const JourneyLine& line)

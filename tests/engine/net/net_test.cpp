@@ -124,6 +124,16 @@ TEST_F(NetTest, RequestsFailOrAreCancelledWithoutAnAnswer)
     EXPECT_EQ(Await(Http::Get(Url("http", "/"))).result, HttpResult::ConnectionError);
 }
 
+TEST_F(NetTest, NoRequestTimesOutSoonerThanTheShortestTimeOut)
+{
+    constexpr int ShortestSeconds = 2;
+    Http::SetShortestTimeout(ShortestSeconds);
+    const auto silent = Http::Get(Url("http", "/"), 1);
+    EXPECT_FALSE(Network::WaitUntilIdle(1.5));
+    EXPECT_TRUE(Network::WaitUntilIdle(ShortestSeconds));
+    EXPECT_TRUE(Await(silent).timedOut);
+}
+
 TEST_F(NetTest, NoTransportIsAskedOfflineOrWithASplitHeader)
 {
     Http::SetTransport(
