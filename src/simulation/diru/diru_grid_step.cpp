@@ -118,42 +118,6 @@ uint32_t FloatDrawsBelow(float chance)
     return static_cast<uint32_t>(std::min(std::ceil(scaled), FloatScale));
 }
 
-/// A draw of the generator split around its right shift: Next(state) is Close(Middle(Open(state))). The left shift
-/// that closes one draw and the one that opens the next make one step, x ^ x << 5 ^ x << 13 ^ x << 18, whose shifts
-/// run side by side; so a chain of draws waits for five operations a draw instead of six.
-namespace SplitDraw
-{
-constexpr uint32_t Open(uint32_t state)
-{
-    return state ^ state << 13;
-}
-
-constexpr uint32_t Middle(uint32_t opened)
-{
-    return opened ^ opened >> 17;
-}
-
-constexpr uint32_t Close(uint32_t middle)
-{
-    return middle ^ middle << 5;
-}
-
-constexpr uint32_t CloseAndOpen(uint32_t middle)
-{
-    return (middle ^ middle << 5) ^ (middle << 13 ^ middle << 18);
-}
-
-/// Closing a draw leaves its bit 0 as it is.
-constexpr bool ClosedBit(uint32_t middle)
-{
-    return (middle & 1u) != 0;
-}
-
-static_assert(Close(Middle(Open(0x9E3779B1u))) == Xorshift::Next(0x9E3779B1u));
-static_assert(Open(Close(0x12345679u)) == CloseAndOpen(0x12345679u));
-static_assert(ClosedBit(Middle(Open(6u))) == Xorshift::AsBool(Xorshift::Next(6u)));
-} // namespace SplitDraw
-
 /// The generator's state after the given number of draws.
 [[gnu::noinline]] uint32_t SkipDraws(uint32_t state, uint32_t draws)
 {
@@ -164,13 +128,16 @@ static_assert(ClosedBit(Middle(Open(6u))) == Xorshift::AsBool(Xorshift::Next(6u)
 struct GranularChoices
 {
     GranularChoices(float sideStealChance, ptrdiff_t columnStride)
-        : diagonalsFirstBelow(FloatDrawsBelow(sideStealChance))
+        : diagonalsFirstBelow(FloatDrawsBelow(sideStealChance)),
+          diagonalsFirstDrawsBelow(uint64_t{diagonalsFirstBelow} << FloatDrawShift)
     {
         for (unsigned choice = 0; choice < ChoiceCount; ++choice)
             sourceSteps[choice] = (choice & AllSources) == 0 ? 0 : (SourceWindowBits[choice] - 1) * columnStride + 1;
     }
 
     uint32_t diagonalsFirstBelow;
+    /// The same bound for a whole draw: its upper 24 bits lie below diagonalsFirstBelow just when it lies below this.
+    uint64_t diagonalsFirstDrawsBelow;
     /// Per choice, the distance from the pulling cell to its source in the cell arrays. A cell without a source moves
     /// itself, empty, onto itself: that changes nothing, so that the loops need no branch for it.
     std::array<ptrdiff_t, ChoiceCount> sourceSteps{};
@@ -379,13 +346,13 @@ private:
         return bits == 0 ? ~uint64_t{0} : uint64_t{0} - (std::bit_floor(bits) << 1);
     }
 
-    /// The pulls of the cells whose sources all lie in the window, in an open word, for the wide instructions: the
-    /// grains above are read from the window alone, so that nothing but the grains' own contents is read from memory,
-    /// and the draws are split so that their chain is short. The pullers come in runs without an empty cell between
-    /// them that cannot pull; within a run the generator is stepped draw by draw, and between runs it jumps over the
-    /// draws of the cells passed. The jump before the first run is owed, so that it joins whatever the row owes
-    /// already. A puller whose grains above were taken by the cells before it stays empty through the same moves as
-    /// the others.
+    /// The pulls of the cells whose sources all lie in the window, for the wide instructions: the grains above are read
+    /// from the window alone, so that nothing but the grains' own contents and routes is read from memory, and the
+    /// loop is kept to few instructions, which hold it more than the chain of draws does. The pullers come in runs
+    /// without an empty cell between them that cannot pull; within a run the generator is stepped draw by draw, and
+    /// between runs it jumps over the draws of the cells passed. The jump before the first run is owed, so that it
+    /// joins whatever the row owes already. A puller whose grains above were taken by the cells before it stays empty
+    /// through the same moves as the others.
     ///
     /// With closed cells above, the corner rule is the routes' part: a cell's sources are also those its routes allow.
     template <bool Rightward, bool Routed>
@@ -400,7 +367,7 @@ private:
             state.draws.Skip(DrawsPerCell * std::popcount(passed));
             gaps ^= passed;
         }
-        const uint32_t diagonalsFirstBelow = choices.diagonalsFirstBelow;
+        const uint64_t diagonalsFirstDrawsBelow = choices.diagonalsFirstDrawsBelow;
         const ptrdiff_t* const sourceSteps = choices.sourceSteps.data();
         uint32_t random = state.draws.State(XorshiftJumper::Shared());
         uint64_t window = state.window;
@@ -409,21 +376,18 @@ private:
         {
             const uint64_t run = remaining & BitsBeforeFirst<Rightward>(gaps);
             remaining ^= run;
-            uint32_t opened = SplitDraw::Open(random);
             for (uint64_t cellsLeft = run; cellsLeft != 0;)
             {
                 const int bit = TakeNextBit<Rightward>(cellsLeft);
-                const uint32_t firstDraw = SplitDraw::Middle(opened);
-                const uint32_t secondDraw = SplitDraw::Middle(SplitDraw::CloseAndOpen(firstDraw));
-                random = SplitDraw::Close(secondDraw);
-                opened = SplitDraw::CloseAndOpen(secondDraw);
+                const uint32_t firstDraw = Xorshift::Next(random);
+                random = Xorshift::Next(firstDraw);
                 const ptrdiff_t offset = bit * stride;
                 auto sources = static_cast<unsigned>(window >> bit) & AllSources;
                 if constexpr (Routed)
                     sources &= routes[offset];
                 stayed |= uint64_t{sources == 0} << bit;
-                const bool diagonalsFirst = (random >> FloatDrawShift) < diagonalsFirstBelow;
-                const unsigned choice = ChoiceIndex(sources, SplitDraw::ClosedBit(firstDraw), diagonalsFirst);
+                const bool diagonalsFirst = uint64_t{random} < diagonalsFirstDrawsBelow;
+                const unsigned choice = ChoiceIndex(sources, Xorshift::AsBool(firstDraw), diagonalsFirst);
                 Grain* const cell = cells + offset;
                 Grain& source = cell[sourceSteps[choice]];
                 *cell = source;
