@@ -37,7 +37,7 @@ enum class Break
     Never,
     /// Between two characters of one run of kana or kanji.
     WithinWord,
-    /// Where one run of kanji, kana or Latin meets another inside a phrase, as before a particle.
+    /// Where one run of kanji, kana or Latin meets another inside a phrase, as before a particle or in バナー広告.
     BetweenWords,
     /// At a space, after punctuation, or where a new phrase begins.
     BetweenPhrases
@@ -119,8 +119,6 @@ Break BreakBefore(std::span<const TextGlyph> glyphs, int next)
         const bool endsAWord = scriptAfter == Script::Kanji && IsInnerEnding(glyphs, next - 1);
         return endsAWord ? Break::BetweenWords : Break::BetweenPhrases;
     }
-    if (IsWord(scriptBefore) && IsWord(scriptAfter) && scriptBefore != scriptAfter)
-        return Break::BetweenPhrases;
     return scriptBefore == scriptAfter ? Break::WithinWord : Break::BetweenWords;
 }
 
@@ -141,11 +139,15 @@ float PhraseWidth(std::span<const TextGlyph> glyphs, int first)
     return width;
 }
 
+/// A line that ends after punctuation is preferred to a longer one that ends between phrases, down to this share of
+/// the line's width.
+constexpr float PunctuationFill = 0.5f;
+
 /// The places where the line could have ended so far: the line as it stood before each.
 class BreakChoices
 {
 public:
-    void Offer(Break kind, const TextLine& line)
+    void Offer(Break kind, const TextLine& line, std::span<const TextGlyph> glyphs)
     {
         TextLine splitting = line;
         splitting.splitsWord = true;
@@ -161,24 +163,30 @@ public:
             break;
         case Break::BetweenPhrases:
             _betweenPhrases = line;
+            if (IsOneOf(glyphs[line.end - 1].character, EndsPhrase))
+                _afterPunctuation = line;
             _betweenWords.reset();
             _withinWord.reset();
             break;
         }
     }
 
-    /// Before the last phrase when that phrase fits on a line of its own; otherwise at the best place inside it,
-    /// between two of its words or else two of its characters; nothing when there is no place.
+    /// Before the last phrase when that phrase fits on a line of its own, or after the last punctuation when that fills
+    /// the line well enough; otherwise at the best place inside the last phrase, between two of its words or else two
+    /// of its characters; nothing when there is no place.
     std::optional<TextLine> Best(std::span<const TextGlyph> glyphs, float maxWidth) const
     {
         const std::optional<TextLine>& insidePhrase = _betweenWords ? _betweenWords : _withinWord;
-        if (_betweenPhrases && (!insidePhrase || PhraseWidth(glyphs, _betweenPhrases->end) <= maxWidth))
-            return _betweenPhrases;
-        return insidePhrase;
+        if (!_betweenPhrases || (insidePhrase && PhraseWidth(glyphs, _betweenPhrases->end) > maxWidth))
+            return insidePhrase;
+        if (_afterPunctuation && _afterPunctuation->width >= maxWidth * PunctuationFill)
+            return _afterPunctuation;
+        return _betweenPhrases;
     }
 
 private:
     std::optional<TextLine> _betweenPhrases;
+    std::optional<TextLine> _afterPunctuation;
     /// Only those after the last place between phrases.
     std::optional<TextLine> _betweenWords;
     std::optional<TextLine> _withinWord;
@@ -195,7 +203,7 @@ TextLine TakeLine(std::span<const TextGlyph> glyphs, int first, float maxWidth)
         const bool isSpace = IsBreakingSpace(glyph.character);
         if (!isSpace && line.width > 0.0f)
         {
-            choices.Offer(BreakBefore(glyphs, line.end), line);
+            choices.Offer(BreakBefore(glyphs, line.end), line, glyphs);
             if (pen + glyph.box.width > maxWidth)
             {
                 TextLine splitting = line;

@@ -68,9 +68,14 @@ TEST_F(TextTest, BreaksJapaneseBetweenPhrases)
         {"連続クリアで上へ進み", "連続クリ", "連続|クリアで|上へ進み"},
         // A word's own kana between two kanji is no particle.
         {"報酬を受け取る", "報酬を受け", "報酬を|受け取る"},
+        {"全画面広告とバナー広告を削除", "全画面広告とバナー広", "全画面広告と|バナー広告を削除"},
         // Punctuation ends a phrase; an opening bracket begins one.
         {"接続を確認して、もう一度", "接続を確認して、も", "接続を確認して、|もう一度"},
         {"あいうえ「お」", "あいうえ「", "あいうえ|「お」"},
+        // A line ends after punctuation rather than at a later phrase while that fills half the line.
+        {"リフトの上を空けると、隠れたブロックが上がります。", "リフトの上を空けると、隠れた",
+         "リフトの上を空けると、|隠れたブロックが上がります。"},
+        {"はい、ブロックを完成させて", "はい、ブロックを完成", "はい、ブロックを|完成させて"},
         // A phrase too long for a line fills it, and is broken where no closing mark or small kana begins a line.
         {"コンティニューキャンペーン", "コンティ", "コンティ|ニュー|キャン|ペーン"},
         {"あいうえおコンティニューキャンペーン", "あいうえおコンティニュ", "あいうえおコンティ|ニューキャンペーン"},
