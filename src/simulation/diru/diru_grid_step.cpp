@@ -49,14 +49,13 @@ constexpr unsigned ChoiceIndex(unsigned sources, bool rightFirst, bool diagonals
 }
 
 /// Per choice, the column offset of the source plus one: the bit of the source in a window whose bit 0 is the column
-/// left of the cell. A cell without a source has the bit of the cell straight above, which is clear then.
+/// left of the cell.
 constexpr auto SourceWindowBits = [] {
     std::array<uint8_t, ChoiceCount> bits{};
     for (const bool rightFirst : {false, true})
     {
         for (const bool diagonalsFirst : {false, true})
         {
-            bits[ChoiceIndex(0, rightFirst, diagonalsFirst)] = 1;
             for (unsigned sources = 1; sources < SourceSets; ++sources)
                 bits[ChoiceIndex(sources, rightFirst, diagonalsFirst)] =
                     static_cast<uint8_t>(ChooseSource(sources, rightFirst, diagonalsFirst) + 1);
@@ -132,14 +131,13 @@ struct GranularChoices
           diagonalsFirstDrawsBelow(uint64_t{diagonalsFirstBelow} << FloatDrawShift)
     {
         for (unsigned choice = 0; choice < ChoiceCount; ++choice)
-            sourceSteps[choice] = (choice & AllSources) == 0 ? 0 : (SourceWindowBits[choice] - 1) * columnStride + 1;
+            sourceSteps[choice] = (SourceWindowBits[choice] - 1) * columnStride + 1;
     }
 
     uint32_t diagonalsFirstBelow;
     /// The same bound for a whole draw: its upper 24 bits lie below diagonalsFirstBelow just when it lies below this.
     uint64_t diagonalsFirstDrawsBelow;
-    /// Per choice, the distance from the pulling cell to its source in the cell arrays. A cell without a source moves
-    /// itself, empty, onto itself: that changes nothing, so that the loops need no branch for it.
+    /// Per choice, the distance from the pulling cell to its source in the cell arrays.
     std::array<ptrdiff_t, ChoiceCount> sourceSteps{};
 };
 
@@ -351,8 +349,7 @@ private:
     /// loop is kept to few instructions, which hold it more than the chain of draws does. The pullers come in runs
     /// without an empty cell between them that cannot pull; within a run the generator is stepped draw by draw, and
     /// between runs it jumps over the draws of the cells passed. The jump before the first run is owed, so that it
-    /// joins whatever the row owes already. A puller whose grains above were taken by the cells before it stays empty
-    /// through the same moves as the others.
+    /// joins whatever the row owes already.
     ///
     /// With closed cells above, the corner rule is the routes' part: a cell's sources are also those its routes allow.
     template <bool Rightward, bool Routed>
@@ -385,7 +382,11 @@ private:
                 auto sources = static_cast<unsigned>(window >> bit) & AllSources;
                 if constexpr (Routed)
                     sources &= routes[offset];
-                stayed |= uint64_t{sources == 0} << bit;
+                if (sources == 0) [[unlikely]]
+                {
+                    stayed |= uint64_t{1} << bit;
+                    continue;
+                }
                 const bool diagonalsFirst = uint64_t{random} < diagonalsFirstDrawsBelow;
                 const unsigned choice = ChoiceIndex(sources, Xorshift::AsBool(firstDraw), diagonalsFirst);
                 Grain* const cell = cells + offset;
