@@ -142,6 +142,9 @@ private:
     int StepGranularPlain();
     int StepGranularWide();
     int StepOrdered();
+    /// The settling and straight steps' rows, built for each kind of StepInstructions as the granular ones are.
+    int StepOrderedRows();
+    int StepOrderedWide();
     /// The routes of the cells whose rows lie in the stale range.
     void RebuildRoutes();
     /// A change of the cell's openness changes the routes into the cells below and beside it.

@@ -172,7 +172,7 @@ public:
     /// A grain above an empty cell falls straight into it whatever the order of the visits, since no cell beside can
     /// take it: a grain only slides off a place where it cannot fall. So the straight falls are made first, a word at a
     /// time, and then only the cells still empty are visited in the scan's order, for the grains that rest beside them.
-    void PullSettled(int centre)
+    [[gnu::always_inline]] void PullSettled(int centre)
     {
         bool grainsRest = false;
         for (int word = 0; word < _words; ++word)
@@ -196,7 +196,7 @@ public:
 private:
     /// Every grain above an empty cell of the word falls into it. Returns whether a grain that could move is left above
     /// the word: one that rests on a grain or beside a closed cell, and may slide.
-    bool FallStraight(int word)
+    [[gnu::always_inline]] bool FallStraight(int word)
     {
         const uint64_t movable = _filledAbove[word] & _openAbove[word];
         const uint64_t falls = EmptyCells(word) & movable;
@@ -741,6 +741,25 @@ template <bool Wide>
 }
 
 int DiruGrid::StepOrdered()
+{
+    if (StepInstructionsInUse() == StepInstructions::Wide)
+        return StepOrderedWide();
+    return StepOrderedRows();
+}
+
+#if POURWELL_WIDE_STEP_INSTRUCTIONS
+[[gnu::target(POURWELL_WIDE_STEP_TARGET), gnu::flatten]] int DiruGrid::StepOrderedWide()
+{
+    return StepOrderedRows();
+}
+#else
+int DiruGrid::StepOrderedWide()
+{
+    return StepOrderedRows();
+}
+#endif
+
+[[gnu::always_inline]] inline int DiruGrid::StepOrderedRows()
 {
     int moves = 0;
     for (int y = 0; y + 1 < Height(); ++y)
