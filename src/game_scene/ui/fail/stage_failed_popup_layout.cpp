@@ -18,9 +18,12 @@ constexpr float GapBelowPanel = 20.0f;
 constexpr Vec2 BelowPanel{0.0f, RaisedPanelY - PanelSize.y / 2.0f - GapBelowPanel - FailOfferCard::Size.y / 2.0f};
 /// The hint sits under the offers' page dots.
 constexpr Vec2 HintPosition{0.0f, BelowPanel.y - FailOfferCard::Size.y / 2.0f - 84.0f};
-/// The dots and the hint lie over the HUD's item buttons, so a plate behind them keeps them readable.
-constexpr Vec2 HintPlatePosition{0.0f, HintPosition.y + 8.0f};
-constexpr Vec2 HintPlateSize{920.0f, 160.0f};
+/// The dots and the hint lie over the HUD's item buttons, so a plate behind them keeps them readable. It reaches down
+/// to the bottom of the screen, or of the banner's band, where the buttons stand with a banner below them or without.
+constexpr float HintPlateWidth = 920.0f;
+constexpr float HintPlateTop = HintPosition.y + 88.0f;
+/// The height by which the plate's rounded corners are sized.
+constexpr float HintPlateCornerHeight = 160.0f;
 
 Kit::PopupFrame AddPanel(UiRect& parent, std::string name, Kit::Caption title)
 {
@@ -46,9 +49,12 @@ void StageFailedPopup::BuildLayout()
     BuildGiveUpPanel(content);
     BuildRetryPanel(content);
     _holdToSeeBoard = Kit::Capsule(content, "HoldToSeeBoardPlate", Kit::ToneSprite("tag", Tone::Blue),
-                                   {HintPlatePosition, HintPlateSize});
+                                   {{}, {HintPlateWidth, HintPlateCornerHeight}});
+    _holdToSeeBoard->GetRect()
+        .SetAnchors({0.5f, 0.0f}, {0.5f, 0.5f})
+        .SetOffsets({-HintPlateWidth / 2.0f, 0.0f}, {HintPlateWidth / 2.0f, HintPlateTop});
     Kit::Text(_holdToSeeBoard->GetRect(), "HoldToSeeBoard", Kit::Key(LocKey::Fail_HoldToSeeBoard),
-              {HintPosition - HintPlatePosition, {660, 64}}, 46);
+              {{0.0f, HintPosition.y - HintPlateTop}, {660, 64}, Anchor::Top}, 46);
     _offers = FailOfferStrip::Create(content, BelowPanel);
     _retryBoardSlot = Kit::Node(content, "EventBoard", {BelowPanel, {960, 360}});
 
