@@ -64,6 +64,7 @@ Task<> Bootstrap::RunAsync()
     _bootStart = BootTiming::Lap("loading scene entered", BootTiming::Now());
     _bootMark = _bootStart;
     const Task<> resourcePreload = ResourceBoot::PreloadAsync(Application::ExitToken());
+    DrawingPreload::ReturnFreedMemory();
     const Task<> picturePreload = DrawingPreload::PicturesAsync(Application::ExitToken());
     DrawingPreload::LiveFeaturePicturesAsync(Application::ExitToken());
     Server::OnlinePlayRuntime::StartMonitoring();

@@ -20,6 +20,7 @@
 #include "ui/scenes/ui_diru_transition.h"
 
 #include <array>
+#include <malloc.h>
 #include <set>
 
 namespace Pourwell::DrawingPreload
@@ -63,6 +64,25 @@ bool MayUploadAhead()
         return true;
     const std::function<bool()>& isHomeIdle = Lobby::LobbyControls::Current().isHomeIdle;
     return isHomeIdle && isHomeIdle();
+}
+
+/// Blocks at least this large, a picture's pixels as it is read, come from the system and go back to it when freed. The
+/// allocator would otherwise raise this bound as such blocks are freed, and keep what they leave for blocks to come.
+constexpr int LargeBlockBytes = 8 * 1024 * 1024;
+
+void KeepLargeBlocksApart()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+#endif
+}
+
+/// Returns to the system the free pages that the allocator holds.
+void GiveBackFreePages()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 /// The end of the next frame that the player does not see; false once the preload is called off.
@@ -131,6 +151,30 @@ private:
     std::set<std::string> _wanted;
     std::set<std::string> _held;
     std::set<std::string> _failed;
+};
+
+/// Gives back to the system the memory that the allocator keeps free after a change of scene, at the end of the frame
+/// after the new scene was built, while its curtain or the loading screen still covers it: the leaving scene's boards
+/// and the pictures' pixels, freed once uploaded, leave pages that would otherwise stay with the game.
+class FreedMemoryReturn : public Tracked
+{
+public:
+    FreedMemoryReturn() { Scenes::SceneLoaded().Add(this, &FreedMemoryReturn::GiveBackAfterBuilding); }
+    ~FreedMemoryReturn() { _stop.request_stop(); }
+
+private:
+    void GiveBackAfterBuilding(Scene&) { GiveBackAsync(_stop.get_token()); }
+
+    static Task<> GiveBackAsync(std::stop_token cancel)
+    {
+        // What the old scene destroyed goes at the end of this frame.
+        co_await Wait::NextFrame();
+        co_await Wait::EndOfFrame();
+        if (!cancel.stop_requested())
+            GiveBackFreePages();
+    }
+
+    std::stop_source _stop;
 };
 
 std::u32string Shown(const std::set<char32_t>& letters)
@@ -274,5 +318,11 @@ std::u32string DistinctLetters(std::string_view texts)
 void FollowLanguage()
 {
     EngineState<LanguageFollower>();
+}
+
+void ReturnFreedMemory()
+{
+    KeepLargeBlocksApart();
+    EngineState<FreedMemoryReturn>();
 }
 } // namespace Pourwell::DrawingPreload

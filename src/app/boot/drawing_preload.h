@@ -33,4 +33,8 @@ Task<> TextLettersAsync(std::vector<std::string> keys, std::stop_token cancel);
 std::u32string DistinctLetters(std::string_view texts);
 /// From now on, renders the letters of each language that the player changes to, a little in each frame.
 void FollowLanguage();
+/// From now on, gives the pictures' pixels back to the system as soon as they are freed, and after each change of
+/// scene, behind its curtain, the memory that the leaving scene and the pictures uploaded meanwhile freed. Call it at
+/// the start of the boot, before pictures are read.
+void ReturnFreedMemory();
 } // namespace Pourwell::DrawingPreload
