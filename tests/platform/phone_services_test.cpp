@@ -1,5 +1,6 @@
 #include "app/economy/heart_system.h"
 #include "app/player/player_data.h"
+#include "base/files.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/time.h"
 #include "engine/system/resources.h"
@@ -110,6 +111,37 @@ TEST_F(PhoneServicesTest, AJournalStaysBounded)
     for (int count = 0; count < 10; ++count)
         Desktop::EventJournal("large").Record("large", large);
     EXPECT_EQ(Recorded("large", "large").size(), 4u);
+}
+
+TEST_F(PhoneServicesTest, AJournalKeepsTheOrderOfItsEvents)
+{
+    for (int count = 0; count < 200; ++count)
+    {
+        Desktop::EventJournal("first").Record("numbered", Json::Object({{"count", count}}));
+        Desktop::EventJournal("second").Record("numbered", Json::Object({{"count", -count}}));
+    }
+    const std::vector<Json> first = Recorded("first", "numbered", "count");
+    const std::vector<Json> second = Recorded("second", "numbered", "count");
+    ASSERT_EQ(first.size(), 200u);
+    ASSERT_EQ(second.size(), 200u);
+    for (int count = 0; count < 200; ++count)
+    {
+        EXPECT_EQ(first[count].AsInt(), count);
+        EXPECT_EQ(second[count].AsInt(), -count);
+    }
+}
+
+TEST_F(PhoneServicesTest, AJournalIsInItsFileWhileTheAppIsAway)
+{
+    const Files::Path path = Application::DataFolder() / "platform" / "away.jsonl";
+    const auto linesInFile = [&] { return std::ranges::count(Files::TryRead(path).value_or(""), '\n'); };
+    for (int count = 0; count < 50; ++count)
+        Desktop::EventJournal("away").Record("before");
+    Application::SetPaused(true);
+    EXPECT_EQ(linesInFile(), 50);
+    Desktop::EventJournal("away").Record("while away");
+    EXPECT_EQ(linesInFile(), 51);
+    Application::SetPaused(false);
 }
 } // namespace
 } // namespace Pourwell::Platform

@@ -77,17 +77,19 @@ void EventJournal::Record(std::string_view event, const Json& properties) const
 void EventJournal::RecordAt(std::string_view event, const Json& properties, std::int64_t unixMilliseconds) const
 {
     const std::string time = DateTime::FromUnixMilliseconds(unixMilliseconds).ToString("yyyy-MM-dd HH:mm:ss.fff");
-    const std::string line = Entry(event, time, properties).Dump() + "\n";
-    const Files::Path path = PathOf(_name, ".jsonl");
-    WriteGuarded(path, [&] {
-        if (Files::Exists(path) && std::filesystem::file_size(path) + line.size() > MaxBytes)
-            Files::Rename(path, PathOf(_name, ".old.jsonl"));
-        Files::Append(path, line);
-    });
+    JournalWriter::Get().Write({.path = PathOf(_name, ".jsonl"),
+                                .olderPath = PathOf(_name, ".old.jsonl"),
+                                .text = Entry(event, time, properties).Dump() + "\n"});
+}
+
+void EventJournal::Flush()
+{
+    JournalWriter::Get().Flush();
 }
 
 std::vector<Json> EventJournal::Read() const
 {
+    Flush();
     std::vector<Json> entries;
     const std::string older = Files::TryRead(PathOf(_name, ".old.jsonl")).value_or("");
     for (const std::string& line : SplitLines(older + Files::TryRead(PathOf(_name, ".jsonl")).value_or("")))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/json.h"
+#include "desktop/stand_ins/journal_writer.h"
 
 #include <filesystem>
 
@@ -28,18 +29,21 @@ private:
 };
 
 /// The events that a service was given, one JSON object a line in "<name>.jsonl". A full file becomes
-/// "<name>.old.jsonl", in place of the one before it.
+/// "<name>.old.jsonl", in place of the one before it. The lines are written in order, off the frame.
 class EventJournal
 {
 public:
-    static constexpr std::uintmax_t MaxBytes = 1 << 20;
+    static constexpr std::uintmax_t MaxBytes = JournalLine::MaxFileBytes;
 
     explicit EventJournal(std::string name) : _name(std::move(name)) {}
 
     void Record(std::string_view event, const Json& properties = {}) const;
     void RecordAt(std::string_view event, const Json& properties, std::int64_t unixMilliseconds) const;
-    /// Oldest first, each with "event", "time" and "properties". A batch is followed by the events in it.
+    /// Oldest first, each with "event", "time" and "properties". A batch is followed by the events in it. Reads
+    /// after every event recorded so far, in every journal, is written.
     std::vector<Json> Read() const;
+    /// Returns once every event recorded so far is in its file.
+    static void Flush();
 
 private:
     std::string _name;

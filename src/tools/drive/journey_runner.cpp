@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "base/scope_exit.h"
 #include "base/seeded_random.h"
+#include "desktop/stand_ins/stand_in_files.h"
 #include "engine/render/screen.h"
 #include "engine/scene/time.h"
 #include "engine/system/device.h"
@@ -130,7 +131,11 @@ bool JourneyRunner::RunLife(Progress& progress) const
         progress.wallClock = WallClock::UtcNow();
         progress.relaunching = driver->WantedRelaunch().has_value();
         if (driver->WantedRelaunch() == Relaunch::Kill)
+        {
+            // The journals stand for the services' servers, which have had every event sent before the kill.
+            Desktop::EventJournal::Flush();
             _exit(EXIT_SUCCESS);
+        }
         game->Stop();
         driver->Faults().Check();
         return true;

@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/json_value.h"
+#include "desktop/stand_ins/journal_writer.h"
 #include "engine/system/application.h"
 #include "tools/drive/commands/commands.h"
 
@@ -142,6 +143,7 @@ void InstallFileFault(Driver&, const JourneyLine& line)
     Plan() = {.fault = *fault, .step = *fault == FileFault::count ? 0 : line.Integer(1)};
     SaveController::SaveCompleted.Add(+[] { WriteNote("saved", DescribeProgress()); });
     Files::SetFaultHook(OnFileStep);
+    Desktop::JournalWriter::Get().WriteInline();
 }
 
 void PrintFileSteps(Driver&, const JourneyLine&)
