@@ -231,27 +231,6 @@ Vec2 ContainerView::TutorialTargetWorldPosition() const
     return Object().LocalToWorld(ContainerAnchors::MiddleCellLocalPosition(Model().Shape()));
 }
 
-Vec2 ContainerEntry::At(Core::FrameFacing facing, int lane, Vec2 from) const
-{
-    const float along = (static_cast<float>(lane) + 0.5f) / static_cast<float>(lanes) * box.width;
-    switch (facing)
-    {
-    case Core::FrameFacing::Down:
-        return {box.x + along, box.YMax() - inset};
-    case Core::FrameFacing::Up:
-        return {box.x + along, box.y + inset};
-    case Core::FrameFacing::Left:
-        return {box.XMax() - along, ClampToFace(from.y)};
-    default:
-        return {box.x + along, ClampToFace(from.y)};
-    }
-}
-
-float ContainerEntry::ClampToFace(float worldY) const
-{
-    return Clamp(worldY, faceMiddle - faceReach, faceMiddle + faceReach);
-}
-
 Vec2 ContainerView::EntryWorldPosition(Core::FrameFacing facing, int lane, Vec2 from) const
 {
     return Entry().At(facing, lane, from);

@@ -18,9 +18,24 @@ struct ContainerEntry
     float faceMiddle = 0.0f;
     float faceReach = 0.0f;
 
-    /// Where a grain that left a frame at `from` flies to.
-    Vec2 At(Core::FrameFacing facing, int lane, Vec2 from) const;
-    float ClampToFace(float worldY) const;
+    /// Where a grain that left a frame at `from` flies to. Inline, for each grain in flight asks it in every frame.
+    Vec2 At(Core::FrameFacing facing, int lane, Vec2 from) const
+    {
+        const float along = (static_cast<float>(lane) + 0.5f) / static_cast<float>(lanes) * box.width;
+        switch (facing)
+        {
+        case Core::FrameFacing::Down:
+            return {box.x + along, box.YMax() - inset};
+        case Core::FrameFacing::Up:
+            return {box.x + along, box.y + inset};
+        case Core::FrameFacing::Left:
+            return {box.XMax() - along, ClampToFace(from.y)};
+        default:
+            return {box.x + along, ClampToFace(from.y)};
+        }
+    }
+
+    float ClampToFace(float worldY) const { return Clamp(worldY, faceMiddle - faceReach, faceMiddle + faceReach); }
 };
 
 /// Draws one container with its diru and gimmicks, follows its model, and is the handle by which it is dragged.
