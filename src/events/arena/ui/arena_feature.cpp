@@ -7,7 +7,6 @@
 #include "events/arena/arena_test_stage_table.h"
 #include "events/arena/ui/arena_dev_section.h"
 #include "events/arena/ui/arena_lobby_presence.h"
-#include "events/arena/ui/arena_presenter.h"
 #include "events/arena/ui/arena_screens.h"
 #include "events/arena/ui/arena_stage_mode.h"
 #include "events/arena/ui/arena_stage_participant.h"
@@ -22,9 +21,12 @@ void RegisterArenaFeature()
         .StageParticipant<ArenaStageParticipant>()
         .StageMode(MakeArenaStageMode())
         .LobbyPresence(MakeArenaLobbyPresence)
-        .Pictures(
-            {.folders = {"rigs/arena_entrance"},
-             .isWanted = [] { return ArenaPresenter::PresentIcon(ArenaRuntime::Service().Snapshot()).IsVisible; }})
+        .Pictures({.folders = {"rigs/arena_entrance"},
+                   .isWanted =
+                       [] {
+                           const ArenaState state = ArenaRuntime::Service().GetRepository().Read().state;
+                           return state == ArenaState::Active || state == ArenaState::ResultPending;
+                       }})
         .DevSection(DevSectionOf<ArenaDevSection>("아레나"))
         .LiveStart(ArenaRuntime::ResetService)
         .TestStageTable(ArenaTestStageTable());
