@@ -6,8 +6,14 @@ namespace Pourwell::Leaderboard
 {
 LeaderboardVirtualBoard::LeaderboardVirtualBoard(const LeaderboardVirtualPool& pool, int displayCount,
                                                  std::optional<LeaderboardCountry> country)
-    : _pool(pool), _displayCount(displayCount), _country(country)
+    : _pool(pool), _displayCount(displayCount)
 {
+    for (int index = 0; index < _pool.Count(); ++index)
+    {
+        if (!country || _pool.CountryAt(index) == *country)
+            _members.push_back(index);
+    }
+    _standings.reserve(_members.size());
 }
 
 void LeaderboardVirtualBoard::Scan(std::int64_t periodStart, std::int64_t now)
@@ -16,11 +22,9 @@ void LeaderboardVirtualBoard::Scan(std::int64_t periodStart, std::int64_t now)
     if (std::exchange(_scannedAt, moment) == moment)
         return;
     _standings.clear();
-    for (int index = 0; index < _pool.Count(); ++index)
-    {
-        if (!_country || _pool[index].Country == *_country)
-            _standings.push_back({_pool.LevelAt(index, periodStart, now), _pool[index].UserId, index});
-    }
+    const float hours = LeaderboardVirtualPool::ElapsedHours(periodStart, now);
+    for (const int index : _members)
+        _standings.push_back({_pool.LevelAfter(index, hours), index});
     _isSorted = false;
     _me.reset();
 }
@@ -29,7 +33,11 @@ int LeaderboardVirtualBoard::RankOf(const LeaderboardRowSnapshot& me)
 {
     ForgetUnlessFor(me);
     if (!_myRank)
-        _myRank = LeaderboardRanking::RankOf(me.Score, me.UserId, _standings);
+    {
+        _myRank = 1;
+        for (const Standing& other : _standings)
+            *_myRank += Compare(other, me.Score, me.UserId) < 0 ? 1 : 0;
+    }
     return *_myRank;
 }
 
@@ -43,8 +51,8 @@ const std::vector<LeaderboardRowSnapshot>& LeaderboardVirtualBoard::Rows(const L
     const int count = std::min(_displayCount, CountOf(_standings));
     if (!std::exchange(_isSorted, true))
     {
-        std::ranges::partial_sort(_standings, _standings.begin() + count, [](const Standing& a, const Standing& b) {
-            return LeaderboardRanking::Compare(a.score, a.userId, b.score, b.userId) < 0;
+        std::ranges::partial_sort(_standings, _standings.begin() + count, [this](const Standing& a, const Standing& b) {
+            return a.score != b.score ? a.score > b.score : Compare(a, b.score, _pool[b.index].UserId) < 0;
         });
     }
     for (int rank = 1; rank <= count; ++rank)
@@ -61,6 +69,12 @@ void LeaderboardVirtualBoard::ForgetUnlessFor(const LeaderboardRowSnapshot& me)
     _me = me;
     _myRank.reset();
     _rows.clear();
+}
+
+int LeaderboardVirtualBoard::Compare(const Standing& standing, int score, std::string_view userId) const
+{
+    const std::string_view ownId = standing.score == score ? std::string_view(_pool[standing.index].UserId) : "";
+    return LeaderboardRanking::Compare(standing.score, ownId, score, userId);
 }
 
 LeaderboardRowSnapshot LeaderboardVirtualBoard::RowOf(const Standing& standing, int rank) const

@@ -20,19 +20,22 @@ public:
     const std::vector<LeaderboardRowSnapshot>& Rows(const LeaderboardRowSnapshot& me);
 
 private:
+    /// An entry's level, and where it is in the pool.
     struct Standing
     {
         int score = 0;
-        std::string_view userId;
         int index = 0;
     };
 
     void ForgetUnlessFor(const LeaderboardRowSnapshot& me);
+    /// Below 0 when the first ranks ahead of the second. The ids are read only between equal levels.
+    int Compare(const Standing& standing, int score, std::string_view userId) const;
     LeaderboardRowSnapshot RowOf(const Standing& standing, int rank) const;
 
     const LeaderboardVirtualPool& _pool;
     int _displayCount;
-    std::optional<LeaderboardCountry> _country;
+    /// The indices in the pool of those on this board.
+    std::vector<int> _members;
     /// The week and the minute.
     std::optional<std::pair<std::int64_t, std::int64_t>> _scannedAt;
     std::vector<Standing> _standings;

@@ -48,6 +48,12 @@ LeaderboardVirtualPool::LeaderboardVirtualPool(std::vector<LeaderboardVirtualEnt
     : _entries(std::move(entries)), _maxLevel(maxLevel), _hellZoneDepth(hellZoneDepth),
       _hellZoneEfficiency(hellZoneEfficiency)
 {
+    _climbs.reserve(_entries.size());
+    for (const LeaderboardVirtualEntry& entry : _entries)
+    {
+        _climbs.push_back(Climb::Of(entry.InitialLevel, entry.GrowthRate, _maxLevel, _hellZoneDepth));
+        _climbs.back().country = entry.Country;
+    }
 }
 
 LeaderboardVirtualPool LeaderboardVirtualPool::Build(const LeaderboardConfig& config, int maxLevel,
@@ -84,25 +90,46 @@ LeaderboardVirtualPool LeaderboardVirtualPool::Build(const LeaderboardConfig& co
 int LeaderboardVirtualPool::ComputeLevel(float initialLevel, float growthRate, float elapsedHours, int maxLevel,
                                          int hellZoneDepth, float hellZoneEfficiency)
 {
-    const auto zoneStart = static_cast<float>(std::max(1, maxLevel - hellZoneDepth));
-    const float hours = std::max(0.0f, elapsedHours);
-    const float perHour = growthRate * LevelsPerRate;
-
-    float level = initialLevel + perHour * hours * hellZoneEfficiency;
-    if (initialLevel < zoneStart)
-    {
-        const float hoursToZone =
-            perHour > 0.0f ? (zoneStart - initialLevel) / perHour : std::numeric_limits<float>::max();
-        level = hours <= hoursToZone ? initialLevel + perHour * hours
-                                     : zoneStart + perHour * (hours - hoursToZone) * hellZoneEfficiency;
-    }
-    return std::min(RoundHalfAwayToInt(level), maxLevel);
+    const Climb climb = Climb::Of(initialLevel, growthRate, maxLevel, hellZoneDepth);
+    return climb.LevelAfter(std::max(0.0f, elapsedHours), maxLevel, hellZoneEfficiency);
 }
 
 int LeaderboardVirtualPool::LevelAt(int index, std::int64_t periodStartUnix, std::int64_t nowUnix) const
 {
-    const LeaderboardVirtualEntry& entry = _entries.at(index);
-    const float hours = static_cast<float>(nowUnix - periodStartUnix) / SecondsPerHour;
-    return ComputeLevel(entry.InitialLevel, entry.GrowthRate, hours, _maxLevel, _hellZoneDepth, _hellZoneEfficiency);
+    return _climbs.at(index).LevelAfter(ElapsedHours(periodStartUnix, nowUnix), _maxLevel, _hellZoneEfficiency);
+}
+
+int LeaderboardVirtualPool::LevelAfter(int index, float elapsedHours) const
+{
+    return _climbs[index].LevelAfter(elapsedHours, _maxLevel, _hellZoneEfficiency);
+}
+
+float LeaderboardVirtualPool::ElapsedHours(std::int64_t periodStartUnix, std::int64_t nowUnix)
+{
+    return std::max(0.0f, static_cast<float>(nowUnix - periodStartUnix) / SecondsPerHour);
+}
+
+LeaderboardVirtualPool::Climb LeaderboardVirtualPool::Climb::Of(float initialLevel, float growthRate, int maxLevel,
+                                                                int hellZoneDepth)
+{
+    Climb climb{.initialLevel = initialLevel, .perHour = growthRate * LevelsPerRate};
+    climb.zoneStart = static_cast<float>(std::max(1, maxLevel - hellZoneDepth));
+    climb.startsBelowZone = initialLevel < climb.zoneStart;
+    climb.hoursToZone =
+        climb.perHour > 0.0f ? (climb.zoneStart - initialLevel) / climb.perHour : std::numeric_limits<float>::max();
+    return climb;
+}
+
+/// Up to the hell zone at full speed, and within it at its share of the speed. Hours are never negative.
+int LeaderboardVirtualPool::Climb::LevelAfter(float hours, int maxLevel, float hellZoneEfficiency) const
+{
+    float level = 0.0f;
+    if (!startsBelowZone)
+        level = initialLevel + perHour * hours * hellZoneEfficiency;
+    else if (hours <= hoursToZone)
+        level = initialLevel + perHour * hours;
+    else
+        level = zoneStart + perHour * (hours - hoursToZone) * hellZoneEfficiency;
+    return std::min(RoundHalfAwayToInt(level), maxLevel);
 }
 } // namespace Pourwell::Leaderboard

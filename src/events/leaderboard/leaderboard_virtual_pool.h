@@ -37,9 +37,28 @@ public:
     const LeaderboardVirtualEntry& operator[](int index) const { return _entries.at(index); }
     int MaxLevel() const { return _maxLevel; }
     int LevelAt(int index, std::int64_t periodStartUnix, std::int64_t nowUnix) const;
+    /// The same, for a board that asks of every entry at one moment.
+    int LevelAfter(int index, float elapsedHours) const;
+    static float ElapsedHours(std::int64_t periodStartUnix, std::int64_t nowUnix);
+    LeaderboardCountry CountryAt(int index) const { return _climbs[index].country; }
 
 private:
+    /// How one entry climbs, worked out once: what a board's scan reads of it, side by side in memory.
+    struct Climb
+    {
+        float initialLevel = 0.0f;
+        float perHour = 0.0f;
+        bool startsBelowZone = false;
+        float hoursToZone = 0.0f;
+        float zoneStart = 0.0f;
+        LeaderboardCountry country = LeaderboardCountry::EN;
+
+        static Climb Of(float initialLevel, float growthRate, int maxLevel, int hellZoneDepth);
+        int LevelAfter(float hours, int maxLevel, float hellZoneEfficiency) const;
+    };
+
     std::vector<LeaderboardVirtualEntry> _entries;
+    std::vector<Climb> _climbs;
     int _maxLevel;
     int _hellZoneDepth;
     float _hellZoneEfficiency;

@@ -92,6 +92,65 @@ TEST(VirtualPlayers, SlowDownNearTheLastLevel)
     EXPECT_EQ(LeaderboardVirtualPool::ComputeLevel(180, 0.02f, 100, 188, 50, 0.2f), 188);
 }
 
+/// Every entry ranked from scratch: the order that a board must keep, at any moment.
+std::vector<std::pair<int, std::string>> RankedFromScratch(const LeaderboardVirtualPool& pool,
+                                                           std::optional<LeaderboardCountry> country,
+                                                           std::int64_t weekStart, std::int64_t now)
+{
+    std::vector<std::pair<int, std::string>> ranked;
+    for (int index = 0; index < pool.Count(); ++index)
+    {
+        if (!country || pool[index].Country == *country)
+            ranked.emplace_back(pool.LevelAt(index, weekStart, now), pool[index].UserId);
+    }
+    std::ranges::sort(ranked, [](const auto& a, const auto& b) {
+        return LeaderboardRanking::Compare(a.first, a.second, b.first, b.second) < 0;
+    });
+    return ranked;
+}
+
+TEST(VirtualBoards, RankAsTheWholePoolRankedFromScratch)
+{
+    std::vector<LeaderboardVirtualEntry> entries;
+    for (int index = 0; index < 60; ++index)
+    {
+        entries.push_back({.UserId = "V_" + std::to_string(index),
+                           .Country = index % 3 == 0 ? LeaderboardCountry::KR : LeaderboardCountry::EN,
+                           .InitialLevel = static_cast<float>(30 - index / 3),
+                           .GrowthRate = index % 4 == 0 ? 0.0f : 0.001f * static_cast<float>(index % 9)});
+    }
+    const LeaderboardVirtualPool pool(entries, 40, 10, 0.2f);
+    const std::int64_t week = DateTime(2026, 3, 2).Unix();
+    for (const std::optional<LeaderboardCountry> country :
+         {std::optional<LeaderboardCountry>(), {LeaderboardCountry::KR}})
+    {
+        LeaderboardVirtualBoard board(pool, 5, country);
+        // Through the week, a clock set back, and into the next week.
+        for (const std::int64_t now : {week, week + 3600, week + 40 * 3600, week + 7200, week + SecondsPerWeek + 60})
+        {
+            const std::int64_t start = now < week + SecondsPerWeek ? week : week + SecondsPerWeek;
+            board.Scan(start, now);
+            const auto ranked = RankedFromScratch(pool, country, start, now);
+            for (const auto& [score, userId] : {std::pair{ranked[2].first, std::string("V_5")}, {0, "me"}, {99, "me"}})
+            {
+                const LeaderboardRowSnapshot me{.UserId = userId, .Score = score, .IsMe = true};
+                const auto ahead = std::ranges::count_if(ranked, [&](const auto& other) {
+                    return LeaderboardRanking::Compare(other.first, other.second, score, userId) < 0;
+                });
+                EXPECT_EQ(board.RankOf(me), ahead + 1) << userId << " at " << score << ", " << now - week;
+                const std::vector<LeaderboardRowSnapshot>& rows = board.Rows(me);
+                for (const LeaderboardRowSnapshot& row : rows)
+                {
+                    if (row.IsMe)
+                        continue;
+                    const int place = row.Rank - 1 - (row.Rank > ahead + 1 ? 1 : 0);
+                    EXPECT_EQ(std::pair(row.Score, row.UserId), ranked.at(place)) << row.Rank;
+                }
+            }
+        }
+    }
+}
+
 TEST(Nicknames, AShortListIsMadeUpWithNumbers)
 {
     LeaderboardRandom rng(3);
