@@ -80,7 +80,8 @@ void RuruzuzaZirurPanel::BuildLayout()
     _remaining = Kit::Tag(header, "Remaining", {}, {{30, -200}, {230, 62}, Anchor::Top});
 
     UiRect& card = Kit::Card(header, "Progress", {{0, -340}, {980, 280}, Anchor::Top}, Tone::Blue);
-    Kit::Text(card, "Desc", Kit::Key("Firework_PanelDesc"), {{-80, 92}, {720, 56}}, 38, Tone::Blue);
+    // The call ends short of the next reward's picture, which stands to its right.
+    Kit::Text(card, "Desc", Kit::Key("Firework_PanelDesc"), {{-100, 92}, {660, 56}}, 38, Tone::Blue);
     Kit::ProgressBar& bar = Kit::Progress(card, "Bar", {{-110, 10}, {600, 70}}, Tone::Green);
     _gaugeFill = bar;
     _gaugeText = bar.GetLabel();

@@ -8,8 +8,10 @@
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_exit_runtime.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_feature.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_multiplier_gauge.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_panel.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_presenters.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_reward_popup.h"
+#include "localization/localize_provider.h"
 #include "support/services/feature_test.h"
 #include "ui/ui_manager.h"
 
@@ -173,6 +175,24 @@ TEST_F(RuruzuzaZirurScreensTest, TheRewardPopupLinesABoxsRewardsUpInItsRow)
     EXPECT_NEAR(second.x - first.x, 200.0f, 0.01f);
     EXPECT_NEAR(first.y, 0.0f, 0.01f);
     EXPECT_FALSE(root.Find("Popup/Row/Reward_2")->IsActiveSelf());
+}
+
+TEST_F(RuruzuzaZirurScreensTest, ThePanelsCallKeepsClearOfTheNextRewardInEveryLanguage)
+{
+    RegisterRuruzuzaZirurScreens();
+    LocalizeInitializer::Initialized();
+    const Ref<RuruzuzaZirurPanel> panel = GameServices::UI().OpenPanel<RuruzuzaZirurPanel>();
+    ASSERT_TRUE(panel);
+    for (const char* language : {"en", "ko", "ja"})
+    {
+        LocalizeProvider::ApplyLocale(language);
+        panel->Set();
+        RunFor(2.0);
+        const Label& call = *panel->Object().Find<Label>("Panel/SafeArea/Header/Progress/Desc");
+        const Rect ink = call.Object().WorldMatrix().MapRect(call.LaidOut().Bounds());
+        const Rect reward = panel->Object().Find<UiRect>("Panel/SafeArea/Header/Progress/NextReward/Icon")->WorldRect();
+        EXPECT_LT(ink.XMax(), reward.x) << language << ": " << call.Text();
+    }
 }
 
 TEST_F(RuruzuzaZirurScreensTest, TheClearBoardSkipsPastTheBoardItWaitsFor)
