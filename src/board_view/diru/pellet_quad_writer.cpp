@@ -27,14 +27,9 @@ void PelletQuadWriter::WriteTriangles(size_t fromQuad, size_t toQuad)
     for (size_t quad = fromQuad; quad < toQuad; ++quad)
     {
         const auto first = static_cast<std::uint32_t>(quad * VerticesPerQuad);
-        const std::span<std::uint32_t, IndicesPerQuad> indices(_mesh.indices.data() + quad * IndicesPerQuad,
-                                                               IndicesPerQuad);
-        indices[0] = first;
-        indices[1] = first + 1;
-        indices[2] = first + 2;
-        indices[3] = first + 2;
-        indices[4] = first + 3;
-        indices[5] = first;
+        Mesh::WriteQuadTriangles(
+            std::span<std::uint32_t, IndicesPerQuad>(_mesh.indices.data() + quad * IndicesPerQuad, IndicesPerQuad),
+            first);
     }
 }
 } // namespace Pourwell::View

@@ -147,13 +147,17 @@ void Mesh::AddQuad(const Vertex& first, const Vertex& second, const Vertex& thir
     // Written in place: inserting a list of six is a call of its own, and most meshes are made of quads.
     const size_t at = indices.size();
     indices.resize(at + 6);
-    const std::span<std::uint32_t, 6> quad(indices.data() + at, 6);
-    quad[0] = start;
-    quad[1] = start + 1;
-    quad[2] = start + 2;
-    quad[3] = start + 2;
-    quad[4] = start + 3;
-    quad[5] = start;
+    WriteQuadTriangles(std::span<std::uint32_t, 6>(indices.data() + at, 6), start);
+}
+
+void Mesh::WriteQuadTriangles(std::span<std::uint32_t, 6> quad, std::uint32_t first)
+{
+    quad[0] = first;
+    quad[1] = first + 1;
+    quad[2] = first + 2;
+    quad[3] = first + 2;
+    quad[4] = first + 3;
+    quad[5] = first;
 }
 
 void Mesh::AddRect(const Rect& rect, const Rect& uv, Color32 color, Vec4 data)

@@ -3,6 +3,9 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 
+#include <cstdint>
+#include <span>
+
 namespace Pourwell
 {
 struct Vertex
@@ -33,6 +36,8 @@ struct Mesh
     void AddTriangle(int first, int second, int third);
     /// The corners in order around the quad.
     void AddQuad(const Vertex& first, const Vertex& second, const Vertex& third, const Vertex& fourth);
+    /// The two triangles of a quad whose corners, in order around it, are the four vertices from first on.
+    static void WriteQuadTriangles(std::span<std::uint32_t, 6> quad, std::uint32_t first);
     /// Its vertices are the lower left, upper left, upper right and lower right corner.
     void AddRect(const Rect& rect, const Rect& uv, Color32 color, Vec4 data = {});
 
