@@ -4,6 +4,7 @@
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/log.h"
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_layout.h"
 #include "engine/scene/time.h"
@@ -310,6 +311,9 @@ void ArenaLobbyIcon::Present(const std::optional<ArenaSnapshot>& s)
         _rankRoot->Object().SetActive(p.IsVisible && !p.RankLabel.empty());
     if (_button)
         _button->SetInteractable(p.IsVisible);
+    // Out of the column's layout, the hidden root still lies over a neighbour: its taps go through to it.
+    if (const Ref<Graphic> hitArea = VisualRoot().Object().Get<Graphic>())
+        hitArea->SetHitTarget(p.IsVisible);
     if (_layout)
         _layout->SetIgnoreLayout(!p.IsVisible);
 }

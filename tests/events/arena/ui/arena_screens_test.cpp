@@ -2,6 +2,7 @@
 #include "base/errors.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_layout.h"
 #include "events/arena/arena_runtime.h"
@@ -283,18 +284,22 @@ TEST_F(ArenaScreens, TheRulesComeInStepByStepAndATapAfterTheLastCloses)
     EXPECT_FALSE(GameServices::UI().GetPopup<ArenaInfoPopup>());
 }
 
-TEST_F(ArenaScreens, AHiddenIconLeavesNoGapInItsColumn)
+TEST_F(ArenaScreens, AHiddenIconLeavesNoGapInItsColumnAndTakesNoTapsFromTheIconsOverWhichItLies)
 {
     UiRect& column = UiRect::Create("Column");
     ArenaLobbyIcon::Build(column);
     ArenaLobbyIcon& icon = *column.Object().FindDescendant("ArenaIcon")->Get<ArenaLobbyIcon>();
     const Ref<LayoutElement> layout = icon.Object().Get<LayoutElement>();
+    const Ref<Graphic> hitArea = icon.Object().Get<Graphic>();
+    ASSERT_TRUE(hitArea);
     icon.SnapshotLookup = [] { return std::optional<ArenaSnapshot>(); };
     icon.Refresh();
     EXPECT_TRUE(layout->IgnoresLayout());
+    EXPECT_FALSE(hitArea->IsHitTarget());
     icon.SnapshotLookup = [] { return std::optional(Joined()); };
     icon.Refresh();
     EXPECT_FALSE(layout->IgnoresLayout());
+    EXPECT_TRUE(hitArea->IsHitTarget());
 }
 
 TEST(ArenaBoardOpening, PiecesComeInOrderAndLateRowsTogether)
