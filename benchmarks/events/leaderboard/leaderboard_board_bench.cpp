@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
+
 namespace Pourwell::Leaderboard
 {
 namespace
@@ -36,21 +38,31 @@ LeaderboardVirtualPool MakePool()
     return {std::move(entries), HighestLevel, config.HellZoneDepth, config.HellZoneEfficiency};
 }
 
+/// The player, who ranks among the virtual ones.
+const LeaderboardRowSnapshot Me{.UserId = "me", .Score = 120, .IsMe = true};
+
+/// Scans the boards a minute later at each iteration, from two days into the week on, and then asks what the service
+/// asks of them.
+template <typename Ask>
+void ScanEachMinute(benchmark::State& state, std::initializer_list<LeaderboardVirtualBoard*> boards, Ask ask)
+{
+    std::int64_t now = WeekStart + 2 * SecondsPerDay;
+    for (auto _ : state)
+    {
+        now += SecondsPerMinute;
+        for (LeaderboardVirtualBoard* board : boards)
+            board->Scan(WeekStart, now);
+        ask();
+    }
+}
+
 /// What the service asks once a minute: the player's place on the world board and on her country's.
 void ScanBothBoardsEachMinute(benchmark::State& state)
 {
     const LeaderboardVirtualPool pool = MakePool();
     LeaderboardVirtualBoard world(pool, DisplayCount, std::nullopt);
     LeaderboardVirtualBoard country(pool, DisplayCount, LeaderboardCountry::EN);
-    const LeaderboardRowSnapshot me{.UserId = "me", .Score = 120, .IsMe = true};
-    std::int64_t now = WeekStart + 2 * SecondsPerDay;
-    for (auto _ : state)
-    {
-        now += SecondsPerMinute;
-        world.Scan(WeekStart, now);
-        country.Scan(WeekStart, now);
-        benchmark::DoNotOptimize(world.RankOf(me) + country.RankOf(me));
-    }
+    ScanEachMinute(state, {&world, &country}, [&] { benchmark::DoNotOptimize(world.RankOf(Me) + country.RankOf(Me)); });
 }
 BENCHMARK(ScanBothBoardsEachMinute)->Unit(benchmark::kMicrosecond);
 
@@ -59,14 +71,7 @@ void ScanAndShowTheWorldBoard(benchmark::State& state)
 {
     const LeaderboardVirtualPool pool = MakePool();
     LeaderboardVirtualBoard world(pool, DisplayCount, std::nullopt);
-    const LeaderboardRowSnapshot me{.UserId = "me", .Score = 120, .IsMe = true};
-    std::int64_t now = WeekStart + 2 * SecondsPerDay;
-    for (auto _ : state)
-    {
-        now += SecondsPerMinute;
-        world.Scan(WeekStart, now);
-        benchmark::DoNotOptimize(world.Rows(me).size());
-    }
+    ScanEachMinute(state, {&world}, [&] { benchmark::DoNotOptimize(world.Rows(Me).size()); });
 }
 BENCHMARK(ScanAndShowTheWorldBoard)->Unit(benchmark::kMicrosecond);
 } // namespace
