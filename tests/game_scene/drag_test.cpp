@@ -235,6 +235,33 @@ TEST_F(DragTest, ComesToRestWhereverTheFingerDoes)
     }
 }
 
+TEST_F(DragTest, ADragWithinOneLongFrameEndsWhereTheFingerLifted)
+{
+    // A wall that the finger goes round, and an axis that holds the slider to its row.
+    Play(Yard()
+             .Block(ColorType::Stone, "V3", {3, 0})
+             .Block(ColorType::Stone, "O1", {0, 0})
+             .Block(ColorType::Stone, "H2", {0, 6}, {Gimmick::AxisLock(ContainerMoveAxis::Horizontal)}));
+    const auto block = ContainerAt({0, 0});
+    const auto slider = ContainerAt({0, 6});
+
+    for (const double frameSeconds : {FrameSeconds, 0.5})
+    {
+        SCOPED_TRACE(frameSeconds);
+        _frameSeconds = frameSeconds;
+        DragWithinOneFrame({{0, 0}, {0, 2}, {0, 4}, {2, 4}, {5, 4}, {5, 2}, {5.2f, 0.1f}});
+        EXPECT_EQ(block->Origin(), (CellPos{5, 0}));
+        EXPECT_EQ(ShownOrigin(*block), (Vec2{5, 0}));
+        DragWithinOneFrame({{5, 0}, {5, 4}, {0, 4}, {0, 0}});
+        EXPECT_EQ(block->Origin(), (CellPos{0, 0}));
+
+        DragWithinOneFrame({{0, 6}, {4.1f, 8}});
+        EXPECT_EQ(slider->Origin(), (CellPos{4, 6}));
+        DragWithinOneFrame({{4, 6}, {0, 6}});
+        EXPECT_EQ(slider->Origin(), (CellPos{0, 6}));
+    }
+}
+
 /// A red block, linked to a column of that many blue ones below it.
 class LinkedDragTest : public DragTest, public ::testing::WithParamInterface<int>
 {

@@ -24,6 +24,10 @@ constexpr float FollowSpeed = 37.5f;
 // A part is a little smaller than its cell, so that a body that keeps to the grid touches nothing.
 constexpr float PartColliderSize = 0.46f;
 constexpr float PartColliderEdgeRadius = 0.25f;
+/// A body that moves less than this in a step has come to rest.
+constexpr float RestDistance = 0.0005f;
+/// More than the steps that take a body across the largest board.
+constexpr int MaxCatchUpSteps = 200;
 
 constexpr Color HiddenPreviewColor = Color::Hex(0x676666);
 constexpr Color StonePreviewColor = Color::Hex(0x807e7a);
@@ -142,6 +146,8 @@ void ContainerDragController::StartHolding(int grabbedContainerId, Vec2 dragOffs
     _dragOffset = dragOffset;
     _lastValidDelta = {};
     _isSelected = true;
+    _unfollowedMoves.clear();
+    InputQueue::Delivered().Add(this, &ContainerDragController::RecordMove);
     _handler.PickUp(_board.Session);
     _body->SetType(BodyType::Dynamic);
     _handler.SetSelected(true);
@@ -151,6 +157,8 @@ void ContainerDragController::StopHolding()
 {
     if (!std::exchange(_isSelected, false))
         return;
+    InputQueue::Delivered().Remove(this);
+    _unfollowedMoves.clear();
     _preview.reset();
     _portalPush.Reset();
     _body->SetType(BodyType::Kinematic);
@@ -161,8 +169,46 @@ void ContainerDragController::StopHolding()
 
 void ContainerDragController::OnDeselect()
 {
+    if (!_isSelected)
+        return;
+    CatchUpWithTheFinger();
     if (_isSelected)
         Drop(SnappedDelta());
+}
+
+void ContainerDragController::RecordMove(const InputEvent& event)
+{
+    if (const auto* moved = std::get_if<PointerMoved>(&event))
+        _unfollowedMoves.push_back(moved->position);
+}
+
+/// Under a long frame the finger may move and let go before any step has followed it. The body then goes the
+/// finger's way as the steps would have led it, and comes to rest where the finger let go.
+void ContainerDragController::CatchUpWithTheFinger()
+{
+    const Ref<Camera>& camera = _board.Stage.MainCamera;
+    if (!camera || _unfollowedMoves.empty())
+        return;
+    _unfollowedMoves.push_back(Pointer::Position());
+    for (const Vec2 point : std::exchange(_unfollowedMoves, {}))
+        SettleAt(camera->ScreenToWorld(point) + _dragOffset);
+}
+
+/// Steps the body towards the target until it rests, as it would under a finger that stays there.
+void ContainerDragController::SettleAt(Vec2 target)
+{
+    for (int step = 0; step < MaxCatchUpSteps && _isSelected; ++step)
+    {
+        const Vec2 from = Displacement();
+        // Only the colliders could push it out of what has closed on it, and they are not stepped here.
+        if (!_steering.IsFree(DragSteering::Settled(from)))
+            return;
+        const Vec2 to = SteeredDisplacement(target - _body->Position());
+        if (Distance(to, from) < RestDistance)
+            return;
+        _body->SetPosition(_body->Position() + (to - from));
+        UpdatePreview();
+    }
 }
 
 void ContainerDragController::CancelDrag()
@@ -199,6 +245,7 @@ void ContainerDragController::OnFixedUpdate()
 {
     if (_isSelected)
     {
+        _unfollowedMoves.clear();
         const Vec2 intent = Target() - _body->Position();
         Follow(intent);
         UpdatePreview();
@@ -210,10 +257,14 @@ void ContainerDragController::OnFixedUpdate()
 
 void ContainerDragController::Follow(Vec2 desired)
 {
+    _body->SetVelocity((SteeredDisplacement(desired) - Displacement()) / Time::FixedDelta());
+}
+
+Vec2 ContainerDragController::SteeredDisplacement(Vec2 desired) const
+{
     const Vec2 from = Displacement();
     const Vec2 target = from + ContainerMoveConstraint::Apply(MoveAxisOf(_handler.Models()), desired);
-    const Vec2 to = _steering.Step(from, target, Clamp01(FollowSpeed * Time::FixedDelta()));
-    _body->SetVelocity((to - from) / Time::FixedDelta());
+    return _steering.Step(from, target, Clamp01(FollowSpeed * Time::FixedDelta()));
 }
 
 void ContainerDragController::UpdatePreview()

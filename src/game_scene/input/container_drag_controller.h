@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board_view/containers/container_drag_handler.h"
+#include "engine/input/input_event.h"
 #include "engine/physics/physics.h"
 #include "game_scene/input/drag_steering.h"
 #include "game_scene/input/portal_push.h"
@@ -67,7 +68,12 @@ private:
     Vec2 Target() const;
 
     void StartHolding(int grabbedContainerId, Vec2 dragOffset);
+    void RecordMove(const InputEvent& event);
+    void CatchUpWithTheFinger();
+    void SettleAt(Vec2 target);
     void Follow(Vec2 desired);
+    /// Where the steering leads the body from where it lies, towards the finger.
+    Vec2 SteeredDisplacement(Vec2 desired) const;
     void UpdatePreview();
     void Drop(Core::CellPos delta);
     void CommitNearest(Core::CellPos delta);
@@ -88,5 +94,7 @@ private:
     Core::CellPos _lastValidDelta;
     std::optional<Preview> _preview;
     std::vector<Core::CellPos> _previewCells;
+    /// Where the finger went, in screen points, since the last step followed it.
+    std::vector<Vec2> _unfollowedMoves;
 };
 } // namespace Pourwell::Game

@@ -24,9 +24,10 @@ public:
 
     /// Where the piece is after a step that covers that share of the way. The straight line there is free.
     Vec2 Step(Vec2 position, Vec2 target, float share) const;
+    /// Whether every cell that the piece lies over, in part or whole, is one that it may stand on.
+    bool IsFree(Vec2 position) const;
 
 private:
-    bool IsFree(Vec2 position) const;
     bool CanMove(Vec2 position, Vec2 direction) const;
     /// The sideways move to the lane in which a blocked push would get through, if the finger is in such a lane.
     std::optional<Vec2> MoveToGap(Vec2 position, Vec2 target, Vec2 pushAxis) const;

@@ -124,4 +124,16 @@ void StageTest::Drag(Vec2 from, Vec2 to)
     Lead(to);
     Release();
 }
+
+void StageTest::DragWithinOneFrame(const std::vector<Vec2>& path)
+{
+    InputQueue::Post(PointerMoved{ScreenPointOf(path.front())});
+    InputQueue::Post(PointerPressed{ScreenPointOf(path.front())});
+    for (const Vec2 point : path)
+        InputQueue::Post(PointerMoved{ScreenPointOf(point)});
+    InputQueue::Post(PointerReleased{ScreenPointOf(path.back())});
+    RunFrames(0.0);
+    while (!InputQueue::IsEmpty())
+        RunFrames(0.0);
+}
 } // namespace Pourwell::Game

@@ -36,6 +36,8 @@ protected:
     /// Moves it, and rests there until the container has caught up.
     void Lead(Vec2 point);
     void Drag(Vec2 from, Vec2 to);
+    /// A press on the first point, moves through the rest and a lift on the last, all of them within one frame.
+    void DragWithinOneFrame(const std::vector<Vec2>& path);
 
     /// Frames of _frameSeconds, one at least.
     void RunFrames(double seconds);
