@@ -160,10 +160,15 @@ void Replace(const Path& path, std::string_view content)
 
 void Rename(const Path& from, const Path& to)
 {
+    RenameUnsynced(from, to);
+    SyncFolderOf(to);
+}
+
+void RenameUnsynced(const Path& from, const Path& to)
+{
     BeginStep("rename", from);
     if (rename(from.c_str(), to.c_str()) != 0)
         Fail("rename", from);
-    SyncFolderOf(to);
 }
 
 void Remove(const Path& path)

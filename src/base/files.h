@@ -28,6 +28,9 @@ void Append(const Path& path, std::string_view content);
 void Replace(const Path& path, std::string_view content);
 /// Atomically, over a file that is there, and synced.
 void Rename(const Path& from, const Path& to);
+/// Atomically, over a file that is there, with the folder left unsynced: for a rename that a synced one in the same
+/// folder follows, whose sync makes both durable.
+void RenameUnsynced(const Path& from, const Path& to);
 /// Removes a file, or a folder with all in it. A missing one is no failure.
 void Remove(const Path& path);
 void CreateFolders(const Path& path);

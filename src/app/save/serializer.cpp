@@ -77,9 +77,11 @@ void Serializer::SerializeOrThrow(const GlobalSave& root)
     try
     {
         Files::WriteSynced(temp, SaveFileFormat::Write(root));
-        // A damaged file must not replace the backup, which is the only good save until the second rename.
+        // A damaged file must not replace the backup, which is the only good save until the second rename. Both
+        // renames are in one folder, whose one sync after the second makes both durable: a crash before it leaves the
+        // old file, or the old one aside and the new one synced in the temp file, or the new one, each readable.
         if (Files::Exists(_path))
-            Files::Rename(_path, Companion(_isFileDamaged ? DamagedSuffix : BackupSuffix));
+            Files::RenameUnsynced(_path, Companion(_isFileDamaged ? DamagedSuffix : BackupSuffix));
         Files::Rename(temp, _path);
         _isFileDamaged = false;
     }
