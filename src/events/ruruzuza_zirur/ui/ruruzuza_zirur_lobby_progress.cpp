@@ -39,6 +39,8 @@ BadgeState& State()
 /// Of the burst behind the "+N" as it pops up.
 constexpr float AppearEffectScale = 80.0f;
 
+constexpr float NextRewardX = 58.0f;
+
 int RoundHalfEven(float value)
 {
     return static_cast<int>(std::nearbyint(value));
@@ -63,8 +65,9 @@ void RuruzuzaZirurLobbyProgress::Build(UiRect& column)
         Kit::Progress(parts.root, "Bar", {{0, -16}, {Lobby::LobbySideIcon::Size.x, 54}}, Tone::Green);
     badge._gaugeFill = bar;
     badge._gaugeText = bar.GetLabel();
-    // Above the bar, clear of its text; the red dot stays over it.
-    badge._nextReward = RuruzuzaZirurRewardIcon::Create(parts.root, "NextReward", {{80, 46}, {60, 60}});
+    // Above the bar, clear of its text; the red dot stays over it. Within the icon's width, since the column stands
+    // at the screen's edge and the amount under the reward would be cut there.
+    badge._nextReward = RuruzuzaZirurRewardIcon::Create(parts.root, "NextReward", {{NextRewardX, 46}, {60, 60}});
     badge._redDot->SetAsLastSibling();
     // The multiplier's change plays to the badge's left, over the lobby.
     badge._multiplierGauge =

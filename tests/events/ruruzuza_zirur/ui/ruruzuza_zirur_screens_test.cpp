@@ -7,6 +7,7 @@
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_coroutine_guard.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_exit_runtime.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_feature.h"
+#include "events/ruruzuza_zirur/ui/ruruzuza_zirur_lobby_progress.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_multiplier_gauge.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_panel.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_presenters.h"
@@ -192,6 +193,20 @@ TEST_F(RuruzuzaZirurScreensTest, ThePanelsCallKeepsClearOfTheNextRewardInEveryLa
         const Rect ink = call.Object().WorldMatrix().MapRect(call.LaidOut().Bounds());
         const Rect reward = panel->Object().Find<UiRect>("Panel/SafeArea/Header/Progress/NextReward/Icon")->WorldRect();
         EXPECT_LT(ink.XMax(), reward.x) << language << ": " << call.Text();
+    }
+}
+
+TEST_F(RuruzuzaZirurScreensTest, TheBadgesNextRewardStaysWithinTheIconAtTheScreensEdge)
+{
+    UiRect& column = UiRect::Create("Column");
+    RuruzuzaZirurLobbyProgress::Build(column);
+    const UiRect& icon = *column.Object().FindDescendant("RuruzuzaZirurIcon")->Get<UiRect>();
+    const Rect bounds = icon.WorldRect();
+    for (const char* part : {"NextReward", "NextReward/Icon", "NextReward/Count"})
+    {
+        const Rect rect = icon.Object().Find<UiRect>(part)->WorldRect();
+        EXPECT_GE(rect.x, bounds.x) << part;
+        EXPECT_LE(rect.XMax(), bounds.XMax()) << part;
     }
 }
 
