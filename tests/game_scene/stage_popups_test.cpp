@@ -29,19 +29,29 @@ namespace
 {
 using Core::DiruItemType;
 
-/// A banner as tall as a phone's, in the units of the reference screen.
+/// A banner as tall as a phone's, in the units of the reference screen, across the bottom of the screen.
 class FixedBannerHost final : public IBannerHost
 {
 public:
     static constexpr float Height = 150.0f;
+    /// Pixels to a density-independent unit on the reference screen.
+    static constexpr float ReferenceDensity = 3.0f;
 
     void ApplyBanner(bool) override {}
     float HeightInPixels() const override
     {
         return Height * Canvas::ScaleFactorFor(Canvas::DefaultReferenceResolution);
     }
-    Rect Layout() const override { return {}; }
-    float Density() const override { return 1.0f; }
+    Rect Layout() const override
+    {
+        const Vec2 screen = Screen::Size() / Density();
+        const float height = HeightInPixels() / Density();
+        return {0.0f, screen.y - height, screen.x, height};
+    }
+    float Density() const override
+    {
+        return ReferenceDensity * Canvas::ScaleFactorFor(Canvas::DefaultReferenceResolution);
+    }
 };
 
 class StagePopupsTest : public StageTest
@@ -156,6 +166,35 @@ TEST_F(StagePopupsTest, TheTimeOutKeepsTheTimerInSightItsOffersApartAndItsHintOn
         // The item buttons lie under the hint and the dots, so they lie on a plate.
         const Rect plate = RectOf(popup, "HoldToSeeBoardPlate");
         EXPECT_EQ(plate.Union(hint).Union(RectOf(popup, "Offers/Carousel/Dots")), plate) << width << "x" << height;
+    }
+}
+
+TEST_F(StagePopupsTest, WhatCoversTheItemButtonsLeavesRoomForTheBannersCloseButton)
+{
+    BannerAdSpace::SetHost(std::make_unique<FixedBannerHost>());
+    StageScreenHooks::Get().openNoAds = [] { return nullptr; };
+    UI_GameHUD& hud = *Stage().Get<StageHud>().Hud();
+    const StageFailedPopup& popup = TimeOut();
+
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1200}, {720, 960}})
+    {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::SetSize(width, height);
+        hud.SetTargetGuide(DiruItemType::Split);
+        RunFor(0.1);
+        const Rect close = RectOf(hud, "BannerCloseButton");
+        ASSERT_TRUE(hud.Object().FindDescendant("BannerCloseButton")->IsActiveInHierarchy());
+        // The aiming guide and the hint's plate each lie across the row of buttons, badges and all.
+        for (const Rect cover : {RectOf(hud, "TargetGuide"), RectOf(popup, "HoldToSeeBoardPlate")})
+        {
+            for (const DiruItemType item : {DiruItemType::FreezeTimer, DiruItemType::Vacuum})
+            {
+                const UiRect& button = *hud.GetItemButtonTransform(item);
+                const Rect withBadge = RectOf(button, "Add").Union(button.ScreenRect());
+                EXPECT_TRUE(cover.x <= withBadge.x && withBadge.XMax() <= cover.XMax()) << EnumName(item);
+            }
+            EXPECT_GE(close.x - cover.XMax(), close.width / 3.0f);
+        }
     }
 }
 

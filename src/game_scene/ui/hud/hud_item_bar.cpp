@@ -8,7 +8,8 @@ namespace Pourwell::Game
 {
 HudItemBar& HudItemBar::Create(UiRect& parent)
 {
-    constexpr float Pitch = 228.0f;
+    // Close enough together for the aiming guide to cover the buttons and their badges.
+    constexpr float Pitch = 216.0f;
     // Higher than its buttons, so that the board, which keeps clear of it, has room for its wall.
     auto& bar = Kit::Node(parent, "ItemBar", {{0, -4}, {1000, 256}, Anchor::Bottom}).Add<HudItemBar>();
     bar._buttons = Kit::Fill(bar.GetRect(), "Buttons");
@@ -24,14 +25,15 @@ HudItemBar& HudItemBar::Create(UiRect& parent)
 
 void HudItemBar::BuildGuide()
 {
-    // Narrower than the bar, so that the banner's close button on the banner's upper right corner stays clear of it.
-    _guide = Kit::Card(GetRect(), "TargetGuide", {{0, 2}, {920, 216}});
+    // It covers the buttons, and no more, so that the banner's close button on the banner's upper right corner has room
+    // beside it.
+    _guide = Kit::Card(GetRect(), "TargetGuide", {{0, 2}, {880, 216}});
     _guide->Object().Get<Image>()->SetHitTarget(true);
-    Kit::Rays(*_guide, {-350, 0}, 210);
-    _guideIcon = Kit::Picture(*_guide, "Icon", {}, {{-350, 0}, {160, 160}});
-    _guideTitle = Kit::Text(*_guide, "Title", {}, {{10, 44}, {560, 80}}, 62, Tone::Gold);
-    _guidePrompt = Kit::Paragraph(*_guide, "Prompt", {}, {{10, -38}, {570, 80}});
-    _cancelButton = Kit::RoundButton(*_guide, "CancelButton", "common/glyph_close", {{370, 0}, {124, 124}}, Tone::Red);
+    Kit::Rays(*_guide, {-330, 0}, 210);
+    _guideIcon = Kit::Picture(*_guide, "Icon", {}, {{-330, 0}, {160, 160}});
+    _guideTitle = Kit::Text(*_guide, "Title", {}, {{10, 44}, {540, 80}}, 62, Tone::Gold);
+    _guidePrompt = Kit::Paragraph(*_guide, "Prompt", {}, {{10, -38}, {550, 80}});
+    _cancelButton = Kit::RoundButton(*_guide, "CancelButton", "common/glyph_close", {{350, 0}, {124, 124}}, Tone::Red);
     _guide->SetActive(false);
 }
 
