@@ -100,4 +100,38 @@ Bitmap& Texture::EditRows(int firstRow, int rowCount)
     _endChangedRow = std::max(_endChangedRow, Clamp(firstRow + rowCount, 0, _height));
     return _pixels;
 }
+
+void Texture::ReplaceRegion(Vec2Int corner, Bitmap pixels)
+{
+    if (_filter == TextureFilter::Mipmapped)
+        throw ArgumentError("A mipmapped texture cannot replace a region.");
+    const bool fits =
+        corner.x >= 0 && corner.y >= 0 && corner.x + pixels.Width() <= _width && corner.y + pixels.Height() <= _height;
+    if (!fits)
+        throw ArgumentError("The region must lie in the texture.");
+    if (!_loader)
+    {
+        CopyRegion(corner, pixels);
+        return;
+    }
+    if (!_isUploaded)
+    {
+        // Pixels loaded ahead lack the rectangle.
+        ForgetLoadedAhead();
+        return;
+    }
+    if (pixels.Width() > 0 && pixels.Height() > 0)
+        _changedRegions.push_back({corner, std::move(pixels)});
+}
+
+void Texture::CopyRegion(Vec2Int corner, const Bitmap& pixels)
+{
+    Bitmap& held = EditRows(corner.y, pixels.Height());
+    for (int y = 0; y < pixels.Height(); ++y)
+    {
+        const std::span<const Color32> row = pixels.Pixels().subspan(static_cast<std::size_t>(y) * pixels.Width(),
+                                                                     static_cast<std::size_t>(pixels.Width()));
+        std::ranges::copy(row, &held.At(corner.x, corner.y + y));
+    }
+}
 } // namespace Pourwell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/vectors.h"
 #include "engine/render/bitmap.h"
 
 #include <functional>
@@ -68,6 +69,11 @@ public:
     void SetPixels(std::span<const Color32> pixels);
     /// For changing the rows from firstRow on in place; only those are uploaded again.
     Bitmap& EditRows(int firstRow, int rowCount);
+    /// Replaces the texels of a rectangle, whose lower left corner is given. A texture whose loader makes its pixels,
+    /// with the rectangle, keeps none: only the renderer's copy changes, and one that has not been uploaded yet drops
+    /// the rectangle, which its first upload loads. A texture that holds its pixels has them changed. Throws
+    /// ArgumentError for a mipmapped texture, or a rectangle that does not lie in the texture.
+    void ReplaceRegion(Vec2Int corner, Bitmap pixels);
 
     /// Drawn at the screen's scale, as the canvas draws pictures: on a screen at most half the size that the art was
     /// made for, the finest level of a mipmapped texture would never be shown, and it is not uploaded.
@@ -77,7 +83,15 @@ public:
 private:
     friend class TextureUploader;
 
+    struct Region
+    {
+        Vec2Int corner;
+        Bitmap pixels;
+    };
+
     Texture(int width, int height, TextureFilter filter, TextureWrap wrap);
+
+    void CopyRegion(Vec2Int corner, const Bitmap& pixels);
 
     int _width;
     int _height;
@@ -92,5 +106,7 @@ private:
     bool _scalesWithScreen = false;
     int _firstChangedRow = 0;
     int _endChangedRow = 0;
+    /// Replaced since the last upload, in order.
+    std::vector<Region> _changedRegions;
 };
 } // namespace Pourwell

@@ -1,5 +1,6 @@
 #include "engine/text/glyph_atlas.h"
 
+#include "base/errors.h"
 #include "base/log.h"
 #include "engine/text/fonts.h"
 
@@ -244,8 +245,8 @@ DistanceField& SharedField()
 
 GlyphAtlas::GlyphAtlas()
     : _texture(Texture::CreateLazy(
-          SheetSize, SheetSize, [] { return Bitmap(SheetSize, SheetSize, Color::Black().ToBytes()); },
-          TextureFilter::Smooth, TextureWrap::Clamp)),
+          SheetSize, SheetSize, [this] { return TexelsOf({}, {SheetSize, SheetSize}); }, TextureFilter::Smooth,
+          TextureWrap::Clamp)),
       _material(std::make_shared<Material>("Text", std::string(GlyphShader)))
 {
     _material->Set("reach", Reach);
@@ -282,16 +283,20 @@ GlyphAtlas::Entry GlyphAtlas::Render(int font, unsigned shape)
 
     DistanceField& field = SharedField();
     field.Measure(coverage, size);
-    Bitmap& pixels = _texture->EditRows(corner->y, size.y);
+    std::vector<std::uint8_t>& levels = _levels.at(_sheet);
+    const std::size_t rowsInUse = static_cast<std::size_t>(corner->y + size.y);
+    if (levels.size() < rowsInUse * SheetSize)
+        levels.resize(rowsInUse * SheetSize, 0);
     for (int y = 0; y < size.y; ++y)
     {
+        std::uint8_t* row = &levels[static_cast<std::size_t>(corner->y + y) * SheetSize + corner->x];
         for (int x = 0; x < size.x; ++x)
         {
             const float level = Clamp01(0.5f + field.At(x, y) / (2.0f * Padding));
-            pixels.At(corner->x + x, corner->y + y).*Sheets[_sheet] =
-                static_cast<std::uint8_t>(RoundToInt(level * Color::ByteMax));
+            row[x] = static_cast<std::uint8_t>(RoundToInt(level * Color::ByteMax));
         }
     }
+    _texture->ReplaceRegion(*corner, TexelsOf(*corner, size));
 
     const Vec2 lowest = coverage.corner.ToVec2() / (TexelsPerEm * Oversampling) - Vec2{Reach, Reach};
     return {Rect::FromMinMax(lowest, lowest + size.ToVec2() / TexelsPerEm),
@@ -314,5 +319,32 @@ std::optional<Vec2Int> GlyphAtlas::Reserve(Vec2Int size)
     _cursor.x += size.x;
     _shelfTop = std::max(_shelfTop, corner.y + size.y);
     return corner;
+}
+
+std::uint8_t GlyphAtlas::LevelAt(int sheet, Vec2Int texel) const
+{
+    if (texel.x < 0 || texel.y < 0 || texel.x >= SheetSize || texel.y >= SheetSize)
+        throw RangeError("The texel lies outside the sheet.");
+    const std::vector<std::uint8_t>& levels = _levels.at(sheet);
+    const std::size_t index = static_cast<std::size_t>(texel.y) * SheetSize + texel.x;
+    return index < levels.size() ? levels[index] : 0;
+}
+
+Bitmap GlyphAtlas::TexelsOf(Vec2Int corner, Vec2Int size) const
+{
+    Bitmap texels(size.x, size.y, Color::Black().ToBytes());
+    for (std::size_t sheet = 0; sheet < Sheets.size(); ++sheet)
+    {
+        const std::vector<std::uint8_t>& levels = _levels[sheet];
+        const int rowsInUse = std::min(corner.y + size.y, static_cast<int>(levels.size() / SheetSize));
+        for (int y = corner.y; y < rowsInUse; ++y)
+        {
+            const std::uint8_t* row = &levels[static_cast<std::size_t>(y) * SheetSize + corner.x];
+            Color32* target = &texels.At(0, y - corner.y);
+            for (int x = 0; x < size.x; ++x)
+                target[x].*Sheets[sheet] = row[x];
+        }
+    }
+    return texels;
 }
 } // namespace Pourwell

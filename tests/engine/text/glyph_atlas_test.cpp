@@ -13,14 +13,13 @@ using GlyphAtlasTest = EngineTest;
 /// The distances of one glyph, as its sheet holds them, row by row.
 std::uint64_t HashOfField(const GlyphAtlas::Entry& entry)
 {
-    constexpr std::array Sheets{&Color32::r, &Color32::g, &Color32::b};
-    const Bitmap& pixels = GlyphAtlas::Shared().GetTexture()->Pixels();
+    const TexturePtr& texture = GlyphAtlas::Shared().GetTexture();
     const auto texel = [&](float coordinate, int side) { return RoundToInt(coordinate * static_cast<float>(side)); };
     Bytes field;
-    for (int y = texel(entry.uv.Min().y, pixels.Height()); y < texel(entry.uv.Max().y, pixels.Height()); ++y)
+    for (int y = texel(entry.uv.Min().y, texture->Height()); y < texel(entry.uv.Max().y, texture->Height()); ++y)
     {
-        for (int x = texel(entry.uv.Min().x, pixels.Width()); x < texel(entry.uv.Max().x, pixels.Width()); ++x)
-            field.push_back(pixels.At(x, y).*Sheets.at(entry.sheet));
+        for (int x = texel(entry.uv.Min().x, texture->Width()); x < texel(entry.uv.Max().x, texture->Width()); ++x)
+            field.push_back(GlyphAtlas::Shared().LevelAt(entry.sheet, {x, y}));
     }
     return Fnv1a64(field);
 }

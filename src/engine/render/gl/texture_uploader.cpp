@@ -112,8 +112,13 @@ void TextureUploader::Bind(const TexturePtr& texture, int unit)
     {
         Upload(*texture, copy, texture->_pixels, texture->_firstChangedRow, texture->_endChangedRow);
     }
+    else if (!texture->_changedRegions.empty())
+    {
+        UploadRegions(*texture);
+    }
     texture->_firstChangedRow = 0;
     texture->_endChangedRow = 0;
+    texture->_changedRegions.clear();
 }
 
 void TextureUploader::Release(Texture& texture)
@@ -137,6 +142,8 @@ int TextureUploader::SkippedLevelsOf(const Texture& texture) const
 void TextureUploader::UploadAll(Texture& texture, const Copy& copy)
 {
     texture._isUploaded = true;
+    // The loader makes the regions replaced before, too.
+    texture._changedRegions.clear();
     if (!texture._loader)
     {
         Upload(texture, copy, texture._pixels, 0, texture.Height());
@@ -183,5 +190,17 @@ void TextureUploader::Upload(const Texture& texture, const Copy& copy, const Bit
     if (texture.Filter() == TextureFilter::Mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
     ++_uploadCount;
+}
+
+void TextureUploader::UploadRegions(Texture& texture)
+{
+    // Such a texture has neither mipmaps nor skipped levels.
+    for (const Texture::Region& region : texture._changedRegions)
+    {
+        const std::vector<Color32> premultiplied = PremultipliedRows(region.pixels, 0, region.pixels.Height(), 0);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, region.corner.x, region.corner.y, region.pixels.Width(),
+                        region.pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+        ++_uploadCount;
+    }
 }
 } // namespace Pourwell

@@ -39,6 +39,7 @@ private:
     /// The first upload, which runs a lazy texture's loader unless its pixels were loaded ahead.
     void UploadAll(Texture& texture, const Copy& copy);
     void Upload(const Texture& texture, const Copy& copy, const Bitmap& pixels, int firstRow, int endRow);
+    void UploadRegions(Texture& texture);
 
     std::unordered_map<const Texture*, Copy> _copies;
     int _uploadCount = 0;
