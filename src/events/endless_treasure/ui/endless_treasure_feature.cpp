@@ -36,7 +36,7 @@ void RegisterEndlessTreasureFeature()
         .PurchaseHandler(EndlessTreasureRuntime::PurchaseHandler())
         .LobbyPresence(MakeLobbyPresence)
         .Pictures(
-            {.folders = {"endless_treasure"},
+            {.folders = {"endless_treasure", "rigs/otter"},
              .isWanted =
                  [] {
                      return EndlessTreasureIconPresenter::Present(EndlessTreasureRuntime::Service().Snapshot()).Visible;

@@ -10,6 +10,7 @@
 #include "store/offers/black_friday_runtime.h"
 #include "store/offers/christmas.h"
 #include "store/offers/iap_tier_lock.h"
+#include "store/offers/message_bottle.h"
 #include "store/offers/season_gift_runtime.h"
 #include "store/offers/supply_drop.h"
 #include "store/ui/gift_packs/black_friday_pack_popup.h"
@@ -359,6 +360,9 @@ std::string SeasonGiftDevSection::FormatStatus()
 void RegisterOfferDevSections()
 {
     FeatureRegistry::Register("StoreOffers")
+        .Pictures(
+            {.folders = {"rigs/otter"},
+             .isWanted = [] { return MessageBottleRuntime::GetStatus().IsVisible || ChristmasRuntime::IsActive(); }})
         .DevSection(DevSectionOf<SupplyDropDevSection>("Supply Drop"))
         .DevSection(DevSectionOf<BlackFridayDevSection>("Black Friday"))
         .DevSection(DevSectionOf<ChristmasDevSection>("Christmas"))
