@@ -11,6 +11,7 @@
 #include "store/ui/promo/permanent_offer_popups.h"
 #include "store/ui/promo/supply_drop_popup.h"
 #include "store/ui/shop/store_popup.h"
+#include "store/ui/shop/ui_lobby_store_panel.h"
 #include "store/ui/shop/ui_store_product_card.h"
 #include "store/ui/showcase/play_reward_notice_presenter.h"
 #include "store/ui/showcase/purchase_complete_presenter.h"
@@ -42,6 +43,25 @@ protected:
         return *screen.Object().FindDescendant(name);
     }
     static Ref<StorePopup> OpenShop() { return OpenOffer<StorePopup>(Analytics::StoreEntryPoint::SideIcon); }
+
+    /// Each part of a tree in order: its name, whether it is on, its text and its picture.
+    static std::string Look(const SceneObject& object, const std::string& indent = "")
+    {
+        std::string look = indent + object.Name() + (object.IsActiveSelf() ? "" : " (off)");
+        if (const Ref<Label> label = object.Get<Label>())
+            look += " \"" + label->Text() + "\"";
+        if (const Ref<Image> image = object.Get<Image>(); image && image->GetSprite())
+            look += " [" + image->GetSprite()->name + "]";
+        look += "\n";
+        for (const SceneObject* child : object.Children())
+            look += Look(*child, indent + "  ");
+        return look;
+    }
+
+    static bool IsInView(const ScrollView& list, const UiRect& rect)
+    {
+        return rect.RectIn(list.Viewport().Object()).Overlaps(list.Viewport().LocalRect());
+    }
 };
 
 TEST_F(StoreScreensTest, ACardPacksItsItemsAndFliesTheOnesThatItShows)
@@ -56,6 +76,43 @@ TEST_F(StoreScreensTest, ACardPacksItsItemsAndFliesTheOnesThatItShows)
     for (const DiruItemType item : Core::DiruItemTypes::All)
         EXPECT_EQ(card.IconFor(item), RewardIcons::OfItem(item));
     EXPECT_FALSE(card.IsInteractable()) << "It has no price.";
+}
+
+TEST_F(StoreScreensTest, TheShopFillsEachCardBeforeItComesIntoViewAsTheLobbysShopBuildsIt)
+{
+    const Ref<StorePopup> shop = OpenShop();
+    ScrollView& list = *shop->Object().GetInChildren<ScrollView>();
+    const auto cards = shop->Object().GetAllInChildren<UI_StoreProductCard>(Search::IncludeInactive);
+    EXPECT_TRUE(std::ranges::any_of(cards, [](const auto& card) { return !card->IsFilled(); }))
+        << "What lies below the view waits.";
+
+    const auto expectFilledInView = [&](std::string_view when) {
+        for (const Ref<UI_StoreProductCard>& card : cards)
+        {
+            if (card->Object().IsActiveInHierarchy() && IsInView(list, card->GetRect()))
+                ASSERT_TRUE(card->IsFilled()) << card->Object().Name() << " " << when;
+        }
+    };
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        expectFilledInView(Format("on the way to the coins, frame {0}", frame));
+        Step();
+    }
+    list.SetNormalizedPosition(1.0f);
+    Step();
+    expectFilledInView("back at the top");
+
+    SceneObject& lobbyShop = SceneObject::Build("LobbyShop", Canvas::Create("Lobby").Object(), [](SceneObject& root) {
+        root.Add<UI_LobbyStorePanel>().BuildLayout(0.0f);
+    });
+    Step();
+    for (const Ref<UI_StoreProductCard>& card : cards)
+    {
+        ASSERT_TRUE(card->IsFilled()) << card->Object().Name();
+        const Ref<SceneObject> same = lobbyShop.FindDescendant(card->Object().Name());
+        ASSERT_TRUE(same) << card->Object().Name();
+        EXPECT_EQ(Look(card->Object()), Look(*same));
+    }
 }
 
 TEST_F(StoreScreensTest, TheShopScrollsToItsCoinsAndKeepsItsPlaceWhenASectionGoes)

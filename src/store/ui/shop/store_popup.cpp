@@ -11,7 +11,7 @@ namespace Pourwell::Store
 void StorePopup::BuildLayout()
 {
     _storePanel = Kit::Fill(RootRect(), "Shop").Add<UI_LobbyStorePanel>();
-    _closeButton = Kit::CloseButton(_storePanel->BuildLayout(0.0f), {-30, -20});
+    _closeButton = Kit::CloseButton(_storePanel->BuildLayout(0.0f, CardFilling::AsShown), {-30, -20});
 }
 
 void StorePopup::Set(Analytics::StoreEntryPoint entryPoint)

@@ -72,12 +72,61 @@ void UI_LobbyStorePanel::OnEnable()
     _scrollRect->SetNormalizedPosition(1.0f);
     if (!_iap->IsReady())
         StartRoutine(RefreshUntilPriced());
+    if (!_unfilledCards.empty())
+    {
+        FillCardsNearView();
+        _scrollRect->Scrolled.Add(this, &UI_LobbyStorePanel::FillCardsNearView);
+        StartRoutine(FillCardsOneAFrame());
+    }
 }
 
 void UI_LobbyStorePanel::OnDisable()
 {
     StopAllRoutines();
     Unsubscribe();
+    _scrollRect->Scrolled.Remove(this);
+}
+
+/// Before the frame is drawn: the list has moved, or the shop has just opened.
+void UI_LobbyStorePanel::FillCardsNearView()
+{
+    UiLayout::Flush();
+    const UiRect& viewport = _scrollRect->Viewport();
+    const Rect near = viewport.LocalRect().Expanded(FillAhead);
+    std::erase_if(_unfilledCards, [&](const UnfilledCard& unfilled) {
+        if (!unfilled.card)
+            return true;
+        if (!unfilled.card->Object().IsActiveInHierarchy() ||
+            !unfilled.card->GetRect().RectIn(viewport.Object()).Overlaps(near))
+            return false;
+        FillCard(unfilled);
+        return true;
+    });
+    if (_unfilledCards.empty())
+        _scrollRect->Scrolled.Remove(this);
+}
+
+void UI_LobbyStorePanel::FillCard(const UnfilledCard& unfilled)
+{
+    if (!unfilled.hasCoinBonus)
+        return unfilled.card->Fill();
+    unfilled.card->Fill([this](UI_StoreProductCard& card) { _coinBonus->AddCard(card); });
+    // Once the list is built, the bonus shows on each card as the section shows it on all.
+    if (_filling == CardFilling::AsShown)
+        _coinBonus->Refresh();
+}
+
+Routine UI_LobbyStorePanel::FillCardsOneAFrame()
+{
+    while (!_unfilledCards.empty())
+    {
+        co_await Wait::NextFrame();
+        const UnfilledCard next = _unfilledCards.front();
+        _unfilledCards.erase(_unfilledCards.begin());
+        if (next.card)
+            FillCard(next);
+    }
+    _scrollRect->Scrolled.Remove(this);
 }
 
 void UI_LobbyStorePanel::BuildCardMap()

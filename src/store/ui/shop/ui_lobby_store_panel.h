@@ -25,18 +25,29 @@ class FreeCashStoreBanner;
 
 namespace Pourwell::Store
 {
+class BlackFridayCoinSection;
 class StoreRewardRouter;
 class UI_StoreProductCard;
+
+/// When the shop builds what its cards show: with the list, or as each comes near the view (and in the frames after
+/// its opening, one a frame), for a shop that opens in the middle of play.
+enum class CardFilling
+{
+    AtOnce,
+    AsShown,
+};
 
 /// The shop: a list of product cards in sections, in the lobby's store tab and in the store popup.
 class UI_LobbyStorePanel final : public UiComponent
 {
 public:
     static constexpr float CoinFocusDuration = 0.6f;
+    /// How far beyond the view a card is filled.
+    static constexpr float FillAhead = 240.0f;
 
     /// Fills its rectangle. The list stays clear of what covers that much of the safe area's bottom. Returns the
     /// bar above the list.
-    UiRect& BuildLayout(float bottomInset);
+    UiRect& BuildLayout(float bottomInset, CardFilling filling = CardFilling::AtOnce);
 
     /// Scrolls to the coins once the layout has settled. A newer request, or hiding the panel, cancels it.
     void FocusCoins();
@@ -49,8 +60,18 @@ protected:
     void OnDisable() override;
 
 private:
+    struct UnfilledCard
+    {
+        Ref<UI_StoreProductCard> card;
+        bool hasCoinBonus = false;
+    };
+
     void BuildSections(UiRect& content);
     UiRect& BuildHeader(UiRect& safeArea);
+    void AddCard(UiRect& parent, const StoreProductEntry& entry);
+    void FillCardsNearView();
+    void FillCard(const UnfilledCard& unfilled);
+    Routine FillCardsOneAFrame();
 
     void BuildCardMap();
     void Subscribe();
@@ -78,6 +99,10 @@ private:
     Ref<Lobby::UI_CurrencyInfo> _currencyInfo;
     std::map<IAPProductID, Ref<UI_StoreProductCard>> _cardsByProductId;
     std::set<StoreSection> _shownSections;
+    CardFilling _filling = CardFilling::AtOnce;
+    /// In the list's order.
+    std::vector<UnfilledCard> _unfilledCards;
+    Ref<BlackFridayCoinSection> _coinBonus;
 
     const StoreCatalogSO* _catalog = nullptr;
     IIapService* _iap = nullptr;

@@ -39,8 +39,9 @@ UiRect& CoinGrid(UiRect& section)
 }
 } // namespace
 
-UiRect& UI_LobbyStorePanel::BuildLayout(float bottomInset)
+UiRect& UI_LobbyStorePanel::BuildLayout(float bottomInset, CardFilling filling)
 {
+    _filling = filling;
     Kit::Fill(GetRect(), "Backdrop").Add<Image>("store/backdrop/shop");
     UiRect& safeArea = Kit::SafeArea(GetRect());
     const Insets padding{.bottom = 130, .top = AwningHeight};
@@ -78,17 +79,27 @@ void UI_LobbyStorePanel::BuildSections(UiRect& content)
     _freeCashBanner =
         FreeCash::FreeCashStoreBanner::Create(Object(), *_sections[Starter], [this] { RefreshSpecialSection(); });
 
-    auto& coinBonus = Object().Add<BlackFridayCoinSection>();
-    coinBonus.BuildTitles(*_sections[Coins]);
+    _coinBonus = Object().Add<BlackFridayCoinSection>();
+    _coinBonus->BuildTitles(*_sections[Coins]);
     FreeCash::FreeCashBanner::Create(*_sections[Coins], FreeCash::FreeCashBannerPlacement::CoinShop,
                                      {{}, {UI_StoreProductCard::WideCardWidth, 200}});
     UiRect& coinGrid = CoinGrid(*_sections[Coins]);
     for (const StoreProductEntry& entry : StoreRuntime::Catalog().LobbyProducts())
     {
         if (entry.Section == Coins)
-            coinBonus.AddCard(UI_StoreProductCard::Create(coinGrid, entry));
+            AddCard(coinGrid, entry);
         else if (_sections.contains(entry.Section))
-            UI_StoreProductCard::Create(*_sections[entry.Section], entry);
+            AddCard(*_sections[entry.Section], entry);
     }
+}
+
+void UI_LobbyStorePanel::AddCard(UiRect& parent, const StoreProductEntry& entry)
+{
+    const UnfilledCard unfilled{UI_StoreProductCard::CreateUnfilled(parent, entry),
+                                entry.Section == StoreSection::Coins};
+    if (_filling == CardFilling::AtOnce)
+        FillCard(unfilled);
+    else
+        _unfilledCards.push_back(unfilled);
 }
 } // namespace Pourwell::Store

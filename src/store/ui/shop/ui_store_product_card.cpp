@@ -9,24 +9,55 @@ namespace Pourwell::Store
 void UI_StoreProductCard::Bind(const StoreProductEntry& entry, const std::string& price, bool canPurchase,
                                std::function<void()> buy)
 {
-    _price->SetText(price);
-    BindRewards(entry);
+    if (IsFilled())
+    {
+        _price->SetText(price);
+        BindRewards(entry);
+    }
+    else
+    {
+        _priceText = price;
+        _boundEntry = entry;
+    }
     BindAction(std::move(buy), canPurchase && !price.empty());
 }
 
 void UI_StoreProductCard::BindAction(std::function<void()> action, bool interactable,
                                      const std::optional<std::string>& label)
 {
-    if (label)
+    if (label && IsFilled())
         _price->SetText(*label);
+    else if (label)
+        _priceText = label;
     _buy = std::move(action);
     _isInteractable = interactable;
-    _buyButton->SetInteractable(interactable).SetEvent(this, &UI_StoreProductCard::OnBuyClicked);
+    _isActionBound = true;
+    if (IsFilled())
+        ShowAction();
 }
 
 void UI_StoreProductCard::SetLoading(bool loading)
 {
-    _loading->SetActive(loading);
+    _isLoading = loading;
+    if (IsFilled())
+        _loading->SetActive(loading);
+}
+
+void UI_StoreProductCard::ShowAction()
+{
+    _buyButton->SetInteractable(_isInteractable).SetEvent(this, &UI_StoreProductCard::OnBuyClicked);
+}
+
+void UI_StoreProductCard::ShowBindings()
+{
+    if (_isLoading)
+        _loading->SetActive(*_isLoading);
+    if (_priceText)
+        _price->SetText(*std::exchange(_priceText, std::nullopt));
+    if (_boundEntry)
+        BindRewards(*std::exchange(_boundEntry, std::nullopt));
+    if (_isActionBound)
+        ShowAction();
 }
 
 void UI_StoreProductCard::BindRewards(const StoreProductEntry& entry)

@@ -20,12 +20,20 @@ public:
 
     /// Adds a card named after the product, in the look that suits its goods.
     static UI_StoreProductCard& Create(UiRect& parent, const StoreProductEntry& entry);
+    /// The same card at its size, with nothing inside until Fill: for a card that is not in view yet. It takes its
+    /// bindings meanwhile, and shows them once filled.
+    static UI_StoreProductCard& CreateUnfilled(UiRect& parent, const StoreProductEntry& entry);
 
     explicit UI_StoreProductCard(IAPProductID productId) : _productId(productId) {}
 
     IAPProductID ProductId() const { return _productId; }
     bool IsInteractable() const { return _isInteractable; }
+    bool IsFilled() const { return !_unfilledEntry; }
+    /// Of a filled card.
     const RewardTile& GoldSlot() const { return _goldSlot; }
+
+    /// Builds what the card shows; decorate then adds to it, before the card shows what it was bound to.
+    void Fill(const std::function<void(UI_StoreProductCard&)>& decorate = {});
 
     void Bind(const StoreProductEntry& entry, const std::string& price, bool canPurchase, std::function<void()> buy);
     /// A label takes the price's place.
@@ -47,6 +55,7 @@ private:
         Core::DiruItemType shows = Core::DiruItemType::None;
     };
 
+    void Build(const StoreProductEntry& entry);
     void BuildCoinPack(const StoreProductEntry& entry);
     void BuildBundle(const StoreProductEntry& entry);
     void BuildNoAds(const StoreProductEntry& entry);
@@ -54,10 +63,19 @@ private:
     void BuildBuyButton(const Kit::Box& box);
 
     void BindRewards(const StoreProductEntry& entry);
+    void ShowAction();
+    /// What an unfilled card was bound to.
+    void ShowBindings();
     void LocalizeTitle();
     void OnBuyClicked();
 
     IAPProductID _productId;
+    /// What the card is to show, and what it was bound to, while it is not filled.
+    std::optional<StoreProductEntry> _unfilledEntry;
+    std::optional<StoreProductEntry> _boundEntry;
+    std::optional<std::string> _priceText;
+    std::optional<bool> _isLoading;
+    bool _isActionBound = false;
     /// A card has only the parts that its look needs.
     Ref<Label> _title;
     std::string _englishTitle;

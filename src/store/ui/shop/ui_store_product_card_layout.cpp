@@ -42,20 +42,55 @@ std::string ArtworkOf(const StoreProductEntry& entry)
 {
     return entry.Artwork.empty() ? Kit::CoinPileKey(entry.Gold) : entry.Artwork;
 }
+
+bool IsNoAdsCard(const StoreProductEntry& entry)
+{
+    return entry.Section != StoreSection::Coins && entry.GrantsAdsRemove && entry.ToReward().IsEmpty();
+}
+
+Vec2 CardSizeOf(const StoreProductEntry& entry)
+{
+    if (entry.Section == StoreSection::Coins)
+        return UI_StoreProductCard::CoinCardSize;
+    return {UI_StoreProductCard::WideCardWidth, IsNoAdsCard(entry) ? NoAdsHeight : BundleHeight};
+}
 } // namespace
 
 UI_StoreProductCard& UI_StoreProductCard::Create(UiRect& parent, const StoreProductEntry& entry)
 {
-    UiRect& panel = Kit::Panel(parent, EnumName(entry.ProductId), {{}, CoinCardSize}, LookOf(entry.ProductId).tone);
-    auto& card = panel.Add<UI_StoreProductCard>(entry.ProductId);
-    if (entry.Section == StoreSection::Coins)
-        card.BuildCoinPack(entry);
-    else if (entry.GrantsAdsRemove && entry.ToReward().IsEmpty())
-        card.BuildNoAds(entry);
-    else
-        card.BuildBundle(entry);
-    card.LocalizeTitle();
+    UI_StoreProductCard& card = CreateUnfilled(parent, entry);
+    card.Fill();
     return card;
+}
+
+UI_StoreProductCard& UI_StoreProductCard::CreateUnfilled(UiRect& parent, const StoreProductEntry& entry)
+{
+    UiRect& panel = Kit::Panel(parent, EnumName(entry.ProductId), {{}, CoinCardSize}, LookOf(entry.ProductId).tone);
+    panel.SetSize(CardSizeOf(entry));
+    auto& card = panel.Add<UI_StoreProductCard>(entry.ProductId);
+    card._unfilledEntry = entry;
+    return card;
+}
+
+void UI_StoreProductCard::Fill(const std::function<void(UI_StoreProductCard&)>& decorate)
+{
+    if (IsFilled())
+        return;
+    Build(*std::exchange(_unfilledEntry, std::nullopt));
+    if (decorate)
+        decorate(*this);
+    ShowBindings();
+}
+
+void UI_StoreProductCard::Build(const StoreProductEntry& entry)
+{
+    if (entry.Section == StoreSection::Coins)
+        BuildCoinPack(entry);
+    else if (IsNoAdsCard(entry))
+        BuildNoAds(entry);
+    else
+        BuildBundle(entry);
+    LocalizeTitle();
 }
 
 void UI_StoreProductCard::BuildCoinPack(const StoreProductEntry& entry)
@@ -69,7 +104,6 @@ void UI_StoreProductCard::BuildCoinPack(const StoreProductEntry& entry)
 void UI_StoreProductCard::BuildBundle(const StoreProductEntry& entry)
 {
     const CardLook look = LookOf(_productId);
-    GetRect().SetSize({WideCardWidth, BundleHeight});
     UiRect& sheet = Kit::Card(GetRect(), "Sheet", {{0, -24}, {WideCardWidth - 48, SheetHeight}, Anchor::Top});
     _goldSlot = RewardTile::CreateForGold(sheet, {{20, 4}, {250, 216}, Anchor::Left});
     _goldSlot.icon->SetSpriteKey(ArtworkOf(entry));
@@ -101,7 +135,6 @@ void UI_StoreProductCard::BuildFooter(const StoreProductEntry& entry, Tone tone)
 void UI_StoreProductCard::BuildNoAds(const StoreProductEntry& entry)
 {
     const Tone tone = LookOf(_productId).tone;
-    GetRect().SetSize({WideCardWidth, NoAdsHeight});
     Kit::Picture(GetRect(), "Emblem", "common/no_ads", {{32, 10}, {180, 180}, Anchor::Left});
     BuildFooter(entry, tone);
     _title->GetRect().Place(Anchor::Left, {226, 62}, {410, 84});
