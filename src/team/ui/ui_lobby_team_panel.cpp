@@ -182,6 +182,8 @@ void UI_LobbyTeamPanel::Redraw()
         _state = TeamPanelPresenter::Decide(config, PlayerData::ClearLevel(), service->HasLoaded(), service->State());
         if (old == TeamPanelState::InTeam && _state == TeamPanelState::NoTeam)
             Search(_query);
+        if (old == TeamPanelState::NoTeam && _state == TeamPanelState::InTeam)
+            LoadChatOfNewTeam();
     }
     else
         _state = TeamPanelState::Offline;
@@ -303,6 +305,14 @@ Task<> UI_LobbyTeamPanel::RefreshAsync(Ref<UI_LobbyTeamPanel> self, bool force)
             co_return;
     }
     self->Redraw();
+}
+
+void UI_LobbyTeamPanel::LoadChatOfNewTeam()
+{
+    // The change of team emptied the log, and with it the team's first lines, which the socket may have brought
+    // just before the answer that made or joined the team: "created the team" among them.
+    if (TeamRuntime::Chat().LastSeq() == 0)
+        Forget(TeamRuntime::LoadChatAsync(DestroyToken()), "LoadChat");
 }
 
 Task<> UI_LobbyTeamPanel::SearchAsync(Ref<UI_LobbyTeamPanel> self)

@@ -90,6 +90,8 @@ public:
 private:
     static Task<> RefreshAsync(Ref<UI_LobbyTeamPanel> self, bool force);
     static Task<> SearchAsync(Ref<UI_LobbyTeamPanel> self);
+    /// Reads the chat of a team that the player has just made or joined.
+    void LoadChatOfNewTeam();
     static Task<> CreateAsync(Ref<UI_LobbyTeamPanel> self);
     static Task<> SendChatAsync(std::string text);
 
