@@ -69,11 +69,16 @@ bool MayUploadAhead()
 /// Blocks at least this large, a picture's pixels as it is read, come from the system and go back to it when freed. The
 /// allocator would otherwise raise this bound as such blocks are freed, and keep what they leave for blocks to come.
 constexpr int LargeBlockBytes = 8 * 1024 * 1024;
+/// The free memory at the heap's end that the allocator keeps for what comes next, within a scene: a vacuum's launch
+/// frees its pellets' room and takes as much again, which would otherwise be given back and asked of the system anew
+/// each time. Behind each change of scene's curtain all of it goes back.
+constexpr int KeptFreeBytes = 8 * 1024 * 1024;
 
 void KeepLargeBlocksApart()
 {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, KeptFreeBytes);
 #endif
 }
 
