@@ -188,10 +188,9 @@ public:
 private:
     void BeginFrame()
     {
-        _topBefore = GameServices::UI().GetLatestPopup();
+        _openBefore = Scenes::FindAll<UI_Popup>();
         _sceneIsChanging = SceneTransitions::IsInProgress();
         _isCovered = UI_DiruTransition::HoldsBoard();
-        _orderBefore = GameServices::UI().TopPopupOrder();
         _frameStart = ThreadSeconds();
     }
 
@@ -199,7 +198,8 @@ private:
     {
         const double update = ThreadSeconds() - _frameStart;
         const Ref<UI_Popup> top = GameServices::UI().GetLatestPopup();
-        if (!top || top == _topBefore || GameServices::UI().TopPopupOrder() < _orderBefore)
+        // One that was open as the frame began is shown again by the closing of those above it, or is moved up.
+        if (!top || std::ranges::find(_openBefore, top) != _openBefore.end())
             return;
         const OpeningCost cost{.update = update, .drawing = DrawingSeconds(_driver, *top)};
         _openings[top->Object().Name() + SceneNote()].push_back(cost);
@@ -227,8 +227,8 @@ private:
 
     Driver& _driver;
     std::map<std::string, std::vector<OpeningCost>> _openings;
-    Ref<UI_Popup> _topBefore;
-    int _orderBefore = 0;
+    /// Every popup that was open as the frame began, on top or not.
+    std::vector<Ref<UI_Popup>> _openBefore;
     bool _sceneIsChanging = false;
     bool _isCovered = false;
     double _frameStart = 0;
