@@ -13,6 +13,8 @@ constexpr float ChestScale = 0.8f;
 /// Where the rewards spring from, in the chest's own pixels.
 constexpr Vec2 ChestMouth{0.0f, 220.0f};
 constexpr float SlotSpacing = 30.0f;
+/// Under the rewards' row and above the lobby's play button, whose own text the hint would lie on.
+constexpr float TapToClaimY = -395.0f;
 } // namespace
 
 void RuruzuzaZirurRewardPopup::BuildLayout()
@@ -42,6 +44,7 @@ void RuruzuzaZirurRewardPopup::BuildLayout()
     _slotLayout = row.Add<RowLayout>(StackOptions{.spacing = SlotSpacing});
     for (int index = 0; index < SlotCount; ++index)
         _rewards.emplace_back(RuruzuzaZirurRewardIcon::Create(row, Format("Reward_{0}", index), {{}, {170, 200}}));
-    _tapToClaim = Kit::Text(body, "TapToClaim", Kit::Key("Common_TapToClaim"), {{0, -560}, {800, 100}}, 64).GetRect();
+    _tapToClaim =
+        Kit::Text(body, "TapToClaim", Kit::Key("Common_TapToClaim"), {{0, TapToClaimY}, {800, 100}}, 64).GetRect();
 }
 } // namespace Pourwell::RuruzuzaZirur
