@@ -62,9 +62,21 @@ private:
 
 struct Paintings
 {
-    std::map<std::vector<Core::CellPos>, DepthField> fields;
+    std::map<std::vector<Core::CellPos>, std::shared_ptr<const DepthField>> fields;
     std::map<std::string, std::weak_ptr<const Sprite>> sprites;
 };
+
+Bitmap Paint(const DepthField& field, ShapePaint paint, Color tint)
+{
+    Bitmap bitmap(field.Size().x, field.Size().y);
+    auto pixel = bitmap.Pixels().begin();
+    for (int y = 0; y < bitmap.Height(); ++y)
+    {
+        for (int x = 0; x < bitmap.Width(); ++x)
+            *pixel++ = paint(field.TexelAt(x, y), tint).ToBytes();
+    }
+    return bitmap;
+}
 } // namespace
 
 SpritePtr PaintShape(const std::string& name, const Core::ShapeDef& shape, ShapePaint paint, Color tint)
@@ -73,17 +85,14 @@ SpritePtr PaintShape(const std::string& name, const Core::ShapeDef& shape, Shape
     if (SpritePtr held = paintings.sprites[name].lock())
         return held;
 
-    const DepthField& field = paintings.fields.try_emplace(shape.Cells, shape).first->second;
-    Bitmap bitmap(field.Size().x, field.Size().y);
-    auto pixel = bitmap.Pixels().begin();
-    for (int y = 0; y < bitmap.Height(); ++y)
-    {
-        for (int x = 0; x < bitmap.Width(); ++x)
-            *pixel++ = paint(field.TexelAt(x, y), tint).ToBytes();
-    }
-
-    SpritePtr sprite = Sprites::Create(Texture::Create(std::move(bitmap), TextureFilter::Mipmapped),
-                                       {.pixelsPerUnit = PixelsPerCell, .name = name});
+    std::shared_ptr<const DepthField>& field = paintings.fields[shape.Cells];
+    if (!field)
+        field = std::make_shared<const DepthField>(shape);
+    // Painted as it is uploaded, so that only the renderer holds its pixels.
+    const TexturePtr texture = Texture::CreateLazy(
+        field->Size().x, field->Size().y, [field, paint, tint] { return Paint(*field, paint, tint); },
+        TextureFilter::Mipmapped, TextureWrap::Clamp);
+    SpritePtr sprite = Sprites::Create(texture, {.pixelsPerUnit = PixelsPerCell, .name = name});
     paintings.sprites[name] = sprite;
     return sprite;
 }
