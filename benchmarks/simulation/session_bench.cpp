@@ -2,6 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -10,6 +16,16 @@
 namespace
 {
 size_t allocationCount = 0;
+
+/// As the game's boot sets it: blocks of 8 MB or more come straight from the system. The bound also keeps the allocator
+/// from holding more than a little free memory at the heap's end, so that what a step takes anew costs its pages, as
+/// in the game.
+[[maybe_unused]] const bool largeBlocksApart = [] {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 8 * 1024 * 1024);
+#endif
+    return true;
+}();
 } // namespace
 
 void* operator new(size_t size)
@@ -38,6 +54,14 @@ constexpr int BlocksPerFrame = 2;
 constexpr int MeasuredSteps = 240;
 
 using Clock = std::chrono::steady_clock;
+
+/// The pages that the process has had the system give it so far.
+long PageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
 
 double Milliseconds(Clock::duration duration)
 {
@@ -105,12 +129,14 @@ void VacuumOfAWholeColour(benchmark::State& state)
     std::vector<Clock::duration> starts;
     std::vector<Clock::duration> dearestLater;
     double grains = 0.0;
+    double startFaults = 0.0;
     for ([[maybe_unused]] const auto iteration : state)
     {
         state.PauseTiming();
         PlayedBoard board(LargeBoard(static_cast<int>(state.range(0))));
         state.ResumeTiming();
         Clock::duration dearestLaterOfRun{};
+        const long faultsBefore = PageFaults();
         Clock::time_point start = Clock::now();
         board.session.TryStartVacuum(0, VacuumSeconds);
         state.SetComplexityN(board.session.Pellets().Count());
@@ -124,7 +150,10 @@ void VacuumOfAWholeColour(benchmark::State& state)
             Clock::duration& worstOfItsKind = isFirst ? worstStart : worstLater;
             worstOfItsKind = std::max(worstOfItsKind, step);
             if (isFirst)
+            {
                 starts.push_back(step);
+                startFaults += static_cast<double>(PageFaults() - faultsBefore);
+            }
             else
                 dearestLaterOfRun = std::max(dearestLaterOfRun, step);
             if (board.session.State().HasEnded())
@@ -139,6 +168,7 @@ void VacuumOfAWholeColour(benchmark::State& state)
     state.counters["start_step_median_ms"] = Milliseconds(Median(starts));
     state.counters["later_step_median_ms"] = Milliseconds(Median(dearestLater));
     state.counters["grains"] = {grains, benchmark::Counter::kAvgIterations};
+    state.counters["start_page_faults"] = {startFaults, benchmark::Counter::kAvgIterations};
 }
 
 BENCHMARK(SessionStep)->ArgsProduct({{4, 13}, {0, 50, 100}})->Iterations(MeasuredSteps)->Unit(benchmark::kMillisecond);
