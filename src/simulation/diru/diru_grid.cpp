@@ -260,6 +260,26 @@ int DiruGrid::Collect(ColorType color, int minX, int maxX, int maxY, int maxRemo
     return Collect(color, minX, maxX, 0, maxY, maxRemoves, samples, sampleStride, facing, -1);
 }
 
+int DiruGrid::OpenCellsInRow(int y, int minX, int maxX) const
+{
+    constexpr int WordBits = GrainMask::WordBits;
+    if (minX > maxX)
+        return 0;
+    const std::span<const uint64_t> row = _open.Row(y);
+    int count = 0;
+    for (int word = minX / WordBits; word <= maxX / WordBits; ++word)
+    {
+        const int firstX = word * WordBits;
+        uint64_t bits = row[static_cast<size_t>(word)];
+        if (minX > firstX)
+            bits &= ~uint64_t{0} << (minX - firstX);
+        if (maxX < firstX + WordBits - 1)
+            bits &= ~uint64_t{0} >> (firstX + WordBits - 1 - maxX);
+        count += std::popcount(bits);
+    }
+    return count;
+}
+
 int DiruGrid::CollectFromBottom(ColorType color, int maxRemoves, std::vector<CellPos>& samples)
 {
     const int wanted = color == ColorType::None ? 0 : std::min(maxRemoves, CountOf(color));

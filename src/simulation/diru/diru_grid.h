@@ -79,6 +79,9 @@ public:
         return {_grains.data() + IndexOf(x, 0), static_cast<size_t>(Height())};
     }
     bool IsOpen(int x, int y) const { return _open.Get(x, y); }
+    /// The open cells of row y from column minX to maxX, a word of the row at a time; none when minX is past maxX.
+    /// The row and both columns must otherwise lie in the grid.
+    int OpenCellsInRow(int y, int minX, int maxX) const;
     bool IsStaticOpen(int x, int y) const { return _staticOpen.Get(x, y); }
     bool IsBlocked(int x, int y) const { return _blocked.Get(x, y); }
     bool HasBlocked() const { return _blockedCount > 0; }

@@ -241,6 +241,23 @@ TEST(DiruGrid, CollectingFromTheBottomTakesWhatAWholeCollectionFacingDownTakes)
 }
 
 // A reader of whole columns sees what Get gives, through spawns, removals and steps.
+TEST(DiruGrid, CountsTheOpenCellsOfARowAsEachCellTells)
+{
+    SeededRandom random(7);
+    DiruGrid grid(130, 3, RandomMask(130, 3, 30, random), true, 1, false);
+    grid.SetBlocked(64, 1);
+    for (const auto [minX, maxX] : {std::pair{0, 129}, {0, 0}, {63, 64}, {1, 127}, {64, 128}, {100, 100}, {5, 4}})
+    {
+        for (int y = 0; y < grid.Height(); ++y)
+        {
+            int open = 0;
+            for (int x = minX; x <= maxX; ++x)
+                open += grid.IsOpen(x, y) ? 1 : 0;
+            EXPECT_EQ(grid.OpenCellsInRow(y, minX, maxX), open) << minX << ".." << maxX << " in row " << y;
+        }
+    }
+}
+
 TEST(DiruGrid, ItsColumnsHoldWhatEachCellHolds)
 {
     SeededRandom random(7);
