@@ -12,6 +12,21 @@ auto ScanAreaOf(const FrameContact& contact)
     return std::tie(contact.MinGrainY, contact.MinGrainX, contact.MaxGrainY, contact.MaxGrainX, contact.Facing,
                     contact.ArtId, contact.PreferredAlongGrain);
 }
+
+/// The open cells of a line of the grid from the side that a container faces, between two places along it.
+int OpenCellsOfLine(const DiruGrid& grid, FrameFacing side, int line, int firstAlong, int lastAlong)
+{
+    // A row is counted a word at a time: a frame's bottom row is read by every contact below it in every step.
+    if (Facing::IsHorizontal(side))
+        return grid.OpenCellsInRow(line, firstAlong, lastAlong);
+    int open = 0;
+    for (int along = firstAlong; along <= lastAlong; ++along)
+    {
+        const CellPos cell = Facing::CellAt(side, along, line);
+        open += grid.IsOpen(cell.x, cell.y) ? 1 : 0;
+    }
+    return open;
+}
 } // namespace
 
 SuctionSystem::SuctionSystem(const IFrameSet& frames, const ContainerRegistry& containers, PelletSystem& pellets,
@@ -42,13 +57,8 @@ int SuctionSystem::NearestLineOpenWidth(const DiruGrid& grid, const FrameContact
     for (int depth = 0; depth <= last - first; ++depth)
     {
         const int line = Facing::IsHighSide(side) ? last - depth : first + depth;
-        int open = 0;
-        for (int along = Facing::AlongOf(side, min); along <= Facing::AlongOf(side, max); ++along)
-        {
-            const CellPos cell = Facing::CellAt(side, along, line);
-            open += grid.IsOpen(cell.x, cell.y) ? 1 : 0;
-        }
-        if (open > 0)
+        if (const int open = OpenCellsOfLine(grid, side, line, Facing::AlongOf(side, min), Facing::AlongOf(side, max));
+            open > 0)
             return open;
     }
     return 0;
