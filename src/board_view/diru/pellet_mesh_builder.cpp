@@ -46,17 +46,16 @@ int PelletMeshBuilder::NormalDecorativeCount(int normalPellets)
     return normalPellets > 0 ? std::min(MaxTrailingGrains, TrailingGrainBudget / normalPellets) : 0;
 }
 
-void PelletMeshBuilder::Build(std::span<const Pellet> pellets, std::span<const PelletClock> clocks)
+void PelletMeshBuilder::Build(std::span<const Pellet> pellets, std::span<const Core::PelletClockRun> clocks)
 {
     int focused = 0;
     int claimed = 0;
     bool inVacuum = false;
-    for (size_t index = 0; index < pellets.size(); ++index)
-    {
-        focused += IsFocused(pellets[index], clocks[index]) ? 1 : 0;
-        claimed += pellets[index].IsClaimed() ? 1 : 0;
-        inVacuum = inVacuum || IsInVacuum(pellets[index], clocks[index]);
-    }
+    Core::VisitPellets(pellets, clocks, [&](size_t, const Pellet& pellet, const PelletClock& clock) {
+        focused += IsFocused(pellet, clock) ? 1 : 0;
+        claimed += pellet.IsClaimed() ? 1 : 0;
+        inVacuum = inVacuum || IsInVacuum(pellet, clock);
+    });
     const int budget = inVacuum ? MaxVisibleVacuumPellets : MaxVisibleMagnetPellets;
     const int stride = std::max(CeilDivide(focused, budget), 1);
     const int normal = CountOf(pellets) - claimed;
@@ -67,18 +66,22 @@ void PelletMeshBuilder::Build(std::span<const Pellet> pellets, std::span<const P
     PelletQuadWriter quads(_mesh, _worldToLocal,
                            static_cast<size_t>(drawnPellets + normal * trailingGrains + decorationRoom));
     int focusedSoFar = 0;
-    for (size_t index = 0; index < pellets.size(); ++index)
-    {
-        if (IsFocused(pellets[index], clocks[index]) && focusedSoFar++ % stride != 0)
-            continue;
-        AddPellet(pellets[index], clocks[index], pellets[index].IsClaimed() ? 0 : trailingGrains, quads);
-    }
+    Core::VisitPellets(pellets, clocks, [&](size_t, const Pellet& pellet, const PelletClock& clock) {
+        if (IsFocused(pellet, clock) && focusedSoFar++ % stride != 0)
+            return;
+        AddPellet(pellet, clock, pellet.IsClaimed() ? 0 : trailingGrains, quads);
+    });
 
     int drawn = drawnPellets;
-    for (size_t index = 0; index < pellets.size() && _intake && drawn < budget; ++index)
+    if (_intake)
     {
-        if (pellets[index].Reservation == PelletReservation::Vacuum)
-            drawn += AddVacuumDecorations(pellets[index], clocks[index], budget - drawn, quads);
+        Core::VisitPellets(pellets, clocks, [&](size_t, const Pellet& pellet, const PelletClock& clock) {
+            if (drawn >= budget)
+                return false;
+            if (pellet.Reservation == PelletReservation::Vacuum)
+                drawn += AddVacuumDecorations(pellet, clock, budget - drawn, quads);
+            return true;
+        });
     }
     quads.Finish();
 }

@@ -23,8 +23,8 @@ public:
     PelletMeshBuilder(Mesh& mesh, const Affine& worldToLocal, PathLookup pathOf, std::optional<Vec2> intake, float time,
                       TrailDrawCache* trailDraws = nullptr);
 
-    /// Replaces the mesh's content. The clocks are the pellets', at the same index.
-    void Build(std::span<const Core::Pellet> pellets, std::span<const Core::PelletClock> clocks);
+    /// Replaces the mesh's content. The clocks are the pellets', run by run.
+    void Build(std::span<const Core::Pellet> pellets, std::span<const Core::PelletClockRun> clocks);
 
     /// The trailing grains that each of that many ordinary pellets gets.
     static int NormalDecorativeCount(int normalPellets);

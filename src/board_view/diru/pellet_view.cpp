@@ -61,7 +61,7 @@ void PelletView::OnLateUpdate()
     const Core::PelletSystem& pellets = _session->Pellets();
     PelletMeshBuilder(_meshRenderer->GetMesh(), Object().WorldMatrix().Inverse(), pathOf, _vacuumWorldPosition,
                       Time::Now(), &_trailDraws)
-        .Build(pellets.Pellets(), pellets.Clocks());
+        .Build(pellets.Pellets(), pellets.ClockRuns());
 }
 
 PelletPath PelletView::PathOf(const Core::Pellet& pellet, const Core::PelletClock& clock)

@@ -5,6 +5,7 @@
 #include "levels/model/cell_pos.h"
 #include "levels/model/color_type.h"
 
+#include <bit>
 #include <limits>
 #include <span>
 #include <string>
@@ -24,6 +25,21 @@ struct PelletClock
     float StartDelayRemaining = 0.0f;
 
     bool IsWaiting() const { return StartDelayRemaining > 0.0f; }
+    /// The same to the bit, so that a step takes both to the same place.
+    bool IsSameAs(const PelletClock& other) const
+    {
+        return std::bit_cast<uint32_t>(Progress) == std::bit_cast<uint32_t>(other.Progress) &&
+               std::bit_cast<uint32_t>(FlightSeconds) == std::bit_cast<uint32_t>(other.FlightSeconds) &&
+               std::bit_cast<uint32_t>(StartDelayRemaining) == std::bit_cast<uint32_t>(other.StartDelayRemaining);
+    }
+};
+
+/// Pellets next to each other in the list that stand at the same place of their way. Those launched together fly
+/// together: a step moves the run's clock once, and a launch of thousands holds one.
+struct PelletClockRun
+{
+    PelletClock Clock;
+    int Count = 0;
 };
 
 /// An art's or a pipe's id as a pellet carries it. Each text is kept once, for the life of the program, and numbered,
@@ -132,4 +148,27 @@ inline int8_t DrawPelletShade(Random& random)
 }
 /// Shades the pellets of a launch, as DrawPelletShade would one after another.
 void DrawPelletShades(SeededDraws& random, std::span<Pellet> pellets);
+
+/// Calls visit(index, pellet, clock) for each pellet in list order, the clocks given as their runs. A visit that
+/// returns a bool stops the walk with false.
+template <typename Visit>
+void VisitPellets(std::span<const Pellet> pellets, std::span<const PelletClockRun> clocks, Visit&& visit)
+{
+    size_t index = 0;
+    for (const PelletClockRun& run : clocks)
+    {
+        for (const size_t end = std::min(pellets.size(), index + static_cast<size_t>(run.Count)); index < end; ++index)
+        {
+            if constexpr (std::is_same_v<decltype(visit(index, pellets[index], run.Clock)), bool>)
+            {
+                if (!visit(index, pellets[index], run.Clock))
+                    return;
+            }
+            else
+            {
+                visit(index, pellets[index], run.Clock);
+            }
+        }
+    }
+}
 } // namespace Pourwell::Core

@@ -1,5 +1,7 @@
 #include "simulation/items/pellet_system.h"
 
+#include "base/format.h"
+
 namespace Pourwell::Core
 {
 namespace
@@ -36,6 +38,19 @@ int PelletSystem::PendingFor(int containerId) const
     return containerId >= 0 && containerId < CountOf(_pendingByContainer) ? _pendingByContainer[containerId] : 0;
 }
 
+PelletClock PelletSystem::ClockOf(int index) const
+{
+    if (index < 0 || index >= Count())
+        throw RangeError(Format("There is no pellet {0} of {1}.", index, Count()));
+    for (const PelletClockRun& run : _clockRuns)
+    {
+        if (index < run.Count)
+            return run.Clock;
+        index -= run.Count;
+    }
+    throw InvalidOperationError("The pellets' clocks count fewer pellets than the list holds.");
+}
+
 int PelletSystem::NeedOf(const ContainerModel& container) const
 {
     return container.Required() - container.Collected() - PendingFor(container.Id());
@@ -44,9 +59,11 @@ int PelletSystem::NeedOf(const ContainerModel& container) const
 void PelletSystem::Spawn(Pellet pellet, PelletTiming timing)
 {
     timing.startDelaySeconds = std::max(0.0f, timing.startDelaySeconds);
-    _clocks.push_back(timing.ApplyTo(pellet));
-    ++Pending(pellet.TargetContainerId);
+    const PelletClock clock = timing.ApplyTo(pellet);
+    int& pending = Pending(pellet.TargetContainerId);
     _pellets.push_back(std::move(pellet));
+    AddClockOfLast(clock, 1);
+    ++pending;
 }
 
 std::span<Pellet> PelletSystem::SpawnMany(int count, const Pellet& pellet, PelletTiming timing)
@@ -57,16 +74,8 @@ std::span<Pellet> PelletSystem::SpawnMany(int count, const Pellet& pellet, Pelle
     const PelletClock clock = timing.ApplyTo(first);
     int& pending = Pending(first.TargetContainerId);
     const size_t begin = _pellets.size();
-    _clocks.insert(_clocks.end(), static_cast<size_t>(count), clock);
-    try
-    {
-        _pellets.insert(_pellets.end(), static_cast<size_t>(count), first);
-    }
-    catch (...)
-    {
-        _clocks.resize(begin);
-        throw;
-    }
+    _pellets.insert(_pellets.end(), static_cast<size_t>(count), first);
+    AddClockOfLast(clock, count);
     pending += count;
     return std::span(_pellets).subspan(begin);
 }
@@ -75,32 +84,96 @@ void PelletSystem::ReserveMore(int count)
 {
     const size_t wanted = _pellets.size() + static_cast<size_t>(std::max(count, 0));
     _pellets.reserve(wanted);
-    _clocks.reserve(wanted);
+}
+
+void PelletSystem::AddClockOfLast(const PelletClock& clock, int count)
+{
+    try
+    {
+        AppendClock(clock, count);
+    }
+    catch (...)
+    {
+        _pellets.resize(_pellets.size() - static_cast<size_t>(count));
+        throw;
+    }
+}
+
+void PelletSystem::AppendClock(const PelletClock& clock, int count)
+{
+    if (count <= 0)
+        return;
+    if (!_clockRuns.empty() && _clockRuns.back().Clock.IsSameAs(clock))
+        _clockRuns.back().Count += count;
+    else
+        _clockRuns.push_back({clock, count});
+}
+
+template <typename ClockOf>
+void PelletSystem::SetClocks(std::span<const int> ascendingIndices, ClockOf clockOf)
+{
+    std::vector<PelletClockRun> runs;
+    runs.reserve(_clockRuns.size() + 2 * ascendingIndices.size());
+    const auto append = [&runs](const PelletClock& clock, int count) {
+        if (count <= 0)
+            return;
+        if (!runs.empty() && runs.back().Clock.IsSameAs(clock))
+            runs.back().Count += count;
+        else
+            runs.push_back({clock, count});
+    };
+    size_t next = 0;
+    int index = 0;
+    for (const PelletClockRun& run : _clockRuns)
+    {
+        const int end = index + run.Count;
+        for (; next < ascendingIndices.size() && ascendingIndices[next] < end; ++next)
+        {
+            append(run.Clock, ascendingIndices[next] - index);
+            append(clockOf(next), 1);
+            index = ascendingIndices[next] + 1;
+        }
+        append(run.Clock, end - index);
+        index = end;
+    }
+    _clockRuns = std::move(runs);
 }
 
 template <typename Leaves>
 void PelletSystem::Extract(Leaves leaves, std::vector<Pellet>& out)
 {
     size_t kept = 0;
-    for (size_t index = 0; index < _pellets.size(); ++index)
+    size_t keptRuns = 0;
+    size_t index = 0;
+    for (size_t run = 0; run < _clockRuns.size(); ++run)
     {
-        if (leaves(index))
+        const PelletClockRun current = _clockRuns[run];
+        int stays = 0;
+        for (const size_t end = index + static_cast<size_t>(current.Count); index < end; ++index)
         {
-            // A whole vacuum lands in one step: grown one pellet at a time, out would copy them over and over.
-            if (out.size() == out.capacity())
-                out.reserve(out.size() + (_pellets.size() - index));
-            out.push_back(std::move(_pellets[index]));
+            if (leaves(index, current.Clock))
+            {
+                // A whole vacuum lands in one step: grown one pellet at a time, out would copy them over and over.
+                if (out.size() == out.capacity())
+                    out.reserve(out.size() + (_pellets.size() - index));
+                out.push_back(std::move(_pellets[index]));
+                continue;
+            }
+            if (kept != index)
+                _pellets[kept] = std::move(_pellets[index]);
+            ++kept;
+            ++stays;
+        }
+        if (stays == 0)
             continue;
-        }
-        if (kept != index)
-        {
-            _pellets[kept] = std::move(_pellets[index]);
-            _clocks[kept] = _clocks[index];
-        }
-        ++kept;
+        // Runs that stood apart only by those that left are one again.
+        if (keptRuns > 0 && _clockRuns[keptRuns - 1].Clock.IsSameAs(current.Clock))
+            _clockRuns[keptRuns - 1].Count += stays;
+        else
+            _clockRuns[keptRuns++] = {current.Clock, stays};
     }
     _pellets.erase(_pellets.begin() + static_cast<ptrdiff_t>(kept), _pellets.end());
-    _clocks.resize(kept);
+    _clockRuns.resize(keptRuns);
 }
 
 bool PelletSystem::MarkVanishedTargets()
@@ -118,8 +191,8 @@ bool PelletSystem::MarkVanishedTargets()
 int PelletSystem::AdvanceAll(float dt)
 {
     int arrived = 0;
-    for (PelletClock& clock : _clocks)
-        arrived += Advance(clock, dt) ? 1 : 0;
+    for (PelletClockRun& run : _clockRuns)
+        arrived += Advance(run.Clock, dt) ? run.Count : 0;
     return arrived;
 }
 
@@ -135,13 +208,13 @@ void PelletSystem::Step(float dt)
     {
         // All land at once, as a vacuum's do: handed over whole rather than moved one by one.
         std::swap(_landing, _pellets);
-        _clocks.clear();
+        _clockRuns.clear();
     }
     else if (someTargetVanished || arrived > 0)
     {
         Extract(
-            [&](size_t index) {
-                return _vanished[static_cast<size_t>(_pellets[index].TargetContainerId)] || HasArrived(_clocks[index]);
+            [&](size_t index, const PelletClock& clock) {
+                return _vanished[static_cast<size_t>(_pellets[index].TargetContainerId)] || HasArrived(clock);
             },
             _landing);
     }
@@ -204,13 +277,26 @@ int PelletSystem::RetargetColorTo(ColorType color, int targetContainerId, int ma
 
 bool PelletSystem::ReserveTo(int pelletIndex, int targetContainerId, PelletReservation reservation, PelletTiming timing)
 {
+    return ReserveAllTo(std::span(&pelletIndex, 1), targetContainerId, reservation, timing);
+}
+
+bool PelletSystem::ReserveAllTo(std::span<const int> ascendingIndices, int targetContainerId,
+                                PelletReservation reservation, PelletTiming timing)
+{
     const ContainerModel* target = _containers.Find(targetContainerId);
-    if (!target || pelletIndex < 0 || pelletIndex >= Count())
+    const auto isOutside = [this](int index) { return index < 0 || index >= Count(); };
+    if (!target || std::ranges::any_of(ascendingIndices, isOutside) ||
+        std::ranges::adjacent_find(ascendingIndices, std::greater_equal<>()) != ascendingIndices.end())
         return false;
-    Pellet& pellet = _pellets[pelletIndex];
-    Retarget(pellet, *target);
-    pellet.Reservation = reservation;
-    _clocks[pelletIndex] = timing.ApplyTo(pellet);
+    PelletClock clock;
+    for (const int index : ascendingIndices)
+    {
+        Pellet& pellet = _pellets[static_cast<size_t>(index)];
+        Retarget(pellet, *target);
+        pellet.Reservation = reservation;
+        clock = timing.ApplyTo(pellet);
+    }
+    SetClocks(ascendingIndices, [&clock](size_t) { return clock; });
     return true;
 }
 
@@ -221,11 +307,19 @@ int PelletSystem::ReserveFocusedFillColorTo(ColorType color, int targetContainer
     if (totalDurationSeconds <= 0.0f)
         return 0;
     const std::vector<int> picked = PickClaimable(color, targetContainerId, maxCount, isSourceReachable);
+    if (picked.empty())
+        return 0;
+    const ContainerModel& target = *_containers.Find(targetContainerId);
+    std::vector<PelletClock> clocks;
+    clocks.reserve(picked.size());
     for (int place = 0; place < CountOf(picked); ++place)
     {
-        const PelletTiming timing = PelletLaunchScheduler::Compute(place, maxCount, totalDurationSeconds);
-        ReserveTo(picked[place], targetContainerId, PelletReservation::Magnet, timing);
+        Pellet& pellet = _pellets[static_cast<size_t>(picked[place])];
+        Retarget(pellet, target);
+        pellet.Reservation = PelletReservation::Magnet;
+        clocks.push_back(PelletLaunchScheduler::Compute(place, maxCount, totalDurationSeconds).ApplyTo(pellet));
     }
+    SetClocks(picked, [&clocks](size_t place) { return clocks[place]; });
     return CountOf(picked);
 }
 
@@ -257,7 +351,7 @@ std::vector<int> PelletSystem::PickClaimable(ColorType color, int targetContaine
 int PelletSystem::CancelFocusedFillPellets()
 {
     std::vector<Pellet> claimed;
-    Extract([this](size_t index) { return _pellets[index].IsClaimed(); }, claimed);
+    Extract([this](size_t index, const PelletClock&) { return _pellets[index].IsClaimed(); }, claimed);
     for (auto pellet = claimed.rbegin(); pellet != claimed.rend(); ++pellet)
     {
         --Pending(pellet->TargetContainerId);

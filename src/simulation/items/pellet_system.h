@@ -24,8 +24,10 @@ public:
     int Count() const { return CountOf(_pellets); }
     /// In launch order.
     const std::vector<Pellet>& Pellets() const { return _pellets; }
-    /// Where each of Pellets() is, at the same index.
-    const std::vector<PelletClock>& Clocks() const { return _clocks; }
+    /// Where Pellets() are, run by run in the same order.
+    const std::vector<PelletClockRun>& ClockRuns() const { return _clockRuns; }
+    /// Where one of Pellets() is.
+    PelletClock ClockOf(int index) const;
     int PendingFor(int containerId) const;
     /// The grains that its active stage still lacks, less those on their way.
     int NeedOf(const ContainerModel& container) const;
@@ -45,6 +47,11 @@ public:
     int RetargetColorTo(ColorType color, int targetContainerId, int maxCount);
     /// Claims one pellet, which starts its flight anew.
     bool ReserveTo(int pelletIndex, int targetContainerId, PelletReservation reservation, PelletTiming timing);
+    /// Claims the pellets at those indices, in ascending order, with one timing, as ReserveTo would each of them.
+    /// Returns false, with nothing claimed, when the target is missing, an index lies outside the list or the indices
+    /// do not ascend.
+    bool ReserveAllTo(std::span<const int> ascendingIndices, int targetContainerId, PelletReservation reservation,
+                      PelletTiming timing);
     int ReserveFocusedFillColorTo(ColorType color, int targetContainerId, int maxCount, float totalDurationSeconds,
                                   const FrameDiruSource::ArtTest& isSourceReachable);
     /// The unclaimed pellets of the container's colour that fly elsewhere.
@@ -65,16 +72,26 @@ private:
     int AdvanceAll(float dt);
     /// Hands a run of the landing pellets to their container at once. Returns whether it took any.
     bool DeliverRun();
-    /// Moves the pellets for which leaves(index) holds to the end of out, in one pass that keeps the order of both.
+    /// Moves the pellets for which leaves(index, clock) holds to the end of out, in one pass that keeps the order of
+    /// both.
     template <typename Leaves>
     void Extract(Leaves leaves, std::vector<Pellet>& out);
+    /// Adds count pellets' clock after the last run.
+    void AppendClock(const PelletClock& clock, int count);
+    /// The same for the last count pellets of the list, which it removes again when it throws.
+    void AddClockOfLast(const PelletClock& clock, int count);
+    /// Gives the pellets at those indices, in ascending order, the clock that clockOf(k) gives the k-th of them, in one
+    /// pass over the runs.
+    template <typename ClockOf>
+    void SetClocks(std::span<const int> ascendingIndices, ClockOf clockOf);
 
     const ContainerRegistry& _containers;
     Arrive _onArrive;
     Return _onReturnToFrame;
     ArriveRun _onArriveRun;
     std::vector<Pellet> _pellets;
-    std::vector<PelletClock> _clocks;
+    /// Their counts add up to the pellets'.
+    std::vector<PelletClockRun> _clockRuns;
     /// Those of this step that have yet to be handed over.
     std::vector<Pellet> _landing;
     /// Indexed by container id.

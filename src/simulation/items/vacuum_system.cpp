@@ -113,9 +113,9 @@ int VacuumSystem::ServeGroup(ColorType color, int group, float seconds)
     {
         const ContainerModel& target = *_containers.Find(allocation.ContainerId);
         const int claimed = std::clamp(stolen - sent, 0, allocation.Count);
-        for (int index = 0; index < claimed; ++index)
-            _pellets.ReserveTo(stealable[sent + index], target.Id(), PelletReservation::Vacuum,
-                               {.flightSeconds = seconds});
+        if (claimed > 0)
+            _pellets.ReserveAllTo(std::span(stealable).subspan(static_cast<size_t>(sent), static_cast<size_t>(claimed)),
+                                  target.Id(), PelletReservation::Vacuum, {.flightSeconds = seconds});
         Launch(sent + claimed - stolen, allocation.Count - claimed, target, seconds);
         sent += allocation.Count;
     }

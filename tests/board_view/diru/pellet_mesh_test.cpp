@@ -36,7 +36,8 @@ std::vector<Rect> Draw(const FlyingPellet& flying, size_t copies = 1, std::optio
     };
     Mesh mesh;
     PelletMeshBuilder(mesh, {}, pathOf, intake, 0.0f)
-        .Build(std::vector(copies, flying.pellet), std::vector(copies, flying.clock));
+        .Build(std::vector(copies, flying.pellet),
+               std::vector{Core::PelletClockRun{flying.clock, static_cast<int>(copies)}});
     std::vector<Rect> quads;
     for (size_t first = 0; first < mesh.vertices.size(); first += 4)
         quads.push_back(Rect::FromMinMax(mesh.vertices[first].position, mesh.vertices[first + 2].position));
@@ -102,7 +103,7 @@ TEST(PelletMeshTest, AMeshKeptFromFrameToFrameHoldsWhatANewOneWould)
         for (size_t index = 0; index < count; ++index)
             pellets[index].Start = {static_cast<int>(index), 3};
         PelletMeshBuilder(mesh, Affine::From({1.0f, -2.0f}, 0.0f, {2.0f, 2.0f}), pathOf, {}, 0.0f)
-            .Build(pellets, std::vector(count, flying.clock));
+            .Build(pellets, std::vector{Core::PelletClockRun{flying.clock, static_cast<int>(count)}});
     };
 
     Mesh kept;

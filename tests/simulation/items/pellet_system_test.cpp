@@ -40,10 +40,10 @@ TEST_F(PelletSystemTest, AWaitingPelletMovesOnlyForWhatIsLeftOfTheStepInWhichIts
 {
     Launch(0, 0, {.startDelaySeconds = 1.5f * Step, .flightSeconds = Flight});
     pellets.Step(Step);
-    EXPECT_EQ(pellets.Clocks()[0].Progress, 0.0f);
+    EXPECT_EQ(pellets.ClockOf(0).Progress, 0.0f);
     pellets.Step(Step);
-    EXPECT_NEAR(pellets.Clocks()[0].Progress, 0.5f * Step / Flight, 1e-5f);
-    EXPECT_FALSE(pellets.Clocks()[0].IsWaiting());
+    EXPECT_NEAR(pellets.ClockOf(0).Progress, 0.5f * Step / Flight, 1e-5f);
+    EXPECT_FALSE(pellets.ClockOf(0).IsWaiting());
 }
 
 TEST_F(PelletSystemTest, ThoseThatLandTogetherLandInReverseLaunchOrderAndTheRestKeepTheirClocks)
@@ -56,7 +56,7 @@ TEST_F(PelletSystemTest, ThoseThatLandTogetherLandInReverseLaunchOrderAndTheRest
     EXPECT_EQ(landed, (std::vector{3, 0}));
     ASSERT_EQ(pellets.Count(), 4);
     for (int index = 0; index < pellets.Count(); ++index)
-        EXPECT_NEAR(pellets.Clocks()[index].Progress, 0.5f, 1e-5f) << pellets.Pellets()[index].Start.x;
+        EXPECT_NEAR(pellets.ClockOf(index).Progress, 0.5f, 1e-5f) << pellets.Pellets()[index].Start.x;
     EXPECT_EQ(pellets.PendingFor(0), 2);
     EXPECT_EQ(pellets.PendingFor(1), 2);
 }
@@ -74,7 +74,7 @@ TEST_F(PelletSystemTest, AWholeBatchLandsAtOnceAndALaterOneStillFlies)
     Launch(9, 1);
     pellets.Step(Step);
     ASSERT_EQ(pellets.Count(), 1);
-    EXPECT_NEAR(pellets.Clocks()[0].Progress, Step / Flight, 1e-5f);
+    EXPECT_NEAR(pellets.ClockOf(0).Progress, Step / Flight, 1e-5f);
 }
 
 TEST_F(PelletSystemTest, APelletWhoseContainerHasGoneGoesHomeAndTheOthersFlyOn)
@@ -89,7 +89,7 @@ TEST_F(PelletSystemTest, APelletWhoseContainerHasGoneGoesHomeAndTheOthersFlyOn)
     EXPECT_TRUE(landed.empty());
     ASSERT_EQ(pellets.Count(), 1);
     EXPECT_EQ(pellets.Pellets()[0].Start.x, 1);
-    EXPECT_NEAR(pellets.Clocks()[0].Progress, Step / Flight, 1e-5f);
+    EXPECT_NEAR(pellets.ClockOf(0).Progress, Step / Flight, 1e-5f);
     EXPECT_EQ(pellets.PendingFor(0), 0);
 }
 
@@ -99,16 +99,50 @@ TEST_F(PelletSystemTest, AClaimRestartsThePelletsFlightAndCancellingSendsItHome)
     Launch(1, 0);
     pellets.Step(Step);
     ASSERT_TRUE(pellets.ReserveTo(1, 1, PelletReservation::Vacuum, {.flightSeconds = 2.0f * Flight}));
-    EXPECT_EQ(pellets.Clocks()[1].Progress, 0.0f);
-    EXPECT_EQ(pellets.Clocks()[1].FlightSeconds, 2.0f * Flight);
+    EXPECT_EQ(pellets.ClockOf(1).Progress, 0.0f);
+    EXPECT_EQ(pellets.ClockOf(1).FlightSeconds, 2.0f * Flight);
     EXPECT_EQ(pellets.PendingFor(1), 1);
 
     EXPECT_EQ(pellets.CancelFocusedFillPellets(), 1);
     EXPECT_EQ(returned, (std::vector{1}));
     ASSERT_EQ(pellets.Count(), 1);
-    EXPECT_NEAR(pellets.Clocks()[0].Progress, Step / Flight, 1e-5f);
+    EXPECT_NEAR(pellets.ClockOf(0).Progress, Step / Flight, 1e-5f);
     EXPECT_EQ(pellets.PendingFor(1), 0);
 }
+// A step moves each run of clocks once: what is launched together shares one, and what only a claim set apart shares
+// it again once the claimed pellets have gone.
+TEST_F(PelletSystemTest, PelletsLaunchedTogetherShareAClockThatAClaimSplitsAndTheirLeavingJoins)
+{
+    const auto counts = [this] {
+        std::vector<int> counts;
+        for (const PelletClockRun& run : pellets.ClockRuns())
+            counts.push_back(run.Count);
+        return counts;
+    };
+    for (int column = 0; column < 4; ++column)
+        Launch(column, 0);
+    pellets.Step(Step);
+    EXPECT_EQ(counts(), (std::vector{4}));
+
+    ASSERT_TRUE(pellets.ReserveAllTo(std::vector{1, 2}, 1, PelletReservation::Vacuum, {.flightSeconds = Flight}));
+    EXPECT_EQ(counts(), (std::vector{1, 2, 1}));
+    EXPECT_EQ(pellets.ClockOf(2).Progress, 0.0f);
+    EXPECT_NEAR(pellets.ClockOf(3).Progress, Step / Flight, 1e-5f);
+    EXPECT_FALSE(pellets.ReserveAllTo(std::vector{3, 0}, 1, PelletReservation::Vacuum, {.flightSeconds = Flight}));
+    EXPECT_FALSE(pellets.ReserveAllTo(std::vector{0, 4}, 1, PelletReservation::Vacuum, {.flightSeconds = Flight}));
+    EXPECT_EQ(pellets.PendingFor(1), 2);
+    EXPECT_TRUE(pellets.Pellets()[0].Reservation == PelletReservation::None);
+
+    EXPECT_EQ(pellets.CancelFocusedFillPellets(), 2);
+    EXPECT_EQ(counts(), (std::vector{2}));
+    Launch(4, 0);
+    EXPECT_EQ(counts(), (std::vector{2, 1}));
+    for (int step = 0; step < 5; ++step)
+        pellets.Step(Step);
+    EXPECT_EQ(landed, (std::vector{3, 0}));
+    EXPECT_EQ(counts(), (std::vector{1}));
+}
+
 TEST_F(PelletSystemTest, RunsOfOneContainerLandTogetherAndWhatTheyLeaveLandsOneByOne)
 {
     // Takes up to three of the last pellets while they fly to one container, and never a run of one.

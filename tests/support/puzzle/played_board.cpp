@@ -64,12 +64,9 @@ uint64_t PlayedBoard::Hash() const
     for (const std::shared_ptr<ContainerModel>& container : session.Containers())
         AppendGrid(values, container->Interior());
     const PelletSystem& pellets = session.Pellets();
-    for (int index = 0; index < pellets.Count(); ++index)
-    {
-        const Pellet& pellet = pellets.Pellets()[index];
-        const float progress = pellets.Clocks()[index].Progress;
-        values.insert(values.end(), {pellet.Start.x, pellet.Lane, pellet.Shade, std::bit_cast<int>(progress)});
-    }
+    VisitPellets(pellets.Pellets(), pellets.ClockRuns(), [&](size_t, const Pellet& pellet, const PelletClock& clock) {
+        values.insert(values.end(), {pellet.Start.x, pellet.Lane, pellet.Shade, std::bit_cast<int>(clock.Progress)});
+    });
     return Fnv1a64({reinterpret_cast<const uint8_t*>(values.data()), values.size() * sizeof(int)});
 }
 } // namespace Pourwell::Core
