@@ -176,6 +176,33 @@ void PelletSystem::Extract(Leaves leaves, std::vector<Pellet>& out)
     _clockRuns.resize(keptRuns);
 }
 
+void PelletSystem::ExtractArrived(std::vector<Pellet>& out)
+{
+    size_t kept = 0;
+    size_t keptRuns = 0;
+    size_t index = 0;
+    for (size_t run = 0; run < _clockRuns.size(); ++run)
+    {
+        const PelletClockRun current = _clockRuns[run];
+        const auto first = _pellets.begin() + static_cast<ptrdiff_t>(index);
+        const auto last = first + current.Count;
+        index += static_cast<size_t>(current.Count);
+        if (HasArrived(current.Clock))
+        {
+            out.insert(out.end(), std::make_move_iterator(first), std::make_move_iterator(last));
+            continue;
+        }
+        std::move(first, last, _pellets.begin() + static_cast<ptrdiff_t>(kept));
+        kept += static_cast<size_t>(current.Count);
+        if (keptRuns > 0 && _clockRuns[keptRuns - 1].Clock.IsSameAs(current.Clock))
+            _clockRuns[keptRuns - 1].Count += current.Count;
+        else
+            _clockRuns[keptRuns++] = current;
+    }
+    _pellets.erase(_pellets.begin() + static_cast<ptrdiff_t>(kept), _pellets.end());
+    _clockRuns.resize(keptRuns);
+}
+
 bool PelletSystem::MarkVanishedTargets()
 {
     _vanished.assign(_pendingByContainer.size(), false);
@@ -210,7 +237,11 @@ void PelletSystem::Step(float dt)
         std::swap(_landing, _pellets);
         _clockRuns.clear();
     }
-    else if (someTargetVanished || arrived > 0)
+    else if (!someTargetVanished && arrived > 0)
+    {
+        ExtractArrived(_landing);
+    }
+    else if (someTargetVanished)
     {
         Extract(
             [&](size_t index, const PelletClock& clock) {

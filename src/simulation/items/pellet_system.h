@@ -76,6 +76,8 @@ private:
     /// both.
     template <typename Leaves>
     void Extract(Leaves leaves, std::vector<Pellet>& out);
+    /// The same for the runs that have arrived, which leave whole: what stays moves down a run at a time.
+    void ExtractArrived(std::vector<Pellet>& out);
     /// Adds count pellets' clock after the last run.
     void AppendClock(const PelletClock& clock, int count);
     /// The same for the last count pellets of the list, which it removes again when it throws.
