@@ -17,15 +17,24 @@ namespace
 {
 size_t allocationCount = 0;
 
-/// As the game's boot sets it: blocks of 8 MB or more come straight from the system. The bound also keeps the allocator
-/// from holding more than a little free memory at the heap's end, so that what a step takes anew costs its pages, as
-/// in the game.
-[[maybe_unused]] const bool largeBlocksApart = [] {
+/// As the game's boot sets the allocator: blocks of 8 MB or more come straight from the system, and up to 8 MB free at
+/// the heap's end are kept for what comes next within a scene.
+[[maybe_unused]] const bool allocatorAsInTheGame = [] {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 8 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
 #endif
     return true;
 }();
+
+/// What the game does behind the curtain of each change of scene, and so before each stage's board: the allocator's
+/// free pages go back to the system.
+void GiveBackFreePages()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 } // namespace
 
 void* operator new(size_t size)
@@ -133,6 +142,7 @@ void VacuumOfAWholeColour(benchmark::State& state)
     for ([[maybe_unused]] const auto iteration : state)
     {
         state.PauseTiming();
+        GiveBackFreePages();
         PlayedBoard board(LargeBoard(static_cast<int>(state.range(0))));
         state.ResumeTiming();
         Clock::duration dearestLaterOfRun{};
