@@ -5,6 +5,7 @@
 #include "app/save/save_health.h"
 #include "base/files.h"
 #include "base/seeded_random.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/system/application.h"
 #include "events/ded_ozava/ded_ozava_save_data.h"
 #include "events/season_pass/season_pass_save_data.h"
@@ -272,6 +273,37 @@ TEST_F(SaveTest, WhicheverFileStepFailsTheNextStartHasTheLastGoodSave)
             EXPECT_GT(step, 4);
         }
     }
+}
+
+TEST_F(SaveTest, AKillBetweenTwoSavesOfOneFrameKeepsTheFirst)
+{
+    SaveGold(1);
+    int stepsOfOneSave = 0;
+    Files::SetFaultHook([&](std::string_view, const Files::Path&) { ++stepsOfOneSave; });
+    SaveGold(1);
+    Files::SetFaultHook({});
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        Files::SetFaultHook([&, step = 0](std::string_view, const Files::Path&) mutable {
+            if (++step > stepsOfOneSave)
+                std::raise(SIGKILL);
+        });
+        FrameLoop::On(FramePhase::BeforeUpdate).Add([] {
+            SaveGold(2);
+            SaveGold(3);
+        });
+        Step();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "Killed before the second save's first step.";
+
+    Restart();
+    EXPECT_EQ(PlayerData::Gold(), 2);
 }
 
 TEST_F(SaveTest, AKillDuringALoopOfSavesLosesNoFinishedSave)
