@@ -50,7 +50,7 @@ int FocusedFillSystem::TryStart(int containerId, float totalDurationSeconds, boo
                       .Shade = DrawPelletShade(_rng),
                       .Tossed = sweep,
                       .Reservation = PelletReservation::Magnet,
-                      .Lane = grain % container.Interior().Width()};
+                      .Lane = static_cast<int16_t>(grain % container.Interior().Width())};
         const PelletTiming timing = sweep ? PelletTiming{plan.delays[grain], plan.flightSeconds}
                                           : PelletLaunchScheduler::Compute(claimed + grain, need, totalDurationSeconds);
         _pellets.Spawn(std::move(pellet), timing);

@@ -23,19 +23,21 @@ public:
         return texts;
     }
 
-    uint32_t NumberOf(const std::string& text)
+    uint16_t NumberOf(const std::string& text)
     {
         const std::scoped_lock lock(_guard);
-        const auto [kept, isNew] = _numbers.try_emplace(text, _count);
-        if (!isNew)
+        if (const auto kept = _numbers.find(text); kept != _numbers.end())
             return kept->second;
+        // Refused before anything is kept, so that the text is not left with a number that names no text.
         if (_count >= MaxTexts)
             throw InvalidOperationError("Too many distinct pellet source ids.");
-        const uint32_t number = _count++;
+        const auto number = static_cast<uint16_t>(_count);
         std::string*& chunk = _chunks[number / ChunkSize];
         if (!chunk)
             chunk = new std::string[ChunkSize];
         chunk[number % ChunkSize] = text;
+        _numbers.emplace(text, number);
+        ++_count;
         return number;
     }
 
@@ -48,11 +50,11 @@ public:
 
 private:
     static constexpr uint32_t ChunkSize = 1024;
-    static constexpr uint32_t ChunkCount = 4096;
+    static constexpr uint32_t ChunkCount = 64;
     static constexpr uint32_t MaxTexts = ChunkSize * ChunkCount;
 
     std::mutex _guard;
-    std::unordered_map<std::string, uint32_t> _numbers;
+    std::unordered_map<std::string, uint16_t> _numbers;
     std::array<std::string*, ChunkCount> _chunks{};
     /// 0 stands for the empty text.
     uint32_t _count = 1;

@@ -43,7 +43,8 @@ struct PelletClockRun
 };
 
 /// An art's or a pipe's id as a pellet carries it. Each text is kept once, for the life of the program, and numbered,
-/// so that a pellet holds the number: a vacuum launches more than a hundred thousand of them in one step.
+/// so that a pellet holds the number in two bytes: a vacuum launches more than a hundred thousand of them in one step.
+/// A board's frames and pipes name a few dozen ids at most.
 class SourceId
 {
 public:
@@ -62,7 +63,7 @@ public:
 
 private:
     /// 0 for the empty text.
-    uint32_t _number = 0;
+    uint16_t _number = 0;
 };
 
 /// The grain cell where a pellet's flight began, in two bytes a coordinate: a grid is far smaller than that.
@@ -90,6 +91,22 @@ private:
     [[noreturn]] static void ThrowOutOfRange(int value);
 };
 
+/// A value of a small enumeration held in one byte, as a pellet keeps its colour and its side: given and read as the
+/// value itself.
+template <typename Enum>
+class ByteEnum
+{
+public:
+    ByteEnum() = default;
+    /// Implicit, as the value it holds.
+    ByteEnum(Enum value) : _value(static_cast<int8_t>(value)) {} // NOLINT(google-explicit-constructor)
+
+    operator Enum() const { return static_cast<Enum>(_value); } // NOLINT(google-explicit-constructor)
+
+private:
+    int8_t _value = 0;
+};
+
 /// A grain on its way from a frame or a pipe to a container: what it carries, and where it goes.
 struct Pellet
 {
@@ -99,7 +116,7 @@ struct Pellet
     /// In the source's grid.
     PelletCell Start;
     int TargetContainerId = 0;
-    ColorType Color = ColorType::None;
+    ByteEnum<ColorType> Color = ColorType::None;
     int8_t Shade = 0;
     /// -1, 0 or 1: the side to which a claimed pellet's path bends.
     int8_t MagnetCurveSign = 0;
@@ -107,14 +124,15 @@ struct Pellet
     bool Tossed = false;
     PelletReservation Reservation = PelletReservation::None;
     /// The side of the frame that it left by.
-    FrameFacing Facing = FrameFacing::Down;
-    /// The column of the container's interior that it enters.
-    int Lane = 0;
+    ByteEnum<FrameFacing> Facing = FrameFacing::Down;
+    /// The column of the container's interior that it enters; an interior is far narrower than two bytes hold.
+    int16_t Lane = 0;
 
     bool IsClaimed() const { return Reservation != PelletReservation::None; }
 };
-// A vacuum writes one for each grain that it takes, and its start must not be slowed by more.
-static_assert(sizeof(Pellet) <= 32);
+// A vacuum writes one for each grain that it takes, whose pages its start takes from the system.
+static_assert(sizeof(Pellet) <= 20);
+static_assert(ColorTypeCount <= std::numeric_limits<int8_t>::max());
 
 struct PelletTiming
 {

@@ -149,14 +149,15 @@ int SuctionSystem::Draw(const ContainerModel& container, std::span<const FrameCo
     for (size_t grain = 0; grain < _samples.size(); ++grain)
     {
         // The shade is drawn before the lane; a replay depends on that order.
-        _pellets.Spawn({.SourceArtId = artId,
-                        .Start = _samples[grain],
-                        .TargetContainerId = container.Id(),
-                        .Color = container.CurrentColor(),
-                        .Shade = DrawPelletShade(_rng),
-                        .Facing = area.Facing,
-                        .Lane = PickLane(group[grain % group.size()], container.Interior().Width())},
-                       {.flightSeconds = GameConfig::PelletFlightSeconds});
+        _pellets.Spawn(
+            {.SourceArtId = artId,
+             .Start = _samples[grain],
+             .TargetContainerId = container.Id(),
+             .Color = container.CurrentColor(),
+             .Shade = DrawPelletShade(_rng),
+             .Facing = area.Facing,
+             .Lane = static_cast<int16_t>(PickLane(group[grain % group.size()], container.Interior().Width()))},
+            {.flightSeconds = GameConfig::PelletFlightSeconds});
     }
     return CountOf(_samples);
 }

@@ -147,7 +147,7 @@ void VacuumSystem::Launch(int firstGrain, int count, const ContainerModel& targe
             pellet.SourceArtId = source->ArtId;
             pellet.SourcePipeId = source->PipeId;
             pellet.Start = _sourceSamples[static_cast<size_t>(firstGrain + index)];
-            pellet.Lane = lane;
+            pellet.Lane = static_cast<int16_t>(lane);
             lane = lane + 1 == lanes ? 0 : lane + 1;
         }
     }

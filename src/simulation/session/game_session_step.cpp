@@ -8,7 +8,7 @@ namespace
 /// Claimed pellets enter their containers with the Up facing, whichever side their grain left the frame by.
 FrameFacing EntryOf(const Pellet& pellet)
 {
-    return pellet.IsClaimed() ? FrameFacing::Up : pellet.Facing;
+    return pellet.IsClaimed() ? FrameFacing::Up : FrameFacing{pellet.Facing};
 }
 
 void RaiseIfAny(const Event<int>& event, int grains)
