@@ -91,10 +91,30 @@ void StepOfAStillGrid(benchmark::State& state)
         benchmark::DoNotOptimize(grid.Step());
 }
 
+/// A grid of a given side, with closed cells in squares as a frame's picture or a container's shape has them, built as
+/// a stage or a new container builds it: it finds the routes between its open cells.
+void BuildOfAGridWithClosedCells(benchmark::State& state)
+{
+    constexpr int SquareSide = 16;
+    const auto side = static_cast<int>(state.range(0));
+    GrainMask open(side, side);
+    for (int y = 0; y < side; ++y)
+    {
+        for (int x = 0; x < side; ++x)
+            open.Set(x, y, (x / SquareSide + y / SquareSide) % 3 != 2);
+    }
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        DiruGrid grid(side, side, open, false, 0, false);
+        benchmark::DoNotOptimize(grid);
+    }
+}
+
 BENCHMARK(DrainFrameAgainstPlainForm)->ArgName("outlet_speed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepOfAStillGrid)
     ->ArgNames({"side", "drained"})
     ->ArgsProduct({{64, 256, 1024}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildOfAGridWithClosedCells)->Arg(48)->Arg(208)->Arg(676)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace Pourwell::Core

@@ -13,6 +13,7 @@
 
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace Pourwell::Core
 {
@@ -777,17 +778,46 @@ int DiruGrid::StepOrderedWide()
     return moves;
 }
 
+namespace
+{
+/// The open cells of a row's word, and of the columns beside them, as bits of the word's columns.
+struct OpenAround
+{
+    OpenAround(std::span<const uint64_t> row, int word)
+        : here(row[word]), left(here << 1 | (word > 0 ? row[word - 1] >> (WordBits - 1) : 0)),
+          right(here >> 1 | (word + 1 < std::ssize(row) ? row[word + 1] << (WordBits - 1) : 0))
+    {
+    }
+
+    uint64_t here;
+    uint64_t left;
+    uint64_t right;
+};
+} // namespace
+
+/// The routes of a row are made a word at a time from the open cells of the row and the row above, which is where a new
+/// grid, such as a container's, spends its first step.
 void DiruGrid::RebuildRoutes()
 {
     for (int y = std::max(_staleRoutesFrom, 0); y <= std::min(_staleRoutesTo, Height() - 2); ++y)
     {
-        for (int x = 0; x < Width(); ++x)
+        const std::span<const uint64_t> row = std::as_const(_open).Row(y);
+        const std::span<const uint64_t> rowAbove = std::as_const(_open).Row(y + 1);
+        for (int word = 0; word < std::ssize(row); ++word)
         {
-            const bool above = IsOpen(x, y + 1);
+            const OpenAround beside(row, word);
+            const OpenAround above(rowAbove, word);
             // A grain cannot squeeze between two closed corners.
-            const bool left = IsOpen(x - 1, y + 1) && (above || IsOpen(x - 1, y));
-            const bool right = IsOpen(x + 1, y + 1) && (above || IsOpen(x + 1, y));
-            _routes[IndexOf(x, y)] = static_cast<uint8_t>(FromLeft * left + FromAbove * above + FromRight * right);
+            const uint64_t fromLeft = above.left & (above.here | beside.left);
+            const uint64_t fromRight = above.right & (above.here | beside.right);
+            const int firstColumn = word * WordBits;
+            const int columns = std::min(WordBits, Width() - firstColumn);
+            uint8_t* route = &_routes[IndexOf(firstColumn, y)];
+            for (int bit = 0; bit < columns; ++bit, route += ColumnStride())
+            {
+                *route = static_cast<uint8_t>(FromLeft * (fromLeft >> bit & 1) + FromAbove * (above.here >> bit & 1) +
+                                              FromRight * (fromRight >> bit & 1));
+            }
         }
     }
     _staleRoutesFrom = Height();
