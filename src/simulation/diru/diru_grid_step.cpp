@@ -22,6 +22,14 @@ namespace
 
 constexpr int WordBits = GrainMask::WordBits;
 
+// Keeps the loop that follows whole. Unrolled, a loop whose count hangs on the grains gets a remainder to choose and
+// two ends to find, each a branch that the processor guesses wrong as often as the count changes.
+#if defined(__clang__)
+#define POURWELL_KEEP_LOOP_WHOLE _Pragma("clang loop unroll(disable)")
+#else
+#define POURWELL_KEEP_LOOP_WHOLE
+#endif
+
 // The three cells above an empty cell, as bits of a source set.
 constexpr unsigned FromLeft = 1;
 constexpr unsigned FromAbove = 2;
@@ -205,6 +213,7 @@ private:
         // Counted one by one: settling steps run on any processor, and one without a bit count makes it of a dozen
         // instructions.
         int moves = 0;
+        POURWELL_KEEP_LOOP_WHOLE
         for (uint64_t bits = falls; bits != 0; bits &= bits - 1)
         {
             Grain* const cell = cells + std::countr_zero(bits) * _stride;
