@@ -41,10 +41,13 @@ DiruColumnFill::~DiruColumnFill()
     const int spawned = _cells._spawned;
     if (spawned == 0)
         return;
+    // A fill takes the cells of a few columns, whose bounds it moved; the others are passed over at once.
     for (int x = 0; x < _grid.Width(); ++x)
     {
-        MarkFilled(x, _belowAtStart[x], _grid._freeFromBelow[x] - 1);
-        MarkFilled(x, _grid._freeFromAbove[x] + 1, _aboveAtStart[x]);
+        if (_grid._freeFromBelow[x] != _belowAtStart[x])
+            MarkFilled(x, _belowAtStart[x], _grid._freeFromBelow[x] - 1);
+        if (_grid._freeFromAbove[x] != _aboveAtStart[x])
+            MarkFilled(x, _grid._freeFromAbove[x] + 1, _aboveAtStart[x]);
     }
     CountRows();
 
