@@ -1,10 +1,11 @@
 #include "desktop/stand_ins/billing_stand_in.h"
 
-#include "base/format.h"
+#include "base/enum.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/system/application.h"
 #include "engine/system/engine_state.h"
+#include "localization/loc.h"
 #include "store/purchasing/iap_manager.h"
 #include "ui/kit/kit.h"
 
@@ -40,19 +41,17 @@ void OpenSheet(const Store::Product& product)
     Kit::Fill(root, "Dim").Add<Image>().SetColor(Dim);
 
     UiRect& panel = Kit::Panel(root, "Sheet", {{0, 60}, {1000, 860}, Anchor::Bottom});
-    Kit::Text(panel, "Title", "Test purchase", {{0, 340}, {860, 100}}, 72, Tone::Blue);
+    Kit::Text(panel, "Title", Kit::Key(LocKey::Device_TestPurchase), {{0, 340}, {860, 100}}, 72, Tone::Blue);
     UiRect& card = Kit::Card(panel, "Card", {{0, 130}, {880, 290}});
     const Store::ProductMetadata metadata = product.Metadata.value_or(Store::ProductMetadata{});
-    Kit::Paragraph(card, "Product", metadata.LocalizedTitle + "  " + metadata.LocalizedPriceText, {{0, 70}, {800, 100}},
-                   62);
+    Kit::Paragraph(card, "Product", Loc::FromEnglish(metadata.LocalizedTitle) + "  " + metadata.LocalizedPriceText,
+                   {{0, 70}, {800, 100}}, 62);
     // Without this a put-off payment would arrive unannounced, seconds later.
     const int deferralSeconds = static_cast<int>(Store::LocalBilling::DeferralSeconds);
-    Kit::Paragraph(card, "Note",
-                   Format("No money is taken. Paid later, it goes through in {0} seconds.", deferralSeconds),
-                   {{0, -55}, {800, 130}});
-    AddAnswer(panel, BillingAnswer::Pay, "Pay", {{0, -130}, {820, 150}}, Tone::Green);
-    AddAnswer(panel, BillingAnswer::Cancel, "Cancel", {{-215, -300}, {390, 140}}, Tone::Red);
-    AddAnswer(panel, BillingAnswer::Defer, "Pay later", {{215, -300}, {390, 140}}, Tone::Gold);
+    Kit::Paragraph(card, "Note", Loc::Get(LocKey::Device_PurchaseNoteN, deferralSeconds), {{0, -55}, {800, 130}});
+    AddAnswer(panel, BillingAnswer::Pay, Kit::Key(LocKey::Device_Pay), {{0, -130}, {820, 150}}, Tone::Green);
+    AddAnswer(panel, BillingAnswer::Cancel, Kit::Key(LocKey::Common_Cancel), {{-215, -300}, {390, 140}}, Tone::Red);
+    AddAnswer(panel, BillingAnswer::Defer, Kit::Key(LocKey::Device_PayLater), {{215, -300}, {390, 140}}, Tone::Gold);
 }
 
 void CloseSheet()

@@ -6,6 +6,7 @@
 #include "desktop/stand_ins/stand_ins.h"
 #include "engine/system/resources.h"
 #include "events/achievements/achievement_catalog.h"
+#include "localization/loc.h"
 #include "platform/sdk/games_service_sdk.h"
 #include "platform/social/social_config.h"
 #include "platform/social/social_manager.h"
@@ -59,7 +60,7 @@ void RaiseSteps(GamesProfile& profile, const std::string& id, int steps)
 std::string ProgressText(const GamesProfile::Achievement& achievement)
 {
     if (achievement.percent >= FullProgress)
-        return "Done";
+        return Loc::Get(LocKey::Device_AchievementDone);
     return Format("{0}%", static_cast<int>(achievement.percent));
 }
 
@@ -114,9 +115,9 @@ public:
         for (const auto& [id, achievement] : Profile().achievements)
         {
             const auto listing = FindListing(id);
-            rows.push_back({listing ? listing->name : id, ProgressText(achievement)});
+            rows.push_back({listing ? Loc::FromEnglish(listing->name) : id, ProgressText(achievement)});
         }
-        ShowServiceList("Achievements", rows);
+        ShowServiceList(Kit::Key(LocKey::Device_Achievements), rows);
     }
 
     void ShowLeaderboard(const std::string& wantedId) override
@@ -127,7 +128,7 @@ public:
             if (wantedId.empty() || id == wantedId)
                 rows.push_back({id, ToString(score, "N0")});
         }
-        ShowServiceList("Best Scores", rows);
+        ShowServiceList(Kit::Key(LocKey::Device_BestScores), rows);
     }
 
     void RecordEvents(const std::vector<PlatformGameEvent>& events) override

@@ -5,6 +5,7 @@
 #include "desktop/stand_ins/stand_in_script.h"
 #include "desktop/stand_ins/stand_ins.h"
 #include "freecash/free_cash_link_client.h"
+#include "localization/loc_key.h"
 #include "platform/sdk/sdk.h"
 #include "server/time/server_time.h"
 
@@ -37,20 +38,23 @@ public:
 
     void StartLinking(FreeCashLinkPlacement) override
     {
-        Present(FreeCashLinkScreen::Linking, FreeCashLinkStatus::Eligible,
-                {"Link Account", "On a phone, you would sign in to the rewards app here.", "Link"});
+        Present(
+            FreeCashLinkScreen::Linking, FreeCashLinkStatus::Eligible,
+            {Kit::Key(LocKey::Settings_LinkAccount), Kit::Key(LocKey::Device_LinkNote), Kit::Key(LocKey::Store_Link)});
     }
 
     void ShowRewardHub() override
     {
-        Present(FreeCashLinkScreen::RewardHub, FreeCashLinkStatus::Linked,
-                {"Rewards Hub", "On a phone, the rewards app would list its missions here.", "Finish a Mission"});
+        Present(
+            FreeCashLinkScreen::RewardHub, FreeCashLinkStatus::Linked,
+            {Kit::Key(LocKey::Device_HubTitle), Kit::Key(LocKey::Device_HubNote), Kit::Key(LocKey::Device_HubAction)});
     }
 
     void ShowOffer() override
     {
         Present(FreeCashLinkScreen::Offer, FreeCashLinkStatus::Linked,
-                {"Offer", "On a phone, the rewards app would make an offer here.", "Finish the Offer"});
+                {Kit::Key(LocKey::Device_OfferTitle), Kit::Key(LocKey::Device_OfferNote),
+                 Kit::Key(LocKey::Device_OfferAction)});
     }
 
 private:

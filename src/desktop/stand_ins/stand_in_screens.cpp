@@ -1,10 +1,10 @@
 #include "desktop/stand_ins/stand_in_screens.h"
 
-#include "base/format.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/scene/time.h"
 #include "engine/system/application.h"
+#include "localization/loc.h"
 #include "ui/kit/kit.h"
 
 namespace Pourwell::Desktop
@@ -46,12 +46,13 @@ private:
     void BuildLayout()
     {
         Paint(GetRect(), Night);
-        const Kit::PopupFrame frame =
-            Kit::Popup(GetRect(), {.title = "Test Ad", .size = {900, 1300}, .footerHeight = 280, .tone = Tone::Violet});
+        const Kit::PopupFrame frame = Kit::Popup(
+            GetRect(),
+            {.title = Kit::Key(LocKey::Device_TestAd), .size = {900, 1300}, .footerHeight = 280, .tone = Tone::Violet});
         Kit::Rays(frame.card, {0, 110}, 640);
         const Image& picture = Kit::Picture(frame.card, "Picture", "common/ad", {{0, 110}, {380, 380}});
         Kit::MakeButton(picture.GetRect()).SetEvent(this, &TestAdCard::Click);
-        Kit::Paragraph(frame.card, "Note", "On a phone, an advertisement would play here.", {{0, -290}, {660, 160}});
+        Kit::Paragraph(frame.card, "Note", Kit::Key(LocKey::Device_AdNote), {{0, -290}, {660, 160}});
 
         _caption = Kit::Text(frame.footer, "Countdown", {}, {{0, 55}, {760, 80}}, 58, Tone::Violet);
         _bar = Kit::Progress(frame.footer, "Bar", {{0, -45}, {700, 64}}, Tone::Gold);
@@ -75,7 +76,8 @@ private:
 
     void ShowRemaining()
     {
-        _caption->SetText(Format(_options.isRewarded ? "Reward in {0}" : "Closes in {0}", CeilToInt(_remaining)));
+        _caption->SetText(
+            Loc::Get(_options.isRewarded ? LocKey::Device_RewardInN : LocKey::Device_ClosesInN, CeilToInt(_remaining)));
         _bar->SetValue(1.0f - _remaining / _options.seconds);
     }
 
@@ -116,7 +118,7 @@ TestBanner& TestBanner::Create(std::function<void()> onImpression, std::function
     Paint(strip, Night);
     UiRect& card = Kit::Card(strip, "Card", {{}, {760, 124}}, Tone::Violet);
     Kit::Picture(card, "Icon", "common/ad", {{-250, 4}, {96, 96}});
-    Kit::Text(card, "Text", "Test Banner", {{50, 4}, {460, 80}}, 58, Tone::Violet);
+    Kit::Text(card, "Text", Kit::Key(LocKey::Device_TestBanner), {{50, 4}, {460, 80}}, 58, Tone::Violet);
 
     TestBanner& banner = root.Add<TestBanner>();
     banner._strip = strip;
@@ -139,16 +141,16 @@ void TestBanner::OnUpdate()
     _onImpression();
 }
 
-void ShowServiceList(const std::string& title, const std::vector<ServiceListRow>& rows)
+void ShowServiceList(const Kit::Caption& title, const std::vector<ServiceListRow>& rows)
 {
     UiRect& root = CreateOverlay("GamesServiceSheet", FullScreenSortingOrder);
     Paint(root, Night.WithAlpha(DimAlpha));
     const Kit::PopupFrame frame = Kit::Popup(root, {.title = title, .size = {900, 1400}, .footerHeight = 140});
-    Kit::Text(frame.footer, "Note", "Test games service", {{}, {700, 70}}, 44, Tone::Blue);
+    Kit::Text(frame.footer, "Note", Kit::Key(LocKey::Device_TestGamesService), {{}, {700, 70}}, 44, Tone::Blue);
     frame.closeButton->SetEvent(&root, [&root] { root.Object().Destroy(); });
 
     if (rows.empty())
-        Kit::Paragraph(frame.card, "Empty", "Nothing yet.", {{}, {600, 100}});
+        Kit::Paragraph(frame.card, "Empty", Kit::Key(LocKey::Device_NothingYet), {{}, {600, 100}});
     const ScrollView& list = Kit::ScrollList(Kit::Fill(frame.card, "List", {30, 30, 30, 30}), 14);
     for (const ServiceListRow& row : rows)
         AddServiceRow(*list.Content(), row);

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/ui_rect.h"
 #include "engine/tasks/task.h"
+#include "ui/kit/basics.h"
 
 // What the stand-ins draw over the game, where a phone would show a service's own screen.
 namespace Pourwell::Desktop
@@ -44,13 +45,13 @@ struct ServiceListRow
 };
 
 /// A sheet of the games service, which stays until the player closes it.
-void ShowServiceList(const std::string& title, const std::vector<ServiceListRow>& rows);
+void ShowServiceList(const Kit::Caption& title, const std::vector<ServiceListRow>& rows);
 
 struct RewardsAppPrompt
 {
-    std::string title;
-    std::string text;
-    std::string action;
+    Kit::Caption title;
+    Kit::Caption text;
+    Kit::Caption action;
 };
 
 /// A sheet of the rewards app with one button. Answers false when the player closed it instead.
