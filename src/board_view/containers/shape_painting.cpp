@@ -62,7 +62,8 @@ private:
 
 struct Paintings
 {
-    std::map<std::vector<Core::CellPos>, std::shared_ptr<const DepthField>> fields;
+    /// Kept by the pictures painted from them, which a stage's containers hold, and measured anew once all are gone.
+    std::map<std::vector<Core::CellPos>, std::weak_ptr<const DepthField>> fields;
     std::map<std::string, std::weak_ptr<const Sprite>> sprites;
 };
 
@@ -85,9 +86,13 @@ SpritePtr PaintShape(const std::string& name, const Core::ShapeDef& shape, Shape
     if (SpritePtr held = paintings.sprites[name].lock())
         return held;
 
-    std::shared_ptr<const DepthField>& field = paintings.fields[shape.Cells];
+    std::weak_ptr<const DepthField>& measured = paintings.fields[shape.Cells];
+    std::shared_ptr<const DepthField> field = measured.lock();
     if (!field)
+    {
         field = std::make_shared<const DepthField>(shape);
+        measured = field;
+    }
     // Painted as it is uploaded, so that only the renderer holds its pixels.
     const TexturePtr texture = Texture::CreateLazy(
         field->Size().x, field->Size().y, [field, paint, tint] { return Paint(*field, paint, tint); },
