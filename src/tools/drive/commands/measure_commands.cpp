@@ -1,3 +1,4 @@
+#include "app/managers/pool_manager.h"
 #include "app/root/game_services.h"
 #include "base/format.h"
 #include "engine/canvas/canvas.h"
@@ -161,6 +162,22 @@ std::string Describe(const OpeningCost& cost)
                   cost.drawing * 1000.0);
 }
 
+/// The popups that are shown: each is one of its pool's objects, and active. A walk of the whole scene in each frame
+/// would leave the caches cold for the frame that it measures.
+std::vector<Ref<UI_Popup>> OpenPopups()
+{
+    std::vector<Ref<UI_Popup>> open;
+    for (const SceneObject* pool : GameServices::Pool().Root().Children())
+    {
+        for (const SceneObject* object : pool->Children())
+        {
+            if (const Ref<UI_Popup> popup = object->Get<UI_Popup>(); popup && object->IsActiveSelf())
+                open.push_back(popup);
+        }
+    }
+    return open;
+}
+
 /// Keeps, for each popup, what each frame in which it opened cost.
 class PopupTimer : public Tracked
 {
@@ -188,7 +205,7 @@ public:
 private:
     void BeginFrame()
     {
-        _openBefore = Scenes::FindAll<UI_Popup>();
+        _openBefore = OpenPopups();
         _sceneIsChanging = SceneTransitions::IsInProgress();
         _isCovered = UI_DiruTransition::HoldsBoard();
         _frameStart = ThreadSeconds();
