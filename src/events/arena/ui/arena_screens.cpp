@@ -75,9 +75,6 @@ void ArenaBoardPanel::Set()
     {
         const Vec2 insets = p.IsResult ? ResultListInsets : ActiveListInsets;
         _listRoot->SetOffsets({_listRoot->OffsetMin().x, insets.y}, {_listRoot->OffsetMax().x, -insets.x});
-        // The player's own row stands just under the list.
-        if (_stickyMyRow && _stickyMyRow->GetRect().Parent())
-            _stickyMyRow->GetRect().Parent()->SetAnchoredY(insets.y - ArenaRowView::Height);
     }
     if (_resultRank)
         _resultRank->SetText(p.RankText);
@@ -235,7 +232,15 @@ void ArenaBoardPanel::UpdateSticky()
     const float h = _scroll->Viewport().Height();
     const float top = static_cast<float>(_myIndex) * ArenaRowView::Height;
     const float bottom = top + ArenaRowView::Height;
-    _stickyMyRow->Object().SetActive(top < y - 1.0f || bottom > y + h + 1.0f);
+    const bool above = top < y - 1.0f;
+    const bool below = bottom > y + h + 1.0f;
+    _stickyMyRow->Object().SetActive(above || below);
+    // Pinned to the edge past which the row has gone, the copy covers only rows that scrolling brings out again.
+    if (UiRect* edge = _stickyMyRow->GetRect().Parent())
+    {
+        const Vec2 side = above ? Vec2{0.5f, 1.0f} : Vec2{0.5f, 0.0f};
+        edge->SetAnchor(side).SetPivot(side).SetAnchoredY(0.0f);
+    }
 }
 
 void ArenaBoardPanel::OnUpdate()

@@ -28,9 +28,10 @@ class ArenaRowView;
 class ArenaBoardPanel final : public UI_Panel
 {
 public:
-    /// From the top and from the bottom of the safe area.
-    static constexpr Vec2 ActiveListInsets{330.0f, 200.0f};
-    static constexpr Vec2 ResultListInsets{560.0f, 520.0f};
+    /// From the top and from the bottom of the safe area. On a phone of 1080 by 1920 the list holds whole rows: eight
+    /// under the header, and in the result six between the rank's card and the claim button.
+    static constexpr Vec2 ActiveListInsets{330.0f, 166.0f};
+    static constexpr Vec2 ResultListInsets{540.0f, 312.0f};
 
     void BuildLayout();
     /// Refreshes the board from the service and scrolls to its top.

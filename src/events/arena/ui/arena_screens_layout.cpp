@@ -61,13 +61,12 @@ void ArenaBoardPanel::BuildLayout()
     _scroll->SetEdges(ScrollEdges::Clamped);
     _content = _scroll->Content();
 
-    UiRect& sticky =
-        Kit::Node(listGroup, "MyRow",
-                  {{0, ActiveListInsets.y - ArenaRowView::Height}, {1080, ArenaRowView::Height}, Anchor::Bottom});
+    // Over the list, at the edge past which the player's own row has scrolled.
+    UiRect& sticky = Kit::Node(listRoot, "MyRow", {{}, {1080, ArenaRowView::Height}, Anchor::Bottom});
     _stickyMyRow = ArenaRowView::Create(sticky, "StickyMyRow");
     _stickyMyRow->Object().SetActive(false);
 
-    _resultBottom = Kit::Node(listGroup, "ResultBottom", {{0, 150}, {600, 200}, Anchor::Bottom});
+    _resultBottom = Kit::Node(listGroup, "ResultBottom", {{0, 110}, {600, 200}, Anchor::Bottom});
     const Kit::ButtonParts action = Kit::TextButton(*_resultBottom, "ActionButton", "", {{}, Kit::WideButton});
     _actionButton = action.button;
     _actionLabel = action.label;

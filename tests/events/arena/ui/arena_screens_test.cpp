@@ -4,6 +4,7 @@
 #include "engine/canvas/controls.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/canvas/ui_layout.h"
 #include "events/arena/arena_runtime.h"
 #include "events/arena/ui/arena_board_open_choreography.h"
@@ -13,6 +14,7 @@
 #include "events/arena/ui/arena_lobby_scenery.h"
 #include "events/arena/ui/arena_play_button_view.h"
 #include "events/arena/ui/arena_presenter.h"
+#include "events/arena/ui/arena_row_view.h"
 #include "events/arena/ui/arena_screens.h"
 #include "support/services/services_test.h"
 #include "ui/kit/kit.h"
@@ -300,6 +302,59 @@ TEST_F(ArenaScreens, AHiddenIconLeavesNoGapInItsColumnAndTakesNoTapsFromTheIcons
     icon.Refresh();
     EXPECT_FALSE(layout->IgnoresLayout());
     EXPECT_TRUE(hitArea->IsHitTarget());
+}
+
+TEST_F(ArenaScreens, TheListShowsWholeRowsDownToTheClaimAndThePlayersRowCoversOnlyRowsThatScrollOut)
+{
+    std::vector<ArenaRowSnapshot> board(30);
+    for (std::size_t i = 0; i < board.size(); ++i)
+        board[i].Rank = static_cast<int>(i) + 1;
+    const auto rectOf = [](const ArenaBoardPanel& panel, std::string_view name) {
+        return UiRect::Of(*panel.Object().FindDescendant(name)).WorldRect();
+    };
+    const auto open = [&](ArenaState state, std::size_t me) {
+        for (ArenaRowSnapshot& row : board)
+            row.IsMe = &row == &board[me];
+        const Ref<ArenaBoardPanel> panel = GameServices::UI().OpenPanel<ArenaBoardPanel>();
+        panel->SnapshotHook = [state] {
+            ArenaSnapshot snapshot = Joined();
+            snapshot.State = state;
+            snapshot.GuideSeen = true;
+            return snapshot;
+        };
+        panel->BoardHook = [&] { return board; };
+        panel->Set();
+        RunFor(1.0);
+        return panel;
+    };
+
+    for (const auto& [state, wholeRows] : {std::pair{ArenaState::ResultPending, 6}, {ArenaState::Active, 8}})
+    {
+        const Ref<ArenaBoardPanel> shown = open(state, 12);
+        const ArenaBoardPanel& panel = *shown;
+        const Rect viewport = rectOf(panel, "Viewport");
+        EXPECT_NEAR(viewport.height, wholeRows * ArenaRowView::Height, 1.0f) << wholeRows;
+        if (state == ArenaState::ResultPending)
+        {
+            const Rect claim = rectOf(panel, "ActionButton");
+            EXPECT_GE(viewport.y, claim.YMax());
+            EXPECT_LT(viewport.y - claim.YMax(), 40.0f);
+        }
+
+        // Below the view the player's row covers the last row; scrolled past, the first.
+        const Rect sticky = rectOf(panel, "MyRow");
+        EXPECT_TRUE(panel.Object().FindDescendant("StickyMyRow")->IsActiveInHierarchy());
+        EXPECT_NEAR(sticky.y, viewport.y, 1.0f);
+        panel.Object().FindDescendant("List")->Get<ScrollView>()->SetNormalizedPosition(0.0f);
+        RunFor(0.1);
+        EXPECT_NEAR(rectOf(panel, "MyRow").YMax(), viewport.YMax(), 1.0f);
+        GameServices::UI().ClosePanel(shown);
+        RunFor(1.0);
+    }
+
+    // A player among the first rows sees them all, with no copy over any.
+    const Ref<ArenaBoardPanel> top = open(ArenaState::ResultPending, 2);
+    EXPECT_FALSE(top->Object().FindDescendant("StickyMyRow")->IsActiveInHierarchy());
 }
 
 TEST(ArenaBoardOpening, PiecesComeInOrderAndLateRowsTogether)
