@@ -199,6 +199,12 @@ void UI_LobbyScene::SetPlayButton(Core::StageDifficulty difficulty)
     UI_Button& wanted = *_playButtons.at(difficulty);
     wanted.SetEvent(this, &UI_LobbyScene::OnPlay);
     wanted.Object().Get<UI_LobbyPlayButtonDeepLook>()->Apply(difficulty, _stages.CurrentBoardCount());
+    // A feature that takes the button starts no main level, so the otter's tube names none.
+    _homeStage->ShowLevelLabel(!TakePlayButtonLabel(wanted));
+}
+
+bool UI_LobbyScene::TakePlayButtonLabel(UI_Button& wanted) const
+{
     for (const LobbyPresence& presence : _presences)
     {
         const std::optional<std::string> label = presence.playLabel ? presence.playLabel() : std::nullopt;
@@ -214,8 +220,9 @@ void UI_LobbyScene::SetPlayButton(Core::StageDifficulty difficulty)
                 own->SetEnabled(false);
             caption->SetText(*label);
         }
-        break;
+        return true;
     }
+    return false;
 }
 
 void UI_LobbyScene::OnPlay()

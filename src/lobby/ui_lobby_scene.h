@@ -51,6 +51,8 @@ private:
     void SetTabs();
     void SetTopBar();
     void SetPlayButton(Core::StageDifficulty difficulty);
+    /// Puts the words of the feature that takes the play button on it; false when none takes it.
+    bool TakePlayButtonLabel(UI_Button& wanted) const;
     LobbyPresentations Presentations();
 
     void OnPlay();

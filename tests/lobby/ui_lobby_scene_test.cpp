@@ -1,7 +1,9 @@
 #include "account/shell/review_prompt.h"
+#include "app/feature/feature_registry.h"
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/strings.h"
+#include "engine/canvas/label.h"
 #include "engine/scene/templates.h"
 #include "engine/system/preferences.h"
 #include "engine/system/resources.h"
@@ -12,6 +14,7 @@
 #include "lobby/tabs/ui_lobby_tabs.h"
 #include "lobby/ui/motion/idle_motions.h"
 #include "lobby/ui_lobby_scene.h"
+#include "localization/localize_provider.h"
 #include "support/engine/canvas_test.h"
 
 namespace Pourwell::Lobby
@@ -51,6 +54,31 @@ TEST_F(LobbySceneTest, AHardLevelOfThreeBoardsShowsTheHardTubeAndButtonWithThree
     EXPECT_FALSE(Part("PlayButton").IsActiveSelf());
     EXPECT_TRUE(Part("PlayButtonHard").FindDescendant("Node2")->IsActiveInHierarchy());
     EXPECT_FALSE(Part("PlayButtonHard").TryFindDescendant("Node3"));
+}
+
+TEST_F(LobbySceneTest, AFeatureThatTakesThePlayButtonTakesTheLevelOffTheTubeUntilItGivesTheButtonBack)
+{
+    static bool takes = true;
+    FeatureRegistry::Register("FixtureRounds").LobbyPresence([] {
+        return LobbyPresence{.name = "FixtureRounds", .playLabel = []() -> std::optional<std::string> {
+                                 return takes ? std::optional<std::string>("Round 3") : std::nullopt;
+                             }};
+    });
+    Enter();
+    const SceneObject& level = Part("Level");
+    EXPECT_EQ(Part("PlayButton").FindDescendant("Text")->Get<Label>()->Text(), "Round 3");
+    EXPECT_FALSE(level.IsActiveSelf());
+    LocalizeInitializer::Initialized();
+    LocalizeProvider::ApplyLocale("ko");
+    EXPECT_FALSE(level.IsActiveSelf());
+
+    takes = false;
+    LobbyControls::Current().refreshPlayButton();
+    EXPECT_TRUE(level.IsActiveSelf());
+    EXPECT_EQ(level.Get<Label>()->Text(), "레벨 21");
+    LocalizeProvider::ApplyLocale("en");
+    FeatureRegistry::Unregister("FixtureRounds");
+    takes = true;
 }
 
 TEST_F(LobbySceneTest, ADecorationIsPlantedOnTheDiruAndOrderedByItsFoot)

@@ -43,6 +43,12 @@ void UI_LobbyHomeStage::Set(Core::StageDifficulty difficulty)
     RefreshLevelLabel();
 }
 
+void UI_LobbyHomeStage::ShowLevelLabel(bool shown)
+{
+    if (_levelLabel && _levelLabel->Object().IsActiveSelf() != shown)
+        _levelLabel->Object().SetActive(shown);
+}
+
 void UI_LobbyHomeStage::OnEnable()
 {
     LocalizeProvider::OnLanguageChanged.Add(this, &UI_LobbyHomeStage::RefreshLevelLabel);

@@ -23,6 +23,8 @@ public:
 
     void BuildLayout();
     void Set(Core::StageDifficulty difficulty);
+    /// The level's name stays off the tube while the play button starts something else than the next level.
+    void ShowLevelLabel(bool shown);
     /// The otter's news of a newer version. It is made when it is first wanted, and a tap on it runs openStore.
     void ShowUpdateBubble(bool wanted, std::function<void()> openStore);
 
