@@ -106,8 +106,16 @@ void FreeCashLinkPopup::Refresh()
     if (_service->Config().CashCopyVersion > 0)
         _cashCopyLabel->SetText(CashCopy(_service->Config().CashCopyText));
     const int noAdsHours = _service->LinkNoAdsHours();
-    _noAdsSlot->SetActive(noAdsHours > 0);
+    PlaceNoAdsLine(noAdsHours > 0);
     _noAdsLabel->SetText(Format("{0}h", noAdsHours));
+}
+
+void FreeCashLinkPopup::PlaceNoAdsLine(bool shown)
+{
+    _noAdsSlot->SetActive(shown);
+    _goldRow->SetAnchoredY(shown ? GoldRowOverNoAdsY : GoldRowY);
+    // Under the gold row, and so clear of the chest beside it.
+    _noAdsSlot->SetAnchoredX(_goldRow->AnchoredPosition().x);
 }
 
 void FreeCashLinkPopup::OnLink()

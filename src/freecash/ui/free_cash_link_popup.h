@@ -43,6 +43,10 @@ private:
     void Claim();
     void CloseByPlayer();
     static constexpr float GoldRowBesideChestX = -120.0f;
+    /// The gold row stands in the card's middle, and rises above the no-ads line when that shows.
+    static constexpr float GoldRowY = -40.0f;
+    static constexpr float GoldRowOverNoAdsY = 5.0f;
+    void PlaceNoAdsLine(bool shown);
 
     void ToggleChestTooltip();
     void ShowChestTooltip();

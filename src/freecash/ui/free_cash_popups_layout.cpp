@@ -52,7 +52,7 @@ void FreeCashLinkPopup::BuildLayout()
     UiRect& rewards = Kit::Card(frame.card, "SignupRewards", {{0, 40}, {760, 400}, Anchor::Bottom}, Tone::Gold);
     Kit::Tag(rewards, "Caption", Kit::Key(LocKey::FreeCash_SignupRewards), {{0, 30}, {420, 66}, Anchor::Top},
              Tone::Gold);
-    _goldLabel = GoldRow(rewards, {{GoldRowBesideChestX, -40}, {440, 150}});
+    _goldLabel = GoldRow(rewards, {{GoldRowBesideChestX, GoldRowY}, {440, 150}});
     _goldRow = _goldLabel->GetRect().Parent();
     const Kit::ButtonParts chest =
         Kit::SquareButton(rewards, "Chest", "common/chest", {{-70, -40}, {180, 180}, Anchor::Right}, Tone::Cream);
@@ -60,10 +60,11 @@ void FreeCashLinkPopup::BuildLayout()
     _chestInfo =
         Kit::RoundButton(rewards, "ChestInfo", "common/glyph_info", {{-30, 40}, {80, 80}, Anchor::BottomRight});
 
-    UiRect& noAds = Kit::Node(rewards, "NoAdsSlot", {{0, 34}, {440, 90}, Anchor::Bottom});
+    UiRect& noAds = Kit::Node(rewards, "NoAdsSlot", {{0, 24}, {440, 90}, Anchor::Bottom});
     _noAdsSlot = noAds;
-    Kit::Picture(noAds, "Icon", "common/no_ads", {{0, 0}, {90, 90}, Anchor::Left});
-    _noAdsLabel = Kit::Text(noAds, "Hours", {}, {{110, 0}, {300, 80}, Anchor::Left}, 56, Tone::Gold);
+    // A second line of the list that the gold row begins: its sign under the coin, its hours under the gold.
+    Kit::Picture(noAds, "Icon", "common/no_ads", {{40, 0}, {90, 90}, Anchor::Left});
+    _noAdsLabel = Kit::Text(noAds, "Hours", {}, {{150, 0}, {250, 80}, Anchor::Left}, 56, Tone::Gold);
     _noAdsLabel->SetAlign(TextAlign::Left);
 
     UiRect& tooltip = Kit::SpeechBubble(frame.card, "ChestTooltip", {{170, 470}, {500, 190}, Anchor::Bottom}, 150);

@@ -1,6 +1,16 @@
+#include "app/player/player_data.h"
+#include "app/root/game_services.h"
+#include "engine/canvas/label.h"
+#include "freecash/free_cash_link_client.h"
+#include "freecash/free_cash_runtime.h"
+#include "freecash/ui/free_cash_feature.h"
+#include "freecash/ui/free_cash_link_popup.h"
 #include "freecash/ui/free_cash_money_shower.h"
+#include "platform/campaign/attribution_cache.h"
+#include "platform/sdk/sdk.h"
 #include "support/services/services_test.h"
 #include "ui/kit/kit.h"
+#include "ui/ui_manager.h"
 
 namespace Pourwell::FreeCash
 {
@@ -42,6 +52,44 @@ TEST_F(FreeCashScreensTest, APopupWithoutATemplateHasNoShower)
     FreeCashMoneyShower::PlayFor(shower, {}, host);
     EXPECT_EQ(shower, nullptr);
     EXPECT_EQ(host.Object().ChildCount(), 0);
+}
+
+/// A rewards app that has started and waits for the player to link.
+class WaitingRewardsApp final : public IFreeCashLinkClient
+{
+public:
+    FreeCashLinkStatus CurrentStatus() const override { return FreeCashLinkStatus::Eligible; }
+    bool CanShowOffer() const override { return false; }
+    bool CanShowRewardHub() const override { return false; }
+    void Initialize(const FreeCashLinkConfig&) override { StatusChanged.Raise(FreeCashLinkStatus::Eligible); }
+    void StartLinking(FreeCashLinkPlacement) override {}
+    void ShowRewardHub() override {}
+    void ShowOffer() override {}
+};
+
+TEST_F(FreeCashScreensTest, ThePlayerOfAnAdCampaignSeesTheNoAdsHoursUnderTheGoldAndClearOfIt)
+{
+    PlayerData::SetClearLevel(30);
+    Platform::AttributionCache::Set("spring_adroas_01");
+    Platform::Sdk<IFreeCashLinkClient>::Install(std::make_shared<WaitingRewardsApp>());
+    FreeCashRuntime::Start();
+    RegisterFreeCashScreens();
+    RunFor(1.0);
+    ASSERT_EQ(FreeCashRuntime::Service().LinkNoAdsHours(), 24);
+
+    const Ref<FreeCashLinkPopup> popup = GameServices::UI().OpenPopup<FreeCashLinkPopup>();
+    popup->Set(FreeCashEntryTrigger::LobbyIcon);
+    RunFor(0.5);
+    const auto rectOf = [&](std::string_view name) {
+        return UiRect::Of(*popup->Object().FindDescendant(name)).WorldRect();
+    };
+    const SceneObject& noAds = *popup->Object().FindDescendant("NoAdsSlot");
+    ASSERT_TRUE(noAds.IsActiveInHierarchy());
+    EXPECT_EQ(noAds.FindDescendant("Hours")->Get<Label>()->Text(), "24h");
+    const Rect gold = rectOf("GoldRow");
+    EXPECT_GE(gold.y, rectOf("NoAdsSlot").YMax());
+    EXPECT_LE(gold.YMax(), rectOf("Caption").y);
+    EXPECT_GE(rectOf("NoAdsSlot").y, rectOf("SignupRewards").y);
 }
 } // namespace
 } // namespace Pourwell::FreeCash
