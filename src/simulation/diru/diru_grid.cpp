@@ -25,6 +25,51 @@ GrainMask FitMask(int width, int height, const std::optional<GrainMask>& mask)
     open.SetRect(0, 0, width, height);
     return open;
 }
+
+constexpr int WordBits = GrainMask::WordBits;
+
+/// The bits of a row's word, whose first bit is column wordX, that lie from column firstX to lastX.
+uint64_t BitsWithin(uint64_t bits, int wordX, int firstX, int lastX)
+{
+    if (firstX > wordX)
+        bits &= ~uint64_t{0} << (firstX - wordX);
+    if (lastX < wordX + WordBits - 1)
+        bits &= ~uint64_t{0} >> (wordX + WordBits - 1 - lastX);
+    return bits;
+}
+
+/// The highest column of a row's bits at or below x that is set, or -1.
+int HighestMarkAtOrBelow(std::span<const uint64_t> marks, int x)
+{
+    if (x < 0)
+        return -1;
+    int word = x / WordBits;
+    uint64_t bits = marks[static_cast<size_t>(word)] & (~uint64_t{0} >> (WordBits - 1 - x % WordBits));
+    while (bits == 0)
+    {
+        if (--word < 0)
+            return -1;
+        bits = marks[static_cast<size_t>(word)];
+    }
+    return word * WordBits + WordBits - 1 - std::countl_zero(bits);
+}
+
+/// The lowest column of a row's bits at or above x that is set, or -1.
+int LowestMarkAtOrAbove(std::span<const uint64_t> marks, int x)
+{
+    const int words = static_cast<int>(marks.size());
+    int word = x / WordBits;
+    if (word >= words)
+        return -1;
+    uint64_t bits = marks[static_cast<size_t>(word)] & (~uint64_t{0} << (x % WordBits));
+    while (bits == 0)
+    {
+        if (++word >= words)
+            return -1;
+        bits = marks[static_cast<size_t>(word)];
+    }
+    return word * WordBits + std::countr_zero(bits);
+}
 } // namespace
 
 uint8_t DiruGrid::Grain::CodeOf(ColorType color)
@@ -232,15 +277,21 @@ int DiruGrid::Collect(ColorType color, int minX, int maxX, int minY, int maxY, i
     const int firstLine = Facing::LineOf(facing, min);
     const int lastLine = Facing::LineOf(facing, max);
     const bool hasPreference = preferredAlongGrain >= firstAlong && preferredAlongGrain <= lastAlong;
+    const int start = hasPreference ? preferredAlongGrain : firstAlong;
     const uint8_t code = Grain::CodeOf(color);
 
     int removed = 0;
     for (int depth = 0; depth <= lastLine - firstLine && removed < wanted; ++depth)
     {
         const int line = Facing::IsHighSide(facing) ? lastLine - depth : firstLine + depth;
-        if (Facing::IsHorizontal(facing) && IsRowEmpty(line))
+        // A row's cells lie a column apart: its grains are found from the bits of its filled cells. A column's lie
+        // together and are read in turn.
+        if (Facing::IsHorizontal(facing))
+        {
+            CollectFromRow(code, line, firstAlong, lastAlong, start, wanted, removed, samples, sampleStride);
             continue;
-        ScanOutward(hasPreference ? preferredAlongGrain : firstAlong, firstAlong, lastAlong, [&](int along) {
+        }
+        ScanOutward(start, firstAlong, lastAlong, [&](int along) {
             const CellPos cell = Facing::CellAt(facing, along, line);
             if (_grains[IndexOf(cell.x, cell.y)].code != code)
                 return false;
@@ -254,6 +305,52 @@ int DiruGrid::Collect(ColorType color, int minX, int maxX, int minY, int maxY, i
     return removed;
 }
 
+void DiruGrid::CollectFromRow(uint8_t code, int y, int firstX, int lastX, int start, int wanted, int& removed,
+                              std::vector<CellPos>* samples, int sampleStride)
+{
+    if (_grainsInRow[y] == 0)
+        return;
+    MatchRow(code, y, firstX, lastX);
+    // The grains in the order in which a scan spreading from start meets them: nearest first, the left side before
+    // the right at the same distance.
+    int left = HighestMarkAtOrBelow(_rowMatches, start);
+    int right = LowestMarkAtOrAbove(_rowMatches, start + 1);
+    while (removed < wanted && (left >= 0 || right >= 0))
+    {
+        const bool takesLeft = right < 0 || (left >= 0 && start - left <= right - start);
+        const int x = takesLeft ? left : right;
+        TryRemove(x, y);
+        ++removed;
+        if (samples && removed % std::max(sampleStride, 1) == 0)
+            samples->push_back({x, y});
+        if (takesLeft)
+            left = HighestMarkAtOrBelow(_rowMatches, x - 1);
+        else
+            right = LowestMarkAtOrAbove(_rowMatches, x + 1);
+    }
+}
+
+void DiruGrid::MatchRow(uint8_t code, int y, int firstX, int lastX)
+{
+    const std::span<const uint64_t> filledRow = _filled.Row(y);
+    _rowMatches.assign(filledRow.size(), 0);
+    const ptrdiff_t stride = ColumnStride();
+    for (int word = firstX / WordBits; word <= lastX / WordBits; ++word)
+    {
+        const int wordX = word * WordBits;
+        const Grain* const rowStart = &_grains[IndexOf(wordX, y)];
+        uint64_t matches = 0;
+        for (uint64_t grains = BitsWithin(filledRow[static_cast<size_t>(word)], wordX, firstX, lastX); grains != 0;
+             grains &= grains - 1)
+        {
+            const int bit = std::countr_zero(grains);
+            if (rowStart[bit * stride].code == code)
+                matches |= uint64_t{1} << bit;
+        }
+        _rowMatches[static_cast<size_t>(word)] = matches;
+    }
+}
+
 int DiruGrid::Collect(ColorType color, int minX, int maxX, int maxY, int maxRemoves, std::vector<CellPos>* samples,
                       int sampleStride, FrameFacing facing)
 {
@@ -262,20 +359,13 @@ int DiruGrid::Collect(ColorType color, int minX, int maxX, int maxY, int maxRemo
 
 int DiruGrid::OpenCellsInRow(int y, int minX, int maxX) const
 {
-    constexpr int WordBits = GrainMask::WordBits;
     if (minX > maxX)
         return 0;
     const std::span<const uint64_t> row = _open.Row(y);
     int count = 0;
     for (int word = minX / WordBits; word <= maxX / WordBits; ++word)
     {
-        const int firstX = word * WordBits;
-        uint64_t bits = row[static_cast<size_t>(word)];
-        if (minX > firstX)
-            bits &= ~uint64_t{0} << (minX - firstX);
-        if (maxX < firstX + WordBits - 1)
-            bits &= ~uint64_t{0} >> (firstX + WordBits - 1 - maxX);
-        count += std::popcount(bits);
+        count += std::popcount(BitsWithin(row[static_cast<size_t>(word)], word * WordBits, minX, maxX));
     }
     return count;
 }

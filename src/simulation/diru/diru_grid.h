@@ -126,6 +126,12 @@ private:
     size_t IndexOf(int x, int y) const { return static_cast<size_t>((x + 1) * ColumnStride() + y); }
     ptrdiff_t ColumnStride() const { return Height(); }
     bool IsRowEmpty(int y) const;
+    /// Of a collection facing up or down: takes from row y the grains of the code from firstX to lastX, in the order in
+    /// which a scan spreading from start offers them, while fewer than wanted are removed.
+    void CollectFromRow(uint8_t code, int y, int firstX, int lastX, int start, int wanted, int& removed,
+                        std::vector<CellPos>* samples, int sampleStride);
+    /// Marks in _rowMatches the cells of row y from firstX to lastX that hold the grain code.
+    void MatchRow(uint8_t code, int y, int firstX, int lastX);
     /// Of a collection from the bottom: empties the cells of one word of a row, from firstX on, that hold the grain
     /// code, while fewer than wanted are removed, and writes their places from taken[removed] on. Returns their bits.
     uint64_t TakeFromWord(uint8_t code, int firstX, int y, uint64_t grains, int wanted, CellPos* taken, int& removed);
@@ -173,6 +179,9 @@ private:
     std::vector<int> _freeFromBelow;
     std::vector<int> _freeFromAbove;
     bool _freeBoundsAreStale = true;
+
+    /// Of a collection along rows: a bit for each cell of the row being read that holds the colour collected.
+    std::vector<uint64_t> _rowMatches;
 
     std::array<int, Grain::CodeCount> _countByCode{};
     std::vector<ColorType> _colorOrder;

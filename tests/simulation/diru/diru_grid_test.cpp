@@ -1,4 +1,7 @@
+#include "base/format.h"
+#include "base/numbers.h"
 #include "base/seeded_random.h"
+#include "simulation/board/facing.h"
 #include "simulation/diru/diru_grid.h"
 #include "simulation/diru/step_instructions.h"
 #include "simulation/diru/xorshift.h"
@@ -236,6 +239,113 @@ TEST(DiruGrid, CollectingFromTheBottomTakesWhatAWholeCollectionFacingDownTakes)
         {
             for (int x = 0; x < 70; ++x)
                 ASSERT_EQ(fromBottom.Get(x, y), whole.Get(x, y)) << wanted << ": " << x << ", " << y;
+        }
+    }
+}
+
+/// A grid of two colours with closed and blocked cells, whose free cells of each column are known, as a frame's are
+/// once diru has fallen into it.
+DiruGrid TwoColourGrid(int width, int height, SeededRandom& random)
+{
+    DiruGrid grid(width, height, RandomMask(width, height, 10, random), true, 7, false);
+    for (int index = 0; index < width * height; ++index)
+    {
+        const int roll = random.Next(100);
+        if (roll < 75)
+            grid.TrySpawn(index % width, index / width, roll < 45 ? Red : Blue, static_cast<int8_t>(roll % 13 - 6));
+        if (roll == 99)
+            grid.SetBlocked(index % width, index / width);
+    }
+    for (int x = 0; x < width; ++x)
+        grid.TrySpawnInColumn(x, false, Red, 0);
+    return grid;
+}
+
+struct CollectCase
+{
+    int width;
+    FrameFacing facing;
+    int wanted;
+    int sampleStride;
+    /// Whether the preferred place is chosen inside the rectangle, outside it, or not at all.
+    enum class Preference
+    {
+        None,
+        Inside,
+        Outside
+    } preference;
+};
+
+TEST(DiruGrid, CollectsTheGrainsAndTheOrderThatACellByCellScanTakes)
+{
+    using enum FrameFacing;
+    using enum CollectCase::Preference;
+    // One word of a row, three words, and a row whose last word is partly used; every side; a few grains, a line's
+    // worth and more, and every grain there is.
+    const std::vector<CollectCase> cases{
+        {12, Down, 5, 1, None},     {12, Up, 40, 1, Inside},     {12, Left, 7, 1, Inside},
+        {12, Right, 9999, 2, None}, {150, Down, 1, 1, None},     {150, Down, 30, 1, Inside},
+        {150, Down, 200, 3, None},  {150, Up, 9999, 1, Inside},  {150, Up, 60, 1, Outside},
+        {150, Left, 25, 1, None},   {150, Right, 50, 3, Inside}, {100, Down, 9999, 1, Outside},
+        {100, Up, 17, 1, Inside},   {100, Down, 64, 2, Inside},
+    };
+    SeededRandom random(11);
+    for (const CollectCase& test : cases)
+    {
+        constexpr int Height = 11;
+        DiruGrid grid = TwoColourGrid(test.width, Height, random);
+        PlainDiruGrid plain(grid);
+        for (int collection = 0; collection < 6; ++collection)
+        {
+            // Rectangles that reach past the grid's edges too, and cross the words of a row.
+            const CellPos min{random.Next(-3, test.width), random.Next(-3, Height)};
+            const CellPos max{random.Next(min.x, test.width + 3), random.Next(min.y, Height + 3)};
+            const bool horizontal = Facing::IsHorizontal(test.facing);
+            const int firstAlong = std::max(horizontal ? min.x : min.y, 0);
+            const int lastAlong = std::min(horizontal ? max.x : max.y, (horizontal ? test.width : Height) - 1);
+            int preferred = -1;
+            if (test.preference == Inside)
+                preferred = random.Next(firstAlong, lastAlong + 1);
+            if (test.preference == Outside)
+                preferred = lastAlong + 1 + random.Next(4);
+            const ColorType color = collection % 3 == 2 ? Blue : Red;
+            SCOPED_TRACE(Format("width {0}, {1}, wanted {2}, collection {3}, from {4} to {5}, preferred {6}",
+                                test.width, test.facing, test.wanted, collection, min, max, preferred));
+
+            const std::vector<CellPos> expected = plain.Collect(color, min, max, test.wanted, test.facing, preferred);
+            std::vector<CellPos> expectedSamples;
+            for (size_t index = 0; index < expected.size(); ++index)
+            {
+                if ((index + 1) % static_cast<size_t>(test.sampleStride) == 0)
+                    expectedSamples.push_back(expected[index]);
+            }
+            const int countBefore = grid.Count();
+            const int colourBefore = grid.CountOf(color);
+            grid.SetNeedRedraw(false);
+            std::vector<CellPos> samples;
+            ASSERT_EQ(grid.Collect(color, min.x, max.x, min.y, max.y, test.wanted, &samples, test.sampleStride,
+                                   test.facing, preferred),
+                      CountOf(expected));
+            ASSERT_EQ(samples, expectedSamples);
+            ASSERT_TRUE(plain.Matches(grid));
+            EXPECT_EQ(grid.Count(), countBefore - CountOf(expected));
+            EXPECT_EQ(grid.CountOf(color), colourBefore - CountOf(expected));
+            EXPECT_EQ(grid.NeedRedraw(), !expected.empty());
+            // The counts of each row and the free cells of each column are kept, as the steps and spawns read them.
+            for (int step = 0; step < 3; ++step)
+            {
+                ASSERT_EQ(grid.Step(), plain.Step()) << "step " << step;
+                ASSERT_TRUE(plain.Matches(grid)) << "step " << step;
+            }
+        }
+        for (int x = 0; x < test.width; ++x)
+        {
+            int lowestFree = 0;
+            while (lowestFree < Height && (!grid.IsOpen(x, lowestFree) || plain.Get(x, lowestFree).IsDiru))
+                ++lowestFree;
+            ASSERT_EQ(grid.TrySpawnInColumn(x, false, Blue, 0), lowestFree < Height) << "column " << x;
+            if (lowestFree < Height)
+                ASSERT_TRUE(grid.Get(x, lowestFree).IsDiru) << "column " << x;
         }
     }
 }

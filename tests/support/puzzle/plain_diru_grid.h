@@ -1,7 +1,11 @@
 #pragma once
 
+#include "base/numbers.h"
+#include "simulation/board/facing.h"
 #include "simulation/diru/diru_grid.h"
+#include "simulation/diru/outward_scan.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Pourwell::Core
@@ -36,6 +40,35 @@ public:
     bool Matches(const DiruGrid& grid) const
     {
         return _state == grid.RandomState() && _cells == PlainDiruGrid(grid)._cells;
+    }
+
+    /// A collection as DiruGrid::Collect makes it, cell by cell: the lines nearest the facing's side first, each
+    /// scanned outward from the preferred place when it lies in the rectangle. Returns the cells taken, in order.
+    std::vector<CellPos> Collect(ColorType color, CellPos min, CellPos max, int maxRemoves, FrameFacing facing,
+                                 int preferredAlongGrain)
+    {
+        min = {std::clamp(min.x, 0, _width - 1), std::clamp(min.y, 0, _height - 1)};
+        max = {std::clamp(max.x, 0, _width - 1), std::clamp(max.y, 0, _height - 1)};
+        std::vector<CellPos> taken;
+        const int firstAlong = Facing::AlongOf(facing, min);
+        const int lastAlong = Facing::AlongOf(facing, max);
+        const int firstLine = Facing::LineOf(facing, min);
+        const int lastLine = Facing::LineOf(facing, max);
+        const bool hasPreference = preferredAlongGrain >= firstAlong && preferredAlongGrain <= lastAlong;
+        for (int depth = 0; depth <= lastLine - firstLine && CountOf(taken) < maxRemoves; ++depth)
+        {
+            const int line = Facing::IsHighSide(facing) ? lastLine - depth : firstLine + depth;
+            ScanOutward(hasPreference ? preferredAlongGrain : firstAlong, firstAlong, lastAlong, [&](int along) {
+                const CellPos cell = Facing::CellAt(facing, along, line);
+                const DiruCell grain = Get(cell.x, cell.y);
+                if (!grain.IsDiru || grain.Color != color)
+                    return false;
+                TryRemove(cell.x, cell.y);
+                taken.push_back(cell);
+                return CountOf(taken) == maxRemoves;
+            });
+        }
+        return taken;
     }
 
     bool Step()
