@@ -24,6 +24,7 @@
 #include "lobby/ui/ui_currency_info.h"
 #include "lobby/ui/ui_lives_info.h"
 #include "localization/loc_text.h"
+#include "localization/localize_provider.h"
 #include "ui/scenes/scene_transitions.h"
 #include "ui/widgets/ui_button.h"
 
@@ -107,6 +108,7 @@ void UI_LobbyScene::OnUpdate()
 
 void UI_LobbyScene::OnDestroy()
 {
+    LocalizeProvider::OnLanguageChanged.Remove(this);
     for (const LobbyTabPage* tab : std::exchange(_boundTabs, {}))
         Guarded("[UI_LobbyScene] tab unbind skipped", tab->unbind, LogLevel::Warning);
 }
@@ -176,8 +178,11 @@ void UI_LobbyScene::SetTabs()
     };
     LobbyControls::Current().refreshPlayButton = [lobby = Ref<UI_LobbyScene>(*this)] {
         if (lobby)
-            lobby->SetPlayButton(lobby->_stages.CurrentDifficulty());
+            lobby->RefreshPlayButton();
     };
+    // A feature's words on the play button follow the language as the button's own do.
+    LocalizeProvider::OnLanguageChanged.Remove(this);
+    LocalizeProvider::OnLanguageChanged.Add(this, &UI_LobbyScene::RefreshPlayButton);
     LobbyControls::Current().isHomeIdle = [lobby = Ref<UI_LobbyScene>(*this)] {
         return lobby && lobby->CanPresentHomeRewards();
     };
@@ -205,24 +210,34 @@ void UI_LobbyScene::SetPlayButton(Core::StageDifficulty difficulty)
 
 bool UI_LobbyScene::TakePlayButtonLabel(UI_Button& wanted) const
 {
+    const std::optional<std::string> label = FeaturePlayLabel();
+    // Each face of the button has its caption.
+    for (const Ref<Label>& caption : wanted.Object().GetAllInChildren<Label>(Search::IncludeInactive))
+    {
+        if (caption->Object().Name() != "Text")
+            continue;
+        // The feature's words stand in place of the button's own, which come back when the feature lets it go.
+        if (const Ref<LocText> own = caption->Object().Get<LocText>())
+            own->SetEnabled(!label);
+        if (label)
+            caption->SetText(*label);
+    }
+    return label.has_value();
+}
+
+std::optional<std::string> UI_LobbyScene::FeaturePlayLabel() const
+{
     for (const LobbyPresence& presence : _presences)
     {
-        const std::optional<std::string> label = presence.playLabel ? presence.playLabel() : std::nullopt;
-        if (!label)
-            continue;
-        // Each face of the button has its caption.
-        for (const Ref<Label>& caption : wanted.Object().GetAllInChildren<Label>(Search::IncludeInactive))
-        {
-            if (caption->Object().Name() != "Text")
-                continue;
-            // The feature's words stand in place of the button's own, which would come back with the language.
-            if (const Ref<LocText> own = caption->Object().Get<LocText>())
-                own->SetEnabled(false);
-            caption->SetText(*label);
-        }
-        return true;
+        if (std::optional<std::string> label = presence.playLabel ? presence.playLabel() : std::nullopt)
+            return label;
     }
-    return false;
+    return std::nullopt;
+}
+
+void UI_LobbyScene::RefreshPlayButton()
+{
+    SetPlayButton(_stages.CurrentDifficulty());
 }
 
 void UI_LobbyScene::OnPlay()

@@ -53,6 +53,8 @@ private:
     void SetPlayButton(Core::StageDifficulty difficulty);
     /// Puts the words of the feature that takes the play button on it; false when none takes it.
     bool TakePlayButtonLabel(UI_Button& wanted) const;
+    std::optional<std::string> FeaturePlayLabel() const;
+    void RefreshPlayButton();
     LobbyPresentations Presentations();
 
     void OnPlay();

@@ -14,6 +14,7 @@
 #include "lobby/tabs/ui_lobby_tabs.h"
 #include "lobby/ui/motion/idle_motions.h"
 #include "lobby/ui_lobby_scene.h"
+#include "localization/loc.h"
 #include "localization/localize_provider.h"
 #include "support/engine/canvas_test.h"
 
@@ -61,22 +62,27 @@ TEST_F(LobbySceneTest, AFeatureThatTakesThePlayButtonTakesTheLevelOffTheTubeUnti
     static bool takes = true;
     FeatureRegistry::Register("FixtureRounds").LobbyPresence([] {
         return LobbyPresence{.name = "FixtureRounds", .playLabel = []() -> std::optional<std::string> {
-                                 return takes ? std::optional<std::string>("Round 3") : std::nullopt;
+                                 return takes ? std::optional(Loc::Get(LocKey::Common_RoundN, 3)) : std::nullopt;
                              }};
     });
     Enter();
     const SceneObject& level = Part("Level");
-    EXPECT_EQ(Part("PlayButton").FindDescendant("Text")->Get<Label>()->Text(), "Round 3");
+    const Label& caption = *Part("PlayButton").FindDescendant("Text")->Get<Label>();
+    EXPECT_EQ(caption.Text(), "Round 3");
     EXPECT_FALSE(level.IsActiveSelf());
+    // The feature's words change with the language, as the button's own would.
     LocalizeInitializer::Initialized();
     LocalizeProvider::ApplyLocale("ko");
+    EXPECT_EQ(caption.Text(), "라운드 3");
     EXPECT_FALSE(level.IsActiveSelf());
 
     takes = false;
     LobbyControls::Current().refreshPlayButton();
     EXPECT_TRUE(level.IsActiveSelf());
     EXPECT_EQ(level.Get<Label>()->Text(), "레벨 21");
+    EXPECT_EQ(caption.Text(), Loc::Get(LocKey::Lobby_Play));
     LocalizeProvider::ApplyLocale("en");
+    EXPECT_EQ(caption.Text(), "Play");
     FeatureRegistry::Unregister("FixtureRounds");
     takes = true;
 }
