@@ -5,6 +5,7 @@
 #include "events/arena/ui/arena_lobby_presence.h"
 #include "events/arena/ui/arena_presenter.h"
 #include "localization/loc.h"
+#include "localization/localize_provider.h"
 
 #include <cmath>
 #include <limits>
@@ -92,8 +93,25 @@ void ArenaPlayButtonView::RefreshAll()
         face->Refresh(snapshot);
 }
 
+void ArenaPlayButtonView::OnEnable()
+{
+    LocalizeProvider::OnLanguageChanged.Add(this, &ArenaPlayButtonView::FollowLanguage);
+}
+
+void ArenaPlayButtonView::OnDisable()
+{
+    LocalizeProvider::OnLanguageChanged.Remove(this);
+}
+
+void ArenaPlayButtonView::FollowLanguage()
+{
+    if (ArenaLobbyRouting::UsesArenaButton(_shown, false))
+        Apply(ArenaPresenter::UsesEnterLook(_shown), ArenaPresenter::PlayLabel(*_shown));
+}
+
 void ArenaPlayButtonView::Refresh(const std::optional<ArenaSnapshot>& s)
 {
+    _shown = s;
     const bool takes = ArenaLobbyRouting::UsesArenaButton(s, false);
     if (takes)
         Apply(ArenaPresenter::UsesEnterLook(s), ArenaPresenter::PlayLabel(*s));

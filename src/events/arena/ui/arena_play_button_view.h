@@ -38,7 +38,13 @@ public:
     bool IsEnterLook() const { return _isEnterLook; }
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void ShowLobbyFaces(bool shown) const;
+    /// Shows again, in the language just chosen, the season that it showed last.
+    void FollowLanguage();
+
+    std::optional<ArenaSnapshot> _shown;
 
     Ref<Image> _background;
     SpritePtr _enterSprite;

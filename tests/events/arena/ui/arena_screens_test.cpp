@@ -16,6 +16,7 @@
 #include "events/arena/ui/arena_presenter.h"
 #include "events/arena/ui/arena_row_view.h"
 #include "events/arena/ui/arena_screens.h"
+#include "localization/localize_provider.h"
 #include "support/services/services_test.h"
 #include "ui/kit/kit.h"
 #include "ui/ui_manager.h"
@@ -135,6 +136,11 @@ TEST_F(ArenaScreens, ThePlayButtonWearsTheArenaLooksAndItsBadgeStaysSquare)
     EXPECT_FALSE(face.IsEnterLook());
     EXPECT_TRUE(round.IsActiveSelf());
     EXPECT_EQ(button.Object().FindDescendant("RoundLabel")->Get<Label>()->Text(), "Round 1");
+    // A change of language reaches the shown face at once.
+    LocalizeInitializer::Initialized();
+    LocalizeProvider::ApplyLocale("ko");
+    EXPECT_EQ(button.Object().FindDescendant("RoundLabel")->Get<Label>()->Text(), "라운드 1");
+    LocalizeProvider::ApplyLocale("en");
 
     UiRect& badge = UiRect::Of(*button.Object().FindDescendant("Badge"));
     badge.SetSizeDelta({40.0f, 90.0f});
