@@ -50,6 +50,14 @@ void FreeCashService::ApplyConfig(FreeCashConfig config)
     Changed.RaiseGuarded();
 }
 
+void FreeCashService::NoticeStandingChange()
+{
+    const FreeCashStanding standing{
+        .isNonPayerTier = IsNonPayerTier(), .isAdRoas = IsAdRoas(), .payTier = _inputs.payTier()};
+    if (std::exchange(_lastStanding, standing).value_or(standing) != standing)
+        Changed.RaiseGuarded();
+}
+
 bool FreeCashService::IsQuietTier() const
 {
     return _config.QuietTier >= 1 && _inputs.payTier() >= _config.QuietTier;

@@ -23,6 +23,16 @@ struct FreeCashInputs
 
 POURWELL_ENUM(EarnGrantAccrual, Accrued, AlreadyCredited, SaveFailed);
 
+/// What the player's purchases, campaign and segment make of the offers: who is invited and how much the link pays.
+struct FreeCashStanding
+{
+    bool isNonPayerTier = true;
+    bool isAdRoas = false;
+    int payTier = 0;
+
+    bool operator==(const FreeCashStanding&) const = default;
+};
+
 /// Answers the entries' questions, keeps them from repeating too often, and pays the link reward, the earn grants and
 /// the attendance days, each exactly once.
 class FreeCashService
@@ -40,6 +50,9 @@ public:
 
     const FreeCashConfig& Config() const { return _config; }
     void ApplyConfig(FreeCashConfig config);
+    /// Announces Changed when a purchase, a campaign or a segment has changed the player's standing since the last
+    /// look, since nothing else tells the service of them.
+    void NoticeStandingChange();
     bool IsNonPayerTier() const { return _inputs.isNonPayerTier(); }
     bool IsAdRoas() const { return _inputs.isAdRoas(); }
     bool IsQuietTier() const;
@@ -109,5 +122,6 @@ private:
     const FreeCashInputs _inputs;
     const EventClock _clock;
     const Repository _repository;
+    std::optional<FreeCashStanding> _lastStanding;
 };
 } // namespace Pourwell::FreeCash

@@ -24,6 +24,12 @@ void FreeCashStateView::OnDisable()
     Unsubscribe();
 }
 
+void FreeCashStateView::OnUpdate()
+{
+    if (_service)
+        Guarded("[FreeCash] Standing check failed", [this] { _service->NoticeStandingChange(); });
+}
+
 void FreeCashStateView::Subscribe()
 {
     Unsubscribe();

@@ -23,6 +23,8 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// A purchase or a new segment can change what the player would be paid without a word from the service.
+    void OnUpdate() override;
 
 private:
     void Subscribe();

@@ -6,6 +6,7 @@
 #include "freecash/ui/free_cash_feature.h"
 #include "freecash/ui/free_cash_link_popup.h"
 #include "freecash/ui/free_cash_money_shower.h"
+#include "freecash/ui/free_cash_state_views.h"
 #include "platform/campaign/attribution_cache.h"
 #include "platform/sdk/sdk.h"
 #include "support/services/services_test.h"
@@ -90,6 +91,33 @@ TEST_F(FreeCashScreensTest, ThePlayerOfAnAdCampaignSeesTheNoAdsHoursUnderTheGold
     EXPECT_GE(gold.y, rectOf("NoAdsSlot").YMax());
     EXPECT_LE(gold.YMax(), rectOf("Caption").y);
     EXPECT_GE(rectOf("NoAdsSlot").y, rectOf("SignupRewards").y);
+}
+TEST_F(FreeCashScreensTest, ABannerShownBeforeAPurchaseOffersWhatTheLinkWouldPayAfterIt)
+{
+    PlayerData::SetClearLevel(30);
+    Platform::Sdk<IFreeCashLinkClient>::Install(std::make_shared<WaitingRewardsApp>());
+    FreeCashRuntime::Start();
+    RunFor(1.0);
+    const FreeCashConfig& config = FreeCashRuntime::Service().Config();
+    ASSERT_NE(config.LinkReward.Gold, config.LinkGoldPayer);
+
+    // Screens build their banners while hidden.
+    UiRect& host = Canvas::Create("Shop").GetRect();
+    host.Object().SetActive(false);
+    FreeCashBanner::Create(host, FreeCashBannerPlacement::Settings, {{}, {900, 170}});
+    FreeCashBanner::Create(host, FreeCashBannerPlacement::CoinShop, {{}, {900, 170}});
+    host.Object().SetActive(true);
+    RunFor(0.5);
+    const auto bannerText = [&](int index) { return host.Object().Child(index).FindDescendant("Text")->Get<Label>(); };
+    ASSERT_TRUE(host.Object().Child(1).IsActiveSelf());
+    EXPECT_EQ(bannerText(0)->Text(), Format("Connect & get\n{0:N0} Coins", config.LinkReward.Gold));
+    EXPECT_EQ(bannerText(1)->Text(), Format("Connect & get\n{0:N0} Coins", config.LinkReward.Gold));
+
+    PlayerData::MarkStoreTransactionProcessed("coins_small.0001");
+    RunFor(0.1);
+    EXPECT_EQ(bannerText(0)->Text(), Format("Connect & get\n{0:N0} Coins", config.LinkGoldPayer));
+    EXPECT_FALSE(host.Object().Child(1).IsActiveSelf()) << "the coin shop invites only those who have not paid";
+    EXPECT_EQ(bannerText(1)->Text(), "");
 }
 } // namespace
 } // namespace Pourwell::FreeCash
