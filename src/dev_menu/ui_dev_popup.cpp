@@ -2,6 +2,7 @@
 
 #include "app/root/game_services.h"
 #include "base/log.h"
+#include "dev_menu/dev_menu_pictures.h"
 #include "dev_menu/tabs/ads_policy_dev_tab.h"
 #include "dev_menu/tabs/content_dev_tab.h"
 #include "dev_menu/tabs/environment_dev_tab.h"
@@ -340,6 +341,7 @@ void UI_DevPopup::OnDisable()
     SaveScroll();
     CancelScrollRestore();
     _selectedTab = -1;
+    DevMenuPictures::LetGoUnwanted();
     UI_Popup::OnDisable();
 }
 

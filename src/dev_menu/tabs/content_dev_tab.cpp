@@ -2,6 +2,7 @@
 
 #include "app/feature/feature_registry.h"
 #include "base/errors.h"
+#include "dev_menu/dev_menu_pictures.h"
 
 namespace Pourwell
 {
@@ -62,7 +63,10 @@ void ContentDevTab::Build(IDevTabBuilder& builder)
         if (chips.size() == ChipsPerRow || index + 1 == static_cast<int>(_entries.size()))
             builder.Buttons(std::exchange(chips, {}));
     }
-    if (!_entries.empty() && _entries[selected].section)
+    if (_entries.empty())
+        return;
+    if (_entries[selected].section)
         _entries[selected].section->Build(builder);
+    DevMenuPictures::ReadAheadFor(_entries[selected].label);
 }
 } // namespace Pourwell
