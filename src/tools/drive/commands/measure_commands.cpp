@@ -129,21 +129,46 @@ double ThreadSeconds()
     return SecondsOn(CLOCK_THREAD_CPUTIME_ID);
 }
 
-/// What a popup cost the game's thread in the frame in which it opened.
+double WallSeconds()
+{
+    return SecondsOn(CLOCK_MONOTONIC);
+}
+
+/// What a popup cost the game's thread in the frame in which it opened: the processor time, which is what the goal
+/// counts, and the wall clock's time over the same calls, which also holds what the thread waited for (a durable save's
+/// disk, a busy machine).
 struct OpeningCost
 {
     double update = 0;
     /// Its text laid out, its meshes built, its textures loaded and uploaded, and the frame drawn.
     double drawing = 0;
+    double updateWall = 0;
+    double drawingWall = 0;
 
     double Total() const { return update + drawing; }
 };
+
+/// The time that a piece of work took, on both clocks.
+struct Measured
+{
+    double processor = 0;
+    double wall = 0;
+};
+
+template <typename Work>
+Measured Measure(Work&& work)
+{
+    const double processorStart = ThreadSeconds();
+    const double wallStart = WallSeconds();
+    work();
+    return {.processor = ThreadSeconds() - processorStart, .wall = WallSeconds() - wallStart};
+}
 
 /// Draws the frame in which the popup opened. The rest of the screen is drawn first, untimed, as the frames before
 /// would have drawn it: the driver draws only when asked. That frame is rasterised before the popup's begins, as in a
 /// window, where showing a frame waits for it; drawn back to back, the rasteriser's threads would still be busy with
 /// it and slow the game's thread.
-double DrawingSeconds(Driver& driver, const UI_Popup& popup)
+Measured Drawing(Driver& driver, const UI_Popup& popup)
 {
     const Ref<Canvas> canvas = popup.GetCanvas();
     if (canvas)
@@ -151,15 +176,22 @@ double DrawingSeconds(Driver& driver, const UI_Popup& popup)
     driver.DrawAndFinish();
     if (canvas)
         canvas->SetEnabled(true);
-    const double start = ThreadSeconds();
-    driver.Draw();
-    return ThreadSeconds() - start;
+    return Measure([&] { driver.Draw(); });
+}
+
+OpeningCost CostOf(const Measured& update, const Measured& drawing)
+{
+    return {.update = update.processor,
+            .drawing = drawing.processor,
+            .updateWall = update.wall,
+            .drawingWall = drawing.wall};
 }
 
 std::string Describe(const OpeningCost& cost)
 {
-    return Format("{0:F1} ms (update {1:F1}, drawing {2:F1})", cost.Total() * 1000.0, cost.update * 1000.0,
-                  cost.drawing * 1000.0);
+    return Format("{0:F1} ms (update {1:F1}, drawing {2:F1}; wall clock {3:F1}: update {4:F1}, drawing {5:F1})",
+                  cost.Total() * 1000.0, cost.update * 1000.0, cost.drawing * 1000.0,
+                  (cost.updateWall + cost.drawingWall) * 1000.0, cost.updateWall * 1000.0, cost.drawingWall * 1000.0);
 }
 
 /// The popups that are shown: each is one of its pool's objects, and active. A walk of the whole scene in each frame
@@ -208,17 +240,18 @@ private:
         _openBefore = OpenPopups();
         _sceneIsChanging = SceneTransitions::IsInProgress();
         _isCovered = UI_DiruTransition::HoldsBoard();
-        _frameStart = ThreadSeconds();
+        _frameStart = {.processor = ThreadSeconds(), .wall = WallSeconds()};
     }
 
     void EndFrame()
     {
-        const double update = ThreadSeconds() - _frameStart;
+        const Measured update{.processor = ThreadSeconds() - _frameStart.processor,
+                              .wall = WallSeconds() - _frameStart.wall};
         const Ref<UI_Popup> top = GameServices::UI().GetLatestPopup();
         // One that was open as the frame began is shown again by the closing of those above it, or is moved up.
         if (!top || std::ranges::find(_openBefore, top) != _openBefore.end())
             return;
-        const OpeningCost cost{.update = update, .drawing = DrawingSeconds(_driver, *top)};
+        const OpeningCost cost = CostOf(update, Drawing(_driver, *top));
         _openings[top->Object().Name() + SceneNote()].push_back(cost);
     }
 
@@ -248,7 +281,7 @@ private:
     std::vector<Ref<UI_Popup>> _openBefore;
     bool _sceneIsChanging = false;
     bool _isCovered = false;
-    double _frameStart = 0;
+    Measured _frameStart;
 };
 
 void MeasurePopups(Driver& driver, const JourneyLine& line)
@@ -289,13 +322,15 @@ OpeningCost OpenGimmickTutorial(Driver& driver, const Game::DiruGimmickTutorialR
 {
     if (const SpritePtr picture = rule.TutorialImage())
         picture->texture->LoadAhead();
-    const double start = ThreadSeconds();
-    const Ref<Game::GimmickTutorialPopup> popup = GameServices::UI().OpenPopup<Game::GimmickTutorialPopup>();
-    if (!popup)
-        throw JourneyError("The gimmick tutorial does not open.");
-    popup->Set(rule);
-    driver.Step();
-    const OpeningCost cost{.update = ThreadSeconds() - start, .drawing = DrawingSeconds(driver, *popup)};
+    Ref<Game::GimmickTutorialPopup> popup;
+    const Measured update = Measure([&] {
+        popup = GameServices::UI().OpenPopup<Game::GimmickTutorialPopup>();
+        if (!popup)
+            throw JourneyError("The gimmick tutorial does not open.");
+        popup->Set(rule);
+        driver.Step();
+    });
+    const OpeningCost cost = CostOf(update, Drawing(driver, *popup));
 
     popup->Close();
     driver.WaitUntil([&] { return !popup->Object().IsActiveSelf(); }, "The gimmick tutorial does not close.");
