@@ -36,6 +36,18 @@ void CanvasTest::MovePointer(Vec2 to, int frames)
         Send(PointerMoved{Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames))});
 }
 
+testing::AssertionResult CoversTheScreen(const UiRect& rect)
+{
+    constexpr float Tolerance = 0.5f;
+    const Rect covered = rect.ScreenRect();
+    if (covered.x <= Tolerance && covered.y <= Tolerance && covered.XMax() >= Screen::Size().x - Tolerance &&
+        covered.YMax() >= Screen::Size().y - Tolerance)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << rect.Object().Path() << " covers " << covered.x << ", " << covered.y << " to "
+                                       << covered.XMax() << ", " << covered.YMax() << " of a screen of "
+                                       << Screen::Width() << " by " << Screen::Height();
+}
+
 void CanvasTest::Drag(Vec2 from, Vec2 to, int frames)
 {
     Send(PointerPressed{from});

@@ -4,6 +4,8 @@
 #include "engine/input/input_event.h"
 #include "support/engine/engine_test.h"
 
+#include <array>
+
 namespace Pourwell
 {
 /// An engine test for screens: the screen has the reference resolution, so a canvas unit is a pixel, and the pointer
@@ -24,4 +26,10 @@ protected:
     /// Lets go while still moving.
     void Drag(Vec2 from, Vec2 to, int frames = 10);
 };
+
+/// Phones of other shapes than the reference, in pixels: a tall one (9 by 19.5) and a tablet (3 by 4).
+inline constexpr std::array<Vec2Int, 2> OtherScreenShapes{{{540, 1170}, {720, 960}}};
+
+/// Whether the rectangle covers the whole screen, to a pixel.
+testing::AssertionResult CoversTheScreen(const UiRect& rect);
 } // namespace Pourwell

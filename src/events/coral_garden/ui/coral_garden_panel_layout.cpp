@@ -169,10 +169,10 @@ void CoralGardenPanel::BuildLayout()
     Kit::Picture(foreground, "KelpRight", "coral/kelp", {{490, -90}, {150, 400}, Anchor::Bottom});
 
     UiRect& safeArea = Kit::SafeArea(panel);
-    UiRect& header = Kit::Node(safeArea, "Header", {{0, 0}, {1080, HeaderHeight}, Anchor::Top});
+    UiRect& header = Kit::Node(safeArea, "Header", {}).StretchAcross(1, 0, HeaderHeight);
     _openHeader = header;
-    Kit::Capsule(header, "Back", Kit::ToneSprite("panel", Tone::Blue),
-                 {{0, 40}, {1120, HeaderHeight + 40.0f}, Anchor::Top});
+    // Past the screen's sides and top, so that only its lower edge shows.
+    Kit::Capsule(header, "Back", Kit::ToneSprite("panel", Tone::Blue), {}).GetRect().Stretch({-20, 0, -20, -40});
     Kit::Ribbon(header, "Title", Kit::Key("Coral_Title"), {{0, -10}, {720, 160}, Anchor::Top}, Tone::Gold);
     Kit::Picture(header, "Clock", "common/clock", {{-110, -195}, {70, 70}, Anchor::Top});
     _remainingLabel = Kit::Tag(header, "Remaining", {}, {{30, -195}, {230, 62}, Anchor::Top});

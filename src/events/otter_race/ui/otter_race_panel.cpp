@@ -67,7 +67,8 @@ std::shared_ptr<IOtterRaceSfx> Sfx()
 
 void OtterRacePanel::BuildLayout()
 {
-    UiRect& body = Kit::Panel(RootRect(), "Popup", {{}, {1080, 1920}}, Tone::Blue);
+    // The whole screen, whatever its shape.
+    UiRect& body = Kit::Panel(RootRect(), "Popup", {}, Tone::Blue).Stretch();
     _body = body;
     _openGroup = body.Object().Add<GroupAlpha>();
     UiRect& catcher = Kit::Fill(body, "TapCatcher");

@@ -57,7 +57,8 @@ void RuruzuzaZirurPanel::BuildLayout()
 {
     _icons = RuruzuzaZirurRewardIcons::Standard();
     UiRect& panel = Kit::Fill(RootRect(), "Panel");
-    UiRect& scene = Kit::Panel(panel, "Scene", {{}, {1120, 1980}}, Tone::Violet);
+    // Past the screen's edges, whatever its shape, so that its rounded corners stay out of sight.
+    UiRect& scene = Kit::Panel(panel, "Scene", {}, Tone::Violet).Stretch(Insets::Symmetric(-20, -30));
     _introScene = scene;
     UiRect& safeArea = Kit::SafeArea(panel);
 
@@ -68,7 +69,7 @@ void RuruzuzaZirurPanel::BuildLayout()
     _itemTemplate = RuruzuzaZirurStepItem::Make();
     _introRises.emplace_back(listRect);
 
-    UiRect& header = Kit::Node(safeArea, "Header", {{0, 0}, {1080, HeaderHeight}, Anchor::Top});
+    UiRect& header = Kit::Node(safeArea, "Header", {}).StretchAcross(1, 0, HeaderHeight);
     _introTitle =
         Kit::Ribbon(header, "Title", Kit::Key("Firework_Title"), {{0, -20}, {760, 160}, Anchor::Top}, Tone::Gold)
             .GetRect()

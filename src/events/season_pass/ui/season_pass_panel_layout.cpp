@@ -30,7 +30,8 @@ constexpr std::array StarPoses{StarPose{{-370, 105}, {54, 54}, 12.0f}, StarPose{
 
 void SeasonPassPanel::BuildLayout()
 {
-    UiRect& body = Kit::Panel(RootRect(), "Popup", {{}, {1080, 1920}}, Tone::Blue);
+    // The whole screen, whatever its shape.
+    UiRect& body = Kit::Panel(RootRect(), "Popup", {}, Tone::Blue).Stretch();
     _body = body;
     _openGroup = body.Object().Add<GroupAlpha>();
     UiRect& safe = Kit::SafeArea(body);

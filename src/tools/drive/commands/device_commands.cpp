@@ -14,6 +14,16 @@ void SetSize(Driver&, const JourneyLine& line)
     Screen::SetSize(size.x, size.y);
 }
 
+/// A notch above and a system bar below, in pixels of the screen.
+void SetSafeArea(Driver&, const JourneyLine& line)
+{
+    const float top = line.Number(0);
+    const float bottom = line.NumberOr(1, 0.0f);
+    if (top < 0.0f || bottom < 0.0f || top + bottom >= static_cast<float>(Screen::Height()))
+        throw JourneyError("The insets must be positive and leave some of the screen.");
+    Screen::SetSafeArea(Rect::FromMinMax({0.0f, bottom}, Screen::Size() - Vec2{0.0f, top}));
+}
+
 void SetClock(Driver&, const JourneyLine& line)
 {
     WallClock::Set(line.Moment(WallClock::UtcNow()));
@@ -43,6 +53,7 @@ void Foreground(Driver& driver, const JourneyLine&)
 void AddDeviceCommands(CommandRegistry& registry)
 {
     registry.Add("size", CommandKind::Lasting, SetSize);
+    registry.Add("safe-area", CommandKind::Lasting, SetSafeArea);
     registry.Add("network", CommandKind::Lasting, SetNetwork);
     registry.Add("language", CommandKind::Lasting,
                  [](Driver&, const JourneyLine& line) { Device::Facts().languageCode = line.Word(0); });

@@ -1,6 +1,7 @@
 #include "app/root/game_services.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
+#include "engine/render/screen.h"
 #include "events/coral_garden/coral_garden_runtime.h"
 #include "events/coral_garden/ui/coral_garden_bubbles.h"
 #include "events/coral_garden/ui/coral_garden_clear_banner.h"
@@ -12,6 +13,7 @@
 #include "events/coral_garden/ui/coral_garden_presenters.h"
 #include "events/coral_garden/ui/coral_garden_stage_participant.h"
 #include "events/coral_garden/ui/coral_garden_stage_result_recorder.h"
+#include "support/engine/canvas_test.h"
 #include "support/services/feature_test.h"
 #include "ui/ui_manager.h"
 
@@ -118,6 +120,24 @@ TEST_F(CoralGardenScreensTest, AClaimedChestsRewardsEndTheirFlightInsideTheSubma
     const Rect hull = panel->Submarine().WorldRect();
     EXPECT_TRUE(hull.Contains(panel->RewardLandingPoint()))
         << "lands at " << panel->RewardLandingPoint().x << ", " << panel->RewardLandingPoint().y;
+}
+
+TEST_F(CoralGardenScreensTest, TheHeadersBackReachesTheScreensSidesWhateverItsShape)
+{
+    RegisterCoralGardenScreens();
+    for (const Vec2Int shape : OtherScreenShapes)
+    {
+        Screen::SetSize(shape.x, shape.y);
+        const Ref<CoralGardenPanel> panel = GameServices::UI().OpenPanel<CoralGardenPanel>();
+        ASSERT_TRUE(panel);
+        panel->Bind(At(2));
+        RunFor(1.0);
+        const Rect back = panel->Object().Find<UiRect>("Panel/SafeArea/Header/Back")->ScreenRect();
+        EXPECT_LT(back.x, 0.0f);
+        EXPECT_GT(back.XMax(), Screen::Size().x);
+        panel->CloseImmediate();
+        RunFor(0.5);
+    }
 }
 
 TEST_F(CoralGardenScreensTest, TheIconAndTheEntryRules)

@@ -1,9 +1,11 @@
 #include "app/root/game_services.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/label.h"
+#include "engine/render/screen.h"
 #include "events/otter_race/ui/otter_race_choreography_player.h"
 #include "events/otter_race/ui/otter_race_panel.h"
 #include "events/otter_race/ui/otter_race_screens.h"
+#include "support/engine/canvas_test.h"
 #include "support/services/services_test.h"
 #include "ui/ui_manager.h"
 
@@ -129,6 +131,18 @@ TEST_F(OtterRacePanelTest, AWonClaimUnderTheWinnersCardLeavesTheNextLanesCounter
     // Back in the footer the action is as wide as before.
     Open(Race(Waiting, 0, {0, 0, 0, 0, 0}));
     EXPECT_FLOAT_EQ(actionButton().width, footerWidth);
+}
+
+TEST_F(OtterRacePanelTest, CoversTheScreenWhateverItsShape)
+{
+    for (const Vec2Int shape : OtherScreenShapes)
+    {
+        Screen::SetSize(shape.x, shape.y);
+        Open(Race(Waiting, 0, {0, 0, 0, 0, 0}));
+        EXPECT_TRUE(CoversTheScreen(*panel->Object().Find<UiRect>("Popup")));
+        panel->Close();
+        RunFor(1.0);
+    }
 }
 
 TEST_F(OtterRacePanelTest, StartAndContinueGoThroughTheirHooks)

@@ -1,5 +1,6 @@
 #include "app/root/game_services.h"
 #include "engine/canvas/canvas.h"
+#include "engine/render/screen.h"
 #include "engine/tasks/wait.h"
 #include "events/ruruzuza_zirur/ruruzuza_zirur_runtime.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_clear_board.h"
@@ -13,6 +14,7 @@
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_presenters.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_reward_popup.h"
 #include "localization/localize_provider.h"
+#include "support/engine/canvas_test.h"
 #include "support/services/feature_test.h"
 #include "ui/ui_manager.h"
 
@@ -193,6 +195,24 @@ TEST_F(RuruzuzaZirurScreensTest, ThePanelsCallKeepsClearOfTheNextRewardInEveryLa
         const Rect ink = call.Object().WorldMatrix().MapRect(call.LaidOut().Bounds());
         const Rect reward = panel->Object().Find<UiRect>("Panel/SafeArea/Header/Progress/NextReward/Icon")->WorldRect();
         EXPECT_LT(ink.XMax(), reward.x) << language << ": " << call.Text();
+    }
+}
+
+TEST_F(RuruzuzaZirurScreensTest, ThePanelCoversTheScreenWhateverItsShape)
+{
+    RegisterRuruzuzaZirurScreens();
+    for (const Vec2Int shape : OtherScreenShapes)
+    {
+        Screen::SetSize(shape.x, shape.y);
+        const Ref<RuruzuzaZirurPanel> panel = GameServices::UI().OpenPanel<RuruzuzaZirurPanel>();
+        ASSERT_TRUE(panel);
+        panel->Set();
+        RunFor(2.0);
+        EXPECT_TRUE(CoversTheScreen(*panel->Object().Find<UiRect>("Panel/Scene")));
+        const Rect close = panel->Object().Find<UiRect>("Panel/SafeArea/Header/CloseButton")->ScreenRect();
+        EXPECT_GT(close.XMax(), Screen::Size().x - 60.0f) << "in the screen's corner, not the reference's";
+        panel->CloseImmediate();
+        RunFor(0.5);
     }
 }
 

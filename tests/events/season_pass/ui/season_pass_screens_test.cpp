@@ -1,7 +1,13 @@
+#include "app/root/game_services.h"
+#include "engine/render/screen.h"
 #include "events/season_pass/ui/season_pass_lobby_routing.h"
 #include "events/season_pass/ui/season_pass_panel.h"
 #include "events/season_pass/ui/season_pass_reward_icons.h"
+#include "events/season_pass/ui/season_pass_screens.h"
+#include "support/engine/canvas_test.h"
 #include "support/engine/engine_test.h"
+#include "support/services/services_test.h"
+#include "ui/ui_manager.h"
 
 namespace Pourwell::SeasonPass
 {
@@ -57,6 +63,25 @@ TEST(SeasonPassLobbyRoutingTest, CountsTheRewardsToClaimAndShortensBigCounts)
     EXPECT_TRUE(SeasonPassLobbyRouting::IsSeasonEnded(pass));
     pass.IsUnlocked = false;
     EXPECT_FALSE(SeasonPassLobbyRouting::ShouldShowNotice(pass));
+}
+
+class SeasonPassPanelScreenTest : public ServicesTest
+{
+};
+
+TEST_F(SeasonPassPanelScreenTest, CoversTheScreenWhateverItsShape)
+{
+    RegisterSeasonPassScreens();
+    for (const Vec2Int shape : OtherScreenShapes)
+    {
+        Screen::SetSize(shape.x, shape.y);
+        const Ref<SeasonPassPanel> panel = GameServices::UI().OpenPopup<SeasonPassPanel>();
+        ASSERT_TRUE(panel);
+        RunFor(1.0);
+        EXPECT_TRUE(CoversTheScreen(*panel->Object().Find<UiRect>("Popup")));
+        panel->CloseImmediate();
+        Step();
+    }
 }
 
 class SeasonPassRewardIconsTest : public EngineTest
