@@ -135,6 +135,13 @@ TrailDraws TrailDrawsOf(CellPos seed)
     return {Hash(seed, TimingHash), Hash(seed, SideHash), Hash(seed, SizeHash)};
 }
 
+CellPos TrailSeedOf(CellPos pelletSeed, int grain)
+{
+    // From a pellet's seed to those of its trailing grains.
+    constexpr CellPos Step{53, 29};
+    return pelletSeed + Step * grain;
+}
+
 PelletQuad Waiting(const PelletPath& path, float delayRemaining, float time)
 {
     const float strength = Clamp01(1.0f - delayRemaining / TrembleSeconds);
@@ -190,8 +197,12 @@ std::optional<PelletQuad> ScatterDecoration(const PelletPath& path, Vec2 intake)
 
 namespace Pourwell::View
 {
-TrailDraws TrailDrawCache::Draw(Core::CellPos seed)
+TrailShapeCache::Shapes TrailShapeCache::Draw(Core::CellPos pelletSeed)
 {
-    return PelletFlight::TrailDrawsOf(seed);
+    Shapes shapes;
+    for (int grain = 1; grain <= GrainsPerPellet; ++grain)
+        shapes[static_cast<size_t>(grain - 1)] =
+            PelletFlight::ShapeOf(PelletFlight::TrailDrawsOf(PelletFlight::TrailSeedOf(pelletSeed, grain)));
+    return shapes;
 }
 } // namespace Pourwell::View

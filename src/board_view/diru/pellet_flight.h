@@ -2,6 +2,7 @@
 
 #include "levels/model/cell_pos.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -42,17 +43,31 @@ struct TrailDraws
     float size = 0.0f;
 };
 
-/// The draws of the seeds seen lately, so that a grain in flight makes them once rather than in every frame.
-class TrailDrawCache
+/// What a trailing grain's draws come to: the share of the flight by which it lags, the side to which it strays (-1
+/// to 1) and its scale.
+struct TrailShape
+{
+    float lag = 0.0f;
+    float side = 0.0f;
+    float scale = 0.0f;
+};
+
+/// The shapes of the trailing grains of the pellets seen lately, by the pellet's seed, so that a grain in flight draws
+/// them once rather than in every frame.
+class TrailShapeCache
 {
 public:
-    TrailDraws Of(Core::CellPos seed)
+    static constexpr int GrainsPerPellet = 2;
+    using Shapes = std::array<TrailShape, GrainsPerPellet>;
+
+    const Shapes& Of(Core::CellPos pelletSeed)
     {
-        const uint32_t mixed = static_cast<uint32_t>(seed.x) * 73856093u ^ static_cast<uint32_t>(seed.y) * 19349663u;
+        const uint32_t mixed =
+            static_cast<uint32_t>(pelletSeed.x) * 73856093u ^ static_cast<uint32_t>(pelletSeed.y) * 19349663u;
         Entry& entry = _entries[mixed % Slots];
-        if (!entry.isSet || entry.seed != seed)
-            entry = {seed, true, Draw(seed)};
-        return entry.draws;
+        if (!entry.isSet || entry.seed != pelletSeed)
+            entry = {pelletSeed, true, Draw(pelletSeed)};
+        return entry.shapes;
     }
 
 private:
@@ -60,13 +75,13 @@ private:
     {
         Core::CellPos seed;
         bool isSet = false;
-        TrailDraws draws;
+        Shapes shapes;
     };
 
-    /// Some times the trailing grains of a busy board.
-    static constexpr size_t Slots = 16384;
+    /// Some times the pellets of a busy board.
+    static constexpr size_t Slots = 8192;
 
-    static TrailDraws Draw(Core::CellPos seed);
+    static Shapes Draw(Core::CellPos pelletSeed);
 
     std::vector<Entry> _entries = std::vector<Entry>(Slots);
 };
@@ -95,6 +110,8 @@ std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing fac
 /// The same, with the draws of the path's seed made before.
 std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing facing, const TrailDraws& draws);
 TrailDraws TrailDrawsOf(Core::CellPos seed);
+/// The seed of a pellet's trailing grain, counted from 1.
+Core::CellPos TrailSeedOf(Core::CellPos pelletSeed, int grain);
 /// It trembles more as its delay runs out. Time is the game's.
 PelletQuad Waiting(const PelletPath& path, float delayRemaining, float time);
 PelletQuad Focused(const PelletPath& path, int curveSign);
@@ -144,25 +161,50 @@ inline PelletQuad Normal(const PelletPath& path, Core::FrameFacing facing)
     return {NormalPosition(path, path.progress, facing), NormalSize * path.grainSize};
 }
 
+/// How far the trailing grains of a grain at that progress have faded, from 1 (not at all) to 0 (gone).
+inline float TrailFadeOf(float progress)
+{
+    return 1.0f - InverseLerp(TrailFadeFrom, 1.0f, progress);
+}
+
 /// Nothing when no trailing grain of the path shows, whatever its seed.
 inline std::optional<TrailBasis> TrailBasisOf(const PelletPath& path)
 {
-    const float fade = 1.0f - InverseLerp(TrailFadeFrom, 1.0f, path.progress);
+    const float fade = TrailFadeOf(path.progress);
     if (IsTooShort(path.start, path.target) || fade <= 0.0f)
         return {};
     return TrailBasis{Sideways(path.start, path.target), fade};
+}
+
+inline TrailShape ShapeOf(const TrailDraws& draws)
+{
+    return {TrailLag * draws.lag, Signed(draws.side), Lerp(TrailMinScale, 1.0f, draws.size)};
+}
+
+/// The progress of a trailing grain of that shape, which has set off when it is above 0.
+inline float TrailProgress(const PelletPath& path, const TrailShape& shape)
+{
+    return path.progress - shape.lag;
+}
+
+/// A trailing grain of a path with that basis, at its progress, which is above 0.
+inline PelletQuad TrailingAt(const PelletPath& path, Core::FrameFacing facing, const TrailShape& shape,
+                             const TrailBasis& basis, float lagged)
+{
+    const float side = shape.side * std::sin(Pi * lagged) * TrailSpread * path.grainSize;
+    return {NormalPosition(path, lagged, facing) + basis.sideways * side,
+            shape.scale * NormalSize * path.grainSize * basis.fade};
 }
 
 /// A trailing grain of a path with that basis. The draws stand for those of the path's seed, which is not read.
 inline std::optional<PelletQuad> Trailing(const PelletPath& path, Core::FrameFacing facing, const TrailDraws& draws,
                                           const TrailBasis& basis)
 {
-    const float lagged = path.progress - TrailLag * draws.lag;
+    const TrailShape shape = ShapeOf(draws);
+    const float lagged = TrailProgress(path, shape);
     if (lagged <= 0.0f)
         return {};
-    const float side = Signed(draws.side) * std::sin(Pi * lagged) * TrailSpread * path.grainSize;
-    return PelletQuad{NormalPosition(path, lagged, facing) + basis.sideways * side,
-                      Lerp(TrailMinScale, 1.0f, draws.size) * NormalSize * path.grainSize * basis.fade};
+    return TrailingAt(path, facing, shape, basis, lagged);
 }
 } // namespace PelletFlight
 } // namespace Pourwell::View

@@ -9,12 +9,11 @@ using Core::PelletReservation;
 
 namespace
 {
-constexpr int MaxTrailingGrains = 2;
+constexpr int MaxTrailingGrains = TrailShapeCache::GrainsPerPellet;
 constexpr int TrailingGrainBudget = 3000;
 constexpr int GatherDecorations = 3;
 constexpr int ScatterDecorations = 2;
 // From a pellet's seed to those of its extra grains.
-constexpr CellPos TrailSeedStep{53, 29};
 constexpr CellPos GatherSeedStep{31, 17};
 
 bool IsFocused(const Pellet& pellet, const PelletClock& clock)
@@ -32,12 +31,19 @@ PelletPath Reseeded(PelletPath path, CellPos offset)
     path.seed += offset;
     return path;
 }
+
+/// The path again, with the seed of its k-th trailing grain.
+PelletPath AsTrailingGrain(PelletPath path, int grain)
+{
+    path.seed = PelletFlight::TrailSeedOf(path.seed, grain);
+    return path;
+}
 } // namespace
 
-PelletMeshBuilder::PelletMeshBuilder(Mesh& mesh, const Affine& worldToLocal, PathLookup pathOf,
-                                     std::optional<Vec2> intake, float time, TrailDrawCache* trailDraws)
-    : _mesh(mesh), _worldToLocal(worldToLocal), _pathOf(std::move(pathOf)), _intake(intake), _time(time),
-      _trailDraws(trailDraws)
+PelletMeshBuilder::PelletMeshBuilder(Mesh& mesh, const Affine& worldToLocal, PathLookup pathsOf,
+                                     std::optional<Vec2> intake, float time, TrailShapeCache* trailShapes)
+    : _mesh(mesh), _worldToLocal(worldToLocal), _pathsOf(std::move(pathsOf)), _intake(intake), _time(time),
+      _trailShapes(trailShapes)
 {
 }
 
@@ -66,11 +72,26 @@ void PelletMeshBuilder::Build(std::span<const Pellet> pellets, std::span<const C
     PelletQuadWriter quads(_mesh, _worldToLocal,
                            static_cast<size_t>(drawnPellets + normal * trailingGrains + decorationRoom));
     int focusedSoFar = 0;
-    Core::VisitPellets(pellets, clocks, [&](size_t, const Pellet& pellet, const PelletClock& clock) {
-        if (IsFocused(pellet, clock) && focusedSoFar++ % stride != 0)
-            return;
-        AddPellet(pellet, clock, pellet.IsClaimed() ? 0 : trailingGrains, quads);
-    });
+    size_t first = 0;
+    for (const Core::PelletClockRun& run : clocks)
+    {
+        const size_t end = std::min(pellets.size(), first + static_cast<size_t>(run.Count));
+        const std::span<const Pellet> ofRun = pellets.subspan(first, end - first);
+        for (size_t index = 0; index < ofRun.size();)
+        {
+            if (!ofRun[index].IsClaimed())
+            {
+                index += AddOrdinaryPellets(ofRun.subspan(index), run.Clock, trailingGrains, quads);
+                continue;
+            }
+            const Pellet& pellet = ofRun[index++];
+            if (IsFocused(pellet, run.Clock) && focusedSoFar++ % stride != 0)
+                continue;
+            AddClaimedPellet(pellet, run.Clock, quads);
+        }
+        first = end;
+    }
+    _batch.WriteTo(quads);
 
     int drawn = drawnPellets;
     if (_intake)
@@ -100,34 +121,64 @@ PelletQuad PelletMeshBuilder::Place(const Pellet& pellet, const PelletClock& clo
     return PelletFlight::Focused(path, pellet.MagnetCurveSign);
 }
 
-void PelletMeshBuilder::AddPellet(const Pellet& pellet, const PelletClock& clock, int trailingGrains,
-                                  PelletQuadWriter& quads)
+void PelletMeshBuilder::AddClaimedPellet(const Pellet& pellet, const PelletClock& clock, PelletQuadWriter& quads)
 {
-    const PelletPath path = _pathOf(pellet, clock);
-    const Color32 color = _shades.Of(pellet.Color, pellet.Shade);
-    const PelletQuad quad = Place(pellet, clock, path);
-    quads.Add(quad.position, quad.size, color);
-    if (trailingGrains > 0)
-        AddTrailingGrains(path, pellet.Facing, trailingGrains, color, quads);
+    if (!_batch.HasRoomFor(1))
+        _batch.WriteTo(quads);
+    const PelletPath path = PathOf(pellet, clock);
+    _batch.Add(Place(pellet, clock, path), _shades.Of(pellet.Color, pellet.Shade));
 }
 
-void PelletMeshBuilder::AddTrailingGrains(const PelletPath& path, Core::FrameFacing facing, int count, Color32 color,
-                                          PelletQuadWriter& quads)
+size_t PelletMeshBuilder::AddOrdinaryPellets(std::span<const Pellet> pellets, const PelletClock& clock,
+                                             int trailingGrains, PelletQuadWriter& quads)
 {
-    const std::optional<TrailBasis> basis = PelletFlight::TrailBasisOf(path);
-    if (!basis)
-        return;
-    for (int index = 1; index <= count; ++index)
+    size_t count = 0;
+    while (count < std::min(pellets.size(), _paths.size()) && !pellets[count].IsClaimed())
+        ++count;
+    const std::span<const Pellet> ordinary = pellets.first(count);
+    const std::span<PelletPath> paths = std::span(_paths).first(count);
+    _pathsOf(ordinary, clock, paths);
+    // They share their clock, and so how far their trailing grains have faded.
+    const float fade = PelletFlight::TrailFadeOf(Clamp01(clock.Progress));
+    const int trailing = fade > 0.0f ? trailingGrains : 0;
+    for (size_t index = 0; index < count; ++index)
     {
-        const TrailDraws draws = TrailDrawsOf(path.seed + TrailSeedStep * index);
-        AddQuad(PelletFlight::Trailing(path, facing, draws, *basis), color, quads);
+        if (!_batch.HasRoomFor(1 + trailing))
+            _batch.WriteTo(quads);
+        const Pellet& pellet = ordinary[index];
+        const PelletPath& path = paths[index];
+        const Color32 color = _shades.Of(pellet.Color, pellet.Shade);
+        _batch.Add(PelletFlight::Normal(path, pellet.Facing), color);
+        if (trailing > 0 && !PelletFlight::IsTooShort(path.start, path.target))
+            AddTrailingGrains(path, pellet.Facing, {PelletFlight::Sideways(path.start, path.target), fade}, trailing,
+                              color);
     }
+    return count;
+}
+
+void PelletMeshBuilder::AddTrailingGrains(const PelletPath& path, Core::FrameFacing facing, const TrailBasis& basis,
+                                          int count, Color32 color)
+{
+    const TrailShapes& shapes = TrailShapesOf(path.seed);
+    for (const TrailShape& shape : std::span(shapes).first(static_cast<size_t>(count)))
+    {
+        const float lagged = PelletFlight::TrailProgress(path, shape);
+        if (lagged > 0.0f)
+            _batch.Add(PelletFlight::TrailingAt(path, facing, shape, basis, lagged), color);
+    }
+}
+
+PelletPath PelletMeshBuilder::PathOf(const Pellet& pellet, const PelletClock& clock)
+{
+    PelletPath path;
+    _pathsOf(std::span(&pellet, 1), clock, std::span(&path, 1));
+    return path;
 }
 
 int PelletMeshBuilder::AddVacuumDecorations(const Pellet& pellet, const PelletClock& clock, int room,
                                             PelletQuadWriter& quads)
 {
-    const PelletPath path = _pathOf(pellet, clock);
+    const PelletPath path = PathOf(pellet, clock);
     const VacuumBeat beat = PelletFlight::VacuumPhase(path.progress).beat;
     const Color32 color = _shades.Of(pellet.Color, pellet.Shade);
     int added = 0;
@@ -140,15 +191,19 @@ int PelletMeshBuilder::AddVacuumDecorations(const Pellet& pellet, const PelletCl
     else if (beat == VacuumBeat::Scatter)
     {
         for (int index = 1; index <= ScatterDecorations && added < room; ++index)
-            added +=
-                AddQuad(PelletFlight::ScatterDecoration(Reseeded(path, TrailSeedStep * index), *_intake), color, quads);
+            added += AddQuad(PelletFlight::ScatterDecoration(AsTrailingGrain(path, index), *_intake), color, quads);
     }
     return added;
 }
 
-TrailDraws PelletMeshBuilder::TrailDrawsOf(CellPos seed) const
+const PelletMeshBuilder::TrailShapes& PelletMeshBuilder::TrailShapesOf(CellPos pelletSeed)
 {
-    return _trailDraws ? _trailDraws->Of(seed) : PelletFlight::TrailDrawsOf(seed);
+    if (_trailShapes)
+        return _trailShapes->Of(pelletSeed);
+    for (int grain = 1; grain <= TrailShapeCache::GrainsPerPellet; ++grain)
+        _drawnShapes[static_cast<size_t>(grain - 1)] =
+            PelletFlight::ShapeOf(PelletFlight::TrailDrawsOf(PelletFlight::TrailSeedOf(pelletSeed, grain)));
+    return _drawnShapes;
 }
 
 bool PelletMeshBuilder::AddQuad(const std::optional<PelletQuad>& quad, Color32 color, PelletQuadWriter& quads)

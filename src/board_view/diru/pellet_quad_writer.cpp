@@ -13,6 +13,20 @@ void PelletQuadWriter::ThrowFull()
     throw InvalidOperationError("more squares of grains than the writer has room for");
 }
 
+void PelletQuadWriter::AddAll(std::span<const Vec2> worldPositions, std::span<const float> sizes,
+                              std::span<const Color32> colors)
+{
+    const size_t count = worldPositions.size();
+    if (_capacity - _count < count)
+        ThrowFull();
+    // Kept apart from the mesh, so that writing the corners cannot change them.
+    const Affine worldToLocal = _worldToLocal;
+    Vertex* corners = _mesh.vertices.data() + _count * VerticesPerQuad;
+    for (size_t index = 0; index < count; ++index, corners += VerticesPerQuad)
+        WriteSquare(worldToLocal, worldPositions[index], sizes[index], colors[index], corners);
+    _count += count;
+}
+
 void PelletQuadWriter::Finish()
 {
     _mesh.vertices.resize(_count * VerticesPerQuad);

@@ -55,12 +55,14 @@ void PelletView::OnLateUpdate()
     // No container has a negative id.
     _lookups.lastContainerId = -1;
     _lookups.lastEntry = nullptr;
-    const auto pathOf = [this](const Core::Pellet& pellet, const Core::PelletClock& clock) {
-        return PathOf(pellet, clock);
+    const auto pathsOf = [this](std::span<const Core::Pellet> ofRun, const Core::PelletClock& clock,
+                                std::span<PelletPath> paths) {
+        for (size_t index = 0; index < ofRun.size(); ++index)
+            paths[index] = PathOf(ofRun[index], clock);
     };
     const Core::PelletSystem& pellets = _session->Pellets();
-    PelletMeshBuilder(_meshRenderer->GetMesh(), Object().WorldMatrix().Inverse(), pathOf, _vacuumWorldPosition,
-                      Time::Now(), &_trailDraws)
+    PelletMeshBuilder(_meshRenderer->GetMesh(), Object().WorldMatrix().Inverse(), pathsOf, _vacuumWorldPosition,
+                      Time::Now(), &_trailShapes)
         .Build(pellets.Pellets(), pellets.ClockRuns());
 }
 

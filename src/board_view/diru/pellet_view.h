@@ -66,6 +66,6 @@ private:
     std::optional<Vec2> _vacuumWorldPosition;
     IntakeSource _vacuumIntakeSource;
     Lookups _lookups;
-    TrailDrawCache _trailDraws;
+    TrailShapeCache _trailShapes;
 };
 } // namespace Pourwell::View

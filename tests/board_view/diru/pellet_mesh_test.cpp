@@ -1,5 +1,7 @@
 #include "board_view/diru/pellet_mesh_builder.h"
 
+#include "board_view/diru/diru_palette.h"
+
 #include <gtest/gtest.h>
 
 namespace Pourwell::View
@@ -31,8 +33,9 @@ FlyingPellet Flying(PelletReservation reservation, float progress)
 
 std::vector<Rect> Draw(const FlyingPellet& flying, size_t copies = 1, std::optional<Vec2> intake = {})
 {
-    const auto pathOf = [](const Pellet& of, const PelletClock& clock) {
-        return PelletPath{Start, Target, clock.Progress, GrainSize, of.Start};
+    const auto pathOf = [](std::span<const Pellet> pellets, const PelletClock& clock, std::span<PelletPath> paths) {
+        for (size_t index = 0; index < pellets.size(); ++index)
+            paths[index] = PelletPath{Start, Target, clock.Progress, GrainSize, pellets[index].Start};
     };
     Mesh mesh;
     PelletMeshBuilder(mesh, {}, pathOf, intake, 0.0f)
@@ -94,8 +97,9 @@ TEST(PelletMeshTest, CrowdsStayWithinTheirBudgets)
 // One mesh drawn frame after frame, its crowd growing and shrinking, holds what a new mesh would hold in each frame.
 TEST(PelletMeshTest, AMeshKeptFromFrameToFrameHoldsWhatANewOneWould)
 {
-    const auto pathOf = [](const Pellet& of, const PelletClock& clock) {
-        return PelletPath{Start, Target, clock.Progress, GrainSize, of.Start};
+    const auto pathOf = [](std::span<const Pellet> pellets, const PelletClock& clock, std::span<PelletPath> paths) {
+        for (size_t index = 0; index < pellets.size(); ++index)
+            paths[index] = PelletPath{Start, Target, clock.Progress, GrainSize, pellets[index].Start};
     };
     const auto build = [&](Mesh& mesh, size_t count, float progress) {
         FlyingPellet flying = Flying(PelletReservation::None, progress);
@@ -129,19 +133,120 @@ TEST(PelletMeshTest, AMeshKeptFromFrameToFrameHoldsWhatANewOneWould)
     }
 }
 
-// More seeds than the cache has room for, each seen twice: what it gives back is always what the seed draws.
-TEST(PelletMeshTest, TheCacheOfTrailDrawsGivesWhatEachSeedDraws)
+/// A path of its own for each grain: from its cell, to a place of its side and lane; none at all for lane 7.
+PelletPath PathOfGrain(const Pellet& pellet, const PelletClock& clock)
 {
-    TrailDrawCache cache;
+    const Vec2 start{static_cast<float>(pellet.Start.x) * 0.1f, static_cast<float>(pellet.Start.y) * 0.1f};
+    const Vec2 target = pellet.Lane == 7 ? start
+                                         : Vec2{2.0f + static_cast<float>(pellet.Lane),
+                                                pellet.Facing == FrameFacing::Down ? 0.0f : 5.0f};
+    return {start, target, Clamp01(clock.Progress), GrainSize, pellet.Start};
+}
+
+/// Six launches of some hundreds of grains each, from every side, at several places of their way, with claimed grains
+/// among them: more grains than a block of paths holds, and more squares than a block of squares.
+std::pair<std::vector<Pellet>, std::vector<PelletClockRun>> Crowd()
+{
+    constexpr std::array Facings{FrameFacing::Down, FrameFacing::Up, FrameFacing::Left, FrameFacing::Right};
+    constexpr std::array Progresses{0.05f, 0.2f, 0.45f, 0.7f, 0.85f, 1.0f};
+    std::vector<Pellet> pellets;
+    std::vector<PelletClockRun> runs;
+    for (int launch = 0; launch < CountOf(Progresses); ++launch)
+    {
+        const int count = 150 + launch * 40;
+        for (int index = 0; index < count; ++index)
+        {
+            Pellet pellet;
+            pellet.Color = launch % 2 == 0 ? ColorType::Red : ColorType::Blue;
+            pellet.Shade = static_cast<int8_t>(index % 5 - 2);
+            pellet.Start = {index - 40, launch * 7 - 10};
+            pellet.Facing = Facings[static_cast<size_t>(index + launch) % Facings.size()];
+            pellet.Lane = static_cast<int16_t>(index % 11 == 3 ? 7 : index % 3);
+            if (index % 37 == 5)
+            {
+                pellet.Reservation = PelletReservation::Magnet;
+                pellet.MagnetCurveSign = 1;
+                pellet.Tossed = index % 2 == 0;
+            }
+            pellets.push_back(pellet);
+        }
+        runs.push_back({PelletClock{.Progress = Progresses[static_cast<size_t>(launch)]}, count});
+    }
+    return {pellets, runs};
+}
+
+// Each grain, with its trailing grains, is drawn where it would be drawn alone, and in the order of the crowd.
+TEST(PelletMeshTest, ACrowdIsDrawnAsEachOfItsGrainsAlone)
+{
+    const auto [pellets, runs] = Crowd();
+    const Affine worldToLocal = Affine::From({1.0f, -2.0f}, 0.0f, {2.0f, 2.0f});
+    Mesh drawn;
+    PelletMeshBuilder(
+        drawn, worldToLocal,
+        [](std::span<const Pellet> of, const PelletClock& clock, std::span<PelletPath> paths) {
+            for (size_t index = 0; index < of.size(); ++index)
+                paths[index] = PathOfGrain(of[index], clock);
+        },
+        {}, 0.0f)
+        .Build(pellets, runs);
+
+    const int normal =
+        static_cast<int>(std::ranges::count_if(pellets, [](const Pellet& each) { return !each.IsClaimed(); }));
+    const int trailing = PelletMeshBuilder::NormalDecorativeCount(normal);
+    ASSERT_EQ(trailing, 2);
+    Mesh expected;
+    PelletQuadWriter quads(expected, worldToLocal, pellets.size() * 3);
+    VisitPellets(pellets, runs, [&](size_t, const Pellet& pellet, const PelletClock& clock) {
+        const PelletPath path = PathOfGrain(pellet, clock);
+        const Color32 color = DiruPalette::Resolve(pellet.Color, pellet.Shade);
+        if (pellet.IsClaimed())
+        {
+            const PelletQuad quad = pellet.Tossed ? PelletFlight::Tossed(path) : PelletFlight::Focused(path, 1);
+            quads.Add(quad.position, quad.size, color);
+            return;
+        }
+        const PelletQuad quad = PelletFlight::Normal(path, pellet.Facing);
+        quads.Add(quad.position, quad.size, color);
+        for (int grain = 1; grain <= trailing; ++grain)
+        {
+            PelletPath ofGrain = path;
+            ofGrain.seed = PelletFlight::TrailSeedOf(path.seed, grain);
+            if (const std::optional<PelletQuad> trail = PelletFlight::Trailing(ofGrain, pellet.Facing))
+                quads.Add(trail->position, trail->size, color);
+        }
+    });
+    quads.Finish();
+
+    ASSERT_GT(expected.vertices.size() / 4, 2000u);
+    ASSERT_EQ(drawn.vertices.size(), expected.vertices.size());
+    for (size_t index = 0; index < drawn.vertices.size(); ++index)
+    {
+        const Vertex& vertex = drawn.vertices[index];
+        const Vertex& wanted = expected.vertices[index];
+        ASSERT_EQ(std::tie(vertex.position.x, vertex.position.y, vertex.color),
+                  std::tie(wanted.position.x, wanted.position.y, wanted.color))
+            << "square " << index / 4;
+    }
+}
+
+// More seeds than the cache has room for, each seen twice: what it gives back is always what the seeds draw.
+TEST(PelletMeshTest, TheCacheOfTrailShapesGivesWhatEachSeedDraws)
+{
+    TrailShapeCache cache;
     for (int round = 0; round < 2; ++round)
     {
         for (int index = 0; index < 40000; ++index)
         {
             const CellPos seed{index % 300 - 50, index / 300};
-            const TrailDraws cached = cache.Of(seed);
-            const TrailDraws drawn = PelletFlight::TrailDrawsOf(seed);
-            ASSERT_EQ(std::tie(cached.lag, cached.side, cached.size), std::tie(drawn.lag, drawn.side, drawn.size))
-                << seed.x << ", " << seed.y;
+            const TrailShapeCache::Shapes cached = cache.Of(seed);
+            for (int grain = 1; grain <= TrailShapeCache::GrainsPerPellet; ++grain)
+            {
+                const TrailShape& shape = cached[static_cast<size_t>(grain - 1)];
+                const TrailShape drawn =
+                    PelletFlight::ShapeOf(PelletFlight::TrailDrawsOf(PelletFlight::TrailSeedOf(seed, grain)));
+                ASSERT_EQ(std::tie(shape.lag, shape.side, shape.scale), std::tie(drawn.lag, drawn.side, drawn.scale))
+                    << seed.x << ", " << seed.y << ", grain " << grain;
+            }
         }
     }
 }
