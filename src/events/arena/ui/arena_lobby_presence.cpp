@@ -95,6 +95,15 @@ void RefreshLobbyEntry()
         refresh();
 }
 
+/// The board as the lobby opens it: once its result is claimed, the lobby shows the season that follows.
+Ref<ArenaBoardPanel> OpenBoardFromLobby()
+{
+    const Ref<ArenaBoardPanel> panel = OpenArenaBoard();
+    if (panel)
+        panel->Completed.Add(&RefreshLobbyEntry);
+    return panel;
+}
+
 /// Answers a press of the lobby's play button while the Arena applies; false leaves it to the lobby.
 bool OnPlayPressed()
 {
@@ -107,7 +116,7 @@ bool OnPlayPressed()
     case ArenaPlayAction::HeartRefill:
         return false;
     case ArenaPlayAction::ResultPanel:
-        OpenArenaBoard();
+        OpenBoardFromLobby();
         return true;
     case ArenaPlayAction::ComingSoon:
         Log::Info("[UI_LobbyScene] {0}", ArenaPresenter::Text::ComingSoon());
@@ -126,7 +135,7 @@ bool TryAutoOpenResult()
 {
     if (!ArenaLobbyRouting::ShouldAutoOpenResult(TryGetSnapshot()))
         return false;
-    return static_cast<bool>(OpenArenaBoard());
+    return static_cast<bool>(OpenBoardFromLobby());
 }
 
 void BuildIcon(UiRect& column)
@@ -134,7 +143,7 @@ void BuildIcon(UiRect& column)
     ArenaLobbyIcon::Build(column);
     // The lobby that builds the icon opens the result board by itself when the season ends while it is shown.
     ArenaLobbyIcon::OnPendingResultReached() = [] { Active().resultWaitsForIdle = true; };
-    ArenaLobbyIcon::OnOpenBoardRequested() = [] { OpenArenaBoard(); };
+    ArenaLobbyIcon::OnOpenBoardRequested() = [] { OpenBoardFromLobby(); };
 }
 
 bool SkipsLastStageNotice()
@@ -286,7 +295,7 @@ void ArenaLobbyIcon::OpenWaitingResult()
         return;
     Active().resultWaitsForIdle = false;
     if (ArenaLobbyRouting::ShouldAutoOpenResult(TryGetSnapshot()))
-        OpenArenaBoard();
+        OpenBoardFromLobby();
 }
 
 void ArenaLobbyIcon::Refresh()
