@@ -102,6 +102,20 @@ GameService::GameService(ServiceOptions options)
     AnnounceNewMail();
 }
 
+GameService::~GameService()
+{
+    try
+    {
+        const std::scoped_lock lock(_mutex);
+        for (const std::string& player : _sockets.OnlinePlayers())
+            Transact({}, [&](Call& call) { MarkAway(call, player); });
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("[LocalServer] The open sockets' players could not be marked away: {0}", error);
+    }
+}
+
 Reply GameService::Handle(const Request& request)
 {
     const std::scoped_lock lock(_mutex);

@@ -33,6 +33,11 @@ public:
     static constexpr int RetryAfterSeconds = 30;
 
     explicit GameService(ServiceOptions options);
+    /// The players whose sockets are still open when the server stops are away from then on: the server does not
+    /// outlive its sockets, so no close of theirs can reach it afterwards.
+    ~GameService();
+    GameService(const GameService&) = delete;
+    GameService& operator=(const GameService&) = delete;
 
     Reply Handle(const Request& request);
     /// Greets the socket and lists it, or closes it.

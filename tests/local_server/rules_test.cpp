@@ -39,6 +39,34 @@ TEST_F(RulesTest, ASecondDeviceWaitsForTheFirstAndThenEndsItsSession)
     EXPECT_EQ(Other("phone").Id(), phone.Id());
 }
 
+/// A socket that is open until the server lets it go.
+class HeldSocket : public PushChannel
+{
+public:
+    void Send(std::string) override {}
+    void Close(int) override {}
+};
+
+TEST_F(RulesTest, AServerThatStopsWithASocketOpenLetsTheNextDeviceIn)
+{
+    const ServiceOptions options{.database = DataFolder() / "stopping.db",
+                                 .gameId = Server::ServerConfig::Load()->gameId};
+    std::string phoneId;
+    {
+        GameService stopping(options);
+        const OtherPlayer phone(stopping, "phone", "social");
+        phoneId = phone.Id();
+        stopping.OpenSocket(
+            {.method = "GET",
+             .target = "/v1/games/" + options.gameId + "/ws?token=" + phone.LoginAnswer()["token"].AsString()},
+            std::make_shared<HeldSocket>());
+        EXPECT_EQ(OtherPlayer(stopping, "tablet", "social").LoginAnswer()["error"]["code"].StringOr(),
+                  "SESSION_ACTIVE");
+    }
+    GameService next(options);
+    EXPECT_EQ(OtherPlayer(next, "tablet", "social").LoginAnswer()["userId"].StringOr(), phoneId);
+}
+
 TEST_F(RulesTest, ATicketIsGoodOnceForItsDeviceAndForAWhile)
 {
     const OtherPlayer social(Service(), "phone", "social");
