@@ -63,6 +63,8 @@ void FreeCashStateView::Unsubscribe()
 
 void FreeCashStateView::Refresh()
 {
+    if (!HasParts())
+        return;
     try
     {
         Render(PlayerData::IsInitialized() ? &FreeCashRuntime::Service() : nullptr);
@@ -91,7 +93,7 @@ FreeCashBanner& FreeCashBanner::Create(UiRect& parent, FreeCashBannerPlacement p
     banner._button = Kit::MakeButton(face);
     banner._button->AddEvent([trigger = banner.Trigger()] { FreeCashEntry::OpenDirect(trigger); });
     banner.Refresh();
-    // It was enabled before it had its parts.
+    // It was enabled before it had its parts, so that its enabling did not start the rise.
     if (placement == FreeCashBannerPlacement::Settings && banner.IsActiveAndEnabled() &&
         content.Object().IsActiveSelf())
         banner.PlayFlyIn();

@@ -20,6 +20,8 @@ protected:
     /// The service is null while the player's record is not open.
     virtual void Render(FreeCashService* service) = 0;
     virtual std::string_view ViewName() const = 0;
+    /// A view is enabled as soon as it is added under a shown parent, before its maker has given it its parts.
+    virtual bool HasParts() const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -52,6 +54,7 @@ public:
 protected:
     void Render(FreeCashService* service) override;
     std::string_view ViewName() const override { return "FreeCashBanner"; }
+    bool HasParts() const override { return static_cast<bool>(_content); }
     void OnEnable() override;
     void OnDisable() override;
 
@@ -85,6 +88,7 @@ public:
 protected:
     void Render(FreeCashService* service) override;
     std::string_view ViewName() const override { return "FreeCashEntryIcon"; }
+    bool HasParts() const override { return static_cast<bool>(_content); }
 
 private:
     IconPlacement _placement = IconPlacement::Fail;
@@ -105,6 +109,7 @@ public:
 protected:
     void Render(FreeCashService* service) override;
     std::string_view ViewName() const override { return "FreeCashGoldTag"; }
+    bool HasParts() const override { return static_cast<bool>(_content); }
 
 private:
     Ref<UiRect> _content;

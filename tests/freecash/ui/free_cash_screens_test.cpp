@@ -119,5 +119,25 @@ TEST_F(FreeCashScreensTest, ABannerShownBeforeAPurchaseOffersWhatTheLinkWouldPay
     EXPECT_FALSE(host.Object().Child(1).IsActiveSelf()) << "the coin shop invites only those who have not paid";
     EXPECT_EQ(bannerText(1)->Text(), "");
 }
+
+TEST_F(FreeCashScreensTest, ViewsMadeUnderAShownParentShowWhatTheServiceSays)
+{
+    PlayerData::SetClearLevel(30);
+    Platform::Sdk<IFreeCashLinkClient>::Install(std::make_shared<WaitingRewardsApp>());
+    FreeCashRuntime::Start();
+    RunFor(1.0);
+    const int linkGold = FreeCashRuntime::Service().LinkReward().Gold;
+
+    UiRect& host = Canvas::Create("Settings").GetRect();
+    FreeCashBanner::Create(host, FreeCashBannerPlacement::Settings, {{}, {900, 170}});
+    FreeCashEntryIcon::Create(host, IconPlacement::Fail, {{}, {200, 200}});
+    FreeCashGoldTag::Create(host);
+    RunFor(0.5);
+    const auto textOf = [&](int child, std::string_view name) {
+        return host.Object().Child(child).FindDescendant(name)->Get<Label>()->Text();
+    };
+    EXPECT_EQ(textOf(0, "Text"), Format("Connect & get\n{0:N0} Coins", linkGold));
+    EXPECT_EQ(textOf(1, "Text"), Format("+{0:N0}", linkGold));
+}
 } // namespace
 } // namespace Pourwell::FreeCash
