@@ -221,10 +221,14 @@ void FreeCashEntryIcon::Render(FreeCashService* service)
 
 FreeCashGoldTag& FreeCashGoldTag::Create(UiRect& parent)
 {
-    constexpr Vec2 TagSize{250.0f, 74.0f};
+    constexpr Vec2 TagSize{236.0f, 60.0f};
+    // The tag rides above the anchor's point, clear of the title ribbons that the stage's popups raise under the
+    // counter.
+    constexpr float Lift = 20.0f;
+    constexpr float CashSize = 84.0f;
     UiRect& content = Kit::Node(parent, "FreeCashGoldTag", {{}, TagSize});
-    Label& label = Kit::Tag(content, "Gold", {}, {{16, 0}, {TagSize.x - 32, TagSize.y}}, Tone::Green);
-    Kit::Picture(content, "Cash", "freecash/cash", {{-20, 4}, {96, 96}, Anchor::Left});
+    Label& label = Kit::Tag(content, "Gold", {}, {{16, Lift}, {TagSize.x - 32, TagSize.y}}, Tone::Green);
+    Kit::Picture(content, "Cash", "freecash/cash", {{-16, Lift + 4}, {CashSize, CashSize}, Anchor::Left});
     content.Object().Add<SceneGoldPillAnchor>();
     auto& tag = parent.Object().Add<FreeCashGoldTag>();
     tag._content = content;
