@@ -2,6 +2,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/scenes.h"
+#include "localization/localize_provider.h"
 #include "support/services/services_test.h"
 #include "team/ui/team_emblem_catalog.h"
 #include "team/ui/team_form_state.h"
@@ -13,6 +14,9 @@
 #include "team/ui/team_view_kit.h"
 #include "team/ui/team_view_layout.h"
 #include "ui/widgets/ui_button.h"
+
+#include <array>
+#include <cfloat>
 
 namespace Pourwell::Team
 {
@@ -78,6 +82,32 @@ TEST_F(TeamTemplates, BubbleKeepsItsTemplatesXAndRisesByItsYAboveTheTab)
     EXPECT_EQ(rect.AnchorMin(), Vec2(0.5f, 0.5f));
     EXPECT_EQ(rect.AnchorMax(), Vec2(0.5f, 0.5f));
     EXPECT_EQ(rect.AnchoredPosition(), Vec2(0.0f, -800.0f + 330.0f));
+}
+
+TEST_F(TeamTemplates, BubbleBreaksItsInvitationIntoTwoEvenLinesInEachLanguage)
+{
+    UiRect& root = Canvas::Create("Overlay").GetRect();
+    TeamTutorialOverlay::RegisterBubbleTemplate();
+    LocalizeInitializer::Initialized();
+    for (const char* language : {"en", "ko", "ja"})
+    {
+        SCOPED_TRACE(language);
+        LocalizeProvider::ApplyLocale(language);
+        TeamTutorialOverlay::ShowBubble(root, {0.0f, -800.0f});
+        const Label& text = *root.Object().TryFind("Bubble/Back/Text")->Get<Label>();
+        const TextLayout& layout = text.LaidOut();
+        ASSERT_EQ(layout.LineCount(), 2);
+        EXPECT_FALSE(layout.Overflows());
+        std::array<float, 2> lefts{FLT_MAX, FLT_MAX};
+        std::array<float, 2> rights{};
+        for (const TextGlyph& glyph : layout.Glyphs())
+        {
+            lefts.at(glyph.line) = std::min(lefts.at(glyph.line), glyph.box.x);
+            rights.at(glyph.line) = std::max(rights.at(glyph.line), glyph.box.XMax());
+        }
+        EXPECT_GT(rights[1] - lefts[1], (rights[0] - lefts[0]) * 0.6f) << "the last line holds more than a word";
+    }
+    LocalizeProvider::ApplyLocale("en");
 }
 
 TEST_F(TeamTemplates, GoldFloatsFromACopyOfTheHiddenTemplateAndIsGone)
