@@ -269,26 +269,14 @@ private:
     }
 
     /// The grains above a cell that the window does not cover, as a source set: from the window where it reaches, and
-    /// from the row's bits beyond it. The pulls decide from bits alone and never read a grain to do so.
-    unsigned GrainsAboveBeyondWindow(int column, int bit, uint64_t window) const
+    /// from the row's bits beyond it, the word's last column and the next word's first. The pulls decide from bits
+    /// alone and never read a grain to do so.
+    unsigned GrainsAboveBeyondWindow(int word, int bit, uint64_t window) const
     {
-        unsigned sources = 0;
-        for (int side = -1; side <= 1; ++side)
-        {
-            const int windowBit = bit + 1 + side;
-            uint64_t present = 0;
-            if (windowBit < WordBits)
-            {
-                present = window >> windowBit;
-            }
-            else if (const int from = column + side; from < _width)
-            {
-                const auto fromColumn = static_cast<unsigned>(from);
-                present = _filledAbove[fromColumn / WordBits] >> (fromColumn % WordBits);
-            }
-            sources |= static_cast<unsigned>(present & 1) << (side + 1);
-        }
-        return sources;
+        const uint64_t next = word + 1 < _words ? _filledAbove[std::min(word + 1, _words - 1)] & 1 : 0;
+        const uint64_t beyond = _filledAbove[word] >> (WordBits - 1) | next << 1;
+        // Shifted in two so that no shift reaches the word's width: beyond's first bit lands at window bit 64 - bit.
+        return static_cast<unsigned>((window >> bit | beyond << 1 << (WordBits - 1 - bit)) & AllSources);
     }
 
     unsigned SourcesOf(int x) const { return SourcesAbove(&_cells[x * _stride], _stride) & _routes[x * _stride]; }
@@ -339,10 +327,11 @@ private:
     /// Draws the cell's pair and returns the choice of its source.
     static unsigned DrawChoice(unsigned sources, uint32_t diagonalsFirstBelow, XorshiftStream& draws)
     {
-        const uint64_t pair = draws.DrawPair();
-        const bool rightFirst = Xorshift::AsBool(static_cast<uint32_t>(pair));
-        const bool diagonalsFirst = (pair >> (32 + FloatDrawShift)) < diagonalsFirstBelow;
-        return ChoiceIndex(sources, rightFirst, diagonalsFirst);
+        const uint32_t before = draws.State();
+        const uint32_t second = Xorshift::NextPair(before);
+        draws = XorshiftStream(second);
+        const bool diagonalsFirst = (second >> FloatDrawShift) < diagonalsFirstBelow;
+        return ChoiceIndex(sources, Xorshift::NextAsBool(before), diagonalsFirst);
     }
 
     /// The cells that a scan meets before the first of the given ones; all of them when there is none.
@@ -386,8 +375,8 @@ private:
             for (uint64_t cellsLeft = run; cellsLeft != 0;)
             {
                 const int bit = TakeNextBit<Rightward>(cellsLeft);
-                const uint32_t firstDraw = Xorshift::Next(random);
-                random = Xorshift::Next(firstDraw);
+                const bool rightFirst = Xorshift::NextAsBool(random);
+                random = Xorshift::NextPair(random);
                 const ptrdiff_t offset = bit * stride;
                 auto sources = static_cast<unsigned>(window >> bit) & AllSources;
                 if constexpr (Routed)
@@ -398,7 +387,7 @@ private:
                     continue;
                 }
                 const bool diagonalsFirst = uint64_t{random} < diagonalsFirstDrawsBelow;
-                const unsigned choice = ChoiceIndex(sources, Xorshift::AsBool(firstDraw), diagonalsFirst);
+                const unsigned choice = ChoiceIndex(sources, rightFirst, diagonalsFirst);
                 Grain* const cell = cells + offset;
                 Grain& source = cell[sourceSteps[choice]];
                 *cell = source;
@@ -459,14 +448,14 @@ private:
             const auto sources = static_cast<unsigned>(window >> bit) & AllSources;
             if (sources == 0) [[unlikely]]
             {
-                random = Xorshift::Next(Xorshift::Next(random));
+                random = Xorshift::NextPair(random);
                 stayed |= uint64_t{1} << bit;
                 continue;
             }
-            const uint32_t first = Xorshift::Next(random);
-            random = Xorshift::Next(first);
+            const bool rightFirst = Xorshift::NextAsBool(random);
+            random = Xorshift::NextPair(random);
             const bool diagonalsFirst = (random >> FloatDrawShift) < diagonalsFirstBelow;
-            const unsigned choice = ChoiceIndex(sources, Xorshift::AsBool(first), diagonalsFirst);
+            const unsigned choice = ChoiceIndex(sources, rightFirst, diagonalsFirst);
             Grain* const cell = cells + bit * stride;
             Grain& source = cell[sourceSteps[choice]];
             *cell = source;
@@ -488,7 +477,7 @@ private:
     {
         PassTo<Rightward>(bit, pulls);
         const int column = word * WordBits + bit;
-        const unsigned sources = GrainsAboveBeyondWindow(column, bit, pulls.window) & _routes[column * _stride];
+        const unsigned sources = GrainsAboveBeyondWindow(word, bit, pulls.window) & _routes[column * _stride];
         if (sources == 0)
         {
             pulls.draws.Skip(DrawsPerCell);

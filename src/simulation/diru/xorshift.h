@@ -34,6 +34,34 @@ constexpr float AsFloat(uint32_t state)
     return static_cast<float>(state >> 8) / 16777216.0f;
 }
 
+/// The generator is linear in the bits of its state, so the state two draws on is the XOR of what each byte of the
+/// state alone becomes: four lookups and three XORs, in place of six dependent shifts and XORs.
+inline constexpr int PairTableBytes = 4;
+inline constexpr auto PairTable = [] {
+    std::array<std::array<uint32_t, 256>, PairTableBytes> table{};
+    for (int byte = 0; byte < PairTableBytes; ++byte)
+    {
+        for (uint32_t value = 0; value < 256; ++value)
+            table[byte][value] = Next(Next(value << (8 * byte)));
+    }
+    return table;
+}();
+
+/// The state after two draws: the second draw itself.
+constexpr uint32_t NextPair(uint32_t state)
+{
+    return PairTable[0][state & 0xFF] ^ PairTable[1][state >> 8 & 0xFF] ^ PairTable[2][state >> 16 & 0xFF] ^
+           PairTable[3][state >> 24];
+}
+
+/// AsBool of the next draw, read from the state before it. The shifts left leave bit 0 as it is, and the shift right
+/// by 17 brings down bit 17, which the first shift made bit 17 XOR bit 4: so bit 0 of a draw is bits 0, 4 and 17 of
+/// the state before, XORed.
+constexpr bool NextAsBool(uint32_t state)
+{
+    return ((state ^ state >> 4 ^ state >> 17) & 1u) != 0;
+}
+
 } // namespace Xorshift
 
 /// Moves an xorshift state over many draws at once. The generator is linear in the bits of its state, so any fixed
@@ -100,13 +128,6 @@ public:
         Settle();
         _state = Xorshift::Next(_state);
         return _state;
-    }
-
-    /// Two draws in a row, the first in the low half.
-    uint64_t DrawPair()
-    {
-        const uint32_t first = Draw();
-        return first | uint64_t{Draw()} << 32;
     }
 
     /// The generator's state after every draw drawn or skipped so far.

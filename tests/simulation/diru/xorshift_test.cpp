@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 namespace Pourwell::Core
 {
 namespace
@@ -38,6 +40,22 @@ TEST(XorshiftJumper, AStreamSkipsAndDrawsLikeTheGenerator)
     jumped.Skip(1001);
     EXPECT_EQ(jumped.State(XorshiftJumper::Shared()), DrawOneByOne(0x12345679u, 1001));
     EXPECT_EQ(jumped.Draw(), DrawOneByOne(0x12345679u, 1002));
+}
+
+TEST(Xorshift, APairDrawnAtOnceIsTwoDrawsOneByOne)
+{
+    // Every bit on its own, since the pair is made of what each part of the state becomes, and states that mix them.
+    std::vector<uint32_t> states{0u, 0xFFFFFFFFu};
+    for (int bit = 0; bit < 32; ++bit)
+        states.push_back(uint32_t{1} << bit);
+    for (uint32_t count = 0, mixed = 0x9E3779B1u; count < 64; ++count)
+        states.push_back(mixed = Xorshift::Next(mixed));
+    for (const uint32_t state : states)
+    {
+        const uint32_t first = Xorshift::Next(state);
+        EXPECT_EQ(Xorshift::NextPair(state), Xorshift::Next(first)) << state;
+        EXPECT_EQ(Xorshift::NextAsBool(state), Xorshift::AsBool(first)) << state;
+    }
 }
 } // namespace
 } // namespace Pourwell::Core
