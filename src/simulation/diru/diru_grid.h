@@ -139,9 +139,6 @@ private:
     void CountRows();
     /// A cell may have become free.
     void Freed(int x, int y);
-    /// A cheap test that passes every row with a cell that can pull.
-    bool CanRowPull(int y) const;
-    void CountRowMoves(int y, int moves);
     /// The draws of a granular step in which nothing moves.
     uint32_t StillStepDraws() const;
     int StepGranular();

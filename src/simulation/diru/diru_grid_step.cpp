@@ -157,11 +157,45 @@ struct GranularChoices
 class DiruGrid::RowPull
 {
 public:
-    RowPull(DiruGrid& grid, int y)
-        : _cells(&grid._grains[grid.IndexOf(0, y)]), _routes(&grid._routes[grid.IndexOf(0, y)]),
-          _stride(grid.ColumnStride()), _open(grid._open.Row(y).data()), _filled(grid._filled.Row(y).data()),
-          _filledAbove(grid._filled.Row(y + 1).data()), _openAbove(grid._open.Row(y + 1).data()),
-          _words(static_cast<int>(grid._open.Row(y).size())), _width(grid.Width())
+    /// Where the rows' cells, bits and counts lie, read from the grid once a step rather than once a row: a grain's
+    /// store may alias any of the grid's own fields, so each row would read them again.
+    struct Rows
+    {
+        explicit Rows(DiruGrid& grid)
+            : cells(grid._grains.data() + grid.IndexOf(0, 0)), routes(grid._routes.data() + grid.IndexOf(0, 0)),
+              stride(grid.ColumnStride()), open(grid._open.Row(0).data()), filled(grid._filled.Row(0).data()),
+              words(static_cast<int>(grid._open.Row(0).size())), width(grid.Width()),
+              emptyInRow(grid._emptyInRow.data()), grainsInRow(grid._grainsInRow.data())
+        {
+        }
+
+        /// A cheap test that passes every row with a cell that can pull.
+        bool CanPull(int y) const { return emptyInRow[y] > 0 && grainsInRow[y + 1] > 0; }
+
+        void CountMoves(int y, int moves) const
+        {
+            emptyInRow[y] -= moves;
+            grainsInRow[y] += moves;
+            emptyInRow[y + 1] += moves;
+            grainsInRow[y + 1] -= moves;
+        }
+
+        Grain* cells;
+        const uint8_t* routes;
+        ptrdiff_t stride;
+        const uint64_t* open;
+        uint64_t* filled;
+        int words;
+        int width;
+        int* emptyInRow;
+        int* grainsInRow;
+    };
+
+    RowPull(const Rows& rows, int y)
+        : _cells(rows.cells + y), _routes(rows.routes + y), _stride(rows.stride),
+          _open(rows.open + static_cast<ptrdiff_t>(y) * rows.words),
+          _filled(rows.filled + static_cast<ptrdiff_t>(y) * rows.words), _filledAbove(_filled + rows.words),
+          _openAbove(_open + rows.words), _words(rows.words), _width(rows.width)
     {
     }
 
@@ -183,10 +217,7 @@ public:
     /// time, and then only the cells still empty are visited in the scan's order, for the grains that rest beside them.
     [[gnu::always_inline]] void PullSettled(int centre)
     {
-        bool grainsRest = false;
-        for (int word = 0; word < _words; ++word)
-            grainsRest = FallStraight(word) || grainsRest;
-        if (!grainsRest)
+        if (!FallStraight())
             return;
         for (int word = 0; word < _words; ++word)
             PullSettledWord<true>(word, ColumnsBelow(centre, word));
@@ -194,37 +225,50 @@ public:
             PullSettledWord<false>(word, ~ColumnsBelow(centre, word));
     }
 
-    void PullStraight()
-    {
-        for (int word = 0; word < _words; ++word)
-            FallStraight(word);
-    }
+    void PullStraight() { FallStraight(); }
 
     static constexpr int DrawsPerCell = 2;
 
 private:
-    /// Every grain above an empty cell of the word falls into it. Returns whether a grain that could move is left above
-    /// the word: one that rests on a grain or beside a closed cell, and may slide.
-    [[gnu::always_inline]] bool FallStraight(int word)
+    /// Every grain above an empty cell of the row falls into it. Returns whether a grain that could move is left above
+    /// the row: one that rests on a grain or beside a closed cell, and may slide.
+    ///
+    /// The row's fields are read once into locals: a grain's store may alias anything kept in memory, and would make
+    /// every word read them again.
+    [[gnu::always_inline]] bool FallStraight()
     {
-        const uint64_t movable = _filledAbove[word] & _openAbove[word];
-        const uint64_t falls = EmptyCells(word) & movable;
-        Grain* const cells = _cells + word * WordBits * _stride;
-        // Counted one by one: settling steps run on any processor, and one without a bit count makes it of a dozen
-        // instructions.
+        Grain* const cells = _cells;
+        const ptrdiff_t stride = _stride;
+        const uint64_t* const open = _open;
+        uint64_t* const filled = _filled;
+        uint64_t* const filledAbove = _filledAbove;
+        const uint64_t* const openAbove = _openAbove;
+        const int words = _words;
         int moves = 0;
-        POURWELL_KEEP_LOOP_WHOLE
-        for (uint64_t bits = falls; bits != 0; bits &= bits - 1)
+        bool grainsRest = false;
+        for (int word = 0; word < words; ++word)
         {
-            Grain* const cell = cells + std::countr_zero(bits) * _stride;
-            cell[0] = cell[1];
-            cell[1] = {};
-            ++moves;
+            const uint64_t movable = filledAbove[word] & openAbove[word];
+            const uint64_t falls = open[word] & ~filled[word] & movable;
+            grainsRest = grainsRest || movable != falls;
+            if (falls == 0)
+                continue;
+            filled[word] |= falls;
+            filledAbove[word] &= ~falls;
+            Grain* const wordCells = cells + word * WordBits * stride;
+            // Counted one by one: settling steps run on any processor, and one without a bit count makes it of a
+            // dozen instructions.
+            POURWELL_KEEP_LOOP_WHOLE
+            for (uint64_t bits = falls; bits != 0; bits &= bits - 1)
+            {
+                Grain* const cell = wordCells + std::countr_zero(bits) * stride;
+                cell[0] = cell[1];
+                cell[1] = {};
+                ++moves;
+            }
         }
-        _filled[word] |= falls;
-        _filledAbove[word] &= ~falls;
         _moves += moves;
-        return movable != falls;
+        return grainsRest;
     }
 
     /// The grains above a word's cells that may move, as a window whose bit b + 1 is column b of the word; it holds the
@@ -630,19 +674,6 @@ uint32_t DiruGrid::StillStepDraws() const
     return draws;
 }
 
-bool DiruGrid::CanRowPull(int y) const
-{
-    return _emptyInRow[y] > 0 && _grainsInRow[y + 1] > 0;
-}
-
-void DiruGrid::CountRowMoves(int y, int moves)
-{
-    _emptyInRow[y] -= moves;
-    _grainsInRow[y] += moves;
-    _emptyInRow[y + 1] += moves;
-    _grainsInRow[y + 1] -= moves;
-}
-
 #if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
 #define POURWELL_WIDE_STEP_INSTRUCTIONS 1
 #define POURWELL_WIDE_STEP_TARGET "arch=x86-64-v3"
@@ -714,15 +745,16 @@ template <bool Wide>
 {
     XorshiftStream random(_randomState);
     const GranularChoices choices(_sideStealChance, ColumnStride());
+    const RowPull::Rows rows(*this);
     int moves = 0;
     for (int y = 0; y + 1 < Height(); ++y)
     {
-        if (!CanRowPull(y))
+        if (!rows.CanPull(y))
         {
-            random.Skip(_columnOnlyFlow ? 1 : 1 + RowPull::DrawsPerCell * _emptyInRow[y]);
+            random.Skip(_columnOnlyFlow ? 1 : 1 + RowPull::DrawsPerCell * rows.emptyInRow[y]);
             continue;
         }
-        RowPull row(*this, y);
+        RowPull row(rows, y);
         if (_columnOnlyFlow)
         {
             random.Skip(1); // The row's scan direction, which a straight fall does not depend on.
@@ -732,7 +764,7 @@ template <bool Wide>
         {
             random = row.PullGranular<Wide>(random, choices);
         }
-        CountRowMoves(y, row.Moves());
+        rows.CountMoves(y, row.Moves());
         moves += row.Moves();
     }
     _randomState = random.State();
@@ -760,17 +792,21 @@ int DiruGrid::StepOrderedWide()
 
 [[gnu::always_inline]] inline int DiruGrid::StepOrderedRows()
 {
+    const RowPull::Rows rows(*this);
+    const int height = Height();
+    const int centre = Width() / 2;
+    const bool columnOnlyFlow = _columnOnlyFlow;
     int moves = 0;
-    for (int y = 0; y + 1 < Height(); ++y)
+    for (int y = 0; y + 1 < height; ++y)
     {
-        if (!CanRowPull(y))
+        if (!rows.CanPull(y))
             continue;
-        RowPull row(*this, y);
-        if (_columnOnlyFlow)
+        RowPull row(rows, y);
+        if (columnOnlyFlow)
             row.PullStraight();
         else
-            row.PullSettled(Width() / 2);
-        CountRowMoves(y, row.Moves());
+            row.PullSettled(centre);
+        rows.CountMoves(y, row.Moves());
         moves += row.Moves();
     }
     return moves;
