@@ -125,7 +125,8 @@ Clock::duration Median(std::vector<Clock::duration> durations)
     return *middle;
 }
 
-/// The vacuum of every red grain of the board, to the board's end. The dearest step is the one in which the vacuum
+/// The vacuum of every red grain of the board, to the board's end, from a board built as the game builds one on which
+/// the vacuum may be used. The dearest step is the one in which the vacuum
 /// starts, counted with the start, or the one in which its pellets land; each is also given apart, as the dearest of
 /// all runs and as the median of the runs, which a loaded machine's interruptions touch less.
 void VacuumOfAWholeColour(benchmark::State& state)
@@ -144,6 +145,8 @@ void VacuumOfAWholeColour(benchmark::State& state)
         state.PauseTiming();
         GiveBackFreePages();
         PlayedBoard board(LargeBoard(static_cast<int>(state.range(0))));
+        // As the game builds a board on which the vacuum may be used, behind the same curtain.
+        board.session.PrepareVacuumRoom();
         state.ResumeTiming();
         Clock::duration dearestLaterOfRun{};
         const long faultsBefore = PageFaults();

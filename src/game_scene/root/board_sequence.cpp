@@ -13,6 +13,7 @@
 #include "game_scene/board_build/board_builder.h"
 #include "game_scene/root/board_camera.h"
 #include "game_scene/root/board_scope.h"
+#include "game_scene/tutorials/item_tutorial.h"
 #include "game_scene/ui/running_stage.h"
 #include "ui/scenes/ui_diru_transition.h"
 
@@ -63,6 +64,7 @@ void BoardSequence::BeginNextBoard(bool carriesTime)
     _stage.Board = board;
     BuildBoardViews(board);
     _stage.BoardBuilt.RaiseGuarded(board);
+    PrepareVacuumRoom(board);
     _stage.Get<BoardCamera>().FitCamera();
     _stage.RefreshPlayState();
 
@@ -73,6 +75,14 @@ void BoardSequence::BeginNextBoard(bool carriesTime)
         _pregameAwaitsIntro = true;
     else
         BeginPregame(board);
+}
+
+void BoardSequence::PrepareVacuumRoom(BoardScope& board) const
+{
+    // While the board is still being built: the vacuum's start would otherwise ask the system for its pellets' memory,
+    // page by page, in the frame in which it starts. A vacuum that is not owned can be bought once it is unlocked.
+    if (!_stage.Get<ItemTutorial>().IsItemLocked(Core::DiruItemType::Vacuum))
+        board.Session.PrepareVacuumRoom();
 }
 
 void BoardSequence::BeginPregame(BoardScope& board)

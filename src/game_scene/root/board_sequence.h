@@ -37,6 +37,7 @@ private:
     void BeginDifficultyIntro();
     void OnDifficultyIntroEnded();
     void BeginNextBoard(bool carriesTime);
+    void PrepareVacuumRoom(BoardScope& board) const;
     void BeginPregame(BoardScope& board);
     void BeginStageEntry(const BoardScope& board);
     void OnStageEntrySettled();

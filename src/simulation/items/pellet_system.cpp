@@ -86,6 +86,15 @@ void PelletSystem::ReserveMore(int count)
     _pellets.reserve(wanted);
 }
 
+void PelletSystem::PrepareRoomFor(int count)
+{
+    const size_t size = _pellets.size();
+    ReserveMore(count);
+    // A page is the system's once it has been written.
+    _pellets.resize(_pellets.capacity());
+    _pellets.resize(size);
+}
+
 void PelletSystem::AddClockOfLast(const PelletClock& clock, int count)
 {
     try

@@ -39,6 +39,8 @@ public:
     std::span<Pellet> SpawnMany(int count, const Pellet& pellet, PelletTiming timing);
     /// Makes room for that many more pellets, so that a large launch copies the list once.
     void ReserveMore(int count);
+    /// The same, with the room's memory taken from the system now, so that a launch that fits in it takes none.
+    void PrepareRoomFor(int count);
     /// Arrivals of one step come in reverse launch order. What cannot be delivered is returned.
     void Step(float dt);
 

@@ -54,6 +54,17 @@ int VacuumSystem::CancelActive()
     return _pellets.CancelFocusedFillPellets();
 }
 
+void VacuumSystem::PrepareLaunchRoom()
+{
+    int largest = 0;
+    for (const std::shared_ptr<ContainerModel>& container : _containers.All())
+        largest = std::max(largest, _source.CountOfAll(container->CurrentColor()));
+    _pellets.PrepareRoomFor(largest);
+    // The cells of a collection, written once so that their pages are taken now.
+    _sourceSamples.resize(std::max(_sourceSamples.size(), static_cast<size_t>(largest)));
+    _sourceSamples.clear();
+}
+
 int VacuumSystem::DeficitOf(const ContainerModel& container) const
 {
     if (container.IsFull() || !container.CanReceiveDiru())

@@ -38,6 +38,9 @@ public:
     /// Returns the grains sent: 0 when refused.
     int TryStart(int containerId, float totalDurationSeconds);
     int CancelActive();
+    /// Takes now the memory that the largest start that the board allows would take: the grains of the containers'
+    /// most plentiful colour, with those in flight. Kept for the life of the system, unless a start needs more.
+    void PrepareLaunchRoom();
     /// The grains that the last start took from frames and pipes.
     int LastFrameLaunchCount() const { return _lastFrameLaunchCount; }
 

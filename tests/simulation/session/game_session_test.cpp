@@ -119,6 +119,23 @@ TEST(GameSession, ABoardThatRunsOutOfTimeDuringAVacuumCanStillBeCleared)
     EXPECT_TRUE(board.session.State().IsCleared());
 }
 
+// The room made before play holds the whole colour, with the grains already on their way: the vacuum's start moves
+// no pellet to new memory.
+TEST(GameSession, AVacuumStartsInTheRoomMadeForIt)
+{
+    PlayedBoard board(RedFrame().Pipe({"pipe", "art0", FrameFacing::Left, 7, 2, {Red}}).Block(Red, "O2", {0, 2}));
+    board.Attach(1, "art0");
+    board.Step(10);
+    ASSERT_GT(board.session.Pellets().Count(), 0);
+    board.session.PrepareVacuumRoom();
+    const Pellet* room = board.session.Pellets().Pellets().data();
+    const int inFlight = board.session.Pellets().Count();
+
+    ASSERT_TRUE(board.session.TryStartVacuum(0, 2.2f));
+    EXPECT_GT(board.session.Pellets().Count(), inFlight + 1000);
+    EXPECT_EQ(board.session.Pellets().Pellets().data(), room);
+}
+
 TEST(GameSession, AReturnedGrainThatFindsNoRoomIsHeld)
 {
     PlayedBoard board(RedFrame().Pipe({"pipe", "art0", FrameFacing::Left, 7, 2, {Red}}).Block(Red, "O2", {0, 2}));
