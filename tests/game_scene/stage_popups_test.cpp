@@ -166,6 +166,13 @@ TEST_F(StagePopupsTest, TheTimeOutKeepsTheTimerInSightItsOffersApartAndItsHintOn
         // The item buttons lie under the hint and the dots, so they lie on a plate.
         const Rect plate = RectOf(popup, "HoldToSeeBoardPlate");
         EXPECT_EQ(plate.Union(hint).Union(RectOf(popup, "Offers/Carousel/Dots")), plate) << width << "x" << height;
+        // Whole: the offers' card ends above its rectangle, and a button's top would show between the two.
+        for (const DiruItemType item : {DiruItemType::FreezeTimer, DiruItemType::Vacuum})
+        {
+            const UiRect& button = *hud.GetItemButtonTransform(item);
+            const Rect withBadge = RectOf(button, "Add").Union(button.ScreenRect());
+            EXPECT_EQ(plate.Union(withBadge), plate) << width << "x" << height << " " << EnumName(item);
+        }
     }
 }
 

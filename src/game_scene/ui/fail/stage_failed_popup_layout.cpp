@@ -20,9 +20,12 @@ constexpr Vec2 BelowPanel{0.0f, RaisedPanelY - PanelSize.y / 2.0f - GapBelowPane
 constexpr Vec2 HintPosition{0.0f, BelowPanel.y - FailOfferCard::Size.y / 2.0f - 84.0f};
 /// The dots and the hint lie over the HUD's item buttons, so a plate behind them keeps them readable. It reaches down
 /// to the bottom of the screen, or of the banner's band, where the buttons stand with a banner below them or without.
-/// It is as wide as the buttons, which leaves room for the banner's close button at its side.
+/// It is as wide as the buttons, which leaves room for the banner's close button at its side. Its top lies behind the
+/// lower edge of the offers' card, since the card's picture ends above its rectangle, and the buttons' tops would show
+/// between the two.
 constexpr float HintPlateWidth = 880.0f;
-constexpr float HintPlateTop = HintPosition.y + 88.0f;
+constexpr float HintPlateReachUnderOffers = 64.0f;
+constexpr float HintPlateTop = BelowPanel.y - FailOfferCard::Size.y / 2.0f + HintPlateReachUnderOffers;
 /// The height by which the plate's rounded corners are sized.
 constexpr float HintPlateCornerHeight = 160.0f;
 
