@@ -39,4 +39,23 @@ std::optional<UiSafeArea::Offsets> UiSafeArea::CurrentOffsets() const
         offsets->min.y = 0.0f;
     return offsets;
 }
+void UiReachScreenTop::Apply()
+{
+    // Less than this, in the parent's units, is the same edge: the reference screen keeps its layout to the bit.
+    constexpr float Tolerance = 0.01f;
+    UiRect& rect = GetRect();
+    const UiRect* parent = rect.Parent();
+    if (!parent || parent->Height() <= 0.0f)
+        return;
+    const Rect parentOnScreen = parent->ScreenRect();
+    const float pixelsPerUnit = parentOnScreen.height / parent->Height();
+    if (pixelsPerUnit <= 0.0f)
+        return;
+    float gap = (static_cast<float>(Screen::Height()) - parentOnScreen.YMax()) / pixelsPerUnit;
+    if (gap < Tolerance)
+        gap = 0.0f;
+    const float top = gap + _margin;
+    if (std::abs(rect.OffsetMax().y - top) > Tolerance)
+        rect.SetOffsetMax({rect.OffsetMax().x, top});
+}
 } // namespace Pourwell

@@ -37,4 +37,21 @@ private:
     bool _ignoreBottomInset;
     std::optional<Offsets> _applied;
 };
+
+/// Keeps the top edge of its rectangle a margin past the top of the screen, however far below it its parent lies: the
+/// backing of a bar that stands in the safe area, which must not leave the strip beside a notch to what scrolls behind.
+class UiReachScreenTop final : public UiComponent
+{
+public:
+    explicit UiReachScreenTop(float margin) : _margin(margin) {}
+
+protected:
+    void OnEnable() override { Apply(); }
+    void OnUpdate() override { Apply(); }
+
+private:
+    void Apply();
+
+    float _margin;
+};
 } // namespace Pourwell

@@ -8,6 +8,7 @@
 #include "events/coral_garden/ui/coral_garden_panel.h"
 #include "ui/kit/kit.h"
 #include "ui/reward_fly/reward_fly_plan.h"
+#include "ui/ui_safe_area.h"
 
 namespace Pourwell::CoralGarden
 {
@@ -171,8 +172,12 @@ void CoralGardenPanel::BuildLayout()
     UiRect& safeArea = Kit::SafeArea(panel);
     UiRect& header = Kit::Node(safeArea, "Header", {}).StretchAcross(1, 0, HeaderHeight);
     _openHeader = header;
-    // Past the screen's sides and top, so that only its lower edge shows.
-    Kit::Capsule(header, "Back", Kit::ToneSprite("panel", Tone::Blue), {}).GetRect().Stretch({-20, 0, -20, -40});
+    // Past the screen's sides and top, so that only its lower edge shows, even below a notch.
+    constexpr float BackBleed = 40.0f;
+    Kit::Capsule(header, "Back", Kit::ToneSprite("panel", Tone::Blue), {})
+        .GetRect()
+        .Stretch({-20, 0, -20, -BackBleed})
+        .Add<UiReachScreenTop>(BackBleed);
     Kit::Ribbon(header, "Title", Kit::Key("Coral_Title"), {{0, -10}, {720, 160}, Anchor::Top}, Tone::Gold);
     Kit::Picture(header, "Clock", "common/clock", {{-110, -195}, {70, 70}, Anchor::Top});
     _remainingLabel = Kit::Tag(header, "Remaining", {}, {{30, -195}, {230, 62}, Anchor::Top});
