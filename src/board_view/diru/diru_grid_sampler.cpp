@@ -12,17 +12,33 @@ std::optional<Core::DiruCell> TrySample(const Core::DiruGrid& grid, int texelX, 
 
 std::optional<Core::DiruCell> TrySampleBlock(const Core::DiruGrid& grid, Core::CellPos first, Core::CellPos end)
 {
-    std::optional<Core::DiruCell> highest;
+    // Column by column, as the grid keeps its grains: of the highest grains the leftmost is met first. What lies
+    // outside the grid is no diru.
+    const int fromX = std::max(first.x, 0);
+    const int toX = std::min(end.x, grid.Width());
+    const int fromY = std::max(first.y, 0);
+    const int toY = std::min(end.y, grid.Height());
+    const Core::DiruGrid::Grain* highest = nullptr;
+    int highestY = -1;
     int count = 0;
-    for (int y = end.y - 1; y >= first.y; --y)
+    for (int x = fromX; x < toX; ++x)
     {
-        for (int x = first.x; x < end.x; ++x)
+        const std::span<const Core::DiruGrid::Grain> column = grid.ColumnCells(x);
+        for (int y = fromY; y < toY; ++y)
         {
-            const Core::DiruCell cell = grid.Get(x, y);
-            if (cell.IsDiru && count++ == 0)
-                highest = cell;
+            const Core::DiruGrid::Grain& grain = column[static_cast<size_t>(y)];
+            if (!grain.IsPresent())
+                continue;
+            ++count;
+            if (y > highestY)
+            {
+                highest = &grain;
+                highestY = y;
+            }
         }
     }
-    return 2 * count >= (end.y - first.y) * (end.x - first.x) ? highest : std::nullopt;
+    if (!highest || 2 * count < (end.y - first.y) * (end.x - first.x))
+        return std::nullopt;
+    return highest->ToCell();
 }
 } // namespace Pourwell::View::DiruGridSampler

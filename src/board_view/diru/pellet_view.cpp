@@ -56,23 +56,26 @@ void PelletView::OnLateUpdate()
     _lookups.lastContainerId = -1;
     _lookups.lastEntry = nullptr;
     const auto pathsOf = [this](std::span<const Core::Pellet> ofRun, const Core::PelletClock& clock,
-                                std::span<PelletPath> paths) {
-        for (size_t index = 0; index < ofRun.size(); ++index)
-            paths[index] = PathOf(ofRun[index], clock);
-    };
+                                std::span<PelletPath> paths) { PathsOf(ofRun, clock, paths); };
     const Core::PelletSystem& pellets = _session->Pellets();
     PelletMeshBuilder(_meshRenderer->GetMesh(), Object().WorldMatrix().Inverse(), pathsOf, _vacuumWorldPosition,
                       Time::Now(), &_trailShapes)
         .Build(pellets.Pellets(), pellets.ClockRuns());
 }
 
-PelletPath PelletView::PathOf(const Core::Pellet& pellet, const Core::PelletClock& clock)
+void PelletView::PathsOf(std::span<const Core::Pellet> pellets, const Core::PelletClock& clock,
+                         std::span<PelletPath> paths)
 {
-    const IPelletSourceView& source = SourceOf(pellet);
-    const Vec2 start = source.GrainToWorld(pellet.Start);
-    const ContainerEntry* entry = EntryOf(pellet.TargetContainerId);
-    const Vec2 target = entry ? entry->At(pellet.Facing, pellet.Lane, start) : start;
-    return {start, target, Clamp01(clock.Progress), _lookups.grainSize, pellet.Start};
+    const float progress = Clamp01(clock.Progress);
+    for (size_t index = 0; index < pellets.size(); ++index)
+    {
+        const Core::Pellet& pellet = pellets[index];
+        const IPelletSourceView& source = SourceOf(pellet);
+        const Vec2 start = source.GrainToWorld(pellet.Start);
+        const ContainerEntry* entry = EntryOf(pellet.TargetContainerId);
+        const Vec2 target = entry ? entry->At(pellet.Facing, pellet.Lane, start) : start;
+        paths[index] = {start, target, progress, _lookups.grainSize, pellet.Start};
+    }
 }
 
 const IPelletSourceView& PelletView::SourceOf(const Core::Pellet& pellet)

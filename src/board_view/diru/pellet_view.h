@@ -53,7 +53,8 @@ private:
         const ContainerEntry* lastEntry = nullptr;
     };
 
-    PelletPath PathOf(const Core::Pellet& pellet, const Core::PelletClock& clock);
+    /// Those of pellets that share a clock.
+    void PathsOf(std::span<const Core::Pellet> pellets, const Core::PelletClock& clock, std::span<PelletPath> paths);
     const IPelletSourceView& SourceOf(const Core::Pellet& pellet);
     /// Null for a container without a view.
     const ContainerEntry* EntryOf(int containerId);

@@ -1,5 +1,6 @@
 #include "base/seeded_random.h"
 #include "board_view/diru/diru_fall_motion.h"
+#include "board_view/diru/diru_grid_sampler.h"
 #include "board_view/diru/diru_grid_view.h"
 #include "board_view/diru/diru_palette.h"
 #include "support/engine/engine_test.h"
@@ -102,6 +103,45 @@ TEST_F(DiruGridViewTest, APictureRedrawnWhereItsGridChangedIsTheWholeGridPainted
             fresh.SetVisibility(visible);
             const Bitmap& whole = fresh.Renderer().GetSprite()->texture->Pixels();
             ASSERT_TRUE(std::ranges::equal(Texels(), whole.Pixels())) << "frame " << frame;
+        }
+    }
+}
+
+/// The highest, leftmost grain of the block, read cell by cell from the top row down, if half the block is diru.
+std::optional<Core::DiruCell> SampledCellByCell(const Core::DiruGrid& grid, Core::CellPos first, Core::CellPos end)
+{
+    std::optional<Core::DiruCell> highest;
+    int count = 0;
+    for (int y = end.y - 1; y >= first.y; --y)
+    {
+        for (int x = first.x; x < end.x; ++x)
+        {
+            const Core::DiruCell cell = grid.Get(x, y);
+            if (cell.IsDiru && count++ == 0)
+                highest = cell;
+        }
+    }
+    return 2 * count >= (end.y - first.y) * (end.x - first.x) ? highest : std::nullopt;
+}
+
+// Blocks of every size at every place, some reaching past the grid, over grids from nearly empty to nearly full.
+TEST(DiruGridSamplerTest, ABlockIsSampledAsItsCellsReadOneByOne)
+{
+    SeededRandom random(3);
+    for (const int share : {10, 50, 90})
+    {
+        Core::DiruGrid grid(13, 11, {}, false, 1, false);
+        for (int x = 0; x < grid.Width(); ++x)
+            for (int y = 0; y < grid.Height(); ++y)
+                if (random.Next(100) < share)
+                    grid.TrySpawn(x, y, random.Next(2) ? ColorType::Red : ColorType::Sky,
+                                  static_cast<int8_t>(random.Next(-6, 7)));
+        for (int trial = 0; trial < 400; ++trial)
+        {
+            const Core::CellPos first{random.Next(-2, 13), random.Next(-2, 11)};
+            const Core::CellPos end = first + Core::CellPos{random.Next(0, 5), random.Next(0, 5)};
+            ASSERT_EQ(DiruGridSampler::TrySampleBlock(grid, first, end), SampledCellByCell(grid, first, end))
+                << share << "% full, from " << first.x << ", " << first.y << " to " << end.x << ", " << end.y;
         }
     }
 }
