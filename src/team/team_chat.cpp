@@ -22,13 +22,12 @@ void TeamChat::OnHello(const std::string& guildId, const std::vector<TeamChatMes
 {
     SwitchChatTeam(guildId);
     const int last = _log.LastSeq();
-    const std::vector<TeamChatMessage> added = _log.AppendHistory(history);
-    // A player removed while the socket was away is greeted with no team and none of its lines, and the push of the
-    // removal went to nobody: only the greeting's team tells.
-    if (IsAnotherTeamThanLoaded(guildId))
+    _log.AppendHistory(history);
+    // The greeting of a socket that comes back after lines were loaded follows a time away, whose pushes went to
+    // nobody: a life sent, a removal (the greeting then names no team and holds none of its lines), a new role. Only
+    // the team itself tells of them. The first greeting of an empty log is the start, which loads the team anyway.
+    if (last > 0 || IsAnotherTeamThanLoaded(guildId))
         _service.RefreshAsync();
-    else
-        RefreshForRosterEvents(added, last);
 }
 
 bool TeamChat::IsAnotherTeamThanLoaded(const std::string& guildId) const

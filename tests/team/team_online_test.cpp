@@ -113,6 +113,13 @@ TEST_F(TeamOnlineTest, WhatHappenedWhileTheSocketWasAwayArrivesOnItsReturn)
     ApplicationEventSystem::OnAppStateForeground.Raise();
     EXPECT_TRUE(WaitForPush([] { return ChatEndsWith("are you there?"); }));
 
+    // A life sent meanwhile was pushed to nobody: the return finds it waiting, for the extra lives to claim.
+    GoAway(_ann);
+    _ann.Call("POST /guild/hearts/" + GameServer::UserId());
+    ApplicationEventSystem::OnAppStateForeground.Raise();
+    ASSERT_TRUE(WaitForPush([] { return State().Hearts && State().Hearts->Pending == 1; }));
+    EXPECT_EQ(Await(Teams().ClaimToBankAsync()).Accepted, 1);
+
     // The greeting of a player who was removed meanwhile names no team, and holds none of its lines.
     GoAway(_ann);
     _ann.Call("DELETE /guild/members/" + GameServer::UserId());
