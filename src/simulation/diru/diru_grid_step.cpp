@@ -157,8 +157,8 @@ struct GranularChoices
 class DiruGrid::RowPull
 {
 public:
-    /// Where the rows' cells, bits and counts lie, read from the grid once a step rather than once a row: a grain's
-    /// store may alias any of the grid's own fields, so each row would read them again.
+    /// Where the rows' cells, bits and counts lie in the grid. A settling step reads them once rather than once a row:
+    /// a grain's store may alias any of the grid's own fields, so each row would read them again.
     struct Rows
     {
         explicit Rows(DiruGrid& grid)
@@ -454,7 +454,8 @@ private:
 
     /// The same pulls as PullInWindow, cell by cell, for the plain instructions: when every empty cell that the loop
     /// meets can pull, no draws are passed between them, and the loop has nothing to count. The generator is settled
-    /// once, over the empty cells before the first pull too, and then stepped draw by draw.
+    /// once, over the empty cells before the first pull too, and then stepped draw by draw: with the plain instructions
+    /// its shifts are quicker than the pair's lookups that the wide loop makes.
     template <bool Rightward, bool PassesEmptyCells>
     [[gnu::always_inline]] static void PullInWindowCellByCell(uint64_t pullers, Grain* cells, ptrdiff_t stride,
                                                               const GranularChoices& choices, WordPulls& state)
@@ -492,14 +493,14 @@ private:
             const auto sources = static_cast<unsigned>(window >> bit) & AllSources;
             if (sources == 0) [[unlikely]]
             {
-                random = Xorshift::NextPair(random);
+                random = Xorshift::Next(Xorshift::Next(random));
                 stayed |= uint64_t{1} << bit;
                 continue;
             }
-            const bool rightFirst = Xorshift::NextAsBool(random);
-            random = Xorshift::NextPair(random);
+            const uint32_t first = Xorshift::Next(random);
+            random = Xorshift::Next(first);
             const bool diagonalsFirst = (random >> FloatDrawShift) < diagonalsFirstBelow;
-            const unsigned choice = ChoiceIndex(sources, rightFirst, diagonalsFirst);
+            const unsigned choice = ChoiceIndex(sources, Xorshift::AsBool(first), diagonalsFirst);
             Grain* const cell = cells + bit * stride;
             Grain& source = cell[sourceSteps[choice]];
             *cell = source;
@@ -745,10 +746,11 @@ template <bool Wide>
 {
     XorshiftStream random(_randomState);
     const GranularChoices choices(_sideStealChance, ColumnStride());
-    const RowPull::Rows rows(*this);
     int moves = 0;
     for (int y = 0; y + 1 < Height(); ++y)
     {
+        // Read again for each row: kept through the loop, they would leave the pulls fewer registers.
+        const RowPull::Rows rows(*this);
         if (!rows.CanPull(y))
         {
             random.Skip(_columnOnlyFlow ? 1 : 1 + RowPull::DrawsPerCell * rows.emptyInRow[y]);
