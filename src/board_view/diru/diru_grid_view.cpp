@@ -85,10 +85,20 @@ void DiruGridView::RepaintTexels(std::span<const Core::CellPos> cells)
 {
     const auto [lowest, highest] = std::ranges::minmax_element(cells, {}, &Core::CellPos::y);
     const std::span<Color32> texels = _texture->EditRows(lowest->y, highest->y - lowest->y + 1).Pixels();
+    // The cells come column by column.
+    DiruPalette::ShadesAtHand shades;
+    int columnX = -1;
+    std::span<const Core::DiruGrid::Grain> column;
     for (const Core::CellPos cell : cells)
     {
+        if (cell.x != columnX)
+        {
+            columnX = cell.x;
+            column = _grid->ColumnCells(cell.x);
+        }
         const size_t index = static_cast<size_t>(cell.y) * static_cast<size_t>(_width) + static_cast<size_t>(cell.x);
-        texels[index] = TexelColor(index, _grid->ColumnCells(cell.x)[static_cast<size_t>(cell.y)].ToCell());
+        const Core::DiruCell grain = column[static_cast<size_t>(cell.y)].ToCell();
+        texels[index] = IsShown(index, grain) ? shades.Of(grain.Color, grain.Shade) : Color32{};
     }
 }
 
@@ -118,11 +128,9 @@ void DiruGridView::RepaintBlocks(std::span<const Core::CellPos> cells)
     }
 }
 
-Color32 DiruGridView::TexelColor(size_t index, const Core::DiruCell& cell) const
+bool DiruGridView::IsShown(size_t index, const Core::DiruCell& cell) const
 {
-    if (!cell.IsDiru || (_visible && !(*_visible)[index]))
-        return {};
-    return DiruPalette::Resolve(cell.Color, cell.Shade);
+    return cell.IsDiru && (!_visible || (*_visible)[index]);
 }
 
 Color32 DiruGridView::SampledColor(int x, int y) const
@@ -153,26 +161,14 @@ void DiruGridView::PaintGrid(Bitmap& picture) const
         PaintSampled(texels);
         return;
     }
-    // Neighbours mostly share a colour: the shades of the last one stay at hand.
-    Core::ColorType lastType = Core::ColorType::None;
-    std::span<const Color32, DiruPalette::ShadeCount> shades = DiruPalette::Shades(lastType);
+    DiruPalette::ShadesAtHand shades;
     size_t index = 0;
     for (int y = 0; y < _height; ++y)
     {
         for (int x = 0; x < _width; ++x, ++index)
         {
             const Core::DiruCell cell = _grid->Get(x, y);
-            if (!cell.IsDiru || (_visible && !(*_visible)[index]))
-            {
-                texels[index] = Color32{};
-                continue;
-            }
-            if (cell.Color != lastType)
-            {
-                lastType = cell.Color;
-                shades = DiruPalette::Shades(lastType);
-            }
-            texels[index] = shades[DiruPalette::ShadeIndex(cell.Shade)];
+            texels[index] = IsShown(index, cell) ? shades.Of(cell.Color, cell.Shade) : Color32{};
         }
     }
 }

@@ -40,7 +40,8 @@ private:
     void RepaintTexels(std::span<const Core::CellPos> cells);
     /// For a picture smaller than its grid: each block with a changed cell is sampled again, once.
     void RepaintBlocks(std::span<const Core::CellPos> cells);
-    Color32 TexelColor(size_t index, const Core::DiruCell& cell) const;
+    /// Whether the texel at that index shows the cell.
+    bool IsShown(size_t index, const Core::DiruCell& cell) const;
     Color32 SampledColor(int x, int y) const;
     /// The first grain of each texel's block along one side, and one past the last.
     static std::vector<int> BlockStarts(int texels, int grains);

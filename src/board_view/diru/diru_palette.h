@@ -19,4 +19,24 @@ inline size_t ShadeIndex(int shade)
 {
     return static_cast<size_t>(static_cast<std::int8_t>(shade) + ShadeCount / 2);
 }
+
+/// Grains that lie or fly together mostly share a colour: the shades of the last colour asked for stay at hand.
+class ShadesAtHand
+{
+public:
+    /// As Resolve.
+    Color32 Of(Core::ColorType type, int shade)
+    {
+        if (type != _type)
+        {
+            _type = type;
+            _shades = Shades(type);
+        }
+        return _shades[ShadeIndex(shade)];
+    }
+
+private:
+    Core::ColorType _type = Core::ColorType::None;
+    std::span<const Color32, ShadeCount> _shades = Shades(Core::ColorType::None);
+};
 } // namespace Pourwell::View::DiruPalette

@@ -214,13 +214,4 @@ bool PelletMeshBuilder::AddQuad(const std::optional<PelletQuad>& quad, Color32 c
     return true;
 }
 
-Color32 PelletMeshBuilder::ShadeLookup::Of(Core::ColorType type, int8_t shade)
-{
-    if (type != _type)
-    {
-        _type = type;
-        _shades = DiruPalette::Shades(type);
-    }
-    return _shades[DiruPalette::ShadeIndex(shade)];
-}
 } // namespace Pourwell::View

@@ -33,17 +33,6 @@ public:
     static int NormalDecorativeCount(int normalPellets);
 
 private:
-    /// Grains launched together share a colour: the shades of the last one met stay at hand.
-    class ShadeLookup
-    {
-    public:
-        Color32 Of(Core::ColorType type, int8_t shade);
-
-    private:
-        Core::ColorType _type = Core::ColorType::None;
-        std::span<const Color32, DiruPalette::ShadeCount> _shades = DiruPalette::Shades(Core::ColorType::None);
-    };
-
     PelletQuad Place(const Core::Pellet& pellet, const Core::PelletClock& clock, const PelletPath& path) const;
     void AddClaimedPellet(const Core::Pellet& pellet, const Core::PelletClock& clock, PelletQuadWriter& quads);
     /// Adds the unclaimed pellets at the front of those of one run, and returns how many: all of them, up to the first
@@ -66,7 +55,7 @@ private:
     std::optional<Vec2> _intake;
     float _time;
     TrailShapeCache* _trailShapes;
-    ShadeLookup _shades;
+    DiruPalette::ShadesAtHand _shades;
     PelletQuadBatch _batch;
     std::array<PelletPath, 128> _paths;
     /// Those of the last seed, without a cache.
