@@ -89,7 +89,7 @@ void MailboxPopup::Render()
         return;
     const MailboxSnapshot snapshot = _service->Snapshot();
     _title->SetMarkup(false).SetText(Loc::Get(LocKey::Mail_Title));
-    _unreceivedCount->SetText(Format("{0}", snapshot.UnreceivedCount));
+    ShowUnreceivedCount(snapshot);
 
     std::string message;
     const bool initialLoading = snapshot.ListState == MailboxListState::InitialLoading;
@@ -132,9 +132,17 @@ void MailboxPopup::Render()
     }
 }
 
-void MailboxPopup::RefreshCounters(const MailboxSnapshot& snapshot)
+void MailboxPopup::ShowUnreceivedCount(const MailboxSnapshot& snapshot)
 {
     _unreceivedCount->SetText(Format("{0}", snapshot.UnreceivedCount));
+    // A red badge calls for something to do: with every mail claimed it goes, as the lobby button's does.
+    if (const Ref<SceneObject> badge = _unreceivedCount->Object().Parent())
+        badge->SetActive(snapshot.UnreceivedCount > 0);
+}
+
+void MailboxPopup::RefreshCounters(const MailboxSnapshot& snapshot)
+{
+    ShowUnreceivedCount(snapshot);
     MailboxDetailPopup::SetEnabled(_claimAll, _claimAllDisabled, CanClaimAll(snapshot));
 }
 

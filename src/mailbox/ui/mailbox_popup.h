@@ -27,6 +27,7 @@ public:
 
 private:
     void Unbind();
+    void ShowUnreceivedCount(const MailboxSnapshot& snapshot);
     void RefreshCounters(const MailboxSnapshot& snapshot);
     void OnGranted(const MailboxReceipt& receipt);
     void OpenDetails(const std::string& mailId);
