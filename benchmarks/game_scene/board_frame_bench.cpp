@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 namespace Pourwell::Game
 {
@@ -14,6 +15,14 @@ namespace
 {
 constexpr int DrawingContainers = 3;
 constexpr int MeasuredFrames = 120;
+
+/// The processor time of this thread so far, which a busy machine's other work does not add to.
+std::chrono::nanoseconds ThreadProcessorTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 /// The shipped level whose first board has the most frame cells and containers together.
 int FindBusiestLevel()
@@ -51,17 +60,22 @@ public:
     {
         size_t pellets = 0;
         std::chrono::steady_clock::duration worstUpdate{};
+        std::chrono::nanoseconds worstUpdateProcessorTime{};
         for ([[maybe_unused]] auto iteration : state)
         {
             const auto start = std::chrono::steady_clock::now();
+            const std::chrono::nanoseconds processorStart = ThreadProcessorTime();
             FrameLoop::Step(FrameSeconds);
             worstUpdate = std::max(worstUpdate, std::chrono::steady_clock::now() - start);
+            worstUpdateProcessorTime = std::max(worstUpdateProcessorTime, ThreadProcessorTime() - processorStart);
             draw(_window);
             pellets += Session().Pellets().Pellets().size();
         }
         _window.Capture();
         state.counters["level"] = _level;
         state.counters["worst_update_ms"] = std::chrono::duration<double, std::milli>(worstUpdate).count();
+        state.counters["worst_update_cpu_ms"] =
+            std::chrono::duration<double, std::milli>(worstUpdateProcessorTime).count();
         state.counters["pellets"] = {static_cast<double>(pellets), benchmark::Counter::kAvgIterations};
         state.counters["drawCalls"] = _window.Stats().drawCalls;
     }

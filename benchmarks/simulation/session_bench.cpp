@@ -140,6 +140,7 @@ void VacuumOfAWholeColour(benchmark::State& state)
     std::vector<Clock::duration> dearestLater;
     double grains = 0.0;
     double startFaults = 0.0;
+    double laterFaults = 0.0;
     for ([[maybe_unused]] const auto iteration : state)
     {
         state.PauseTiming();
@@ -150,6 +151,7 @@ void VacuumOfAWholeColour(benchmark::State& state)
         state.ResumeTiming();
         Clock::duration dearestLaterOfRun{};
         const long faultsBefore = PageFaults();
+        long faultsAfterStart = faultsBefore;
         Clock::time_point start = Clock::now();
         board.session.TryStartVacuum(0, VacuumSeconds);
         state.SetComplexityN(board.session.Pellets().Count());
@@ -165,7 +167,8 @@ void VacuumOfAWholeColour(benchmark::State& state)
             if (isFirst)
             {
                 starts.push_back(step);
-                startFaults += static_cast<double>(PageFaults() - faultsBefore);
+                faultsAfterStart = PageFaults();
+                startFaults += static_cast<double>(faultsAfterStart - faultsBefore);
             }
             else
                 dearestLaterOfRun = std::max(dearestLaterOfRun, step);
@@ -174,6 +177,7 @@ void VacuumOfAWholeColour(benchmark::State& state)
             start = Clock::now();
         }
         dearestLater.push_back(dearestLaterOfRun);
+        laterFaults += static_cast<double>(PageFaults() - faultsAfterStart);
     }
     state.counters["worst_step_ms"] = Milliseconds(worst);
     state.counters["start_step_ms"] = Milliseconds(worstStart);
@@ -182,6 +186,7 @@ void VacuumOfAWholeColour(benchmark::State& state)
     state.counters["later_step_median_ms"] = Milliseconds(Median(dearestLater));
     state.counters["grains"] = {grains, benchmark::Counter::kAvgIterations};
     state.counters["start_page_faults"] = {startFaults, benchmark::Counter::kAvgIterations};
+    state.counters["later_page_faults"] = {laterFaults, benchmark::Counter::kAvgIterations};
 }
 
 BENCHMARK(SessionStep)->ArgsProduct({{4, 13}, {0, 50, 100}})->Iterations(MeasuredSteps)->Unit(benchmark::kMillisecond);
