@@ -172,9 +172,11 @@ void CoralGardenPanel::BuildLayout()
     UiRect& safeArea = Kit::SafeArea(panel);
     UiRect& header = Kit::Node(safeArea, "Header", {}).StretchAcross(1, 0, HeaderHeight);
     _openHeader = header;
-    // Past the screen's sides and top, so that only its lower edge shows, even below a notch.
+    // Past the screen's sides and top, so that only its lower edge shows, even below a notch. Its ends are rounded
+    // for the reference's size.
     constexpr float BackBleed = 40.0f;
-    Kit::Capsule(header, "Back", Kit::ToneSprite("panel", Tone::Blue), {})
+    Kit::Capsule(header, "Back", Kit::ToneSprite("panel", Tone::Blue),
+                 {{0, BackBleed}, {1120, HeaderHeight + BackBleed}, Anchor::Top})
         .GetRect()
         .Stretch({-20, 0, -20, -BackBleed})
         .Add<UiReachScreenTop>(BackBleed);
