@@ -62,9 +62,7 @@ public:
 
     const Shapes& Of(Core::CellPos pelletSeed)
     {
-        const uint32_t mixed =
-            static_cast<uint32_t>(pelletSeed.x) * 73856093u ^ static_cast<uint32_t>(pelletSeed.y) * 19349663u;
-        Entry& entry = _entries[mixed % Slots];
+        Entry& entry = _entries[SlotOf(pelletSeed)];
         if (!entry.isSet || entry.seed != pelletSeed)
             entry = {pelletSeed, true, Draw(pelletSeed)};
         return entry.shapes;
@@ -78,8 +76,18 @@ private:
         Shapes shapes;
     };
 
-    /// Some times the pellets of a busy board.
-    static constexpr size_t Slots = 8192;
+    /// Some times the pellets of a busy board: a band of 64 rows of 128 cells.
+    static constexpr size_t SlotColumns = 128;
+    static constexpr size_t SlotRows = 64;
+    static constexpr size_t Slots = SlotColumns * SlotRows;
+
+    /// Pellets launched together come from neighbouring cells, whose slots lie side by side.
+    static size_t SlotOf(Core::CellPos pelletSeed)
+    {
+        const auto x = static_cast<size_t>(static_cast<uint32_t>(pelletSeed.x)) % SlotColumns;
+        const auto y = static_cast<size_t>(static_cast<uint32_t>(pelletSeed.y)) % SlotRows;
+        return y * SlotColumns + x;
+    }
 
     static Shapes Draw(Core::CellPos pelletSeed);
 
