@@ -71,7 +71,8 @@ void BuildJoin(UiRect& noTeam)
     UiRect& join = Kit::Fill(noTeam, "Join", {.top = 170});
     TeamViewLayout::Field(join, "Search", "Team_Search", {{-130, 0}, {760, 120}, Anchor::Top});
     Kit::TextButton(join, "Button_Search", Kit::Key("Team_Search"), {{390, -5}, {250, 130}, Anchor::Top}, Tone::Blue);
-    Kit::Text(join, "Header", {}, {{40, -150}, {700, 80}, Anchor::TopLeft}, 50).SetAlign(TextAlign::Left);
+    // Over the column of the search row and the cards, which stays centred on a wider screen.
+    Kit::Text(join, "Header", {}, {{-150, -150}, {700, 80}, Anchor::Top}, 50).SetAlign(TextAlign::Left);
 
     UiRect& scroll = Kit::Fill(join, "Scroll", {.left = 20, .right = 20, .top = 240});
     ScrollView& view = Kit::ScrollList(scroll, 18, {.bottom = 20, .top = 10});
