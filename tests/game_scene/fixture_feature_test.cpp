@@ -148,7 +148,8 @@ TEST_F(FixtureFeatureInStage, ItShowsItsIconAndSyncsInTheLobby)
     Step(2);
 
     EXPECT_TRUE(lobby->Object().FindDescendant("RightColumn")->TryFindDescendant("FixtureIcon"));
-    EXPECT_EQ(Record().lobbySyncs, 1);
+    // Once as the lobby is built, and once more as its entry's router starts: with no curtain to wait for, at once.
+    EXPECT_EQ(Record().lobbySyncs, 2);
 }
 
 TEST_F(FixtureFeatureInStage, ItsPicturesAreReadWhileItIsLiveOutsidePlayAndLetGoWhenItEnds)

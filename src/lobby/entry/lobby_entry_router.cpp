@@ -31,6 +31,10 @@ void LobbyEntryRouter::Begin(LobbyPresentations presentations)
     ++_entryGeneration;
     _entryPresentationsRouted = false;
     _presentations = std::move(presentations);
+    // The features bring their records up to date, and save what changed, while the lobby is built behind the loading
+    // screen or the curtain; the entry's own sync then finds little to save in the frame of its first popup.
+    if (_presentations.sync)
+        _presentations.sync();
     RouteEntryPresentationsAfterLoadingAsync();
 }
 

@@ -22,6 +22,10 @@ Lobby::LobbyPresence MakeLobbyPresence()
             .skippedPopupNames = {{Lobby::LobbyEntryPopup::EndlessTreasure, "endless treasure auto entry"}},
             .sync =
                 [] {
+                    // A new week is started, and saved, where the lobby syncs behind its curtain, rather than in the
+                    // frame in which the week's first popup opens.
+                    if (EndlessTreasureService& service = EndlessTreasureRuntime::Service(); service.IsUnlocked())
+                        service.Sync();
                     if (const Ref<EndlessTreasureLobbyIcon> icon = EndlessTreasureLobbyIcon::Current())
                         icon->Refresh();
                 },
