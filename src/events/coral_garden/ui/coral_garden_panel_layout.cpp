@@ -102,8 +102,9 @@ void CoralGardenPanel::BuildLayout()
         Label& checkpoint = Kit::Tag(root, "Checkpoint", Kit::Key("Coral_Checkpoint"),
                                      {{200, 250}, {250, 58}, Anchor::Bottom}, Tone::Gold);
         UiRect& shell = UiRect::Of(*checkpoint.Object().Parent());
+        // Below the reached checkpoint's tag, beside the chest.
         const Kit::ButtonParts info =
-            Kit::RoundButton(root, "InfoButton", "common/glyph_info", {{160, 170}, {96, 96}, Anchor::Bottom});
+            Kit::RoundButton(root, "InfoButton", "common/glyph_info", {{175, 150}, {96, 96}, Anchor::Bottom});
         ChestSlot slot{.root = root,
                        .chest = chest,
                        .checkpointShell = shell.Object(),

@@ -13,6 +13,7 @@
 #include "events/coral_garden/ui/coral_garden_presenters.h"
 #include "events/coral_garden/ui/coral_garden_stage_participant.h"
 #include "events/coral_garden/ui/coral_garden_stage_result_recorder.h"
+#include "localization/localize_provider.h"
 #include "support/engine/canvas_test.h"
 #include "support/services/feature_test.h"
 #include "ui/ui_manager.h"
@@ -137,6 +138,31 @@ TEST_F(CoralGardenScreensTest, TheHeadersBackReachesTheScreensSidesWhateverItsSh
         EXPECT_GT(back.XMax(), Screen::Size().x);
         panel->CloseImmediate();
         RunFor(0.5);
+    }
+}
+
+TEST_F(CoralGardenScreensTest, AReachedCheckpointsTagLeavesTheChestsButtonFreeInEveryLanguage)
+{
+    RegisterCoralGardenScreens();
+    LocalizeInitializer::Initialized();
+    const Ref<CoralGardenPanel> panel = GameServices::UI().OpenPanel<CoralGardenPanel>();
+    ASSERT_TRUE(panel);
+    for (const char* language : {"en", "ko", "ja"})
+    {
+        LocalizeProvider::ApplyLocale(language);
+        panel->Bind(At(5));
+        RunFor(1.0);
+        int checkpoints = 0;
+        for (const SceneObject* slot : panel->Object().FindDescendant("Content")->Children())
+        {
+            const Ref<SceneObject> tag = slot->TryFind("Checkpoint");
+            if (!tag || !tag->IsActiveInHierarchy())
+                continue;
+            ++checkpoints;
+            const Rect button = slot->Find<UiRect>("InfoButton")->ScreenRect();
+            EXPECT_FALSE(UiRect::Of(*tag).ScreenRect().Overlaps(button)) << language << ": " << slot->Name();
+        }
+        EXPECT_GT(checkpoints, 0) << language;
     }
 }
 
