@@ -163,15 +163,19 @@ TEST_F(StagePopupsTest, TheTimeOutKeepsTheTimerInSightItsOffersApartAndItsHintOn
             << width << "x" << height;
         const Rect aboveBanner = RectOf(popup, "SafeArea");
         EXPECT_EQ(aboveBanner.Union(hint), aboveBanner) << width << "x" << height;
-        // The item buttons lie under the hint and the dots, so they lie on a plate.
+        // The item buttons lie under the hint, and on a short screen under the dots, so they lie on a plate: whole,
+        // since the offers' card ends above its rectangle, and a button's top would show between the two. On a tall
+        // screen the plate stays over the buttons, as high as they are, rather than stretching up to the offers.
         const Rect plate = RectOf(popup, "HoldToSeeBoardPlate");
-        EXPECT_EQ(plate.Union(hint).Union(RectOf(popup, "Offers/Carousel/Dots")), plate) << width << "x" << height;
-        // Whole: the offers' card ends above its rectangle, and a button's top would show between the two.
+        const Rect dots = RectOf(popup, "Offers/Carousel/Dots");
+        EXPECT_EQ(plate.Union(hint), plate) << width << "x" << height;
         for (const DiruItemType item : {DiruItemType::FreezeTimer, DiruItemType::Vacuum})
         {
             const UiRect& button = *hud.GetItemButtonTransform(item);
             const Rect withBadge = RectOf(button, "Add").Union(button.ScreenRect());
             EXPECT_EQ(plate.Union(withBadge), plate) << width << "x" << height << " " << EnumName(item);
+            EXPECT_TRUE(plate.Union(dots) == plate || !dots.Overlaps(withBadge)) << width << "x" << height;
+            EXPECT_LT(plate.height, 1.5f * withBadge.height) << width << "x" << height;
         }
     }
 }

@@ -16,16 +16,16 @@ constexpr Vec2 PanelSize{900.0f, 880.0f};
 constexpr float RaisedPanelY = 144.0f;
 constexpr float GapBelowPanel = 20.0f;
 constexpr Vec2 BelowPanel{0.0f, RaisedPanelY - PanelSize.y / 2.0f - GapBelowPanel - FailOfferCard::Size.y / 2.0f};
-/// The hint sits under the offers' page dots.
-constexpr Vec2 HintPosition{0.0f, BelowPanel.y - FailOfferCard::Size.y / 2.0f - 84.0f};
-/// The dots and the hint lie over the HUD's item buttons, so a plate behind them keeps them readable. It reaches down
-/// to the bottom of the screen, or of the banner's band, where the buttons stand with a banner below them or without.
-/// It is as wide as the buttons, which leaves room for the banner's close button at its side. Its top lies behind the
-/// lower edge of the offers' card, since the card's picture ends above its rectangle, and the buttons' tops would show
-/// between the two.
+/// The dots and the hint lie over the HUD's item buttons, so a plate behind them keeps them readable. It stands on the
+/// bottom of the screen, or of the banner's band, as the buttons do with a banner below them or without, and is a
+/// little higher than their bar, so that on a taller screen it stays over the buttons while the offers stand higher. It
+/// is as wide as the buttons, which leaves room for the banner's close button at its side. Where the offers come down
+/// to the buttons, its top lies behind the lower edge of their card, since the card's picture ends above its rectangle,
+/// and the buttons' tops would show between the two.
 constexpr float HintPlateWidth = 880.0f;
-constexpr float HintPlateReachUnderOffers = 64.0f;
-constexpr float HintPlateTop = BelowPanel.y - FailOfferCard::Size.y / 2.0f + HintPlateReachUnderOffers;
+constexpr float HintPlateHeight = 276.0f;
+/// The hint on the plate's lower half, under where the offers' page dots come on the reference screen.
+constexpr float HintAbovePlateBottom = 48.0f;
 /// The height by which the plate's rounded corners are sized.
 constexpr float HintPlateCornerHeight = 160.0f;
 
@@ -55,10 +55,10 @@ void StageFailedPopup::BuildLayout()
     _holdToSeeBoard = Kit::Capsule(content, "HoldToSeeBoardPlate", Kit::ToneSprite("tag", Tone::Blue),
                                    {{}, {HintPlateWidth, HintPlateCornerHeight}});
     _holdToSeeBoard->GetRect()
-        .SetAnchors({0.5f, 0.0f}, {0.5f, 0.5f})
-        .SetOffsets({-HintPlateWidth / 2.0f, 0.0f}, {HintPlateWidth / 2.0f, HintPlateTop});
+        .SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f})
+        .SetOffsets({-HintPlateWidth / 2.0f, 0.0f}, {HintPlateWidth / 2.0f, HintPlateHeight});
     Kit::Text(_holdToSeeBoard->GetRect(), "HoldToSeeBoard", Kit::Key(LocKey::Fail_HoldToSeeBoard),
-              {{0.0f, HintPosition.y - HintPlateTop}, {660, 64}, Anchor::Top}, 46);
+              {{0.0f, HintAbovePlateBottom}, {660, 64}, Anchor::Bottom}, 46);
     _offers = FailOfferStrip::Create(content, BelowPanel);
     _retryBoardSlot = Kit::Node(content, "EventBoard", {BelowPanel, {960, 360}});
 
