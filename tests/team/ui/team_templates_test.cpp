@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "localization/localize_provider.h"
 #include "support/services/services_test.h"
@@ -13,6 +14,7 @@
 #include "team/ui/team_tutorial.h"
 #include "team/ui/team_view_kit.h"
 #include "team/ui/team_view_layout.h"
+#include "team/ui/ui_lobby_team_panel.h"
 #include "ui/widgets/ui_button.h"
 
 #include <array>
@@ -108,6 +110,27 @@ TEST_F(TeamTemplates, BubbleBreaksItsInvitationIntoTwoEvenLinesInEachLanguage)
         EXPECT_GT(rights[1] - lefts[1], (rights[0] - lefts[0]) * 0.6f) << "the last line holds more than a word";
     }
     LocalizeProvider::ApplyLocale("en");
+}
+
+TEST_F(TeamTemplates, TheTeamListsHeadingStandsOverItsSearchRowOnAWiderScreen)
+{
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{720, 960}})
+    {
+        SCOPED_TRACE(size.x);
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        UiRect& root = Canvas::Create("Lobby").GetRect();
+        auto& panel = root.CreateChild("TeamPanel").Add<UiRect>().Stretch().Object().Add<UI_LobbyTeamPanel>();
+        panel.BuildLayout(0.0f);
+        Step(1);
+        const auto leftOf = [&](std::string_view path) {
+            return UiRect::Of(*panel.Object().TryFind(path)).WorldRect().x;
+        };
+        // A little inside the search field's edge, wherever the column stands.
+        const float inset = leftOf("SafeArea/Root_NoTeam/Join/Header") - leftOf(UI_LobbyTeamPanel::SearchInput);
+        EXPECT_GE(inset, 0.0f);
+        EXPECT_LE(inset, 10.0f);
+        root.Object().Destroy();
+    }
 }
 
 TEST_F(TeamTemplates, GoldFloatsFromACopyOfTheHiddenTemplateAndIsGone)
