@@ -39,12 +39,16 @@ void RegisterEndlessTreasureFeature()
         .SaveRecord<EndlessTreasureSaveData>()
         .PurchaseHandler(EndlessTreasureRuntime::PurchaseHandler())
         .LobbyPresence(MakeLobbyPresence)
-        .Pictures(
-            {.folders = {"endless_treasure", "rigs/otter"},
-             .isWanted =
-                 [] {
-                     return EndlessTreasureIconPresenter::Present(EndlessTreasureRuntime::Service().Snapshot()).Visible;
-                 }})
+        .Pictures({.folders = {"endless_treasure", "rigs/otter"},
+                   .isWanted =
+                       [] {
+                           // Before the server's time is known, as during the boot, an unlocked ladder counts as live:
+                           // the week's first popup opens as soon as the lobby is entered, and its pictures are read by
+                           // then.
+                           const EndlessTreasureSnapshot snapshot = EndlessTreasureRuntime::Service().Snapshot();
+                           return snapshot.IsUnlocked &&
+                                  (!snapshot.IsTimeValid || EndlessTreasureIconPresenter::Present(snapshot).Visible);
+                       }})
         .DataReset(EndlessTreasureRuntime::ResetForDataReset)
         .DevSection(DevSectionOf<EndlessTreasureDevSection>("Zazezid Azozizur", EndlessTreasureLobbyIcon::OpenLadder));
 }
