@@ -22,7 +22,7 @@ void SeasonPassNoticePopup::BuildLayout()
     for (std::size_t index = 0; index < stars.size(); ++index)
         _stars.Add(Kit::Picture(frame.card, Format("Sparkle{0}", index), "profile/star_gold", stars[index]).GetRect());
     _timer = Kit::Tag(frame.card, "Timer", "", {{0, -110}, {320, 76}}, Tone::Gold);
-    _description = Kit::Paragraph(frame.card, "Description", "", {{0, -250}, {760, 200}});
+    _description = Kit::Paragraph(frame.card, "Description", "", {{0, -238}, {760, 176}});
     const Kit::ButtonParts go = Kit::TextButton(frame.footer, "ContinueButton", "-", {{}, Kit::WideButton});
     _continueButton = go.button;
     _buttonLabel = go.label;
