@@ -223,6 +223,14 @@ int ContainerModel::ReceiveQuietly(std::span<const ArrivingGrain> grains)
     return taken;
 }
 
+void ContainerModel::PrepareRoomToReceive()
+{
+    // Kept at the capacity reserved when it was built: a page is the system's once it has been written.
+    const size_t collected = _collectedShades.size();
+    _collectedShades.resize(_collectedShades.capacity());
+    _collectedShades.resize(collected);
+}
+
 std::vector<DiruCell> ContainerModel::CaptureCollectedGrains() const
 {
     if (IsFull())

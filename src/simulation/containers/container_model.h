@@ -73,6 +73,9 @@ public:
     /// Takes grains one after another as TryReceive would, at most QuietRoom() of them, so that none completes the
     /// stage; the interior is filled in one pass. Returns how many it took.
     int ReceiveQuietly(std::span<const ArrivingGrain> grains);
+    /// Writes the memory that the grains it receives are kept in, so that the system's pages for it are taken now and
+    /// not in the step in which a whole landing arrives.
+    void PrepareRoomToReceive();
     /// The grains of an unfinished stage, for handing to new containers.
     std::vector<DiruCell> CaptureCollectedGrains() const;
     void ImportCollectedGrains(std::span<const DiruCell> grains);

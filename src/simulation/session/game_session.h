@@ -137,8 +137,9 @@ public:
     int CancelFocusedFill() { return _focusedFill.CancelActive(); }
     bool CanUseVacuum(int containerId) const override { return _vacuum.CanStart(containerId); }
     bool TryStartVacuum(int containerId, float durationSeconds) override;
-    /// For a board on which the vacuum may be used: its start then asks the system for no memory.
-    void PrepareVacuumRoom() { _vacuum.PrepareLaunchRoom(); }
+    /// For a board on which the vacuum may be used: its start, and the landing of its grains in the containers that
+    /// are on the board, then ask the system for no memory.
+    void PrepareVacuumRoom();
     bool HasAnyItemTarget(DiruItemType item) const override;
 
     // Analytics

@@ -77,6 +77,20 @@ bool GameSession::TryStartFocusedFill(int containerId, float durationSeconds, bo
     return true;
 }
 
+void GameSession::PrepareVacuumRoom()
+{
+    _vacuum.PrepareLaunchRoom();
+    size_t largest = 0;
+    for (const std::shared_ptr<ContainerModel>& container : Containers())
+    {
+        container->PrepareRoomToReceive();
+        largest = std::max(largest, static_cast<size_t>(container->Capacity()));
+    }
+    // The grains of a landing are handed over through this list, which holds at most a container's worth.
+    _arrivingGrains.resize(std::max(_arrivingGrains.size(), largest));
+    _arrivingGrains.clear();
+}
+
 bool GameSession::TryStartVacuum(int containerId, float durationSeconds)
 {
     if (_vacuum.TryStart(containerId, durationSeconds) == 0)

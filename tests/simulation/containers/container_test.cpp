@@ -88,6 +88,8 @@ TEST(ContainerModel, TakesARunOfGrainsQuietlyAsItWouldOneByOne)
             const FrameFacing facing = Facing::All[static_cast<size_t>(random.Next(4))];
             grains.push_back({facing, random.Next(8), static_cast<int8_t>(random.Next(-6, 7))});
         }
+        if (run % 4 == 0)
+            byRun->PrepareRoomToReceive(); // as a board does for its vacuum, here with grains already kept
         const int room = byRun->QuietRoom();
         const int taken = byRun->ReceiveQuietly(grains);
         ASSERT_EQ(taken, std::min(room, CountOf(grains))) << "run " << run;
