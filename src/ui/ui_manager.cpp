@@ -142,7 +142,7 @@ void UIManager::UpdateSceneCurrency() const
 void UIManager::HandleDimClick() const
 {
     const Ref<UI_Popup> top = GetLatestPopup();
-    if (!top)
+    if (!top || top->IsOpening())
         return;
     top->OnDimClicked();
     if (!_popups.Contains(top) || top->DimTapPlaysSound())

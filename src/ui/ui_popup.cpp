@@ -32,8 +32,15 @@ void UI_Popup::PlayOpenAnimation()
         _restScale = body.LocalScale();
     _transitionTween.Kill();
     body.SetLocalScale(*_restScale * OpenFromScale);
+    // A tap that was meant for the screen beneath, as the popup appears under the finger, is not taken as its own.
+    _opening = true;
+    SetReceivesInput(false);
     _transitionTween = Tween::Scale(body, *_restScale, OpenDuration).Ease(Ease::OutBack).Unscaled();
-    _transitionTween.OnComplete([this] { OnOpenComplete(); });
+    _transitionTween.OnComplete([this] {
+        _opening = false;
+        SetReceivesInput(true);
+        OnOpenComplete();
+    });
 }
 
 void UI_Popup::PlayCloseAnimation(std::function<void()> onComplete)
@@ -45,6 +52,7 @@ void UI_Popup::PlayCloseAnimation(std::function<void()> onComplete)
         return;
     }
     SetReceivesInput(false);
+    _opening = false;
     _transitionTween.Kill();
     const Vec2 endScale = _restScale.value_or(Vec2{1.0f, 1.0f}) * CloseToScale;
     _transitionTween = Tween::Scale(_rect->Object(), endScale, CloseDuration).Ease(Ease::InBack).Unscaled();
@@ -54,6 +62,7 @@ void UI_Popup::PlayCloseAnimation(std::function<void()> onComplete)
 void UI_Popup::OnRelease()
 {
     UI_Stacked::OnRelease();
+    _opening = false;
     _transitionTween.Kill();
     if (_restScale && _rect)
         _rect->Object().SetLocalScale(*_restScale);

@@ -30,6 +30,8 @@ public:
 
     /// Fits the canvas and its safe areas to the screen without waiting for the next frame.
     void ApplyScalerNow();
+    /// While it scales in, it and the dim beneath it take no taps.
+    bool IsOpening() const { return _opening; }
 
 protected:
     virtual bool UseScaleTransition() const { return true; }
@@ -38,6 +40,7 @@ protected:
 
 private:
     Tween _transitionTween;
+    bool _opening = false;
     std::optional<Vec2> _restScale;
 };
 } // namespace Pourwell

@@ -2,6 +2,7 @@
 #include "app/root/game_services.h"
 #include "engine/canvas/ui_input.h"
 #include "engine/system/failed_lookups.h"
+#include "support/engine/canvas_test.h"
 #include "support/engine/engine_test.h"
 #include "ui/kit/kit.h"
 #include "ui/screen_templates.h"
@@ -75,6 +76,7 @@ TEST_F(UIManagerTest, AClosedPopupReportsOnceAndIsUsedAgain)
     EXPECT_FALSE(Dim().Object().IsActiveSelf());
 
     EXPECT_EQ(ui.OpenPopup<UI_NotePopup>(), popup);
+    RunFor(UI_Popup::OpenDuration + 0.05);
     EXPECT_TRUE(popup->GetCanvas()->ReceivesInput());
     popup->Close();
     EXPECT_EQ(closes, 1);
@@ -110,6 +112,30 @@ TEST_F(UIManagerTest, AllButtonsShareOneClickLock)
         RunFor(0.15);
     }
     EXPECT_EQ(clicks, 2);
+}
+
+class PopupTapTest : public CanvasTest
+{
+protected:
+    PopupTapTest() { RegisterScreens<UI_NotePopup>(); }
+
+    UIManager& ui = GameServices::UI();
+};
+
+TEST_F(PopupTapTest, APopupTakesNoTapWhileItScalesIn)
+{
+    int clicks = 0;
+    const auto popup = ui.OpenPopup<UI_NotePopup>();
+    popup->closeButton->AddEvent([&] { ++clicks; });
+    const Vec2 outside{40.0f, 40.0f};
+    // A tap that lands as the popup appears, on its button or on the dim beside it, was meant for the screen beneath.
+    Tap(*popup->closeButton);
+    Tap(outside);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(ui.UIOpened());
+    RunFor(UI_Popup::OpenDuration + 0.05);
+    Tap(*popup->closeButton);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(UiSafeArea, KeepsClearOfNotchAndBanner)
