@@ -3,6 +3,7 @@
 #include "app/feature/feature_registry.h"
 #include "app/feature/lobby_presence.h"
 #include "app/frame_work_budget.h"
+#include "app/letters_in_frames.h"
 #include "app/player/player_data.h"
 #include "base/format.h"
 #include "base/log.h"
@@ -295,13 +296,7 @@ Task<> GlyphsAsync(std::stop_token cancel)
 
 Task<> LettersAsync(std::u32string letters, std::stop_token cancel)
 {
-    FrameWorkBudget budget;
-    for (std::size_t first = 0; first < letters.size(); first += GlyphsPerStep)
-    {
-        co_await budget.BeforeWorkAsync(cancel);
-        const FrameWorkBudget::Scope measured = budget.Measure();
-        TextLayout::RenderGlyphs(std::u32string_view(letters).substr(first, GlyphsPerStep));
-    }
+    return RenderLettersInFramesAsync(std::move(letters), GlyphsPerStep, std::move(cancel));
 }
 
 Task<> TextLettersAsync(std::vector<std::string> keys, std::stop_token cancel)

@@ -675,51 +675,9 @@ uint32_t DiruGrid::StillStepDraws() const
     return draws;
 }
 
-#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
-#define POURWELL_WIDE_STEP_INSTRUCTIONS 1
-#define POURWELL_WIDE_STEP_TARGET "arch=x86-64-v3"
-#define POURWELL_WIDE_STEP_PROCESSORS "x86-64-v3"
-#else
-#define POURWELL_WIDE_STEP_INSTRUCTIONS 0
-#endif
-
-namespace
-{
-StepInstructions DefaultStepInstructions()
-{
-    return HasWideStepInstructions() ? StepInstructions::Wide : StepInstructions::Plain;
-}
-
-StepInstructions& StepInstructionsInUse()
-{
-    static StepInstructions instructions = DefaultStepInstructions();
-    return instructions;
-}
-} // namespace
-
-bool HasWideStepInstructions()
-{
-#if POURWELL_WIDE_STEP_INSTRUCTIONS
-    static const bool has = __builtin_cpu_supports(POURWELL_WIDE_STEP_PROCESSORS) != 0;
-    return has;
-#else
-    return false;
-#endif
-}
-
-StepInstructions ChosenStepInstructions()
-{
-    return StepInstructionsInUse();
-}
-
-void ChooseStepInstructions(StepInstructions instructions)
-{
-    StepInstructionsInUse() = HasWideStepInstructions() ? instructions : StepInstructions::Plain;
-}
-
 int DiruGrid::StepGranular()
 {
-    if (StepInstructionsInUse() == StepInstructions::Wide)
+    if (ChosenStepInstructions() == StepInstructions::Wide)
         return StepGranularWide();
     return StepGranularPlain();
 }
@@ -775,7 +733,7 @@ template <bool Wide>
 
 int DiruGrid::StepOrdered()
 {
-    if (StepInstructionsInUse() == StepInstructions::Wide)
+    if (ChosenStepInstructions() == StepInstructions::Wide)
         return StepOrderedWide();
     return StepOrderedRows();
 }

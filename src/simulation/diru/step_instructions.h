@@ -1,5 +1,14 @@
 #pragma once
 
+// The processors whose newer bit and shift instructions the wide step is built for.
+#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+#define POURWELL_WIDE_STEP_INSTRUCTIONS 1
+#define POURWELL_WIDE_STEP_TARGET "arch=x86-64-v3"
+#define POURWELL_WIDE_STEP_PROCESSORS "x86-64-v3"
+#else
+#define POURWELL_WIDE_STEP_INSTRUCTIONS 0
+#endif
+
 namespace Pourwell::Core
 {
 /// The instructions that granular steps run on. A processor with the newer bit and shift instructions steps with them,

@@ -1,11 +1,10 @@
 #include "events/common/ui/clear_ranking_show.h"
 
-#include "app/frame_work_budget.h"
+#include "app/letters_in_frames.h"
 #include "app/root/game_services.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "engine/system/application.h"
-#include "engine/text/text_layout.h"
 #include "events/common/ui/clear_ranking_popup.h"
 #include "ui/ui_manager.h"
 
@@ -42,13 +41,7 @@ std::u32string NicknameLetters(const ClearRankingPlan& plan)
 /// the popup opens, within each frame's budget.
 Task<> RenderNicknameLettersAsync(std::u32string letters, std::stop_token cancel)
 {
-    FrameWorkBudget budget;
-    for (std::size_t first = 0; first < letters.size(); first += LettersPerStep)
-    {
-        co_await budget.BeforeWorkAsync(cancel);
-        const FrameWorkBudget::Scope measured = budget.Measure();
-        TextLayout::RenderGlyphs(std::u32string_view(letters).substr(first, LettersPerStep));
-    }
+    return RenderLettersInFramesAsync(std::move(letters), LettersPerStep, std::move(cancel));
 }
 } // namespace
 
