@@ -44,10 +44,14 @@ DiruColumnFill::~DiruColumnFill()
     // A fill takes the cells of a few columns, whose bounds it moved; the others are passed over at once.
     for (int x = 0; x < _grid.Width(); ++x)
     {
-        if (_grid._freeFromBelow[x] != _belowAtStart[x])
+        const bool filledFromBelow = _grid._freeFromBelow[x] != _belowAtStart[x];
+        const bool filledFromAbove = _grid._freeFromAbove[x] != _aboveAtStart[x];
+        if (filledFromBelow)
             MarkFilled(x, _belowAtStart[x], _grid._freeFromBelow[x] - 1);
-        if (_grid._freeFromAbove[x] != _aboveAtStart[x])
+        if (filledFromAbove)
             MarkFilled(x, _grid._freeFromAbove[x] + 1, _aboveAtStart[x]);
+        if (filledFromBelow || filledFromAbove)
+            _grid.MarkChangedAt(x);
     }
     CountRows();
 
@@ -57,7 +61,6 @@ DiruColumnFill::~DiruColumnFill()
     if (colorCount == 0 && std::ranges::find(_grid._colorOrder, _color) == _grid._colorOrder.end())
         _grid._colorOrder.push_back(_color);
     colorCount += spawned;
-    _grid.MarkChanged();
 }
 
 void DiruColumnFill::MarkFilled(int x, int firstY, int lastY)

@@ -81,7 +81,8 @@ uint8_t DiruGrid::Grain::CodeOf(ColorType color)
 DiruGrid::DiruGrid(int width, int height, const std::optional<GrainMask>& openMask, bool granularFlow, int seed,
                    bool columnOnlyFlow)
     : _staticOpen(FitMask(width, height, openMask)), _blocked(width, height), _open(_staticOpen),
-      _filled(width, height), _grains(IndexOf(Width() + 1, 0)), _routes(_grains.size()), _granularFlow(granularFlow),
+      _filled(width, height), _grains(IndexOf(Width() + 1, 0)), _routes(_grains.size()),
+      _columnChanges(static_cast<size_t>(Width())), _stepMovedColumns(_open.Row(0).size()), _granularFlow(granularFlow),
       _columnOnlyFlow(columnOnlyFlow), _randomState(Xorshift::StateFromSeed(seed))
 {
     _colorOrder.reserve(ReservedColors);
@@ -134,6 +135,7 @@ void DiruGrid::SetBlocked(int x, int y)
     _open.Set(x, y, false);
     ++_blockedCount;
     RoutesChangedAt(y);
+    ++_columnChanges[x];
     _isSettled = false;
 }
 
@@ -171,7 +173,7 @@ bool DiruGrid::TrySpawn(int x, int y, ColorType color, int8_t shade)
     ++_count;
     if (_countByCode[code]++ == 0 && std::ranges::find(_colorOrder, color) == _colorOrder.end())
         _colorOrder.push_back(color);
-    MarkChanged();
+    MarkChangedAt(x);
     return true;
 }
 
@@ -234,7 +236,7 @@ bool DiruGrid::TryRemove(int x, int y)
     if (IsOpen(x, y))
         ++_emptyInRow[y];
     Freed(x, y);
-    MarkChanged();
+    MarkChangedAt(x);
     return true;
 }
 
@@ -394,6 +396,7 @@ int DiruGrid::CollectFromBottom(ColorType color, int maxRemoves, std::vector<Cel
             if (takenBits == 0)
                 continue;
             filledRow[word] &= ~takenBits;
+            MarkColumnsChanged(static_cast<int>(word), takenBits);
             _grainsInRow[y] -= removed - before;
             _emptyInRow[y] += std::popcount(takenBits & openRow[word]);
             for (uint64_t freed = takenBits; freed != 0 && !_freeBoundsAreStale; freed &= freed - 1)
@@ -403,8 +406,6 @@ int DiruGrid::CollectFromBottom(ColorType color, int maxRemoves, std::vector<Cel
     samples.resize(firstSample + static_cast<size_t>(removed));
     _countByCode[code] -= removed;
     _count -= removed;
-    if (removed > 0)
-        MarkChanged();
     return removed;
 }
 
@@ -435,9 +436,47 @@ bool DiruGrid::IsRowEmpty(int y) const
     return std::ranges::all_of(_filled.Row(y), [](uint64_t word) { return word == 0; });
 }
 
-void DiruGrid::MarkChanged()
+void DiruGrid::MarkContentsChanged()
 {
     _needRedraw = true;
     _isSettled = false;
+}
+
+void DiruGrid::MarkChangedAt(int x)
+{
+    MarkContentsChanged();
+    ++_columnChanges[x];
+}
+
+void DiruGrid::MarkChanged()
+{
+    MarkContentsChanged();
+    for (uint32_t& changes : _columnChanges)
+        ++changes;
+}
+
+void DiruGrid::MarkColumnsChanged(int word, uint64_t columns)
+{
+    if (columns == 0)
+        return;
+    MarkContentsChanged();
+    for (; columns != 0; columns &= columns - 1)
+        ++_columnChanges[word * WordBits + std::countr_zero(columns)];
+}
+
+void DiruGrid::MarkStepMovesChanged()
+{
+    // A grain comes from the column it lands in or from one beside it.
+    const int words = std::ssize(_stepMovedColumns);
+    for (int word = 0; word < words; ++word)
+    {
+        const uint64_t landed = _stepMovedColumns[word];
+        const uint64_t fromPrevious = word > 0 ? _stepMovedColumns[word - 1] >> (WordBits - 1) : 0;
+        const uint64_t fromNext = word + 1 < words ? _stepMovedColumns[word + 1] << (WordBits - 1) : 0;
+        const uint64_t columns = landed | landed << 1 | landed >> 1 | fromPrevious | fromNext;
+        for (uint64_t bits = BitsWithin(columns, word * WordBits, 0, Width() - 1); bits != 0; bits &= bits - 1)
+            ++_columnChanges[word * WordBits + std::countr_zero(bits)];
+    }
+    std::ranges::fill(_stepMovedColumns, 0);
 }
 } // namespace Pourwell::Core

@@ -66,6 +66,9 @@ public:
     /// Raised by every change of contents and lowered by whoever draws the grid.
     bool NeedRedraw() const { return _needRedraw; }
     void SetNeedRedraw(bool needRedraw) { _needRedraw = needRedraw; }
+    /// One counter a column, which moves on (wrapping) whenever a cell of the column may have changed: a reader that
+    /// kept the counters it last saw need only look again at the columns whose counter differs.
+    std::span<const uint32_t> ColumnChangeCounts() const { return _columnChanges; }
     /// The chance that a granular pull tries the diagonals before the cell straight above.
     float SideStealChance() const { return _sideStealChance; }
     void SetSideStealChance(float chance) { _sideStealChance = chance; }
@@ -135,7 +138,16 @@ private:
     /// Of a collection from the bottom: empties the cells of one word of a row, from firstX on, that hold the grain
     /// code, while fewer than wanted are removed, and writes their places from taken[removed] on. Returns their bits.
     uint64_t TakeFromWord(uint8_t code, int firstX, int y, uint64_t grains, int wanted, CellPos* taken, int& removed);
+    /// The grid's contents changed: it must be drawn again, and may no longer be settled.
+    void MarkContentsChanged();
+    /// A grain came or went in column x.
+    void MarkChangedAt(int x);
+    /// Any cell may have changed.
     void MarkChanged();
+    /// The columns of a row's word whose bits are set may have changed.
+    void MarkColumnsChanged(int word, uint64_t columns);
+    /// The columns that a step's moves reached, and the columns beside them, from which the grains came.
+    void MarkStepMovesChanged();
     void CountRows();
     /// A cell may have become free.
     void Freed(int x, int y);
@@ -176,6 +188,10 @@ private:
     std::vector<int> _freeFromBelow;
     std::vector<int> _freeFromAbove;
     bool _freeBoundsAreStale = true;
+
+    std::vector<uint32_t> _columnChanges;
+    /// Per word of a row, the columns into which the current step has moved a grain in any row.
+    std::vector<uint64_t> _stepMovedColumns;
 
     /// Of a collection along rows: a bit for each cell of the row being read that holds the colour collected.
     std::vector<uint64_t> _rowMatches;

@@ -165,7 +165,8 @@ public:
             : cells(grid._grains.data() + grid.IndexOf(0, 0)), routes(grid._routes.data() + grid.IndexOf(0, 0)),
               stride(grid.ColumnStride()), open(grid._open.Row(0).data()), filled(grid._filled.Row(0).data()),
               words(static_cast<int>(grid._open.Row(0).size())), width(grid.Width()),
-              emptyInRow(grid._emptyInRow.data()), grainsInRow(grid._grainsInRow.data())
+              emptyInRow(grid._emptyInRow.data()), grainsInRow(grid._grainsInRow.data()),
+              movedColumns(grid._stepMovedColumns.data())
         {
         }
 
@@ -189,13 +190,14 @@ public:
         int width;
         int* emptyInRow;
         int* grainsInRow;
+        uint64_t* movedColumns;
     };
 
     RowPull(const Rows& rows, int y)
         : _cells(rows.cells + y), _routes(rows.routes + y), _stride(rows.stride),
           _open(rows.open + static_cast<ptrdiff_t>(y) * rows.words),
           _filled(rows.filled + static_cast<ptrdiff_t>(y) * rows.words), _filledAbove(_filled + rows.words),
-          _openAbove(_open + rows.words), _words(rows.words), _width(rows.width)
+          _openAbove(_open + rows.words), _movedColumns(rows.movedColumns), _words(rows.words), _width(rows.width)
     {
     }
 
@@ -243,6 +245,7 @@ private:
         uint64_t* const filled = _filled;
         uint64_t* const filledAbove = _filledAbove;
         const uint64_t* const openAbove = _openAbove;
+        uint64_t* const movedColumns = _movedColumns;
         const int words = _words;
         int moves = 0;
         bool grainsRest = false;
@@ -255,6 +258,7 @@ private:
                 continue;
             filled[word] |= falls;
             filledAbove[word] &= ~falls;
+            movedColumns[word] |= falls;
             Grain* const wordCells = cells + word * WordBits * stride;
             // Counted one by one: settling steps run on any processor, and one without a bit count makes it of a
             // dozen instructions.
@@ -340,6 +344,7 @@ private:
         _cells[toX * _stride] = source;
         source = {};
         _filled[to / WordBits] |= uint64_t{1} << (to % WordBits);
+        _movedColumns[to / WordBits] |= uint64_t{1} << (to % WordBits);
         _filledAbove[from / WordBits] &= ~(uint64_t{1} << (from % WordBits));
         ++_moves;
     }
@@ -596,6 +601,7 @@ private:
         // The window's bit 0 is the previous word's last column, and never set for the first word.
         _filledAbove[std::max(word - 1, 0)] &= ~((taken & 1) << (WordBits - 1));
         _filled[word] |= pulls.pulled;
+        _movedColumns[word] |= pulls.pulled;
         _moves += pulls.moves;
         return pulls.draws;
     }
@@ -632,6 +638,8 @@ private:
     uint64_t* _filled;
     uint64_t* _filledAbove;
     const uint64_t* _openAbove;
+    /// The columns into which any row of the step has moved a grain.
+    uint64_t* _movedColumns;
     int _words;
     int _width;
     int _moves = 0;
@@ -656,6 +664,8 @@ bool DiruGrid::Step()
     _lastStepMoveCount = _granularFlow ? StepGranular() : StepOrdered();
 
     const bool moved = _lastStepMoveCount > 0;
+    if (moved)
+        MarkStepMovesChanged();
     _needRedraw = _needRedraw || moved;
     _freeBoundsAreStale = _freeBoundsAreStale || moved;
     _isSettled = !moved;

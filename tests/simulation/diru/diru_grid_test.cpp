@@ -2,6 +2,7 @@
 #include "base/numbers.h"
 #include "base/seeded_random.h"
 #include "simulation/board/facing.h"
+#include "simulation/diru/diru_column_fill.h"
 #include "simulation/diru/diru_grid.h"
 #include "simulation/diru/step_instructions.h"
 #include "simulation/diru/xorshift.h"
@@ -386,6 +387,134 @@ TEST(DiruGrid, ItsColumnsHoldWhatEachCellHolds)
                 ASSERT_EQ(column[y].ToCell(), grid.Get(x, y)) << x << ", " << y << " in round " << round;
         }
     }
+}
+
+/// The cells of each column, to tell which columns a change touched.
+std::vector<std::vector<DiruCell>> CellsByColumn(const DiruGrid& grid)
+{
+    std::vector<std::vector<DiruCell>> columns(static_cast<size_t>(grid.Width()));
+    for (int x = 0; x < grid.Width(); ++x)
+    {
+        for (int y = 0; y < grid.Height(); ++y)
+            columns[x].push_back(grid.Get(x, y));
+    }
+    return columns;
+}
+
+/// Makes one random change of any kind that a grid offers.
+void ChangeAnyWay(DiruGrid& grid, SeededRandom& random)
+{
+    const int x = random.Next(grid.Width());
+    const int y = random.Next(grid.Height());
+    const auto color = static_cast<ColorType>(random.Next(3));
+    const int roll = random.Next(100);
+    if (roll < 30)
+    {
+        grid.Step();
+    }
+    else if (roll < 50)
+    {
+        for (int spawn = 0; spawn < 20; ++spawn)
+            grid.TrySpawn(random.Next(grid.Width()), random.Next(grid.Height()), color, 0);
+    }
+    else if (roll < 58)
+    {
+        grid.TryRemove(x, y);
+    }
+    else if (roll < 66)
+    {
+        const auto facing = static_cast<FrameFacing>(random.Next(4));
+        grid.Collect(color, x - 5, x + 5, y - 3, y + 3, random.Next(1, 20), nullptr, 1, facing, x);
+    }
+    else if (roll < 72)
+    {
+        std::vector<CellPos> samples;
+        grid.CollectFromBottom(color, random.Next(1, 40), samples);
+    }
+    else if (roll < 82)
+    {
+        DiruColumnFill fill(grid, color);
+        for (int spawn = 0; spawn < 30; ++spawn)
+            fill.TrySpawn(random.Next(grid.Width()), random.Next(2) == 0, 0);
+    }
+    else if (roll < 86)
+    {
+        grid.TrySpawnInColumn(x, random.Next(2) == 0, color, 0);
+    }
+    else if (roll < 88)
+    {
+        grid.TrySpawnNear(x, color, 0);
+    }
+    else if (roll < 94)
+    {
+        grid.SetBlocked(x, y);
+    }
+    else if (roll < 99)
+    {
+        grid.ClearBlocked(std::array{CellPos{x, y}});
+    }
+    else
+    {
+        grid.Clear();
+    }
+}
+
+TEST(DiruGrid, EveryChangeOfAColumnMovesItsCounterOn)
+{
+    const std::pair<bool, bool> modes[] = {{true, false}, {false, false}, {false, true}};
+    WithEachStepInstructions([&] {
+        SeededRandom random(17);
+        for (const auto& [granular, columnOnly] : modes)
+        {
+            SCOPED_TRACE(testing::Message() << granular << columnOnly);
+            DiruGrid grid(130, 12, RandomMask(130, 12, 10, random), granular, random.Next(), columnOnly);
+            ASSERT_EQ(std::ssize(grid.ColumnChangeCounts()), grid.Width());
+            for (int change = 0; change < 600; ++change)
+            {
+                const std::vector<std::vector<DiruCell>> before = CellsByColumn(grid);
+                const std::vector<uint32_t> countsBefore(grid.ColumnChangeCounts().begin(),
+                                                         grid.ColumnChangeCounts().end());
+                ChangeAnyWay(grid, random);
+                const std::vector<std::vector<DiruCell>> after = CellsByColumn(grid);
+                for (int x = 0; x < grid.Width(); ++x)
+                {
+                    if (after[x] != before[x])
+                        ASSERT_NE(grid.ColumnChangeCounts()[x], countsBefore[x])
+                            << "column " << x << ", change " << change;
+                }
+            }
+        }
+    });
+}
+
+TEST(DiruGrid, ACounterOfAColumnStaysWhileNothingNearItChanges)
+{
+    DiruGrid grid = OpenGrid(100, 4, true);
+    const auto counts = [&grid] {
+        return std::vector<uint32_t>(grid.ColumnChangeCounts().begin(), grid.ColumnChangeCounts().end());
+    };
+    std::vector<uint32_t> expected = counts();
+
+    ASSERT_TRUE(grid.TrySpawn(70, 3, Red, 0));
+    ++expected[70];
+    EXPECT_EQ(counts(), expected);
+
+    // The grain falls straight or diagonally: the columns it may land in, and those beside them, may be counted.
+    ASSERT_TRUE(grid.Step());
+    const std::vector<uint32_t> afterStep = counts();
+    for (int x = 0; x < grid.Width(); ++x)
+    {
+        if (x < 68 || x > 72)
+            EXPECT_EQ(afterStep[x], expected[x]) << "column " << x;
+    }
+    EXPECT_NE(afterStep[70], expected[70]);
+
+    while (grid.Step())
+    {
+    }
+    expected = counts();
+    EXPECT_FALSE(grid.Step());
+    EXPECT_EQ(counts(), expected) << "a settled step changes nothing";
 }
 
 TEST(DiruGrid, SpawnsNearAColumnLeftBeforeRightUntilFull)
