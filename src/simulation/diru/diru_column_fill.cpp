@@ -26,7 +26,7 @@ DiruColumnFill::DiruColumnFill(DiruGrid& grid, ColorType color) : _grid(grid), _
     _cells._code = CodeOrThrow(color);
     _cells._width = grid.Width();
     _cells._rowWords = std::ssize(grid._open.Row(0));
-    _cells._columnStride = grid.ColumnStride();
+    _cells._rowStride = grid.RowStride();
     _cells._openWords = grid._open.Row(0).data();
     _cells._filledWords = grid._filled.Row(0).data();
     _cells._grains = grid._grains.data();

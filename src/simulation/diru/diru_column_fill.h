@@ -40,7 +40,7 @@ public:
 
             // The cell taken is free no more: the column's bound moves past it, so that the next spawn starts beyond.
             const int y = fromTop ? above-- : below++;
-            _grains[(x + 1) * _columnStride + y] = {_code, shade};
+            _grains[y * _rowStride + x + 1] = {_code, shade};
             ++_spawned;
             return true;
         }
@@ -58,7 +58,7 @@ public:
         // The grid's arrays, read once: the grid does not change shape while the fill lasts.
         int _width = 0;
         ptrdiff_t _rowWords = 0;
-        ptrdiff_t _columnStride = 0;
+        ptrdiff_t _rowStride = 0;
         const uint64_t* _openWords = nullptr;
         const uint64_t* _filledWords = nullptr;
         DiruGrid::Grain* _grains = nullptr;

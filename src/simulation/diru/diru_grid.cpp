@@ -81,7 +81,8 @@ uint8_t DiruGrid::Grain::CodeOf(ColorType color)
 DiruGrid::DiruGrid(int width, int height, const std::optional<GrainMask>& openMask, bool granularFlow, int seed,
                    bool columnOnlyFlow)
     : _staticOpen(FitMask(width, height, openMask)), _blocked(width, height), _open(_staticOpen),
-      _filled(width, height), _grains(IndexOf(Width() + 1, 0)), _routes(_grains.size()),
+      _filled(width, height), _rowStride(Width() + 2),
+      _grains(static_cast<size_t>(Height()) * static_cast<size_t>(_rowStride)), _routes(_grains.size()),
       _columnChanges(static_cast<size_t>(Width())), _stepMovedColumns(_open.Row(0).size()), _granularFlow(granularFlow),
       _columnOnlyFlow(columnOnlyFlow), _randomState(Xorshift::StateFromSeed(seed))
 {
@@ -286,8 +287,7 @@ int DiruGrid::Collect(ColorType color, int minX, int maxX, int minY, int maxY, i
     for (int depth = 0; depth <= lastLine - firstLine && removed < wanted; ++depth)
     {
         const int line = Facing::IsHighSide(facing) ? lastLine - depth : firstLine + depth;
-        // A row's cells lie a column apart: its grains are found from the bits of its filled cells. A column's lie
-        // together and are read in turn.
+        // A row's grains are found from the bits of its filled cells; a column's are read in turn.
         if (Facing::IsHorizontal(facing))
         {
             CollectFromRow(code, line, firstAlong, lastAlong, start, wanted, removed, samples, sampleStride);
@@ -336,7 +336,6 @@ void DiruGrid::MatchRow(uint8_t code, int y, int firstX, int lastX)
 {
     const std::span<const uint64_t> filledRow = _filled.Row(y);
     _rowMatches.assign(filledRow.size(), 0);
-    const ptrdiff_t stride = ColumnStride();
     for (int word = firstX / WordBits; word <= lastX / WordBits; ++word)
     {
         const int wordX = word * WordBits;
@@ -346,7 +345,7 @@ void DiruGrid::MatchRow(uint8_t code, int y, int firstX, int lastX)
              grains &= grains - 1)
         {
             const int bit = std::countr_zero(grains);
-            if (rowStart[bit * stride].code == code)
+            if (rowStart[bit].code == code)
                 matches |= uint64_t{1} << bit;
         }
         _rowMatches[static_cast<size_t>(word)] = matches;
@@ -412,15 +411,13 @@ int DiruGrid::CollectFromBottom(ColorType color, int maxRemoves, std::vector<Cel
 uint64_t DiruGrid::TakeFromWord(uint8_t code, int firstX, int y, uint64_t grains, int wanted, CellPos* taken,
                                 int& removed)
 {
-    // The grains of one row lie a column's stride apart.
     Grain* const rowStart = &_grains[IndexOf(firstX, y)];
-    const ptrdiff_t stride = ColumnStride();
     int count = removed;
     uint64_t takenBits = 0;
     for (; grains != 0 && count < wanted; grains &= grains - 1)
     {
         const int bit = std::countr_zero(grains);
-        Grain& grain = rowStart[bit * stride];
+        Grain& grain = rowStart[bit];
         if (grain.code != code)
             continue;
         grain = {};
@@ -464,7 +461,13 @@ void DiruGrid::MarkColumnsChanged(int word, uint64_t columns)
         ++_columnChanges[word * WordBits + std::countr_zero(columns)];
 }
 
-void DiruGrid::MarkStepMovesChanged()
+std::span<const uint32_t> DiruGrid::ColumnChangeCounts() const
+{
+    CountStepMoves();
+    return _columnChanges;
+}
+
+void DiruGrid::CountStepMoves() const
 {
     // A grain comes from the column it lands in or from one beside it.
     const int words = std::ssize(_stepMovedColumns);
@@ -473,8 +476,8 @@ void DiruGrid::MarkStepMovesChanged()
         const uint64_t landed = _stepMovedColumns[word];
         const uint64_t fromPrevious = word > 0 ? _stepMovedColumns[word - 1] >> (WordBits - 1) : 0;
         const uint64_t fromNext = word + 1 < words ? _stepMovedColumns[word + 1] << (WordBits - 1) : 0;
-        const uint64_t columns = landed | landed << 1 | landed >> 1 | fromPrevious | fromNext;
-        for (uint64_t bits = BitsWithin(columns, word * WordBits, 0, Width() - 1); bits != 0; bits &= bits - 1)
+        const uint64_t changed = landed | landed << 1 | landed >> 1 | fromPrevious | fromNext;
+        for (uint64_t bits = BitsWithin(changed, word * WordBits, 0, Width() - 1); bits != 0; bits &= bits - 1)
             ++_columnChanges[word * WordBits + std::countr_zero(bits)];
     }
     std::ranges::fill(_stepMovedColumns, 0);

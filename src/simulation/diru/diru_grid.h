@@ -68,7 +68,7 @@ public:
     void SetNeedRedraw(bool needRedraw) { _needRedraw = needRedraw; }
     /// One counter a column, which moves on (wrapping) whenever a cell of the column may have changed: a reader that
     /// kept the counters it last saw need only look again at the columns whose counter differs.
-    std::span<const uint32_t> ColumnChangeCounts() const { return _columnChanges; }
+    std::span<const uint32_t> ColumnChangeCounts() const;
     /// The chance that a granular pull tries the diagonals before the cell straight above.
     float SideStealChance() const { return _sideStealChance; }
     void SetSideStealChance(float chance) { _sideStealChance = chance; }
@@ -76,10 +76,10 @@ public:
     bool InBounds(int x, int y) const { return _open.InBounds(x, y); }
     /// Empty outside the grid.
     DiruCell Get(int x, int y) const { return InBounds(x, y) ? _grains[IndexOf(x, y)].ToCell() : DiruCell{}; }
-    /// The cells of column x, which must lie in the grid, from row 0 up: for readers of many cells at once.
-    std::span<const Grain> ColumnCells(int x) const
+    /// The cells of row y, which must lie in the grid, from column 0 on: for readers of many cells at once.
+    std::span<const Grain> RowCells(int y) const
     {
-        return {_grains.data() + IndexOf(x, 0), static_cast<size_t>(Height())};
+        return {_grains.data() + IndexOf(0, y), static_cast<size_t>(Width())};
     }
     bool IsOpen(int x, int y) const { return _open.Get(x, y); }
     /// The open cells of row y from column minX to maxX, a word of the row at a time; none when minX is past maxX.
@@ -124,10 +124,10 @@ private:
     class RowPull;
     friend class DiruColumnFill;
 
-    /// The cell arrays hold column after column, so that a grain and the cells it falls through lie together. A spare
-    /// column at each side lets a step look at both diagonals of any cell.
-    size_t IndexOf(int x, int y) const { return static_cast<size_t>((x + 1) * ColumnStride() + y); }
-    ptrdiff_t ColumnStride() const { return Height(); }
+    /// The cell arrays hold row after row, so that the cells a row's grains fall from lie together in the row above. A
+    /// spare cell at each side of a row lets a step look at both diagonals of any cell.
+    size_t IndexOf(int x, int y) const { return static_cast<size_t>(y * _rowStride + x + 1); }
+    ptrdiff_t RowStride() const { return _rowStride; }
     bool IsRowEmpty(int y) const;
     /// Of a collection facing up or down: takes from row y the grains of the code from firstX to lastX, in the order in
     /// which a scan spreading from start offers them, while fewer than wanted are removed.
@@ -146,8 +146,9 @@ private:
     void MarkChanged();
     /// The columns of a row's word whose bits are set may have changed.
     void MarkColumnsChanged(int word, uint64_t columns);
-    /// The columns that a step's moves reached, and the columns beside them, from which the grains came.
-    void MarkStepMovesChanged();
+    /// Counts the changes of the columns that the steps since the last count moved grains into, and of the columns
+    /// beside them, from which the grains came.
+    void CountStepMoves() const;
     void CountRows();
     /// A cell may have become free.
     void Freed(int x, int y);
@@ -173,6 +174,7 @@ private:
     /// Statically open and not blocked.
     GrainMask _open;
     GrainMask _filled;
+    ptrdiff_t _rowStride;
     std::vector<Grain> _grains;
     /// Per cell, from which of the three cells above it the open cells let a grain come.
     std::vector<uint8_t> _routes;
@@ -189,9 +191,10 @@ private:
     std::vector<int> _freeFromAbove;
     bool _freeBoundsAreStale = true;
 
-    std::vector<uint32_t> _columnChanges;
-    /// Per word of a row, the columns into which the current step has moved a grain in any row.
-    std::vector<uint64_t> _stepMovedColumns;
+    /// Counted when they are read, so that a grid stepped several times between two readings counts its moves once.
+    mutable std::vector<uint32_t> _columnChanges;
+    /// Per word of a row, the columns into which the steps have moved a grain in any row since the moves were counted.
+    mutable std::vector<uint64_t> _stepMovedColumns;
 
     /// Of a collection along rows: a bit for each cell of the row being read that holds the colour collected.
     std::vector<uint64_t> _rowMatches;

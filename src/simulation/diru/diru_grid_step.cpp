@@ -135,12 +135,12 @@ uint32_t FloatDrawsBelow(float chance)
 /// What a granular pull decides by, made once a step.
 struct GranularChoices
 {
-    GranularChoices(float sideStealChance, ptrdiff_t columnStride)
+    GranularChoices(float sideStealChance, ptrdiff_t rowStride)
         : diagonalsFirstBelow(FloatDrawsBelow(sideStealChance)),
           diagonalsFirstDrawsBelow(uint64_t{diagonalsFirstBelow} << FloatDrawShift)
     {
         for (unsigned choice = 0; choice < ChoiceCount; ++choice)
-            sourceSteps[choice] = (SourceWindowBits[choice] - 1) * columnStride + 1;
+            sourceSteps[choice] = rowStride + SourceWindowBits[choice] - 1;
     }
 
     uint32_t diagonalsFirstBelow;
@@ -163,7 +163,7 @@ public:
     {
         explicit Rows(DiruGrid& grid)
             : cells(grid._grains.data() + grid.IndexOf(0, 0)), routes(grid._routes.data() + grid.IndexOf(0, 0)),
-              stride(grid.ColumnStride()), open(grid._open.Row(0).data()), filled(grid._filled.Row(0).data()),
+              rowStride(grid.RowStride()), open(grid._open.Row(0).data()), filled(grid._filled.Row(0).data()),
               words(static_cast<int>(grid._open.Row(0).size())), width(grid.Width()),
               emptyInRow(grid._emptyInRow.data()), grainsInRow(grid._grainsInRow.data()),
               movedColumns(grid._stepMovedColumns.data())
@@ -183,7 +183,7 @@ public:
 
         Grain* cells;
         const uint8_t* routes;
-        ptrdiff_t stride;
+        ptrdiff_t rowStride;
         const uint64_t* open;
         uint64_t* filled;
         int words;
@@ -194,8 +194,8 @@ public:
     };
 
     RowPull(const Rows& rows, int y)
-        : _cells(rows.cells + y), _routes(rows.routes + y), _stride(rows.stride),
-          _open(rows.open + static_cast<ptrdiff_t>(y) * rows.words),
+        : _cells(rows.cells + y * rows.rowStride), _routes(rows.routes + y * rows.rowStride),
+          _rowStride(rows.rowStride), _open(rows.open + static_cast<ptrdiff_t>(y) * rows.words),
           _filled(rows.filled + static_cast<ptrdiff_t>(y) * rows.words), _filledAbove(_filled + rows.words),
           _openAbove(_open + rows.words), _movedColumns(rows.movedColumns), _words(rows.words), _width(rows.width)
     {
@@ -240,7 +240,7 @@ private:
     [[gnu::always_inline]] bool FallStraight()
     {
         Grain* const cells = _cells;
-        const ptrdiff_t stride = _stride;
+        const ptrdiff_t rowStride = _rowStride;
         const uint64_t* const open = _open;
         uint64_t* const filled = _filled;
         uint64_t* const filledAbove = _filledAbove;
@@ -259,15 +259,15 @@ private:
             filled[word] |= falls;
             filledAbove[word] &= ~falls;
             movedColumns[word] |= falls;
-            Grain* const wordCells = cells + word * WordBits * stride;
+            Grain* const wordCells = cells + word * WordBits;
             // Counted one by one: settling steps run on any processor, and one without a bit count makes it of a
             // dozen instructions.
             POURWELL_KEEP_LOOP_WHOLE
             for (uint64_t bits = falls; bits != 0; bits &= bits - 1)
             {
-                Grain* const cell = wordCells + std::countr_zero(bits) * stride;
-                cell[0] = cell[1];
-                cell[1] = {};
+                Grain* const cell = wordCells + std::countr_zero(bits);
+                cell[0] = cell[rowStride];
+                cell[rowStride] = {};
                 ++moves;
             }
         }
@@ -309,11 +309,11 @@ private:
         return above | above << 1 | above >> 1 | fromPrevious | fromNext;
     }
 
-    /// The grains left of, above and right of a cell, as a source set. The cell above is the next in its column.
-    static unsigned SourcesAbove(const Grain* cell, ptrdiff_t stride)
+    /// The grains left of, above and right of a cell, as a source set. The cell above lies a row's stride on.
+    static unsigned SourcesAbove(const Grain* cell, ptrdiff_t rowStride)
     {
-        return FromLeft * cell[1 - stride].IsPresent() + FromAbove * cell[1].IsPresent() +
-               FromRight * cell[1 + stride].IsPresent();
+        return FromLeft * cell[rowStride - 1].IsPresent() + FromAbove * cell[rowStride].IsPresent() +
+               FromRight * cell[rowStride + 1].IsPresent();
     }
 
     /// The grains above a cell that the window does not cover, as a source set: from the window where it reaches, and
@@ -327,7 +327,7 @@ private:
         return static_cast<unsigned>((window >> bit | beyond << 1 << (WordBits - 1 - bit)) & AllSources);
     }
 
-    unsigned SourcesOf(int x) const { return SourcesAbove(&_cells[x * _stride], _stride) & _routes[x * _stride]; }
+    unsigned SourcesOf(int x) const { return SourcesAbove(&_cells[x], _rowStride) & _routes[x]; }
 
     /// A grain only slides off a place where it cannot fall straight down.
     bool SupportsGrain(int x) const
@@ -340,8 +340,8 @@ private:
     {
         const auto from = static_cast<unsigned>(fromX);
         const auto to = static_cast<unsigned>(toX);
-        Grain& source = _cells[fromX * _stride + 1];
-        _cells[toX * _stride] = source;
+        Grain& source = _cells[fromX + _rowStride];
+        _cells[toX] = source;
         source = {};
         _filled[to / WordBits] |= uint64_t{1} << (to % WordBits);
         _movedColumns[to / WordBits] |= uint64_t{1} << (to % WordBits);
@@ -402,7 +402,7 @@ private:
     /// With closed cells above, the corner rule is the routes' part: a cell's sources are also those its routes allow.
     template <bool Rightward, bool Routed>
     [[gnu::always_inline]] static void PullInWindow(uint64_t pullers, Grain* cells, const uint8_t* routes,
-                                                    ptrdiff_t stride, const GranularChoices& choices, WordPulls& state)
+                                                    const GranularChoices& choices, WordPulls& state)
     {
         if (pullers == 0)
             return;
@@ -426,10 +426,9 @@ private:
                 const int bit = TakeNextBit<Rightward>(cellsLeft);
                 const bool rightFirst = Xorshift::NextAsBool(random);
                 random = Xorshift::NextPair(random);
-                const ptrdiff_t offset = bit * stride;
                 auto sources = static_cast<unsigned>(window >> bit) & AllSources;
                 if constexpr (Routed)
-                    sources &= routes[offset];
+                    sources &= routes[bit];
                 if (sources == 0) [[unlikely]]
                 {
                     stayed |= uint64_t{1} << bit;
@@ -437,7 +436,7 @@ private:
                 }
                 const bool diagonalsFirst = uint64_t{random} < diagonalsFirstDrawsBelow;
                 const unsigned choice = ChoiceIndex(sources, rightFirst, diagonalsFirst);
-                Grain* const cell = cells + offset;
+                Grain* const cell = cells + bit;
                 Grain& source = cell[sourceSteps[choice]];
                 *cell = source;
                 source = {};
@@ -462,7 +461,7 @@ private:
     /// once, over the empty cells before the first pull too, and then stepped draw by draw: with the plain instructions
     /// its shifts are quicker than the pair's lookups that the wide loop makes.
     template <bool Rightward, bool PassesEmptyCells>
-    [[gnu::always_inline]] static void PullInWindowCellByCell(uint64_t pullers, Grain* cells, ptrdiff_t stride,
+    [[gnu::always_inline]] static void PullInWindowCellByCell(uint64_t pullers, Grain* cells,
                                                               const GranularChoices& choices, WordPulls& state)
     {
         if (pullers == 0)
@@ -506,7 +505,7 @@ private:
             random = Xorshift::Next(first);
             const bool diagonalsFirst = (random >> FloatDrawShift) < diagonalsFirstBelow;
             const unsigned choice = ChoiceIndex(sources, Xorshift::AsBool(first), diagonalsFirst);
-            Grain* const cell = cells + bit * stride;
+            Grain* const cell = cells + bit;
             Grain& source = cell[sourceSteps[choice]];
             *cell = source;
             source = {};
@@ -527,15 +526,15 @@ private:
     {
         PassTo<Rightward>(bit, pulls);
         const int column = word * WordBits + bit;
-        const unsigned sources = GrainsAboveBeyondWindow(word, bit, pulls.window) & _routes[column * _stride];
+        const unsigned sources = GrainsAboveBeyondWindow(word, bit, pulls.window) & _routes[column];
         if (sources == 0)
         {
             pulls.draws.Skip(DrawsPerCell);
             return;
         }
         const int offset = SourceWindowBits[DrawChoice(sources, choices.diagonalsFirstBelow, pulls.draws)] - 1;
-        Grain* const cell = _cells + column * _stride;
-        Grain& source = cell[offset * _stride + 1];
+        Grain* const cell = _cells + column;
+        Grain& source = cell[_rowStride + offset];
         *cell = source;
         source = {};
         const auto from = static_cast<unsigned>(column + offset);
@@ -576,21 +575,21 @@ private:
         const AboveBits above = MovableAbove(word);
         WordPulls pulls{draws, above.window, empty};
         const uint64_t inWindow = Wide || above.open ? pullers & ColumnsBelow(AboveBits::WindowColumns, 0) : 0;
-        const ptrdiff_t wordStart = word * WordBits * _stride;
+        const ptrdiff_t wordStart = word * WordBits;
         Grain* const cells = _cells + wordStart;
         if (!Rightward)
             PullOutsideWindowBits<Rightward>(word, pullers & ~inWindow, choices, pulls);
         if constexpr (Wide)
         {
             if (above.open)
-                PullInWindow<Rightward, false>(inWindow, cells, _routes + wordStart, _stride, choices, pulls);
+                PullInWindow<Rightward, false>(inWindow, cells, _routes + wordStart, choices, pulls);
             else
-                PullInWindow<Rightward, true>(inWindow, cells, _routes + wordStart, _stride, choices, pulls);
+                PullInWindow<Rightward, true>(inWindow, cells, _routes + wordStart, choices, pulls);
         }
         else if ((empty & ~pullers) == 0)
-            PullInWindowCellByCell<Rightward, false>(inWindow, cells, _stride, choices, pulls);
+            PullInWindowCellByCell<Rightward, false>(inWindow, cells, choices, pulls);
         else
-            PullInWindowCellByCell<Rightward, true>(inWindow, cells, _stride, choices, pulls);
+            PullInWindowCellByCell<Rightward, true>(inWindow, cells, choices, pulls);
         if (Rightward)
             PullOutsideWindowBits<Rightward>(word, pullers & ~inWindow, choices, pulls);
 
@@ -630,10 +629,10 @@ private:
         }
     }
 
-    /// The row's first cell; a column's cells follow one another.
+    /// The row's first cell; its cells follow one another, and the row above lies a row's stride on.
     Grain* _cells;
     const uint8_t* _routes;
-    ptrdiff_t _stride;
+    ptrdiff_t _rowStride;
     const uint64_t* _open;
     uint64_t* _filled;
     uint64_t* _filledAbove;
@@ -664,8 +663,6 @@ bool DiruGrid::Step()
     _lastStepMoveCount = _granularFlow ? StepGranular() : StepOrdered();
 
     const bool moved = _lastStepMoveCount > 0;
-    if (moved)
-        MarkStepMovesChanged();
     _needRedraw = _needRedraw || moved;
     _freeBoundsAreStale = _freeBoundsAreStale || moved;
     _isSettled = !moved;
@@ -713,7 +710,7 @@ template <bool Wide>
 [[gnu::always_inline]] inline int DiruGrid::StepGranularRows()
 {
     XorshiftStream random(_randomState);
-    const GranularChoices choices(_sideStealChance, ColumnStride());
+    const GranularChoices choices(_sideStealChance, RowStride());
     int moves = 0;
     for (int y = 0; y + 1 < Height(); ++y)
     {

@@ -53,7 +53,7 @@ void DiruGrid::RebuildRoutes()
             const int firstColumn = word * WordBits;
             const int columns = std::min(WordBits, Width() - firstColumn);
             uint8_t* route = &_routes[IndexOf(firstColumn, y)];
-            for (int bit = 0; bit < columns; ++bit, route += ColumnStride())
+            for (int bit = 0; bit < columns; ++bit, ++route)
             {
                 *route = static_cast<uint8_t>(FromLeft * (fromLeft >> bit & 1) + FromAbove * (above.here >> bit & 1) +
                                               FromRight * (fromRight >> bit & 1));

@@ -369,22 +369,25 @@ TEST(DiruGrid, CountsTheOpenCellsOfARowAsEachCellTells)
     }
 }
 
-TEST(DiruGrid, ItsColumnsHoldWhatEachCellHolds)
+TEST(DiruGrid, ItsRowsHoldWhatEachCellHolds)
 {
     SeededRandom random(7);
-    DiruGrid grid(6, 9, RandomMask(6, 9, 20, random), true, 3, false);
-    PlainDiruGrid plain(grid);
-    for (int round = 0; round < 40; ++round)
+    for (const int width : {6, 16, 70})
     {
-        for (int change = 0; change < 8; ++change)
-            Disturb(grid, plain, random);
-        grid.Step();
-        for (int x = 0; x < grid.Width(); ++x)
+        DiruGrid grid(width, 9, RandomMask(width, 9, 20, random), true, 3, false);
+        PlainDiruGrid plain(grid);
+        for (int round = 0; round < 40; ++round)
         {
-            const std::span<const DiruGrid::Grain> column = grid.ColumnCells(x);
-            ASSERT_EQ(std::ssize(column), grid.Height());
+            for (int change = 0; change < 8; ++change)
+                Disturb(grid, plain, random);
+            grid.Step();
             for (int y = 0; y < grid.Height(); ++y)
-                ASSERT_EQ(column[y].ToCell(), grid.Get(x, y)) << x << ", " << y << " in round " << round;
+            {
+                const std::span<const DiruGrid::Grain> row = grid.RowCells(y);
+                ASSERT_EQ(std::ssize(row), grid.Width());
+                for (int x = 0; x < grid.Width(); ++x)
+                    ASSERT_EQ(row[x].ToCell(), grid.Get(x, y)) << x << ", " << y << " in round " << round;
+            }
         }
     }
 }
@@ -474,7 +477,9 @@ TEST(DiruGrid, EveryChangeOfAColumnMovesItsCounterOn)
                 const std::vector<std::vector<DiruCell>> before = CellsByColumn(grid);
                 const std::vector<uint32_t> countsBefore(grid.ColumnChangeCounts().begin(),
                                                          grid.ColumnChangeCounts().end());
-                ChangeAnyWay(grid, random);
+                // Several changes between two readings, as several steps between two frames.
+                for (int times = random.Next(1, 4); times > 0; --times)
+                    ChangeAnyWay(grid, random);
                 const std::vector<std::vector<DiruCell>> after = CellsByColumn(grid);
                 for (int x = 0; x < grid.Width(); ++x)
                 {
