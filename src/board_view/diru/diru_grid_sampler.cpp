@@ -12,8 +12,8 @@ std::optional<Core::DiruCell> TrySample(const Core::DiruGrid& grid, int texelX, 
 
 std::optional<Core::DiruCell> TrySampleBlock(const Core::DiruGrid& grid, Core::CellPos first, Core::CellPos end)
 {
-    // Column by column, as the grid keeps its grains: of the highest grains the leftmost is met first. What lies
-    // outside the grid is no diru.
+    // Row by row from the bottom, as the grid keeps its grains: of the highest grains the leftmost is met first. What
+    // lies outside the grid is no diru.
     const int fromX = std::max(first.x, 0);
     const int toX = std::min(end.x, grid.Width());
     const int fromY = std::max(first.y, 0);
@@ -21,12 +21,12 @@ std::optional<Core::DiruCell> TrySampleBlock(const Core::DiruGrid& grid, Core::C
     const Core::DiruGrid::Grain* highest = nullptr;
     int highestY = -1;
     int count = 0;
-    for (int x = fromX; x < toX; ++x)
+    for (int y = fromY; y < toY; ++y)
     {
-        const std::span<const Core::DiruGrid::Grain> column = grid.ColumnCells(x);
-        for (int y = fromY; y < toY; ++y)
+        const std::span<const Core::DiruGrid::Grain> row = grid.RowCells(y);
+        for (int x = fromX; x < toX; ++x)
         {
-            const Core::DiruGrid::Grain& grain = column[static_cast<size_t>(y)];
+            const Core::DiruGrid::Grain& grain = row[static_cast<size_t>(x)];
             if (!grain.IsPresent())
                 continue;
             ++count;

@@ -85,19 +85,19 @@ void DiruGridView::RepaintTexels(std::span<const Core::CellPos> cells)
 {
     const auto [lowest, highest] = std::ranges::minmax_element(cells, {}, &Core::CellPos::y);
     const std::span<Color32> texels = _texture->EditRows(lowest->y, highest->y - lowest->y + 1).Pixels();
-    // The cells come column by column.
+    // The cells come row by row.
     DiruPalette::ShadesAtHand shades;
-    int columnX = -1;
-    std::span<const Core::DiruGrid::Grain> column;
+    int rowY = -1;
+    std::span<const Core::DiruGrid::Grain> row;
     for (const Core::CellPos cell : cells)
     {
-        if (cell.x != columnX)
+        if (cell.y != rowY)
         {
-            columnX = cell.x;
-            column = _grid->ColumnCells(cell.x);
+            rowY = cell.y;
+            row = _grid->RowCells(cell.y);
         }
         const size_t index = static_cast<size_t>(cell.y) * static_cast<size_t>(_width) + static_cast<size_t>(cell.x);
-        const Core::DiruCell grain = column[static_cast<size_t>(cell.y)].ToCell();
+        const Core::DiruCell grain = row[static_cast<size_t>(cell.x)].ToCell();
         texels[index] = IsShown(index, grain) ? shades.Of(grain.Color, grain.Shade) : Color32{};
     }
 }

@@ -15,8 +15,8 @@ public:
     void Forget();
     /// Remembers the whole grid as shown.
     void Take(const Core::DiruGrid& grid);
-    /// The cells that differ from what was shown, column by column from the left and each column from the bottom;
-    /// from now on they count as shown. The grid must be of the size held.
+    /// The cells that differ from what was shown, row by row from the bottom and each row from the left; from now on
+    /// they count as shown. The grid must be of the size held.
     std::span<const Core::CellPos> TakeChanges(const Core::DiruGrid& grid);
 
 private:
@@ -25,11 +25,11 @@ private:
     /// As many cells as a processor word holds.
     static constexpr size_t CellsPerComparison = sizeof(uint64_t) / sizeof(Grain);
 
-    void TakeChangesOfColumn(int x, std::span<const Grain> now, std::span<Grain> shown);
-    /// The cells are the column's from that row on.
-    void TakeChangedCells(int x, std::span<const Grain> now, std::span<Grain> shown, size_t firstRow);
+    void TakeChangesOfRow(int y, std::span<const Grain> now, std::span<Grain> shown);
+    /// The cells are the row's from that column on.
+    void TakeChangedCells(int y, std::span<const Grain> now, std::span<Grain> shown, size_t firstColumn);
 
-    /// Column after column, as the grid keeps them.
+    /// Row after row, as the grid keeps them.
     std::vector<Grain> _grains;
     int _width = 0;
     int _height = 0;
