@@ -44,6 +44,8 @@ constexpr float ActionRootPadding = 20.0f;
 constexpr float WinnerActionWidth = WinnerCardSize.x / OtterRaceTrackLayout::WinnerActionScale;
 constexpr float LaneWidth = 150.0f;
 constexpr float ChestBounce = 0.2f;
+/// The footer's lower edge above the bottom of the safe area.
+constexpr float FooterRise = 80.0f;
 
 std::vector<int> WinsOf(const OtterRaceSnapshot& snapshot)
 {
@@ -117,7 +119,8 @@ void OtterRacePanel::BuildLayout()
     winner.Add<OtterRaceWaterMotionDriver>().SetTargets({crown.GetRect(), _winnerCardChest->GetRect()});
     winner.Object().SetActive(false);
 
-    _footer = Kit::Node(body, "Footer", {{0, 80}, {1080, 170}, Anchor::Bottom});
+    // Above the system's bar and the banner, as the title stands below the notch.
+    _footer = Kit::Node(safe, "Footer", {{0, FooterRise}, {1080, 170}, Anchor::Bottom});
     _actionRoot = Kit::Node(*_footer, "Action", {{}, ActionButtonSize + Vec2{ActionRootPadding, 10.0f}});
     const Kit::ButtonParts action = Kit::TextButton(*_actionRoot, "ActionButton", "-", {{}, ActionButtonSize});
     _actionButton = action.button;

@@ -145,6 +145,31 @@ TEST_F(OtterRacePanelTest, CoversTheScreenWhateverItsShape)
     }
 }
 
+TEST_F(OtterRacePanelTest, TheActionKeepsItsPlaceAboveTheSystemBarWhateverTheScreensShape)
+{
+    constexpr float Notch = 60.0f;
+    constexpr float SystemBar = 24.0f;
+    const auto openAction = [this] {
+        Open(Race(Waiting, 0, {0, 0, 0, 0, 0}));
+        const Rect action = UiRect::Of(*panel->Object().FindDescendant("ActionButton")).ScreenRect();
+        panel->Close();
+        RunFor(1.0);
+        return action;
+    };
+    for (const Vec2Int shape : OtherScreenShapes)
+    {
+        Screen::SetSize(shape.x, shape.y);
+        Screen::SetSafeArea(Rect::FromMinMax({}, Screen::Size()));
+        const float aboveTheEdge = openAction().y;
+
+        const Rect safe = Rect::FromMinMax({0, SystemBar}, {static_cast<float>(shape.x), shape.y - Notch});
+        Screen::SetSafeArea(safe);
+        const Rect action = openAction();
+        EXPECT_NEAR(action.y - safe.y, aboveTheEdge, 0.5f) << shape.x << "x" << shape.y << ": as far above the bar";
+        EXPECT_LE(action.YMax(), safe.YMax());
+    }
+}
+
 TEST_F(OtterRacePanelTest, StartAndContinueGoThroughTheirHooks)
 {
     Open(Race(Waiting, 0, {0, 0, 0, 0, 0}));
