@@ -127,22 +127,24 @@ uint32_t FloatDrawsBelow(float chance)
 }
 
 /// The generator's state after the given number of draws.
-[[gnu::noinline]] uint32_t SkipDraws(uint32_t state, uint32_t draws)
+[[gnu::noinline]] uint32_t SkipDraws(const XorshiftJumper& jumper, uint32_t state, uint32_t draws)
 {
-    return XorshiftJumper::Shared().Advance(state, draws);
+    return jumper.Advance(state, draws);
 }
 
 /// What a granular pull decides by, made once a step.
 struct GranularChoices
 {
     GranularChoices(float sideStealChance, ptrdiff_t rowStride)
-        : diagonalsFirstBelow(FloatDrawsBelow(sideStealChance)),
+        : jumper(XorshiftJumper::Shared()), diagonalsFirstBelow(FloatDrawsBelow(sideStealChance)),
           diagonalsFirstDrawsBelow(uint64_t{diagonalsFirstBelow} << FloatDrawShift)
     {
         for (unsigned choice = 0; choice < ChoiceCount; ++choice)
             sourceSteps[choice] = rowStride + SourceWindowBits[choice] - 1;
     }
 
+    /// Looked up once a step: asking for it checks that it was made, which every jump over draws did before.
+    const XorshiftJumper& jumper;
     uint32_t diagonalsFirstBelow;
     /// The same bound for a whole draw: its upper 24 bits lie below diagonalsFirstBelow just when it lies below this.
     uint64_t diagonalsFirstDrawsBelow;
@@ -207,7 +209,7 @@ public:
     template <bool Wide>
     [[gnu::always_inline]] XorshiftStream PullGranular(XorshiftStream draws, const GranularChoices& choices)
     {
-        if (Xorshift::AsBool(draws.Draw()))
+        if (Xorshift::AsBool(draws.Draw(choices.jumper)))
             return PullGranularRow<true, Wide>(draws, choices);
         return PullGranularRow<false, Wide>(draws, choices);
     }
@@ -374,9 +376,10 @@ private:
     }
 
     /// Draws the cell's pair and returns the choice of its source.
-    static unsigned DrawChoice(unsigned sources, uint32_t diagonalsFirstBelow, XorshiftStream& draws)
+    static unsigned DrawChoice(unsigned sources, const GranularChoices& choices, XorshiftStream& draws)
     {
-        const uint32_t before = draws.State();
+        const uint32_t diagonalsFirstBelow = choices.diagonalsFirstBelow;
+        const uint32_t before = draws.State(choices.jumper);
         const uint32_t second = Xorshift::NextPair(before);
         draws = XorshiftStream(second);
         const bool diagonalsFirst = (second >> FloatDrawShift) < diagonalsFirstBelow;
@@ -414,7 +417,8 @@ private:
         }
         const uint64_t diagonalsFirstDrawsBelow = choices.diagonalsFirstDrawsBelow;
         const ptrdiff_t* const sourceSteps = choices.sourceSteps.data();
-        uint32_t random = state.draws.State(XorshiftJumper::Shared());
+        const XorshiftJumper& jumper = choices.jumper;
+        uint32_t random = state.draws.State(jumper);
         uint64_t window = state.window;
         uint64_t stayed = 0;
         for (uint64_t remaining = pullers;;)
@@ -445,7 +449,7 @@ private:
             if (remaining == 0)
                 break;
             const uint64_t passed = gaps & BitsBeforeFirst<Rightward>(remaining);
-            random = SkipDraws(random, DrawsPerCell * std::popcount(passed));
+            random = SkipDraws(jumper, random, DrawsPerCell * std::popcount(passed));
             gaps ^= passed;
         }
         state.draws = XorshiftStream(random);
@@ -478,7 +482,8 @@ private:
         }
         const uint32_t diagonalsFirstBelow = choices.diagonalsFirstBelow;
         const ptrdiff_t* const sourceSteps = choices.sourceSteps.data();
-        uint32_t random = state.draws.State();
+        const XorshiftJumper& jumper = choices.jumper;
+        uint32_t random = state.draws.State(jumper);
         uint64_t window = state.window;
         uint64_t stayed = 0;
         int moves = 0;
@@ -489,7 +494,7 @@ private:
             {
                 if (const uint64_t passed = unpassed & BitsAfter<!Rightward>(bit); passed != 0) [[unlikely]]
                 {
-                    random = SkipDraws(random, DrawsPerCell * std::popcount(passed));
+                    random = SkipDraws(jumper, random, DrawsPerCell * std::popcount(passed));
                     unpassed ^= passed;
                 }
                 unpassed ^= uint64_t{1} << bit;
@@ -532,7 +537,7 @@ private:
             pulls.draws.Skip(DrawsPerCell);
             return;
         }
-        const int offset = SourceWindowBits[DrawChoice(sources, choices.diagonalsFirstBelow, pulls.draws)] - 1;
+        const int offset = SourceWindowBits[DrawChoice(sources, choices, pulls.draws)] - 1;
         Grain* const cell = _cells + column;
         Grain& source = cell[_rowStride + offset];
         *cell = source;

@@ -130,6 +130,13 @@ public:
         return _state;
     }
 
+    /// The same, with the jump built in where it is called.
+    uint32_t Draw(const XorshiftJumper& jumper)
+    {
+        _state = Xorshift::Next(State(jumper));
+        return _state;
+    }
+
     /// The generator's state after every draw drawn or skipped so far.
     uint32_t State()
     {
