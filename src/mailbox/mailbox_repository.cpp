@@ -1,15 +1,27 @@
 #include "mailbox/mailbox_repository.h"
 
-#include "server/api/rethrow_as.h"
 #include "server/game_server.h"
 
 namespace Pourwell::Mailbox
 {
 using Server::GameServer;
-using Server::RethrowAs;
 
 namespace
 {
+/// The call, with the server's error turned into the mailbox's, which keeps whether the request left at all.
+template <typename T>
+Task<T> AsMailboxError(Task<T> call)
+{
+    try
+    {
+        co_return co_await call;
+    }
+    catch (const Server::ApiException& error)
+    {
+        throw MailboxApiException(error.RawCode(), error.StatusCode(), error.RetryAfterSec(), error.WasNotSent());
+    }
+}
+
 std::optional<MailRewards> ToRewards(const std::optional<Server::RewardList>& sent)
 {
     if (!sent)
@@ -35,7 +47,7 @@ bool MailboxClaimErrorPolicy::IsDefinitiveRejection(std::string_view code, std::
 Task<std::vector<MailboxEntry>> GameServerMailboxRepository::ListAsync()
 {
     std::vector<MailboxEntry> entries;
-    for (const Server::MailEntry& mail : co_await RethrowAs<MailboxApiException>(GameServer::GetMailAsync()))
+    for (const Server::MailEntry& mail : co_await AsMailboxError(GameServer::GetMailAsync()))
         entries.push_back({mail.id, mail.title, mail.body, ToRewards(mail.rewards), mail.at, mail.expireAt,
                            mail.received, mail.personal});
     co_return entries;
@@ -43,18 +55,18 @@ Task<std::vector<MailboxEntry>> GameServerMailboxRepository::ListAsync()
 
 Task<MailboxReceipt> GameServerMailboxRepository::ClaimAsync(std::string id)
 {
-    const auto answer = co_await RethrowAs<MailboxApiException>(GameServer::ClaimMailDetailedAsync(id));
+    const auto answer = co_await AsMailboxError(GameServer::ClaimMailDetailedAsync(id));
     co_return MailboxReceipt{std::vector{answer.id}, ToRewards(answer.rewards)};
 }
 
 Task<MailboxReceipt> GameServerMailboxRepository::ClaimAllAsync()
 {
-    const auto answer = co_await RethrowAs<MailboxApiException>(GameServer::ClaimAllMailDetailedAsync());
+    const auto answer = co_await AsMailboxError(GameServer::ClaimAllMailDetailedAsync());
     co_return MailboxReceipt{answer.claimed, ToRewards(answer.rewards)};
 }
 
 Task<> GameServerMailboxRepository::DeleteAsync(std::string id)
 {
-    return RethrowAs<MailboxApiException>(GameServer::DeleteMailAsync(std::move(id)));
+    return AsMailboxError(GameServer::DeleteMailAsync(std::move(id)));
 }
 } // namespace Pourwell::Mailbox

@@ -11,8 +11,8 @@ class MailboxApiException : public Error
 public:
     static constexpr int TooManyRequests = 429;
 
-    MailboxApiException(const std::string& code, std::int64_t status, int retryAfterSeconds)
-        : Error(code), Code(code), Status(status), RetryAfterSeconds(retryAfterSeconds)
+    MailboxApiException(const std::string& code, std::int64_t status, int retryAfterSeconds, bool notSent = false)
+        : Error(code), Code(code), Status(status), RetryAfterSeconds(retryAfterSeconds), NotSent(notSent)
     {
     }
 
@@ -21,6 +21,8 @@ public:
     std::string Code;
     std::int64_t Status;
     int RetryAfterSeconds;
+    /// The request never reached the server (it could not connect), so the server did nothing with it.
+    bool NotSent;
 };
 
 namespace MailboxClaimErrorPolicy

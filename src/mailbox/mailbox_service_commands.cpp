@@ -141,8 +141,11 @@ Task<Result> MailboxService::SendClaimAsync(Origin origin, MailboxRequestKind ki
     {
         if (Current(origin))
             Cooldown(error);
+        // Only a refusal that proves the server handed out nothing, or a request that never reached it, may end
+        // the claim here; any other error leaves its outcome unknown.
         const auto* refusal = dynamic_cast<const MailboxApiException*>(&error);
-        if (!refusal || !MailboxClaimErrorPolicy::IsDefinitiveRejection(refusal->Code, refusal->Status))
+        if (!refusal ||
+            !(refusal->NotSent || MailboxClaimErrorPolicy::IsDefinitiveRejection(refusal->Code, refusal->Status)))
             co_return Attention(operation, RequestOutcomeUnknown);
         rejection = *refusal;
     }
@@ -157,10 +160,12 @@ Task<Result> MailboxService::EndRejectedAsync(MailboxOperation operation, Origin
         co_return SaveFailed();
     if (Current(origin))
     {
-        _notice = rejection.Code;
+        // A request that never left has no code of the server's to show: the refresh says whether the server
+        // can be reached again.
+        _notice = rejection.NotSent ? "" : rejection.Code;
         co_await RefreshAsync(true);
     }
-    co_return rejection.IsRateLimit() ? Result::RetryLater : Result::Failed;
+    co_return rejection.IsRateLimit() || rejection.NotSent ? Result::RetryLater : Result::Failed;
 }
 
 Task<Result> MailboxService::RecoverAsync()

@@ -181,6 +181,15 @@ TEST_F(MailboxServiceTest, OnlyASureRefusalFreesTheJournal)
     EXPECT_EQ(Await(_service->ClaimAsync("m")), Result::RetryLater);
 
     _outside.seconds = 10.0;
+    EXPECT_EQ(claimRefused({"NETWORK_ERROR", 0, 0, true}), Result::RetryLater) << "It never reached the server.";
+    EXPECT_FALSE(Journaled());
+    EXPECT_EQ(Notice(), "");
+    EXPECT_TRUE(_service->Snapshot().CanWrite);
+    EXPECT_EQ(PlayerData::Gold(), 400);
+
+    EXPECT_EQ(claimRefused({"NETWORK_ERROR", 0, 0}), Result::NeedsAttention) << "It may have reached the server.";
+    Kill();
+    EXPECT_EQ(Recover(), Result::Success);
     EXPECT_EQ(claimRefused({"MAIL_EXPIRED", 500, 0}), Result::NeedsAttention);
     EXPECT_EQ(Journaled()->AttentionReason, "REQUEST_OUTCOME_UNKNOWN");
     EXPECT_EQ(Journaled()->PreviousStage(), Stage::Requested);

@@ -19,8 +19,10 @@ TEST_F(GameServerTest, FailuresBecomeTypedErrors)
         HttpResponse response;
         const char* text;
         int retryAfter;
+        bool notSent = false;
     } cases[] = {
         {HttpResponse::ConnectionFailure("down"), "[NETWORK_ERROR/0] down", 0},
+        {HttpResponse::NotSent("refused"), "[NETWORK_ERROR/0] refused", 0, true},
         {HttpResponse::Answer(204), "[BAD_RESPONSE/204] 빈 응답", 0},
         {HttpResponse::Answer(502, "<html>", {{"Retry-After", "-4"}}), "[UNKNOWN/502] <html>", 0},
         {HttpResponse::Answer(429, R"({"error":{"code":"RATE_LIMITED","retryAfterSec":10}})", {{"Retry-After", "30"}}),
@@ -29,12 +31,13 @@ TEST_F(GameServerTest, FailuresBecomeTypedErrors)
          "[ACCOUNT_CONFLICT/409] m", 0},
     };
     LogIn();
-    for (const auto& [response, text, retryAfter] : cases)
+    for (const auto& [response, text, retryAfter, notSent] : cases)
     {
         Answer("GET /mail", response);
         const ApiException error = RefusalOf(GameServer::GetMailAsync());
         EXPECT_EQ(error.ToString(), text);
         EXPECT_EQ(error.RetryAfterSec(), retryAfter);
+        EXPECT_EQ(error.WasNotSent(), notSent) << text;
     }
     for (const char* body : {"{}", "[null]", R"([{"rewards":[null]}])"})
     {

@@ -134,6 +134,8 @@ private:
             return HttpResponse::Timeout();
         if (_code != CURLE_OK)
         {
+            if (NeverSent())
+                return HttpResponse::NotSent(curl_easy_strerror(*_code));
             HttpResponse failure = HttpResponse::ConnectionFailure(curl_easy_strerror(*_code));
             if (_code == CURLE_WRITE_ERROR)
                 failure.result = HttpResult::DataProcessingError;
@@ -142,6 +144,16 @@ private:
         long status = 0;
         curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
         return HttpResponse::Answer(static_cast<int>(status), std::move(_body), std::move(_headers));
+    }
+
+    /// No connection was made, and no byte of the request went out on a connection kept from an earlier one.
+    bool NeverSent() const
+    {
+        const bool unconnected = _code == CURLE_COULDNT_RESOLVE_HOST || _code == CURLE_COULDNT_RESOLVE_PROXY ||
+                                 _code == CURLE_COULDNT_CONNECT;
+        long sentBytes = 0;
+        curl_easy_getinfo(_handle, CURLINFO_REQUEST_SIZE, &sentBytes);
+        return unconnected && sentBytes == 0;
     }
 
     CURLM* _multi;

@@ -28,7 +28,7 @@ bool BreaksLines(const std::pair<std::string, std::string>& header)
 Task<HttpResponse> Refuse(std::string error, std::stop_token cancel)
 {
     co_await Wait::NextFrame(cancel);
-    co_return HttpResponse::ConnectionFailure(error);
+    co_return HttpResponse::NotSent(error);
 }
 } // namespace
 
@@ -55,6 +55,11 @@ HttpResponse HttpResponse::Answer(int status, std::string body, HttpHeaders head
 HttpResponse HttpResponse::ConnectionFailure(std::string error)
 {
     return {.error = std::move(error)};
+}
+
+HttpResponse HttpResponse::NotSent(std::string error)
+{
+    return {.error = std::move(error), .notSent = true};
 }
 
 HttpResponse HttpResponse::Timeout()

@@ -40,10 +40,14 @@ struct HttpResponse
     /// Empty on success.
     std::string error;
     bool timedOut = false;
+    /// The request surely never reached the server: it was refused before it left, the host was not found, or
+    /// nothing took the connection, and no byte of it was sent.
+    bool notSent = false;
 
     /// With the result and error that the status implies.
     static HttpResponse Answer(int status, std::string body = {}, HttpHeaders headers = {});
     static HttpResponse ConnectionFailure(std::string error);
+    static HttpResponse NotSent(std::string error);
     static HttpResponse Timeout();
 
     bool IsSuccess() const { return result == HttpResult::Success; }

@@ -120,6 +120,8 @@ Task<ApiClient::Answer> ApiClient::SendAsync(std::string method, std::string pat
         Log::Info("[Server] → {0} {1}{2}", method, path, body ? " " + MaskCredentials(request.body) : "");
 
     const HttpResponse response = co_await Http::Send(std::move(request), cancel);
+    if (response.notSent)
+        throw ApiException::NotSent(response.error);
     if (response.result == HttpResult::ConnectionError || response.result == HttpResult::DataProcessingError)
         throw ApiException("NETWORK_ERROR", response.error, 0);
     if (verbose)

@@ -16,6 +16,13 @@ ApiException ApiException::BadResponse(const std::string& message, int statusCod
     return {"BAD_RESPONSE", message, statusCode};
 }
 
+ApiException ApiException::NotSent(const std::string& message)
+{
+    ApiException error("NETWORK_ERROR", message, 0);
+    error._notSent = true;
+    return error;
+}
+
 std::string ApiException::ToString() const
 {
     return Format("[{0}/{1}] {2}", _rawCode, _statusCode, what());

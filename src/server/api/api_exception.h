@@ -14,6 +14,8 @@ public:
                  std::int64_t endsAtMs = 0);
 
     static ApiException BadResponse(const std::string& message, int statusCode);
+    /// A network error of a request that surely never reached the server, so that it did nothing.
+    static ApiException NotSent(const std::string& message);
 
     ApiErrorCode Code() const { return _code; }
     const std::string& RawCode() const { return _rawCode; }
@@ -22,6 +24,7 @@ public:
     int RetryAfterSec() const { return _retryAfterSec; }
     std::int64_t EndsAtMs() const { return _endsAtMs; }
     bool IsAuthError() const { return _code == ApiErrorCode::Unauthorized || _code == ApiErrorCode::InvalidToken; }
+    bool WasNotSent() const { return _notSent; }
     /// "[RATE_LIMITED/429] message".
     std::string ToString() const;
 
@@ -31,6 +34,7 @@ private:
     std::int64_t _statusCode;
     int _retryAfterSec;
     std::int64_t _endsAtMs;
+    bool _notSent = false;
 };
 
 /// The device's guest account and the social account differ, and the player must choose.

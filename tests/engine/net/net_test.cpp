@@ -112,7 +112,9 @@ TEST_F(NetTest, ARequestAndItsRefusalCrossTheWireInOneVirtualFrame)
 
 TEST_F(NetTest, RequestsFailOrAreCancelledWithoutAnAnswer)
 {
-    EXPECT_TRUE(Await(Http::Get(Url("http", "/"), 1)).timedOut);
+    const HttpResponse silence = Await(Http::Get(Url("http", "/"), 1));
+    EXPECT_TRUE(silence.timedOut);
+    EXPECT_FALSE(silence.notSent) << "The peer took the connection, and may have read the request.";
     EXPECT_FALSE(Await(Http::Get("file:///etc/passwd")).IsSuccess());
 
     const std::stop_source stop;
@@ -121,7 +123,9 @@ TEST_F(NetTest, RequestsFailOrAreCancelledWithoutAnAnswer)
     EXPECT_THROW(Await(cancelled), CancelledError);
 
     StopListening();
-    EXPECT_EQ(Await(Http::Get(Url("http", "/"))).result, HttpResult::ConnectionError);
+    const HttpResponse refused = Await(Http::Send({.method = "POST", .url = Url("http", "/"), .body = "claim"}));
+    EXPECT_EQ(refused.result, HttpResult::ConnectionError);
+    EXPECT_TRUE(refused.notSent);
 }
 
 TEST_F(NetTest, NoRequestTimesOutSoonerThanTheShortestTimeOut)
@@ -141,7 +145,7 @@ TEST_F(NetTest, NoTransportIsAskedOfflineOrWithASplitHeader)
     EXPECT_TRUE(Await(Http::Get("https://example.test")).IsSuccess());
     EXPECT_FALSE(Await(Http::Send({.url = "https://example.test", .headers = {{"A", "b\r\nC: d"}}})).IsSuccess());
     Device::SetNetworkReachability(Reachability::NotReachable);
-    EXPECT_FALSE(Await(Http::Get("https://example.test")).IsSuccess());
+    EXPECT_TRUE(Await(Http::Get("https://example.test")).notSent);
 }
 
 TEST_F(NetTest, ASocketKeepsMessageOrderAndReportsThePeersCloseCode)
