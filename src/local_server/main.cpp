@@ -49,12 +49,16 @@ void Serve(const ServiceOptions& options, const Endpoint& endpoint, std::optiona
     }
 }
 
-/// It goes straight into the database, where a running server finds it.
-void SendMail(const ServiceOptions& options, const MailDraft& mail)
+/// It goes straight into the database, where a running server finds it. Sent at that time, when one is given, so
+/// that its age and its end agree with a server whose clock was set.
+void SendMail(const ServiceOptions& options, const MailDraft& mail, std::optional<DateTime> sentAt)
 {
     if (!Files::Exists(options.database))
         throw IoError(Format("There is no database at {0}.", options.database.string()));
-    const std::string id = GameService(options).SendMail(mail);
+    GameService service(options);
+    if (sentAt)
+        service.SetClock(*sentAt);
+    const std::string id = service.SendMail(mail);
     std::cout << "Sent mail " << id << '\n';
 }
 
@@ -97,12 +101,12 @@ int Run(int argumentCount, char** arguments)
             if (!clockStart)
                 throw CLI::ValidationError("--clock", "a UTC time such as 2026-03-02T12:00:00");
         },
-        "Its clock starts at this UTC time and runs on; without it, the real time");
+        "Its clock starts at this UTC time and runs on; without it, the real time. A mail is sent at this time");
     const CLI::App& mailCommand = DeclareMailCommand(parser, mail);
     CLI11_PARSE(parser, argumentCount, arguments);
 
     if (mailCommand.parsed())
-        SendMail(options, mail);
+        SendMail(options, mail, clockStart);
     else
         Serve(options, endpoint, clockStart);
     return EXIT_SUCCESS;
