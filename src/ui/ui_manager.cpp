@@ -105,6 +105,15 @@ Ref<SceneObject> UIManager::Instantiate(const std::type_info& type, bool pooling
     return pooling ? GameServices::Pool().Pop(*source) : source->Instantiate(Root());
 }
 
+void UIManager::Prepare(const std::type_info& type)
+{
+    const std::string name = ClassNameOf(type);
+    if (const std::shared_ptr<const Template> source = GameServices::Resource().Get<Template>(name))
+        GameServices::Pool().Prepare(*source);
+    else
+        Log::Error("[UIManager] Prepare<{0}>(): Failed to load prefab.", name);
+}
+
 void UIManager::Release(const Ref<UI_Stacked>& screen)
 {
     if (!screen || !screen->Object().IsActiveSelf())

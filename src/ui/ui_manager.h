@@ -61,6 +61,14 @@ public:
             ClosePopup(popup.As<T>());
     }
 
+    /// Builds the screen ahead, unseen, so that its next opening takes the copy built: a large one is built where the
+    /// player waits anyway, as behind a change of scene's curtain.
+    template <typename T>
+    void Prepare()
+    {
+        Prepare(typeid(T));
+    }
+
     /// A new instance under the UI root, neither pooled nor stacked.
     template <typename T>
     Ref<T> OpenSceneUI()
@@ -109,6 +117,7 @@ private:
     Ref<UI_Stacked> Open(ScreenStack& stack, const Ref<UI_Stacked>& alreadyOpen, const std::type_info& type);
     void Close(ScreenStack& stack, const Ref<UI_Stacked>& screen);
     Ref<SceneObject> Instantiate(const std::type_info& type, bool pooling);
+    void Prepare(const std::type_info& type);
     static void Release(const Ref<UI_Stacked>& screen);
     void UpdateDim();
     void UpdateSceneCurrency() const;

@@ -1,4 +1,5 @@
 #include "app/game_events.h"
+#include "app/managers/pool_manager.h"
 #include "app/root/game_services.h"
 #include "engine/canvas/ui_input.h"
 #include "engine/system/failed_lookups.h"
@@ -85,6 +86,21 @@ TEST_F(UIManagerTest, AClosedPopupReportsOnceAndIsUsedAgain)
     GameServices::Clear();
     Step();
     EXPECT_FALSE(popup);
+}
+
+TEST_F(UIManagerTest, APreparedPopupIsBuiltOnceUnseenAndItsOpeningTakesThatCopy)
+{
+    ui.Prepare<UI_NotePopup>();
+    ui.Prepare<UI_NotePopup>();
+    const std::vector<Ref<UI_NotePopup>> built =
+        GameServices::Pool().Root().GetAllInChildren<UI_NotePopup>(Search::IncludeInactive);
+    ASSERT_EQ(built.size(), 1u) << "a second preparation finds the idle copy";
+    EXPECT_FALSE(built.front()->Object().IsActiveInHierarchy());
+    EXPECT_FALSE(ui.UIOpened());
+
+    EXPECT_EQ(ui.OpenPopup<UI_NotePopup>(), built.front());
+    EXPECT_TRUE(built.front()->Object().IsActiveInHierarchy());
+    EXPECT_TRUE(FailedLookups::All().empty());
 }
 
 TEST_F(UIManagerTest, HoldingTheDimPeeksAndTappingItCloses)

@@ -15,16 +15,29 @@ SceneObject& Pool::Pop()
 {
     std::erase(_idle, nullptr);
     if (_idle.empty())
-    {
-        SceneObject& copy = _source.Instantiate(Root());
-        if (const Ref<IPoolable> poolable = copy.Get<IPoolable>())
-            poolable->SetPoolKey(_source.name);
-        _idle.emplace_back(copy);
-    }
+        _idle.emplace_back(MakeCopy());
     SceneObject& object = *_idle.back();
     _idle.pop_back();
     object.SetActive(true);
     return object;
+}
+
+void Pool::Prepare()
+{
+    std::erase(_idle, nullptr);
+    if (!_idle.empty())
+        return;
+    SceneObject& copy = MakeCopy();
+    copy.SetActive(false);
+    _idle.emplace_back(copy);
+}
+
+SceneObject& Pool::MakeCopy()
+{
+    SceneObject& copy = _source.Instantiate(Root());
+    if (const Ref<IPoolable> poolable = copy.Get<IPoolable>())
+        poolable->SetPoolKey(_source.name);
+    return copy;
 }
 
 void Pool::Push(SceneObject& object)
@@ -51,6 +64,11 @@ SceneObject& PoolManager::Root()
 SceneObject& PoolManager::Pop(const Template& source)
 {
     return CreatePool(source).Pop();
+}
+
+void PoolManager::Prepare(const Template& source)
+{
+    CreatePool(source).Prepare();
 }
 
 Pool& PoolManager::CreatePool(const Template& source)

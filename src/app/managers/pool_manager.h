@@ -15,11 +15,15 @@ public:
 
     SceneObject& Root();
     SceneObject& Pop();
+    /// Builds an idle copy when there is none, so that the next Pop takes it.
+    void Prepare();
     void Push(SceneObject& object);
     /// Also destroys the copies that were handed out and left under the root.
     void Clear();
 
 private:
+    SceneObject& MakeCopy();
+
     Template _source;
     Ref<SceneObject> _parent;
     Ref<SceneObject> _root;
@@ -35,6 +39,8 @@ public:
     SceneObject& Root();
     /// An active copy of the template.
     SceneObject& Pop(const Template& source);
+    /// An idle copy of the template, ready for its next Pop.
+    void Prepare(const Template& source);
     Pool& CreatePool(const Template& source);
     /// False when the object belongs to no pool; the caller then destroys it.
     bool Push(SceneObject& object);

@@ -1,6 +1,7 @@
 #include "events/endless_treasure/ui/endless_treasure_feature.h"
 
 #include "app/feature/feature_registry.h"
+#include "app/root/game_services.h"
 #include "events/endless_treasure/endless_treasure_runtime.h"
 #include "events/endless_treasure/endless_treasure_save_data.h"
 #include "events/endless_treasure/ui/endless_treasure_dev_section.h"
@@ -9,6 +10,7 @@
 #include "events/endless_treasure/ui/endless_treasure_offer_popup.h"
 #include "events/endless_treasure/ui/endless_treasure_popup.h"
 #include "ui/screen_templates.h"
+#include "ui/ui_manager.h"
 
 namespace Pourwell::EndlessTreasure
 {
@@ -23,9 +25,14 @@ Lobby::LobbyPresence MakeLobbyPresence()
             .sync =
                 [] {
                     // A new week is started, and saved, where the lobby syncs behind its curtain, rather than in the
-                    // frame in which the week's first popup opens.
+                    // frame in which the week's first popup opens; the popup that the entry will open, with its
+                    // cells, is built there too.
                     if (EndlessTreasureService& service = EndlessTreasureRuntime::Service(); service.IsUnlocked())
+                    {
                         service.Sync();
+                        if (service.GetLobbyPopup() != EndlessTreasureLobbyPopup::None)
+                            GameServices::UI().Prepare<EndlessTreasurePopup>();
+                    }
                     if (const Ref<EndlessTreasureLobbyIcon> icon = EndlessTreasureLobbyIcon::Current())
                         icon->Refresh();
                 },

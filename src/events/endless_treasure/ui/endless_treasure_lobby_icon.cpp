@@ -3,6 +3,7 @@
 #include "app/root/game_services.h"
 #include "base/log.h"
 #include "engine/system/engine_state.h"
+#include "engine/tasks/wait.h"
 #include "events/endless_treasure/endless_treasure_runtime.h"
 #include "events/endless_treasure/ui/endless_treasure_ladder_presenter.h"
 #include "events/endless_treasure/ui/endless_treasure_popup.h"
@@ -38,6 +39,14 @@ Ref<EndlessTreasurePopup> OpenPopup()
     if (popup)
         popup->Set();
     return popup;
+}
+
+/// In the next frame, so that the durable save is no part of the popup's opening: a game that ends in between only
+/// shows the popup once more.
+Task<> MarkShownAfterOpeningAsync(EndlessTreasureLobbyPopup kind)
+{
+    co_await Wait::NextFrame();
+    EndlessTreasureRuntime::Service().MarkLobbyPopupShown(kind);
 }
 } // namespace
 
@@ -101,7 +110,7 @@ bool EndlessTreasureLobbyIcon::TryAutoOpenForLobbyEntry()
     const EndlessTreasureLobbyPopup kind = service.GetLobbyPopup();
     if (kind == EndlessTreasureLobbyPopup::None || !OpenPopup())
         return false;
-    service.MarkLobbyPopupShown(kind);
+    MarkShownAfterOpeningAsync(kind);
     return true;
 }
 } // namespace Pourwell::EndlessTreasure

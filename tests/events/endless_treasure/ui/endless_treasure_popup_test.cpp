@@ -3,6 +3,7 @@
 #include "engine/animation/ui_rig.h"
 #include "events/endless_treasure/endless_treasure_runtime.h"
 #include "events/endless_treasure/ui/endless_treasure_feature.h"
+#include "events/endless_treasure/ui/endless_treasure_lobby_icon.h"
 #include "events/endless_treasure/ui/endless_treasure_offer_popup.h"
 #include "events/endless_treasure/ui/endless_treasure_popup.h"
 #include "store/ui/promo/message_bottle_otter_view.h"
@@ -59,6 +60,21 @@ TEST_F(EndlessTreasurePopupTest, WithoutItsOtterWhatTheOfferSellsFliesToTheCount
     const Ref<EndlessTreasureOfferPopup> offer = OpenUntilTheOffer(false);
     ASSERT_TRUE(offer);
     EXPECT_FALSE(offer->FlyTarget());
+}
+
+TEST_F(EndlessTreasurePopupTest, TheWeeksFirstLobbyEntryOpensTheLadderAndRecordsThatOnceItIsShown)
+{
+    ASSERT_EQ(Service().GetLobbyPopup(), EndlessTreasureLobbyPopup::WeeklyFirst);
+    EXPECT_TRUE(EndlessTreasureLobbyIcon::TryAutoOpenForLobbyEntry());
+    const Ref<EndlessTreasurePopup> shown = GameServices::UI().GetPopup<EndlessTreasurePopup>();
+    ASSERT_TRUE(shown);
+    Step();
+    EXPECT_EQ(Service().GetLobbyPopup(), EndlessTreasureLobbyPopup::None) << "recorded from the frame after";
+
+    shown->Close();
+    RunFor(1.0);
+    EXPECT_FALSE(EndlessTreasureLobbyIcon::TryAutoOpenForLobbyEntry()) << "the next entry of the week";
+    EXPECT_FALSE(GameServices::UI().GetPopup<EndlessTreasurePopup>());
 }
 } // namespace
 } // namespace Pourwell::EndlessTreasure
