@@ -3,9 +3,11 @@
 #include "app/boot/drawing_preload.h"
 #include "app/dev/dev_menu_access.h"
 #include "app/feature/feature_registry.h"
+#include "app/root/game_services.h"
 #include "dev_menu/ui_dev_popup.h"
 #include "engine/tasks/wait.h"
 #include "ui/dev/dev_rows.h"
+#include "ui/ui_manager.h"
 
 namespace Pourwell::DevMenuLetters
 {
@@ -78,12 +80,37 @@ void AddFrameTexts(TextCollector& collector)
         collector.Add(UI_DevPopup::StatusPrefix(kind));
 }
 
+/// Says, at the end of each frame, whether no popup opened in it: the top one is the one of the frame before, and it is
+/// not scaling in.
+class PopupStillness
+{
+public:
+    bool IsStill()
+    {
+        const Ref<UI_Popup> top = GameServices::UI().GetLatestPopup();
+        const bool isStill = top == _lastTop && (!top || !top->IsOpening());
+        _lastTop = top;
+        return isStill;
+    }
+
+private:
+    Ref<UI_Popup> _lastTop;
+};
+
 Task<> RenderAheadAsync(std::shared_ptr<IDevMenuActions> actions, std::stop_token lifetime)
 {
-    // From the next frame on, once the scene that starts now has been built.
-    co_await Wait::NextFrame(lifetime);
+    // Building every page's rows unseen, to take down their texts, is a share of a frame of its own, and the first
+    // frames of a scene open its popups: the texts are taken, and their letters rendered, at the ends of frames in
+    // which no popup opened, from the next frame on, once the scene that starts now has been built.
+    const auto stillness = std::make_shared<PopupStillness>();
+    do
+    {
+        co_await Wait::NextFrame(lifetime);
+        co_await Wait::EndOfFrame(lifetime);
+    } while (!stillness->IsStill());
     co_await DrawingPreload::FrameEndLettersAsync(
-        DrawingPreload::DistinctLetters(TextsOfEveryPage(*actions)), [] { return true; }, lifetime);
+        DrawingPreload::DistinctLetters(TextsOfEveryPage(*actions)), [stillness] { return stillness->IsStill(); },
+        lifetime);
 }
 } // namespace
 
