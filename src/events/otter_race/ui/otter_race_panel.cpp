@@ -7,6 +7,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_tween.h"
+#include "engine/tasks/wait.h"
 #include "events/otter_race/otter_race_runtime.h"
 #include "events/otter_race/ui/otter_race_choreography.h"
 #include "events/otter_race/ui/otter_race_choreography_player.h"
@@ -307,7 +308,16 @@ void OtterRacePanel::CompletePresentation(int version)
     PlaceMedal(_snapshot ? WinsOf(*_snapshot) : std::vector<int>{});
     _presenting = false;
     SetHeaderInteractable(true);
-    TryRun(MarkPresentedHook);
+    MarkPresentedNextFrameAsync(version);
+}
+
+Task<> OtterRacePanel::MarkPresentedNextFrameAsync(int version)
+{
+    // A race with nothing to move completes as the panel opens: its save is kept out of the opening's frame. One that
+    // ends sooner, as the panel closes, has marked it already.
+    co_await Wait::NextFrame(DestroyToken());
+    if (version == _presentationVersion)
+        TryRun(MarkPresentedHook);
 }
 
 void OtterRacePanel::PlaceMedal(std::span<const int> wins)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/log.h"
+#include "engine/tasks/task.h"
 #include "events/otter_race/otter_race_service.h"
 #include "events/otter_race/otter_race_snapshot.h"
 #include "events/otter_race/ui/otter_race_presenters.h"
@@ -88,6 +89,7 @@ private:
     void ApplyTexts();
     void BindRacers(const std::optional<OtterRaceSnapshot>& snapshot, std::span<const int> displayedWins);
     void CompletePresentation(int version);
+    Task<> MarkPresentedNextFrameAsync(int version);
     void PlaceMedal(std::span<const int> wins);
     void SetHeaderInteractable(bool enabled);
     void ShowWinnerCard(int lane);
