@@ -24,6 +24,7 @@
 #include "localization/localize_provider.h"
 #include "ui/kit/kit.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_safe_area.h"
 
 namespace Pourwell::OtterRace
 {
@@ -120,8 +121,10 @@ void OtterRacePanel::BuildLayout()
     winner.Add<OtterRaceWaterMotionDriver>().SetTargets({crown.GetRect(), _winnerCardChest->GetRect()});
     winner.Object().SetActive(false);
 
-    // Above the system's bar and the banner, as the title stands below the notch.
-    _footer = Kit::Node(safe, "Footer", {{0, FooterRise}, {1080, 170}, Anchor::Bottom});
+    // Above the system's bar and the banner, as the title stands below the notch, and over the track, whose cards it
+    // may reach on a wide screen.
+    UiRect& footerArea = Kit::Fill(body, "FooterArea").Add<UiSafeArea>().GetRect();
+    _footer = Kit::Node(footerArea, "Footer", {{0, FooterRise}, {1080, 170}, Anchor::Bottom});
     _actionRoot = Kit::Node(*_footer, "Action", {{}, ActionButtonSize + Vec2{ActionRootPadding, 10.0f}});
     const Kit::ButtonParts action = Kit::TextButton(*_actionRoot, "ActionButton", "-", {{}, ActionButtonSize});
     _actionButton = action.button;
