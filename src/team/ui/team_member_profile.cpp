@@ -3,6 +3,9 @@
 #include "account/profile/profile_runtime.h"
 #include "account/profile/public_profile.h"
 #include "app/root/game_services.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "levels/sources/level_text_source.h"
 #include "localization/loc.h"
 #include "team/ui/team_view_kit.h"
 #include "ui/ui_manager.h"
@@ -31,6 +34,21 @@ AvatarSprites SpritesOf(const TeamMember& member)
     const std::string frameId = member.Profile ? member.Profile->FrameId : "";
     return {Sprites::Find(profile.Resolve(avatarId, ProfileItemKind::Avatar).Icon),
             Sprites::Find(profile.Resolve(frameId, ProfileItemKind::Frame).Icon)};
+}
+
+/// The number of the last main level, or 0 when the level list cannot be read.
+int LastMainLevel()
+{
+    try
+    {
+        const std::vector<int>& levels = Core::LevelTextSource().ProductionStageIndices();
+        return levels.empty() ? 0 : levels.back();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("[Team] Could not read the main levels for a profile: {0}", error.what());
+        return 0;
+    }
 }
 
 void SetSprite(const UiRect& root, std::string_view path, SpritePtr sprite)
@@ -90,6 +108,13 @@ std::string TeamMemberProfilePopup::StatLabel(std::string_view stat)
     return "Popup/Content/Stats/" + std::string(stat) + "/Label";
 }
 
+std::string TeamMemberProfilePopup::LevelOf(const TeamMember& member, int lastLevel)
+{
+    if (member.Profile && lastLevel >= 1 && member.Profile->ClearLevel >= lastLevel)
+        return ToString(lastLevel);
+    return Profile::PublicProfileCard::From(member.Name, member.Profile).Level;
+}
+
 void TeamMemberProfilePopup::Set(const TeamMember& member)
 {
     WireBase(Loc::Get("Profile_Title"));
@@ -101,7 +126,7 @@ void TeamMemberProfilePopup::Set(const TeamMember& member)
     SetSprite(RootRect(), Avatar, sprites.avatar);
     SetSprite(RootRect(), Frame, sprites.frame);
     TeamViewKit::Text(RootRect(), Name, card.Name);
-    TeamViewKit::Text(RootRect(), Level, Loc::Get("Common_LevelN", card.Level));
+    TeamViewKit::Text(RootRect(), Level, Loc::Get("Common_LevelN", LevelOf(member, LastMainLevel())));
     for (const Profile::PublicProfileStatistic& statistic : Profile::PublicProfileStatistics)
         TeamViewKit::Text(RootRect(), StatValue(statistic.Name), card.*statistic.Text);
 }

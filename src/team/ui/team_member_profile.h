@@ -38,6 +38,9 @@ public:
 
     static std::string StatValue(std::string_view stat);
     static std::string StatLabel(std::string_view stat);
+    /// The level that the member is on, as the player's own profile shows theirs: the one after their clear level,
+    /// and the last one once they have cleared it (0 for no last level known).
+    static std::string LevelOf(const TeamMember& member, int lastLevel);
 
     void BuildLayout();
     void Set(const TeamMember& member);

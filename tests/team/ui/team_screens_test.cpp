@@ -7,6 +7,7 @@
 #include "team/ui/team_extra_lives_popup.h"
 #include "team/ui/team_form_state.h"
 #include "team/ui/team_markup.h"
+#include "team/ui/team_member_profile.h"
 #include "team/ui/team_presenters.h"
 #include "team/ui/team_send_lives_popup.h"
 #include "team/ui/team_toast.h"
@@ -156,6 +157,16 @@ TEST_F(TeamScreens, BestLevelCountsThePlayersOwnLevelBeforeTheirProfileIsUp)
     EXPECT_EQ(TeamInfoPresenter::BestLevel(team, "me", 90), 120);
     EXPECT_EQ(TeamInfoPresenter::BestLevel(team, "a", 0), 120);
     EXPECT_EQ(TeamInfoPresenter::BestLevel(TeamInfo{}, "me", 85), 0);
+}
+
+TEST_F(TeamScreens, AProfileShowsTheLevelItsPlayerIsOnAndNoneBeyondTheLast)
+{
+    constexpr int LastLevel = 188;
+    EXPECT_EQ(TeamMemberProfilePopup::LevelOf(Member("a", TeamRole::Member, 100), LastLevel), "101");
+    EXPECT_EQ(TeamMemberProfilePopup::LevelOf(Member("a", TeamRole::Member, 187), LastLevel), "188");
+    EXPECT_EQ(TeamMemberProfilePopup::LevelOf(Member("a", TeamRole::Member, 188), LastLevel), "188");
+    EXPECT_EQ(TeamMemberProfilePopup::LevelOf(Member("a", TeamRole::Member, 188), 0), "189");
+    EXPECT_EQ(TeamMemberProfilePopup::LevelOf(Member("a", TeamRole::Member), LastLevel), "-");
 }
 
 TEST_F(TeamScreens, ToastsTellTheCooldownAndTheLimitsOfTheSettings)
