@@ -135,12 +135,10 @@ uint32_t FloatDrawsBelow(float chance)
 /// What a granular pull decides by, made once a step.
 struct GranularChoices
 {
-    GranularChoices(float sideStealChance, ptrdiff_t rowStride)
+    explicit GranularChoices(float sideStealChance)
         : jumper(XorshiftJumper::Shared()), diagonalsFirstBelow(FloatDrawsBelow(sideStealChance)),
           diagonalsFirstDrawsBelow(uint64_t{diagonalsFirstBelow} << FloatDrawShift)
     {
-        for (unsigned choice = 0; choice < ChoiceCount; ++choice)
-            sourceSteps[choice] = rowStride + SourceWindowBits[choice] - 1;
     }
 
     /// Looked up once a step: asking for it checks that it was made, which every jump over draws did before.
@@ -148,8 +146,6 @@ struct GranularChoices
     uint32_t diagonalsFirstBelow;
     /// The same bound for a whole draw: its upper 24 bits lie below diagonalsFirstBelow just when it lies below this.
     uint64_t diagonalsFirstDrawsBelow;
-    /// Per choice, the distance from the pulling cell to its source in the cell arrays.
-    std::array<ptrdiff_t, ChoiceCount> sourceSteps{};
 };
 
 } // namespace
@@ -403,8 +399,10 @@ private:
     /// joins whatever the row owes already.
     ///
     /// With closed cells above, the corner rule is the routes' part: a cell's sources are also those its routes allow.
+    /// above is the row above's cells from the column left of the word's first, so that a bit of the window is the
+    /// index of its grain there.
     template <bool Rightward, bool Routed>
-    [[gnu::always_inline]] static void PullInWindow(uint64_t pullers, Grain* cells, const uint8_t* routes,
+    [[gnu::always_inline]] static void PullInWindow(uint64_t pullers, Grain* cells, Grain* above, const uint8_t* routes,
                                                     const GranularChoices& choices, WordPulls& state)
     {
         if (pullers == 0)
@@ -416,7 +414,6 @@ private:
             gaps ^= passed;
         }
         const uint64_t diagonalsFirstDrawsBelow = choices.diagonalsFirstDrawsBelow;
-        const ptrdiff_t* const sourceSteps = choices.sourceSteps.data();
         const XorshiftJumper& jumper = choices.jumper;
         uint32_t random = state.draws.State(jumper);
         uint64_t window = state.window;
@@ -439,12 +436,10 @@ private:
                     continue;
                 }
                 const bool diagonalsFirst = uint64_t{random} < diagonalsFirstDrawsBelow;
-                const unsigned choice = ChoiceIndex(sources, rightFirst, diagonalsFirst);
-                Grain* const cell = cells + bit;
-                Grain& source = cell[sourceSteps[choice]];
-                *cell = source;
-                source = {};
-                window &= ~(uint64_t{1} << (bit + SourceWindowBits[choice]));
+                const unsigned taken = bit + SourceWindowBits[ChoiceIndex(sources, rightFirst, diagonalsFirst)];
+                cells[bit] = above[taken];
+                above[taken] = {};
+                window &= ~(uint64_t{1} << taken);
             }
             if (remaining == 0)
                 break;
@@ -465,7 +460,7 @@ private:
     /// once, over the empty cells before the first pull too, and then stepped draw by draw: with the plain instructions
     /// its shifts are quicker than the pair's lookups that the wide loop makes.
     template <bool Rightward, bool PassesEmptyCells>
-    [[gnu::always_inline]] static void PullInWindowCellByCell(uint64_t pullers, Grain* cells,
+    [[gnu::always_inline]] static void PullInWindowCellByCell(uint64_t pullers, Grain* cells, Grain* above,
                                                               const GranularChoices& choices, WordPulls& state)
     {
         if (pullers == 0)
@@ -481,7 +476,6 @@ private:
             }
         }
         const uint32_t diagonalsFirstBelow = choices.diagonalsFirstBelow;
-        const ptrdiff_t* const sourceSteps = choices.sourceSteps.data();
         const XorshiftJumper& jumper = choices.jumper;
         uint32_t random = state.draws.State(jumper);
         uint64_t window = state.window;
@@ -509,12 +503,11 @@ private:
             const uint32_t first = Xorshift::Next(random);
             random = Xorshift::Next(first);
             const bool diagonalsFirst = (random >> FloatDrawShift) < diagonalsFirstBelow;
-            const unsigned choice = ChoiceIndex(sources, Xorshift::AsBool(first), diagonalsFirst);
-            Grain* const cell = cells + bit;
-            Grain& source = cell[sourceSteps[choice]];
-            *cell = source;
-            source = {};
-            window &= ~(uint64_t{1} << (bit + SourceWindowBits[choice]));
+            const unsigned taken =
+                bit + SourceWindowBits[ChoiceIndex(sources, Xorshift::AsBool(first), diagonalsFirst)];
+            cells[bit] = above[taken];
+            above[taken] = {};
+            window &= ~(uint64_t{1} << taken);
             ++moves;
         }
         state.draws = XorshiftStream(random);
@@ -582,19 +575,21 @@ private:
         const uint64_t inWindow = Wide || above.open ? pullers & ColumnsBelow(AboveBits::WindowColumns, 0) : 0;
         const ptrdiff_t wordStart = word * WordBits;
         Grain* const cells = _cells + wordStart;
+        // The row above's cells as the window's bits: from the column left of the word's first.
+        Grain* const cellsAbove = cells + _rowStride - 1;
         if (!Rightward)
             PullOutsideWindowBits<Rightward>(word, pullers & ~inWindow, choices, pulls);
         if constexpr (Wide)
         {
             if (above.open)
-                PullInWindow<Rightward, false>(inWindow, cells, _routes + wordStart, choices, pulls);
+                PullInWindow<Rightward, false>(inWindow, cells, cellsAbove, _routes + wordStart, choices, pulls);
             else
-                PullInWindow<Rightward, true>(inWindow, cells, _routes + wordStart, choices, pulls);
+                PullInWindow<Rightward, true>(inWindow, cells, cellsAbove, _routes + wordStart, choices, pulls);
         }
         else if ((empty & ~pullers) == 0)
-            PullInWindowCellByCell<Rightward, false>(inWindow, cells, choices, pulls);
+            PullInWindowCellByCell<Rightward, false>(inWindow, cells, cellsAbove, choices, pulls);
         else
-            PullInWindowCellByCell<Rightward, true>(inWindow, cells, choices, pulls);
+            PullInWindowCellByCell<Rightward, true>(inWindow, cells, cellsAbove, choices, pulls);
         if (Rightward)
             PullOutsideWindowBits<Rightward>(word, pullers & ~inWindow, choices, pulls);
 
@@ -715,7 +710,7 @@ template <bool Wide>
 [[gnu::always_inline]] inline int DiruGrid::StepGranularRows()
 {
     XorshiftStream random(_randomState);
-    const GranularChoices choices(_sideStealChance, RowStride());
+    const GranularChoices choices(_sideStealChance);
     int moves = 0;
     for (int y = 0; y + 1 < Height(); ++y)
     {
