@@ -21,7 +21,8 @@ void StreakCompetitionStartPopup::BuildLayout()
     UiRect& prizes = Kit::Node(frame.card, "Prizes", {{0, 40}, {780, 220}, Anchor::Bottom});
     _prizeLabel = Kit::Text(prizes, "FreePrize", {}, {{-200, 20}, {360, 160}}, 52, Tone::Cream);
     _doublePrizeLabel = Kit::Text(prizes, "DoublePrize", {}, {{200, 20}, {360, 160}}, 52, Tone::Cream);
-    _hoursLabel = Kit::Tag(scene, "Hours", {}, {{-20, 20}, {380, 60}, Anchor::BottomRight});
+    // In the sky above the island: lower down it would hide the tube and the shark swimming beside it.
+    _hoursLabel = Kit::Tag(scene, "Hours", {}, {{20, -20}, {380, 60}, Anchor::TopLeft});
 
     _freeButton = Kit::TextButton(frame.footer, "FreeButton", Kit::Key("IQ_StartFree"), {{-205, 0}, Kit::HalfButton});
     const Kit::ButtonParts doubled = Kit::IconTextButton(frame.footer, "DoubleRewardButton", "common/coin", {},

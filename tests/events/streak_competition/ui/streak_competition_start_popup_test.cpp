@@ -1,0 +1,56 @@
+#include "app/root/game_services.h"
+#include "engine/canvas/ui_rect.h"
+#include "engine/scene/scene_object.h"
+#include "events/streak_competition/streak_competition_runtime.h"
+#include "events/streak_competition/ui/streak_competition_screens.h"
+#include "events/streak_competition/ui/streak_competition_start_popup.h"
+#include "localization/localize_provider.h"
+#include "support/services/services_test.h"
+#include "ui/ui_manager.h"
+
+#include <gtest/gtest.h>
+
+namespace Pourwell::StreakCompetition
+{
+namespace
+{
+class StreakCompetitionStartPopupTest : public ServicesTest
+{
+protected:
+    StreakCompetitionStartPopupTest()
+    {
+        RegisterStreakCompetitionScreens();
+        LocalizeInitializer::Initialized();
+        StreakCompetitionRuntime::CreateDevActions().Unlock();
+    }
+
+    static Rect RectOf(const UI_Popup& popup, std::string_view name)
+    {
+        const Ref<SceneObject> scene = popup.Object().FindDescendant("Scene");
+        const Ref<UiRect> rect = scene ? scene->Find<UiRect>(name) : Ref<UiRect>();
+        EXPECT_TRUE(rect) << name;
+        return rect ? rect->ScreenRect() : Rect{};
+    }
+};
+
+TEST_F(StreakCompetitionStartPopupTest, TheHoursOfAnAttemptCoverNoneOfThePictureInEveryLanguage)
+{
+    const Ref<StreakCompetitionStartPopup> popup = GameServices::UI().OpenPopup<StreakCompetitionStartPopup>();
+    ASSERT_TRUE(popup);
+    for (const char* language : {"en", "ko", "ja"})
+    {
+        LocalizeProvider::ApplyLocale(language);
+        popup->Set(StreakCompetitionRuntime::Service().Snapshot(), StreakCompetitionEntryPoint::Auto);
+        // Over a whole swim of the shark, which passes beside the tube and back.
+        for (int moment = 0; moment < 8; ++moment)
+        {
+            RunFor(1.0);
+            const Rect hours = RectOf(*popup, "Hours");
+            for (const char* picture : {"Island", "Tube", "Shark_0", "Prize"})
+                EXPECT_FALSE(hours.Overlaps(RectOf(*popup, picture)))
+                    << language << ": " << picture << " at " << moment;
+        }
+    }
+}
+} // namespace
+} // namespace Pourwell::StreakCompetition
