@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -72,6 +73,14 @@ long PageFaults()
     return usage.ru_minflt + usage.ru_majflt;
 }
 
+/// The processor time of this thread so far, which a busy machine's other work does not add to.
+std::chrono::nanoseconds ThreadProcessorTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 double Milliseconds(Clock::duration duration)
 {
     return std::chrono::duration<double, std::milli>(duration).count();
@@ -103,15 +112,20 @@ void SessionStep(benchmark::State& state)
     const int collectedBefore = board.session.CollectedGrains();
     size_t allocations = 0;
     Clock::duration worst{};
+    std::chrono::nanoseconds worstProcessorTime{};
     for ([[maybe_unused]] const auto iteration : state)
     {
         const size_t before = allocationCount;
+        const std::chrono::nanoseconds processorTimeBefore = ThreadProcessorTime();
         const Clock::time_point start = Clock::now();
         board.Step();
         worst = std::max(worst, Clock::now() - start);
+        worstProcessorTime = std::max(worstProcessorTime, ThreadProcessorTime() - processorTimeBefore);
         allocations += allocationCount - before;
     }
     state.counters["worst_step_ms"] = Milliseconds(worst);
+    // The same in the thread's processor time, where a loaded machine's taking the processor away is not counted.
+    state.counters["worst_step_cpu_ms"] = Milliseconds(worstProcessorTime);
     state.counters["collected"] = board.session.CollectedGrains() - collectedBefore;
     state.counters["allocations"] = static_cast<double>(allocations);
 }
