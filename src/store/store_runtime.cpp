@@ -5,6 +5,7 @@
 #include "app/player/player_data.h"
 #include "base/log.h"
 #include "engine/system/resources.h"
+#include "engine/tasks/wait.h"
 #include "events/common/lazy_runtime.h"
 #include "platform/segments/player_server_props.h"
 #include "store/offers/black_friday_runtime.h"
@@ -37,9 +38,20 @@ StoreCatalogSO LoadCatalog()
     throw InvalidOperationError("Store catalog not found at Resources/Settings/StoreCatalog.");
 }
 
+Task<> UploadFromTheNextFrameAsync()
+{
+    co_await Wait::NextFrame();
+    Guarded(
+        "[Store] Cloud save request failed after durable grant",
+        [] { Account::CloudSaveService::Instance().ScheduleUpload(); }, LogLevel::Warning);
+}
+
+/// The upload of the save, which the grant has written durably, begins in the next frame, out of the one that grants
+/// and shows what was bought. A game that ends before it has its upload marked as pending by that write, and sends it
+/// at its next start.
 void ScheduleCloudSave()
 {
-    Account::CloudSaveService::Instance().ScheduleUpload();
+    UploadFromTheNextFrameAsync();
 }
 
 void RefreshPayingProperties()
