@@ -166,6 +166,10 @@ void UI_DevPopup::SelectTab(int index)
 {
     if (_presenters.size() != TabCount || !_content)
         return Log::Error("[DevMenu] 탭 Presenter 또는 Content가 준비되지 않았습니다.");
+    // Binding a popup whose menu is shown selects its tab, and showing the menu then selects it again: the page built
+    // in this frame is that page already.
+    if (std::clamp(index, 0, TabCount - 1) == _selectedTab && _builtFrame == Time::FrameCount())
+        return;
     SaveScroll();
     CancelScrollRestore();
     _selectedTab = std::clamp(index, 0, TabCount - 1);
@@ -176,6 +180,7 @@ void UI_DevPopup::SelectTab(int index)
     DevTabBuilder builder(*this, *_content);
     _presenters[_selectedTab]->Build(builder);
     UiLayout::Rebuild(_content->Object());
+    _builtFrame = Time::FrameCount();
 
     _scrollRestorePending = true;
     _pendingScrollTab = _selectedTab;

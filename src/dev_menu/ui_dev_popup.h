@@ -100,6 +100,8 @@ private:
     bool _scrollRestorePending = false;
     int _pendingScrollTab = -1;
     int _selectedTab = -1;
+    /// The frame in which the shown page's rows were built.
+    int _builtFrame = -1;
     float _nextLiveRefresh = 0.0f;
     float _statusShownAt = -std::numeric_limits<float>::infinity();
 };
