@@ -3,6 +3,8 @@
 #include "board_view/diru/diru_grid_sampler.h"
 #include "board_view/diru/diru_grid_view.h"
 #include "board_view/diru/diru_palette.h"
+#include "board_view/diru/painted_grains.h"
+#include "simulation/diru/diru_column_fill.h"
 #include "support/engine/engine_test.h"
 
 namespace Pourwell::View
@@ -104,6 +106,102 @@ TEST_F(DiruGridViewTest, APictureRedrawnWhereItsGridChangedIsTheWholeGridPainted
             const Bitmap& whole = fresh.Renderer().GetSprite()->texture->Pixels();
             ASSERT_TRUE(std::ranges::equal(Texels(), whole.Pixels())) << "frame " << frame;
         }
+    }
+}
+
+/// A grid wider than a processor word, its lower rows half full at random, so that a step moves grains, and its top
+/// rows empty.
+Core::DiruGrid HalfFullGrid()
+{
+    Core::DiruGrid grid(70, 20, {}, true, 9, false);
+    SeededRandom random(4);
+    for (int x = 0; x < grid.Width(); ++x)
+        for (int y = 0; y < 15; ++y)
+            if (random.Next(2) == 0)
+                grid.TrySpawn(x, y, random.Next(2) ? ColorType::Red : ColorType::Sky,
+                              static_cast<int8_t>(random.Next(-6, 7)));
+    return grid;
+}
+
+/// Every cell that differs between the two, row by row from the bottom and each row from the left.
+std::vector<Core::CellPos> CellsThatDiffer(const Core::DiruGrid& before, const Core::DiruGrid& after)
+{
+    std::vector<Core::CellPos> cells;
+    for (int y = 0; y < after.Height(); ++y)
+        for (int x = 0; x < after.Width(); ++x)
+            if (before.Get(x, y) != after.Get(x, y))
+                cells.push_back({x, y});
+    return cells;
+}
+
+struct GridChange
+{
+    std::string name;
+    std::function<void(Core::DiruGrid&)> apply;
+    /// The most columns that a redraw may compare after it: the grid is compared four columns at a time.
+    int columnsToCompare;
+};
+
+// Each way in which a grid's cells change shows in its picture, while the redraw compares only the columns that the
+// change may have reached.
+TEST_F(DiruGridViewTest, EveryKindOfChangeShowsAndOnlyTheColumnsItReachedAreCompared)
+{
+    const std::vector<GridChange> changes = {
+        {"spawn", [](Core::DiruGrid& grid) { grid.TrySpawn(66, 19, ColorType::Blue, 3); }, 4},
+        {"spawn in a column", [](Core::DiruGrid& grid) { grid.TrySpawnInColumn(5, true, ColorType::Blue, 0); }, 4},
+        {"spawn near", [](Core::DiruGrid& grid) { grid.TrySpawnNear(40, ColorType::Blue, -2); }, 4},
+        {"removal",
+         [](Core::DiruGrid& grid) {
+             int y = 0;
+             while (!grid.Get(64, y).IsDiru)
+                 ++y;
+             grid.TryRemove(64, y);
+         },
+         4},
+        {"collection of a rectangle",
+         [](Core::DiruGrid& grid) {
+             grid.Collect(ColorType::Red, 32, 35, 0, 19, 25, nullptr, 1, Core::FrameFacing::Left, 33);
+         },
+         4},
+        {"collection from the bottom",
+         [](Core::DiruGrid& grid) {
+             std::vector<Core::CellPos> taken;
+             grid.CollectFromBottom(ColorType::Sky, 12, taken);
+         },
+         48},
+        {"fill",
+         [](Core::DiruGrid& grid) {
+             Core::DiruColumnFill fill(grid, ColorType::Blue);
+             for (const int x : {2, 3, 63, 64})
+                 fill.TrySpawn(x, false, 1);
+         },
+         12},
+        {"step", [](Core::DiruGrid& grid) { grid.Step(); }, 70},
+        {"clear", [](Core::DiruGrid& grid) { grid.Clear(); }, 70},
+    };
+    for (const GridChange& change : changes)
+    {
+        SCOPED_TRACE(change.name);
+        Core::DiruGrid grid = HalfFullGrid();
+        _view.Bind(grid, 1.0f, 16);
+        PaintedGrains painted;
+        painted.Take(grid);
+        EXPECT_TRUE(painted.TakeChanges(grid).empty());
+        EXPECT_EQ(painted.ColumnsCompared(), 0);
+
+        const Core::DiruGrid before = grid;
+        change.apply(grid);
+        const std::vector<Core::CellPos> changed = CellsThatDiffer(before, grid);
+        ASSERT_FALSE(changed.empty());
+        EXPECT_TRUE(std::ranges::equal(painted.TakeChanges(grid), changed));
+        EXPECT_LE(painted.ColumnsCompared(), change.columnsToCompare);
+        EXPECT_TRUE(painted.TakeChanges(grid).empty());
+        EXPECT_EQ(painted.ColumnsCompared(), 0);
+
+        Step();
+        DiruGridView& fresh = SceneObject::Create("Fresh").Add<DiruGridView>();
+        fresh.Bind(grid, 1.0f, 16);
+        EXPECT_TRUE(std::ranges::equal(Texels(), fresh.Renderer().GetSprite()->texture->Pixels().Pixels()));
     }
 }
 
