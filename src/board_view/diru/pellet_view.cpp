@@ -30,9 +30,12 @@ void PelletView::Bind(const Core::GameSession& session, FrameViewRegistry frames
 
 void PelletView::Prewarm(int count)
 {
-    const auto quads = static_cast<size_t>(std::max(count, 0));
-    _meshRenderer->GetMesh().vertices.reserve(quads * VerticesPerQuad);
-    _meshRenderer->GetMesh().indices.reserve(quads * IndicesPerQuad);
+    // The memory is written once, so that the frames in which the pellets first fly take no page from the system.
+    const auto quads = static_cast<size_t>(PelletMeshBuilder::QuadsOfOrdinaryPellets(std::max(count, 0)));
+    Mesh& mesh = _meshRenderer->GetMesh();
+    mesh.vertices.resize(quads * VerticesPerQuad);
+    mesh.indices.resize(quads * IndicesPerQuad);
+    mesh.Clear();
 }
 
 int PelletView::RenderedQuadCount() const

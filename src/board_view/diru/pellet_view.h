@@ -24,7 +24,7 @@ public:
 
     /// The registry must be complete. Nothing is drawn once the session is gone.
     void Bind(const Core::GameSession& session, FrameViewRegistry frames, ViewLookup resolveView);
-    /// Makes room for that many grains.
+    /// Makes room for that many ordinary pellets in flight at once, with their trailing grains. The mesh is left empty.
     void Prewarm(int count);
     int RenderedQuadCount() const;
 
