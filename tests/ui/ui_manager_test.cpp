@@ -154,6 +154,19 @@ TEST_F(PopupTapTest, APopupTakesNoTapWhileItScalesIn)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PopupTapTest, ATapOnTheTitleAboveThePanelLeavesThePopupOpen)
+{
+    const auto popup = ui.OpenPopup<UI_NotePopup>();
+    RunFor(UI_Popup::OpenDuration + 0.05);
+    // The ribbon rises above the panel, over the dim that closes the popup.
+    const Rect panel = popup->Object().FindDescendant("Popup")->Get<UiRect>()->ScreenRect();
+    const Rect title = popup->Object().FindDescendant("Title")->Get<UiRect>()->ScreenRect();
+    ASSERT_GT(title.YMax(), panel.YMax());
+    Tap(Vec2{title.Center().x, (title.YMax() + panel.YMax()) / 2.0f});
+    RunFor(0.5);
+    EXPECT_TRUE(ui.UIOpened());
+}
+
 TEST(UiSafeArea, KeepsClearOfNotchAndBanner)
 {
     const auto offsets = UiSafeArea::TryCalculateOffsets({0, 80, 1080, 2220}, {1080, 2400}, 2.0f, 150.0f);

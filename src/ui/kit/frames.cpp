@@ -71,6 +71,8 @@ PopupFrame Popup(UiRect& root, const PopupOptions& options)
 
     const Box titleBox{{0.0f, TitleRise}, {size.x - 2.0f * TitleMargin, TitleHeight}, Anchor::Top};
     Label& title = Ribbon(body, "Title", options.title, titleBox, options.titleTone);
+    // The ribbon rises above the panel, over the dim: a tap on the title belongs to the popup, and closes nothing.
+    title.Object().Parent()->Get<Image>()->SetHitTarget(true);
 
     Ref<UI_Button> closeButton;
     if (options.hasCloseButton)
