@@ -110,6 +110,21 @@ TEST_F(SaveTest, AFullPlayerSurvivesARestart)
     EXPECT_FALSE(Files::Exists(File(".tmp")));
 }
 
+TEST_F(SaveTest, EachWriteKeepsTheSaveBeforeItAsTheBackup)
+{
+    SaveGold(1);
+    SaveGold(2);
+    for (const int gold : {3, 4})
+    {
+        const std::string before = Files::Read(File());
+        SaveGold(gold);
+        EXPECT_EQ(Files::Read(File(".bak")), before) << gold;
+        EXPECT_FALSE(Files::Exists(File(".tmp"))) << gold;
+    }
+    Restart();
+    EXPECT_EQ(PlayerData::Gold(), 4);
+}
+
 TEST_F(SaveTest, FocusLossWritesOnlyWhenDirty)
 {
     SettingData::SetBGM(false);
@@ -277,6 +292,8 @@ TEST_F(SaveTest, WhicheverFileStepFailsTheNextStartHasTheLastGoodSave)
 
 TEST_F(SaveTest, AKillBetweenTwoSavesOfOneFrameKeepsTheFirst)
 {
+    // The steps are counted of a save that, as the two below, finds a file and a backup.
+    SaveGold(1);
     SaveGold(1);
     int stepsOfOneSave = 0;
     Files::SetFaultHook([&](std::string_view, const Files::Path&) { ++stepsOfOneSave; });

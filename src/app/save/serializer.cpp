@@ -76,6 +76,7 @@ void Serializer::SerializeOrThrow(const GlobalSave& root)
     const std::filesystem::path temp = Companion(TempSuffix);
     try
     {
+        ReuseBackupAsTemp(temp);
         Files::WriteSynced(temp, SaveFileFormat::Write(root));
         // A damaged file must not replace the backup, which is the only good save until the second rename. Both
         // renames are in one folder, whose one sync after the second makes both durable: a crash before it leaves the
@@ -90,6 +91,17 @@ void Serializer::SerializeOrThrow(const GlobalSave& root)
         Guarded("[Serializer] The unfinished file stays", [&] { Files::Remove(temp); }, LogLevel::Warning);
         throw;
     }
+}
+
+/// The backup that this write replaces lends its file to the new content, so that no file is made, and none let go, in
+/// each write: a file system takes longer to find room for a new file than to write into one it has. A damaged file
+/// keeps its backup, the only good save until the write is done; a temporary file left by a write that did not end is
+/// written into as it is.
+void Serializer::ReuseBackupAsTemp(const std::filesystem::path& temp) const
+{
+    const std::filesystem::path backup = Companion(BackupSuffix);
+    if (!_isFileDamaged && Files::Exists(_path) && Files::Exists(backup) && !Files::Exists(temp))
+        Files::RenameUnsynced(backup, temp);
 }
 
 bool Serializer::Serialize(const GlobalSave& root)

@@ -36,6 +36,7 @@ public:
 private:
     GlobalSave DeserializeBackup();
     void SetUnreadableAside();
+    void ReuseBackupAsTemp(const std::filesystem::path& temp) const;
     std::filesystem::path Companion(std::string_view suffix) const;
 
     std::filesystem::path _path;
