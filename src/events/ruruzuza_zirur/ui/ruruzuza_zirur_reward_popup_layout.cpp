@@ -14,7 +14,10 @@ constexpr float ChestScale = 0.8f;
 constexpr Vec2 ChestMouth{0.0f, 220.0f};
 constexpr float SlotSpacing = 30.0f;
 /// Under the rewards' row and above the lobby's play button, whose own text the hint would lie on.
-constexpr float TapToClaimY = -395.0f;
+constexpr float TapToClaimY = -410.0f;
+/// Just under the chest's feet: the rewards grow there to a larger size, and their counts stand below them, clear of
+/// the hint.
+constexpr float RowY = -180.0f;
 } // namespace
 
 void RuruzuzaZirurRewardPopup::BuildLayout()
@@ -39,7 +42,7 @@ void RuruzuzaZirurRewardPopup::BuildLayout()
     Label& count = Kit::Text(hero, "Count", {}, {{0, -220}, {500, 130}}, 110, Tone::Gold);
     _heroCount = count;
     _countGroup = count.Object().GetOrAdd<GroupAlpha>();
-    UiRect& row = Kit::Node(body, "Row", {{0, -260}, {1000, 220}});
+    UiRect& row = Kit::Node(body, "Row", {{0, RowY}, {1000, 220}});
     _rewardPopTarget = row;
     _slotLayout = row.Add<RowLayout>(StackOptions{.spacing = SlotSpacing});
     for (int index = 0; index < SlotCount; ++index)

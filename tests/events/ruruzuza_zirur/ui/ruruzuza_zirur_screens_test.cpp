@@ -180,6 +180,36 @@ TEST_F(RuruzuzaZirurScreensTest, TheRewardPopupLinesABoxsRewardsUpInItsRow)
     EXPECT_FALSE(root.Find("Popup/Row/Reward_2")->IsActiveSelf());
 }
 
+TEST_F(RuruzuzaZirurScreensTest, TheHintToClaimLiesClearOfTheRewardsCountsInEveryLanguage)
+{
+    RegisterRuruzuzaZirurScreens();
+    LocalizeInitializer::Initialized();
+    const int boxStep = 4;
+    ASSERT_EQ(RuruzuzaZirurRuntime::Config().GetRewards(boxStep).size(), 2u);
+    const auto inkOf = [](const Label& label) {
+        return label.Object().WorldMatrix().MapRect(label.LaidOut().Bounds());
+    };
+    for (const char* language : {"en", "ko", "ja"})
+    {
+        LocalizeProvider::ApplyLocale(language);
+        const Ref<RuruzuzaZirurRewardPopup> popup = GameServices::UI().OpenPopup<RuruzuzaZirurRewardPopup>();
+        ASSERT_TRUE(popup);
+        popup->Set(boxStep, nullptr);
+        RunFor(0.5);
+        // Straight to the rewards in their row, grown to their size there.
+        popup->Advance();
+        RunFor(0.1);
+        const Rect hint = inkOf(*popup->Object().Find<Label>("Popup/TapToClaim"));
+        for (const char* reward : {"Popup/Row/Reward_0/Count", "Popup/Row/Reward_1/Count"})
+        {
+            const Label& count = *popup->Object().Find<Label>(reward);
+            EXPECT_FALSE(inkOf(count).Overlaps(hint)) << language << ": " << count.Text();
+        }
+        popup->CloseImmediate();
+        RunFor(0.5);
+    }
+}
+
 TEST_F(RuruzuzaZirurScreensTest, ThePanelsCallKeepsClearOfTheNextRewardInEveryLanguage)
 {
     RegisterRuruzuzaZirurScreens();
