@@ -19,7 +19,7 @@ void DiruGridView::Bind(Core::DiruGrid& grid, float cellWorldSize, int grainsPer
     _blockRows = BlockStarts(_height, grid.Height());
     _texelOfColumn = TexelsOfGrains(_blockColumns);
     _texelOfRow = TexelsOfGrains(_blockRows);
-    _isBlockToSample.assign(static_cast<size_t>(_width) * static_cast<size_t>(_height), false);
+    _isBlockToSample.assign(static_cast<size_t>(_width) * static_cast<size_t>(_height), 0);
     _painted.Forget();
 
     _texture = Texture::Create(Bitmap(_width, _height), TextureFilter::Point);
@@ -109,23 +109,28 @@ void DiruGridView::RepaintBlocks(std::span<const Core::CellPos> cells)
     int highest = -1;
     for (const Core::CellPos cell : cells)
     {
-        const int row = _texelOfRow[static_cast<size_t>(cell.y)];
-        const size_t index = static_cast<size_t>(row) * static_cast<size_t>(_width) +
-                             static_cast<size_t>(_texelOfColumn[static_cast<size_t>(cell.x)]);
-        if (_isBlockToSample[index])
+        const Core::CellPos texel{_texelOfColumn[static_cast<size_t>(cell.x)],
+                                  _texelOfRow[static_cast<size_t>(cell.y)]};
+        uint8_t& isToSample = _isBlockToSample[TexelIndex(texel)];
+        if (isToSample != 0)
             continue;
-        _isBlockToSample[index] = true;
-        _blocksToSample.push_back(index);
-        lowest = std::min(lowest, row);
-        highest = std::max(highest, row);
+        isToSample = 1;
+        _blocksToSample.push_back(texel);
+        lowest = std::min(lowest, texel.y);
+        highest = std::max(highest, texel.y);
     }
     const std::span<Color32> texels = _texture->EditRows(lowest, highest - lowest + 1).Pixels();
-    for (const size_t index : _blocksToSample)
+    for (const Core::CellPos texel : _blocksToSample)
     {
-        const auto width = static_cast<size_t>(_width);
-        texels[index] = SampledColor(static_cast<int>(index % width), static_cast<int>(index / width));
-        _isBlockToSample[index] = false;
+        const size_t index = TexelIndex(texel);
+        texels[index] = SampledColor(texel.x, texel.y);
+        _isBlockToSample[index] = 0;
     }
+}
+
+size_t DiruGridView::TexelIndex(Core::CellPos texel) const
+{
+    return static_cast<size_t>(texel.y) * static_cast<size_t>(_width) + static_cast<size_t>(texel.x);
 }
 
 bool DiruGridView::IsShown(size_t index, const Core::DiruCell& cell) const

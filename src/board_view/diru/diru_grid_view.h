@@ -43,6 +43,8 @@ private:
     /// Whether the texel at that index shows the cell.
     bool IsShown(size_t index, const Core::DiruCell& cell) const;
     Color32 SampledColor(int x, int y) const;
+    /// Of a texel of the picture, row by row from the bottom.
+    size_t TexelIndex(Core::CellPos texel) const;
     /// The first grain of each texel's block along one side, and one past the last.
     static std::vector<int> BlockStarts(int texels, int grains);
     /// For each grain along one side, the texel whose block holds it.
@@ -60,9 +62,9 @@ private:
     std::vector<int> _blockRows;
     std::vector<int> _texelOfColumn;
     std::vector<int> _texelOfRow;
-    /// The blocks to sample again in this redraw, by texel index, and a flag for each texel that is among them.
-    std::vector<size_t> _blocksToSample;
-    std::vector<bool> _isBlockToSample;
+    /// The texels whose blocks are to be sampled again in this redraw, and a flag for each texel that is among them.
+    std::vector<Core::CellPos> _blocksToSample;
+    std::vector<uint8_t> _isBlockToSample;
     PaintedGrains _painted;
     std::optional<DiruFall> _fall;
     float _fallElapsed = 0.0f;
