@@ -52,11 +52,6 @@ int PelletMeshBuilder::NormalDecorativeCount(int normalPellets)
     return normalPellets > 0 ? std::min(MaxTrailingGrains, TrailingGrainBudget / normalPellets) : 0;
 }
 
-int PelletMeshBuilder::QuadsOfOrdinaryPellets(int pellets)
-{
-    return pellets + pellets * NormalDecorativeCount(pellets);
-}
-
 void PelletMeshBuilder::Build(std::span<const Pellet> pellets, std::span<const Core::PelletClockRun> clocks)
 {
     int focused = 0;

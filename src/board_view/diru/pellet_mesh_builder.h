@@ -31,8 +31,6 @@ public:
 
     /// The trailing grains that each of that many ordinary pellets gets.
     static int NormalDecorativeCount(int normalPellets);
-    /// The squares of that many ordinary pellets with their trailing grains.
-    static int QuadsOfOrdinaryPellets(int pellets);
 
 private:
     PelletQuad Place(const Core::Pellet& pellet, const Core::PelletClock& clock, const PelletPath& path) const;

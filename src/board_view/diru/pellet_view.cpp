@@ -30,12 +30,21 @@ void PelletView::Bind(const Core::GameSession& session, FrameViewRegistry frames
 
 void PelletView::Prewarm(int count)
 {
-    // The memory is written once, so that the frames in which the pellets first fly take no page from the system.
-    const auto quads = static_cast<size_t>(PelletMeshBuilder::QuadsOfOrdinaryPellets(std::max(count, 0)));
+    const auto quads = static_cast<size_t>(std::max(count, 0));
     Mesh& mesh = _meshRenderer->GetMesh();
-    mesh.vertices.resize(quads * VerticesPerQuad);
-    mesh.indices.resize(quads * IndicesPerQuad);
-    mesh.Clear();
+    WriteRoom(mesh.vertices, quads * VerticesPerQuad);
+    WriteRoom(mesh.indices, quads * IndicesPerQuad);
+}
+
+template <typename T>
+void PelletView::WriteRoom(std::vector<T>& items, size_t count)
+{
+    // The room is written once, so that the frames in which the pellets first fly take no page from the system.
+    const size_t kept = items.size();
+    if (count <= kept)
+        return;
+    items.resize(count);
+    items.resize(kept);
 }
 
 int PelletView::RenderedQuadCount() const

@@ -24,7 +24,7 @@ public:
 
     /// The registry must be complete. Nothing is drawn once the session is gone.
     void Bind(const Core::GameSession& session, FrameViewRegistry frames, ViewLookup resolveView);
-    /// Makes room for that many ordinary pellets in flight at once, with their trailing grains. The mesh is left empty.
+    /// Makes room for at least that many squares of grains; what the mesh holds stays.
     void Prewarm(int count);
     int RenderedQuadCount() const;
 
@@ -38,6 +38,10 @@ protected:
     void OnLateUpdate() override;
 
 private:
+    /// Makes room for count items and writes it, keeping what the items are.
+    template <typename T>
+    static void WriteRoom(std::vector<T>& items, size_t count);
+
     /// What one frame's drawing has looked up: pellets launched together share their source and their container.
     struct Lookups
     {

@@ -198,6 +198,9 @@ TEST_F(BoardViewsTest, PelletsAreDrawnFromTheirSourceWhileTheSessionLives)
 
     PelletView& pellets = Make<PelletView>();
     pellets.Bind(*_session, registry, [](int) { return Ref<ContainerView>(); });
+    pellets.Prewarm(1200);
+    const Mesh& mesh = pellets.Object().Get<WorldMesh>()->GetMesh();
+    const Vertex* room = mesh.vertices.data();
     const ContainerModel& block = *_session->Containers()[0];
     std::vector<FrameContact> contacts;
     frame.GetContacts(block, {1.0f, 0.0f}, contacts);
@@ -206,7 +209,12 @@ TEST_F(BoardViewsTest, PelletsAreDrawnFromTheirSourceWhileTheSessionLives)
     _session->SetContainerContacts(block.Id(), contacts);
     _session->Update(0.1f);
     Step();
-    EXPECT_GT(pellets.RenderedQuadCount(), 0);
+    const int drawn = pellets.RenderedQuadCount();
+    EXPECT_GT(drawn, 0);
+    // The grains were drawn in the room made for them, which more room leaves as drawn.
+    EXPECT_EQ(mesh.vertices.data(), room);
+    pellets.Prewarm(5000);
+    EXPECT_EQ(pellets.RenderedQuadCount(), drawn);
 
     _session.reset();
     Step();

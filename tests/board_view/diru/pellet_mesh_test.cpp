@@ -87,9 +87,6 @@ TEST(PelletMeshTest, CrowdsStayWithinTheirBudgets)
     EXPECT_EQ(Draw(normal, 1501).size(), 3002u);
     EXPECT_EQ(Draw(normal, 3001).size(), 3001u);
     EXPECT_EQ(Draw(Flying(PelletReservation::None, 1.0f)).size(), 1u);
-    // The room that a board makes for its pellets ahead is what they draw.
-    for (const int pellets : {1, 1200, 1501, 3001})
-        EXPECT_EQ(CountOf(Draw(normal, pellets)), PelletMeshBuilder::QuadsOfOrdinaryPellets(pellets)) << pellets;
 
     FlyingPellet focused = Flying(PelletReservation::Magnet, 0.5f);
     EXPECT_EQ(Draw(focused, 400).size(), 134u);
