@@ -41,7 +41,8 @@ int LastMainLevel()
 {
     try
     {
-        const std::vector<int>& levels = Core::LevelTextSource().ProductionStageIndices();
+        const Core::LevelTextSource source;
+        const std::vector<int>& levels = source.ProductionStageIndices();
         return levels.empty() ? 0 : levels.back();
     }
     catch (const std::exception& error)
