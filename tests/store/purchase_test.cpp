@@ -4,6 +4,7 @@
 #include "app/save/save_controller.h"
 #include "base/files.h"
 #include "engine/system/application.h"
+#include "server/game_server.h"
 #include "store/play_rewards/play_reward_runtime.h"
 #include "store/rewards/runtime_gateways.h"
 #include "store/rewards/store_purchase_dispatcher.h"
@@ -86,6 +87,31 @@ TEST_F(Purchases, AKillAtAnyStepGrantsExactlyOnce)
         EXPECT_EQ(PlayerData::Gold(), expected) << EnumName(step);
         EXPECT_EQ(billing->UnconfirmedCount(), 0);
     }
+}
+
+TEST_F(Purchases, AKillInAnyFrameAfterTheGrantLeavesThePurchaseInTheServersLogOnce)
+{
+    int expected = StartGold;
+    std::vector<std::string> paid;
+    // A kill after the grant's frame, after the confirmation's, and once all is written.
+    for (int frames = 1; frames <= 3; ++frames)
+    {
+        billing->PurchasePending.Add([&](const Order& order) { paid.push_back(order.Info->TransactionId); });
+        ASSERT_TRUE(StoreRuntime::Iap().Buy(ktl_1000_coins, ShopLocation::Store));
+        billing->Answer(BillingAnswer::Pay);
+        Step(frames);
+        Reboot();
+        Reboot();
+        expected += 1000;
+        EXPECT_EQ(PlayerData::Gold(), expected) << frames;
+        EXPECT_EQ(billing->UnconfirmedCount(), 0) << frames;
+    }
+
+    std::vector<std::string> logged;
+    for (const Server::PurchaseRequest& purchase : Server::GameServer::LoadPurchaseQueue())
+        logged.push_back(purchase.transactionId);
+    ASSERT_EQ(paid.size(), 3u);
+    EXPECT_EQ(logged, paid);
 }
 
 TEST_F(Purchases, AFailingSaveRollsBackAndTheOrderArrivesOnReturn)

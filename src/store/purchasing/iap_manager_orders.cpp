@@ -2,6 +2,7 @@
 #include "base/log.h"
 #include "base/scope_exit.h"
 #include "base/strings.h"
+#include "engine/tasks/wait.h"
 #include "store/purchasing/iap_manager.h"
 
 namespace Pourwell::Store
@@ -16,6 +17,18 @@ std::optional<IAPProductID> IdOf(const Product* product)
 std::string NameOf(const Product* product)
 {
     return product ? product->Id : "Unknown";
+}
+
+/// Out of the frame that grants the order and shows what it gave, as a store confirms over its network. The server's
+/// log of a paid order is written first: a game that ends before the confirmation is kept has the order delivered again
+/// at its next start, granted once by the journal, and logged then.
+Task<> ConfirmFromTheNextFrameAsync(Order order, bool isPaid)
+{
+    co_await Wait::NextFrame();
+    if (isPaid)
+        IAPFunction::ServerLogger(order);
+    if (IStoreController* controller = IAPManager::StoreController())
+        Guarded("[IAP] Purchase confirmation failed", [&] { controller->Confirm(order); });
 }
 } // namespace
 
@@ -152,9 +165,7 @@ std::optional<IAPManager::PendingFailure> IAPManager::Fulfil(const Order& order,
     {
         if (!_definitions.at(*IdOf(&product)).Purchase(transactionId))
             return PendingFailure{"fulfillment_failed", "Reward fulfillment failed"};
-        StoreController()->Confirm(order);
-        if (isPaid)
-            IAPFunction::ServerLogger(order);
+        ConfirmFromTheNextFrameAsync(order, isPaid);
         if (isFirstPay)
             NotifyAnalyticsPurchaseCompleted(product, transactionId, *isFirstPay);
         return std::nullopt;

@@ -143,9 +143,7 @@ void LocalBilling::Confirm(const Order& order)
                   [&](const LedgerOrder& booked) { return booked.transactionId == order.Info->TransactionId; });
     if (const Product* product = order.FirstProduct(); product && IsPermanent(product->Id) && !IsOwned(product->Id))
         _ledger.owned.push_back(product->Id);
-    // Out of the frame that grants the order and shows what it gave, as a store confirms over its network: should the
-    // game end before the write, the order is delivered again, and the game knows it as granted.
-    SaveLedgerSoon();
+    SaveLedger();
     PurchaseConfirmed.Raise(order);
 }
 
@@ -290,25 +288,9 @@ Order LocalBilling::ToOrder(const LedgerOrder& order) const
     return result;
 }
 
-bool LocalBilling::SaveLedger()
+bool LocalBilling::SaveLedger() const
 {
-    const bool isSaved = Guarded("[LocalBilling] The ledger could not be written",
-                                 [this] { Files::Replace(_ledgerFile, ToJsonText(_ledger)); });
-    if (isSaved)
-        _isLedgerSavePending = false;
-    return isSaved;
-}
-
-void LocalBilling::SaveLedgerSoon()
-{
-    if (!std::exchange(_isLedgerSavePending, true))
-        SaveLedgerNextFrameAsync();
-}
-
-Task<> LocalBilling::SaveLedgerNextFrameAsync()
-{
-    co_await Wait::NextFrame();
-    if (_isLedgerSavePending)
-        SaveLedger();
+    return Guarded("[LocalBilling] The ledger could not be written",
+                   [this] { Files::Replace(_ledgerFile, ToJsonText(_ledger)); });
 }
 } // namespace Pourwell::Store

@@ -80,10 +80,7 @@ private:
     bool Book(const LedgerOrder& order);
     std::vector<LedgerOrder> ApproveDeferred();
     Order ToOrder(const LedgerOrder& order) const;
-    bool SaveLedger();
-    /// In the next frame, unless a write before then takes it along.
-    void SaveLedgerSoon();
-    Task<> SaveLedgerNextFrameAsync();
+    bool SaveLedger() const;
 
     std::filesystem::path _ledgerFile;
     Ledger _ledger;
@@ -91,6 +88,5 @@ private:
     std::optional<Product> _openPurchase;
     BillingFault _fault = BillingFault::None;
     bool _isConnected = false;
-    bool _isLedgerSavePending = false;
 };
 } // namespace Pourwell::Store
