@@ -146,6 +146,9 @@ bool JourneyRunner::RunLife(Progress& progress) const
         Report(driver ? progress.index : _lines.size(), error.what());
         if (driver && driver->HasBooted())
             ShowScreen(*driver);
+        // Closed while the driver still keeps the log, so that the game's last lines are as quiet as the rest.
+        if (game && driver)
+            Guarded("[Drive] The game did not close", [&] { game->Stop(); }, LogLevel::Warning);
         return false;
     }
 }

@@ -54,6 +54,7 @@ void BootToyGame()
     AddButton(list, "Fail", [] { Log::Error("[Toy] It broke."); });
     AddButton(list, "Miss", [] { Sprites::Find("no/such"); });
     AddButton(list, "Crash", [] { std::raise(SIGKILL); });
+    Application::Quitting().Add([] { Log::Info("[Toy] Closing."); });
 }
 
 /// A game whose one control closes it, as a restore or an account link does.
@@ -125,5 +126,19 @@ TEST_F(JourneyRunnerTest, FailuresNameTheirLine)
         {"dance", "There is no command \"dance\"."}};
     for (const auto& [journey, complaint] : cases)
         EXPECT_THAT(Play(journey), testing::HasSubstr(complaint));
+}
+
+TEST_F(JourneyRunnerTest, TheGamesInfoLinesAsItClosesShowOnlyWhenVerbose)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"expect Count 0", false}, {"expect Count 1", false}, {"verbose\nexpect Count 1", true}};
+    for (const auto& [journey, shown] : cases)
+    {
+        testing::internal::CaptureStderr();
+        Desktop::CommandLine options;
+        options.journey = "toy";
+        JourneyRunner(options, CommandRegistry::Standard(), BootToyGame).Run(std::string("patience 1\n") + journey);
+        EXPECT_EQ(testing::internal::GetCapturedStderr().find("[Toy] Closing.") != std::string::npos, shown) << journey;
+    }
 }
 } // namespace Pourwell::Drive
