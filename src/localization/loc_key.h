@@ -366,6 +366,7 @@ inline constexpr const char* LB_UnlocksAt = "LB_UnlocksAt";
 inline constexpr const char* LB_WeekEnded = "LB_WeekEnded";
 
 inline constexpr const char* FreeCash_GetFreeRewards = "FreeCash_GetFreeRewards";
+inline constexpr const char* RewardApp_Goal = "RewardApp_Goal";
 inline constexpr const char* FreeCash_NewTo = "FreeCash_NewTo";
 inline constexpr const char* FreeCash_SignupRewards = "FreeCash_SignupRewards";
 inline constexpr const char* FreeCash_SignupCash = "FreeCash_SignupCash";

@@ -1,11 +1,12 @@
 #include "freecash/ui/reward_app_icon.h"
 
-#include "base/format.h"
 #include "base/log.h"
 #include "engine/system/device.h"
 #include "engine/system/resources.h"
 #include "freecash/reward_app/reward_app_auth_manager.h"
 #include "lobby/ui/lobby_side_icon.h"
+#include "localization/loc.h"
+#include "localization/localize_provider.h"
 #include "ui/kit/kit.h"
 
 namespace Pourwell::RewardApp
@@ -29,17 +30,19 @@ void RewardAppIcon::Refresh()
     if (Object().IsActiveSelf() != registered)
         SetActive(registered);
     if (registered && _label)
-        _label->SetText(Format("Lv.{0}", RewardAppAuthManager::Value()));
+        _label->SetText(Loc::Get(LocKey::RewardApp_Goal, RewardAppAuthManager::Value()));
 }
 
 void RewardAppIcon::OnEnable()
 {
     StartHeartbeat();
+    LocalizeProvider::OnLanguageChanged.Add(this, &RewardAppIcon::Refresh);
 }
 
 void RewardAppIcon::OnDisable()
 {
     StopHeartbeat();
+    LocalizeProvider::OnLanguageChanged.Remove(this);
 }
 
 void RewardAppIcon::OnDestroy()
