@@ -77,6 +77,7 @@ int Abuser::Run(int actions)
     while (played < actions && !Application::IsQuitRequested())
     {
         Act();
+        _visits.Look();
         _driver.Faults().Check();
         if (++played % ActionsBetweenWaysOut == 0 && played < actions)
             FindWayOut();
@@ -98,8 +99,10 @@ void Abuser::FindWayOut()
         else
             _monkey.TapAnyControl();
         _driver.Wait(SecondsBetweenTapsOut);
+        _visits.Look();
         _driver.Faults().Check();
     }
+    _visits.Look();
 }
 
 void Abuser::Act()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/drive/monkey.h"
+#include "tools/drive/screen_visits.h"
 
 namespace Pourwell::Drive
 {
@@ -17,6 +18,8 @@ public:
     /// With the network back, taps until a board takes input or the bare lobby is shown. Throws JourneyError when
     /// that never happens.
     void FindWayOut();
+    /// The panels and popups that it has reached, and how often each was left again.
+    const ScreenVisits& Visits() const { return _visits; }
 
 private:
     void Act();
@@ -29,5 +32,6 @@ private:
 
     Driver& _driver;
     Monkey _monkey;
+    ScreenVisits _visits;
 };
 } // namespace Pourwell::Drive

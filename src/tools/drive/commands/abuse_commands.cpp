@@ -44,10 +44,19 @@ void Abuse(Driver& driver, const JourneyLine& line)
     SaveController::SaveDurably();
     const int seed = line.Integer(0);
     const int asked = line.Integer(1);
+    Abuser abuser(driver, seed);
     // A restore or an account link closes the game; scripts/abuse adds up what was left unplayed.
-    if (const int played = Abuser(driver, seed).Run(asked); played < asked)
+    if (const int played = abuser.Run(asked); played < asked)
         std::cout << Format("Abuse {0}: the game closed itself after {1} of {2} actions.", seed, played, asked)
                   << std::endl;
+    abuser.Visits().Print();
+}
+
+void ExpectWayOut(Driver& driver, const JourneyLine&)
+{
+    Abuser abuser(driver, 0);
+    abuser.FindWayOut();
+    abuser.Visits().Print();
 }
 
 void ExpectSaved(Driver& driver, const JourneyLine&)
@@ -72,6 +81,6 @@ void AddAbuseCommands(CommandRegistry& registry)
     registry.Add("monkey", RunMonkey);
     registry.Add("abuse", Abuse);
     registry.Add("expect-saved", CommandKind::SetUp, ExpectSaved);
-    registry.Add("expect-way-out", [](Driver& driver, const JourneyLine&) { Abuser(driver, 0).FindWayOut(); });
+    registry.Add("expect-way-out", ExpectWayOut);
 }
 } // namespace Pourwell::Drive
