@@ -57,21 +57,33 @@ constexpr unsigned ChoiceIndex(unsigned sources, bool rightFirst, bool diagonals
     return sources | (rightFirst ? SourceSets : 0u) | (diagonalsFirst ? 2 * SourceSets : 0u);
 }
 
-/// Per choice, the column offset of the source plus one: the bit of the source in a window whose bit 0 is the column
-/// left of the cell.
-constexpr auto SourceWindowBits = [] {
-    std::array<uint8_t, ChoiceCount> bits{};
+/// Per choice, two bits: the column offset of the source plus one, which is the bit of the source in a window whose
+/// bit 0 is the column left of the cell. The table fits in a register, so that a pull finds its source by two shifts
+/// rather than a load: the choice lies on the chain from one pull's window to the next.
+constexpr int SourceWindowBitWidth = 2;
+constexpr uint64_t SourceWindowBitMask = (uint64_t{1} << SourceWindowBitWidth) - 1;
+static_assert(ChoiceCount * SourceWindowBitWidth <= 64);
+
+constexpr uint64_t SourceWindowBitTable = [] {
+    uint64_t table = 0;
     for (const bool rightFirst : {false, true})
     {
         for (const bool diagonalsFirst : {false, true})
         {
             for (unsigned sources = 1; sources < SourceSets; ++sources)
-                bits[ChoiceIndex(sources, rightFirst, diagonalsFirst)] =
-                    static_cast<uint8_t>(ChooseSource(sources, rightFirst, diagonalsFirst) + 1);
+            {
+                const auto bit = static_cast<uint64_t>(ChooseSource(sources, rightFirst, diagonalsFirst) + 1);
+                table |= bit << (SourceWindowBitWidth * ChoiceIndex(sources, rightFirst, diagonalsFirst));
+            }
         }
     }
-    return bits;
+    return table;
 }();
+
+constexpr unsigned SourceWindowBit(unsigned choice)
+{
+    return static_cast<unsigned>(SourceWindowBitTable >> (SourceWindowBitWidth * choice) & SourceWindowBitMask);
+}
 
 /// The bits of a row's word whose columns lie below the given column.
 uint64_t ColumnsBelow(int column, int word)
@@ -393,10 +405,14 @@ private:
 
     /// The pulls of the cells whose sources all lie in the window, for the wide instructions: the grains above are read
     /// from the window alone, so that nothing but the grains' own contents and routes is read from memory, and the
-    /// loop is kept to few instructions, which hold it more than the chain of draws does. The pullers come in runs
-    /// without an empty cell between them that cannot pull; within a run the generator is stepped draw by draw, and
-    /// between runs it jumps over the draws of the cells passed. The jump before the first run is owed, so that it
-    /// joins whatever the row owes already.
+    /// loop is kept to few instructions. The pullers come in runs without an empty cell between them that cannot pull;
+    /// between runs the generator jumps over the draws of the cells passed. The jump before the first run is owed, so
+    /// that it joins whatever the row owes already.
+    ///
+    /// Within a run the generator's state is carried two pulls ahead: each pull's state comes from the one two pulls
+    /// before by a jump over four draws, so that the pulls make their draws on two chains side by side, each a jump
+    /// every other pull, rather than on one chain a jump every pull. That chain and the one from a pull's window to
+    /// the next are what hold the loop.
     ///
     /// With closed cells above, the corner rule is the routes' part: a cell's sources are also those its routes allow.
     /// above is the row above's cells from the column left of the word's first, so that a bit of the window is the
@@ -415,7 +431,9 @@ private:
         }
         const uint64_t diagonalsFirstDrawsBelow = choices.diagonalsFirstDrawsBelow;
         const XorshiftJumper& jumper = choices.jumper;
+        // The generator's state before the draws of the pull to come, and before those of the pull after it.
         uint32_t random = state.draws.State(jumper);
+        uint32_t nextRandom = Xorshift::NextPair(random);
         uint64_t window = state.window;
         uint64_t stayed = 0;
         for (uint64_t remaining = pullers;;)
@@ -426,7 +444,10 @@ private:
             {
                 const int bit = TakeNextBit<Rightward>(cellsLeft);
                 const bool rightFirst = Xorshift::NextAsBool(random);
-                random = Xorshift::NextPair(random);
+                // The pull's second draw is the state before the next pull's draws.
+                const uint32_t second = nextRandom;
+                nextRandom = Xorshift::NextTwoPairs(random);
+                random = second;
                 auto sources = static_cast<unsigned>(window >> bit) & AllSources;
                 if constexpr (Routed)
                     sources &= routes[bit];
@@ -436,7 +457,7 @@ private:
                     continue;
                 }
                 const bool diagonalsFirst = uint64_t{random} < diagonalsFirstDrawsBelow;
-                const unsigned taken = bit + SourceWindowBits[ChoiceIndex(sources, rightFirst, diagonalsFirst)];
+                const unsigned taken = bit + SourceWindowBit(ChoiceIndex(sources, rightFirst, diagonalsFirst));
                 cells[bit] = above[taken];
                 above[taken] = {};
                 window &= ~(uint64_t{1} << taken);
@@ -445,6 +466,7 @@ private:
                 break;
             const uint64_t passed = gaps & BitsBeforeFirst<Rightward>(remaining);
             random = SkipDraws(jumper, random, DrawsPerCell * std::popcount(passed));
+            nextRandom = Xorshift::NextPair(random);
             gaps ^= passed;
         }
         state.draws = XorshiftStream(random);
@@ -503,8 +525,7 @@ private:
             const uint32_t first = Xorshift::Next(random);
             random = Xorshift::Next(first);
             const bool diagonalsFirst = (random >> FloatDrawShift) < diagonalsFirstBelow;
-            const unsigned taken =
-                bit + SourceWindowBits[ChoiceIndex(sources, Xorshift::AsBool(first), diagonalsFirst)];
+            const unsigned taken = bit + SourceWindowBit(ChoiceIndex(sources, Xorshift::AsBool(first), diagonalsFirst));
             cells[bit] = above[taken];
             above[taken] = {};
             window &= ~(uint64_t{1} << taken);
@@ -530,7 +551,7 @@ private:
             pulls.draws.Skip(DrawsPerCell);
             return;
         }
-        const int offset = SourceWindowBits[DrawChoice(sources, choices, pulls.draws)] - 1;
+        const int offset = static_cast<int>(SourceWindowBit(DrawChoice(sources, choices, pulls.draws))) - 1;
         Grain* const cell = _cells + column;
         Grain& source = cell[_rowStride + offset];
         *cell = source;

@@ -34,24 +34,43 @@ constexpr float AsFloat(uint32_t state)
     return static_cast<float>(state >> 8) / 16777216.0f;
 }
 
-/// The generator is linear in the bits of its state, so the state two draws on is the XOR of what each byte of the
-/// state alone becomes: four lookups and three XORs, in place of six dependent shifts and XORs.
-inline constexpr int PairTableBytes = 4;
-inline constexpr auto PairTable = [] {
-    std::array<std::array<uint32_t, 256>, PairTableBytes> table{};
-    for (int byte = 0; byte < PairTableBytes; ++byte)
+/// The generator is linear in the bits of its state, so the state a few draws on is the XOR of what each byte of the
+/// state alone becomes: four lookups and three XORs, in place of a chain of dependent shifts and XORs.
+inline constexpr int ByteTableBytes = 4;
+
+template <int Draws>
+inline constexpr auto ByteTable = [] {
+    std::array<std::array<uint32_t, 256>, ByteTableBytes> table{};
+    for (int byte = 0; byte < ByteTableBytes; ++byte)
     {
         for (uint32_t value = 0; value < 256; ++value)
-            table[byte][value] = Next(Next(value << (8 * byte)));
+        {
+            uint32_t state = value << (8 * byte);
+            for (int draw = 0; draw < Draws; ++draw)
+                state = Next(state);
+            table[byte][value] = state;
+        }
     }
     return table;
 }();
 
+template <int Draws>
+constexpr uint32_t NextByBytes(uint32_t state)
+{
+    const auto& table = ByteTable<Draws>;
+    return table[0][state & 0xFF] ^ table[1][state >> 8 & 0xFF] ^ table[2][state >> 16 & 0xFF] ^ table[3][state >> 24];
+}
+
 /// The state after two draws: the second draw itself.
 constexpr uint32_t NextPair(uint32_t state)
 {
-    return PairTable[0][state & 0xFF] ^ PairTable[1][state >> 8 & 0xFF] ^ PairTable[2][state >> 16 & 0xFF] ^
-           PairTable[3][state >> 24];
+    return NextByBytes<2>(state);
+}
+
+/// The state after four draws: the second draw of the pair after next.
+constexpr uint32_t NextTwoPairs(uint32_t state)
+{
+    return NextByBytes<4>(state);
 }
 
 /// AsBool of the next draw, read from the state before it. The shifts left leave bit 0 as it is, and the shift right

@@ -42,7 +42,7 @@ TEST(XorshiftJumper, AStreamSkipsAndDrawsLikeTheGenerator)
     EXPECT_EQ(jumped.Draw(), DrawOneByOne(0x12345679u, 1002));
 }
 
-TEST(Xorshift, APairDrawnAtOnceIsTwoDrawsOneByOne)
+TEST(Xorshift, DrawsMadeAtOnceAreTheDrawsOneByOne)
 {
     // Every bit on its own, since the pair is made of what each part of the state becomes, and states that mix them.
     std::vector<uint32_t> states{0u, 0xFFFFFFFFu};
@@ -53,7 +53,8 @@ TEST(Xorshift, APairDrawnAtOnceIsTwoDrawsOneByOne)
     for (const uint32_t state : states)
     {
         const uint32_t first = Xorshift::Next(state);
-        EXPECT_EQ(Xorshift::NextPair(state), Xorshift::Next(first)) << state;
+        EXPECT_EQ(Xorshift::NextPair(state), DrawOneByOne(state, 2)) << state;
+        EXPECT_EQ(Xorshift::NextTwoPairs(state), DrawOneByOne(state, 4)) << state;
         EXPECT_EQ(Xorshift::NextAsBool(state), Xorshift::AsBool(first)) << state;
     }
 }
