@@ -83,19 +83,16 @@ void RuruzuzaZirurPanel::Set()
     Refresh(snapshot);
     BuildItems(snapshot);
     PlayIntro();
-    if (!snapshot.TutorialSeen)
-    {
-        service.MarkTutorialSeen();
-        OpenInfo();
-    }
     if (_timer)
         _timer->request_stop();
     _timer.emplace();
     TimerRoutine(_timer->get_token());
-    if (_centering)
-        _centering->request_stop();
-    _centering.emplace();
-    CenterOnCurrent(snapshot, _centering->get_token());
+    if (_opening)
+        _opening->request_stop();
+    _opening.emplace();
+    CenterOnCurrent(snapshot, _opening->get_token());
+    if (!snapshot.TutorialSeen)
+        ShowRulesOnFirstOpening(_opening->get_token());
 }
 
 void RuruzuzaZirurPanel::Refresh(const RuruzuzaZirurSnapshot& snapshot)
@@ -162,6 +159,15 @@ Task<> RuruzuzaZirurPanel::TimerRoutine(std::stop_token token)
         if (IsAlive())
             _remaining->SetText(RuruzuzaZirurTimeLabel::Remaining(RuruzuzaZirurRuntime::Service().Snapshot()));
     }
+}
+
+Task<> RuruzuzaZirurPanel::ShowRulesOnFirstOpening(std::stop_token token)
+{
+    co_await Wait::NextFrame(token);
+    if (!IsAlive() || IsClosing())
+        co_return;
+    RuruzuzaZirurRuntime::Service().MarkTutorialSeen();
+    OpenInfo();
 }
 
 Task<> RuruzuzaZirurPanel::CenterOnCurrent(RuruzuzaZirurSnapshot snapshot, std::stop_token token)
@@ -237,10 +243,10 @@ void RuruzuzaZirurPanel::Close()
     CompleteIntro();
     if (_timer)
         _timer->request_stop();
-    if (_centering)
-        _centering->request_stop();
+    if (_opening)
+        _opening->request_stop();
     _timer.reset();
-    _centering.reset();
+    _opening.reset();
     RuruzuzaZirurLobbyProgress::RefreshActive();
     UI_Panel::Close();
 }

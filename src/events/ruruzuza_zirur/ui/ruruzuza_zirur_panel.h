@@ -79,6 +79,8 @@ private:
     /// Keeps the open reward details at their card while the ladder scrolls.
     void FollowDetails();
     Task<> TimerRoutine(std::stop_token token);
+    /// In the frame after the panel's, so that no frame builds both screens.
+    Task<> ShowRulesOnFirstOpening(std::stop_token token);
     Task<> CenterOnCurrent(RuruzuzaZirurSnapshot snapshot, std::stop_token token);
     /// Adds a part that slides back to its rest from an offset; a missing part adds nothing.
     static void SlideIn(std::vector<PanelRigStep>& sequence, const Ref<UiRect>& element, float offsetX, float offsetY,
@@ -107,6 +109,7 @@ private:
     PanelOpenRig _intro;
     float _introSpeed = 1.7f;
     std::optional<std::stop_source> _timer;
-    std::optional<std::stop_source> _centering;
+    /// The routines of an opening: the scroll to the current step, and the rules on the first.
+    std::optional<std::stop_source> _opening;
 };
 } // namespace Pourwell::RuruzuzaZirur
