@@ -6,8 +6,10 @@
 #include "base/log.h"
 #include "engine/scene/time.h"
 #include "engine/system/engine_state.h"
+#include "engine/tasks/wait.h"
 #include "events/common/ui/coral_garden_panel_presenter.h"
 #include "events/ded_ozava/ded_ozava_runtime.h"
+#include "events/ded_ozava/ui/ded_ozava_lobby_icon.h"
 #include "events/ded_ozava/ui/ded_ozava_main_popup.h"
 #include "events/ded_ozava/ui/ded_ozava_popups.h"
 #include "localization/loc.h"
@@ -118,9 +120,23 @@ OptionalSnapshot TrySnapshot()
     }
 }
 
+namespace
+{
+Task<> MarkRedDotSeenFromTheNextFrameAsync()
+{
+    co_await Wait::NextFrame();
+    const auto mark = [] {
+        if (DedOzavaRuntime::Service().MarkRedDotSeen())
+            DedOzavaLobbyIcon::RefreshActive();
+    };
+    Guarded("[DedOzava] red dot mark failed", mark, LogLevel::Warning);
+}
+} // namespace
+
 void TryMarkRedDotSeen()
 {
-    Guarded("[DedOzava] red dot mark failed", [] { DedOzavaRuntime::Service().MarkRedDotSeen(); }, LogLevel::Warning);
+    // Its durable save waits for the frame after the one that opens the screen it was seen on.
+    MarkRedDotSeenFromTheNextFrameAsync();
 }
 
 Ref<DedOzavaStartPopup> OpenStart()
