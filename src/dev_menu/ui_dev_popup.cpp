@@ -305,7 +305,6 @@ void UI_DevPopup::ClearStatus()
 
 void UI_DevPopup::OnUpdate()
 {
-    UI_Popup::OnUpdate();
     if (Keyboard::WasPressedThisFrame(Key::Escape))
         return Close();
     if (Time::UnscaledNow() >= _nextLiveRefresh)

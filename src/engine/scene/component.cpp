@@ -17,6 +17,21 @@ SceneObject& Component::Object() const
     return *_object;
 }
 
+void Component::OnFixedUpdate()
+{
+    _lackedUpdates |= LacksFixedUpdate;
+}
+
+void Component::OnUpdate()
+{
+    _lackedUpdates |= LacksUpdate;
+}
+
+void Component::OnLateUpdate()
+{
+    _lackedUpdates |= LacksLateUpdate;
+}
+
 void Component::SetEnabled(bool enabled)
 {
     _enabled = enabled;
@@ -74,6 +89,8 @@ void Component::Refresh()
         return;
     if (running)
         SceneWorld::Get().Enlist(*this);
+    else
+        SceneWorld::Get().NoteStopped();
     Call(running ? &Component::OnEnable : &Component::OnDisable);
 }
 

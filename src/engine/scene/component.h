@@ -3,6 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tasks/routine.h"
 
+#include <cstdint>
 #include <stop_token>
 
 namespace Pourwell
@@ -49,11 +50,7 @@ protected:
     virtual void OnEnable() {}
     /// Once, before the first update.
     virtual void OnStart() {}
-    /// Before each physics step; Time::FixedDelta() apart.
-    virtual void OnFixedUpdate() {}
-    virtual void OnUpdate() {}
-    /// After all updates, tasks, tweens and animations of the frame.
-    virtual void OnLateUpdate() {}
+    // The updates (OnFixedUpdate, OnUpdate, OnLateUpdate) are private, below; an override may be in any section.
     virtual void OnDisable() {}
     /// Only if OnCreate ran. All that is destroyed along with the component is still alive here.
     virtual void OnDestroy() {}
@@ -74,6 +71,22 @@ protected:
 private:
     friend class SceneObject;
     friend class SceneWorld;
+
+    /// Before each physics step; Time::FixedDelta() apart.
+    virtual void OnFixedUpdate();
+    virtual void OnUpdate();
+    /// After all updates, tasks, tweens and animations of the frame.
+    virtual void OnLateUpdate();
+    // The base's three updates do nothing but note that the class has none of its own, so that the scene leaves the
+    // component out of that walk from then on. They are private so that no override calls them.
+
+    /// The updates that this component's class turned out to leave to the base class, as bits.
+    enum LackedUpdate : std::uint8_t
+    {
+        LacksFixedUpdate = 1,
+        LacksUpdate = 2,
+        LacksLateUpdate = 4
+    };
 
     /// Brings the create, enable and disable callbacks up to date with the object's state.
     void Refresh();
@@ -104,5 +117,6 @@ private:
     bool _started = false;
     bool _listed = false;
     bool _dying = false;
+    std::uint8_t _lackedUpdates = 0;
 };
 } // namespace Pourwell

@@ -127,7 +127,14 @@ std::vector<SceneObject*> SceneWorld::Roots() const
 void SceneWorld::Enlist(Component& component)
 {
     if (!std::exchange(component._listed, true))
-        _updated.push_back(component.shared_from_this());
+    {
+        _enlisted.push_back(component.shared_from_this());
+        for (UpdateWalk* walk : UpdateWalks())
+        {
+            if ((component._lackedUpdates & walk->lacked) == 0)
+                walk->members.push_back(&component);
+        }
+    }
     _hasUnstarted = _hasUnstarted || !component._started;
 }
 
@@ -136,25 +143,33 @@ void SceneWorld::RunStarts()
     while (std::exchange(_hasUnstarted, false))
     {
         // By index, because a callback may enable more components.
-        for (std::size_t index = 0; index < _updated.size(); ++index)
+        for (std::size_t index = 0; index < _enlisted.size(); ++index)
         {
-            Component& component = *_updated[index];
+            Component& component = *_enlisted[index];
             if (component._running && !std::exchange(component._started, true))
                 component.Call(&Component::OnStart);
         }
     }
 }
 
-void SceneWorld::RunUpdates(void (Component::*callback)())
+void SceneWorld::RunUpdates(UpdateWalk& walk)
 {
     RunStarts();
-    const std::size_t count = _updated.size();
+    bool someLack = false;
+    // What a callback enlists waits for the next frame.
+    const std::size_t count = walk.members.size();
     for (std::size_t index = 0; index < count; ++index)
     {
-        Component& component = *_updated[index];
+        Component& component = *walk.members[index];
         if (component._running && component._started)
-            component.Call(callback);
+        {
+            component.Call(walk.callback);
+            someLack = someLack || (component._lackedUpdates & walk.lacked) != 0;
+        }
     }
+    if (someLack)
+        std::erase_if(walk.members,
+                      [&](const Component* member) { return (member->_lackedUpdates & walk.lacked) != 0; });
 }
 
 std::vector<Ref<Component>> SceneWorld::CreatedComponents() const
@@ -265,10 +280,16 @@ void SceneWorld::DestroyEverything()
 
 void SceneWorld::ReleaseDead()
 {
-    std::erase_if(_updated, [](const std::shared_ptr<Component>& component) {
-        component->_listed = component->_running;
-        return !component->_listed;
-    });
+    // Only when a component stopped: a frame in which none did touches none of them here.
+    if (std::exchange(_hasStopped, false))
+    {
+        for (UpdateWalk* walk : UpdateWalks())
+            std::erase_if(walk->members, [](const Component* member) { return !member->_running; });
+        std::erase_if(_enlisted, [](const std::shared_ptr<Component>& component) {
+            component->_listed = component->_running;
+            return !component->_listed;
+        });
+    }
     // A destructor may destroy more, so the list is taken out first.
     std::exchange(_dead, {}).clear();
 }

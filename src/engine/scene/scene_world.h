@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 
+#include <array>
 #include <map>
 
 namespace Pourwell
@@ -30,11 +31,13 @@ public:
     std::vector<SceneObject*> Roots() const;
     Event<Scene&>& SceneLoaded() { return _sceneLoaded; }
 
-    /// Puts an enabled component on the list of those that are updated.
+    /// Puts an enabled component on the lists of those that are updated.
     void Enlist(Component& component);
-    void RunFixedUpdates() { RunUpdates(&Component::OnFixedUpdate); }
-    void RunUpdates() { RunUpdates(&Component::OnUpdate); }
-    void RunLateUpdates() { RunUpdates(&Component::OnLateUpdate); }
+    /// A component stopped running: the lists let it go at the end of the frame.
+    void NoteStopped() { _hasStopped = true; }
+    void RunFixedUpdates() { RunUpdates(_fixedUpdates); }
+    void RunUpdates() { RunUpdates(_updates); }
+    void RunLateUpdates() { RunUpdates(_lateUpdates); }
     void DeliverFocus(bool focused);
     void DeliverPause(bool paused);
     void DeliverQuit();
@@ -61,10 +64,21 @@ private:
         CompletionSource<> done;
     };
 
+    /// The components that one kind of update reaches, in the order in which they were enlisted. A component whose
+    /// class turns out to lack that update leaves the list, so that a frame touches only the components that update.
+    struct UpdateWalk
+    {
+        void (Component::*callback)();
+        Component::LackedUpdate lacked;
+        /// All are in _enlisted, which keeps them alive.
+        std::vector<Component*> members;
+    };
+
     void Load(const PendingLoad& load);
     void Unload(Scene& scene);
     void RunStarts();
-    void RunUpdates(void (Component::*callback)());
+    void RunUpdates(UpdateWalk& walk);
+    std::array<UpdateWalk*, 3> UpdateWalks() { return {&_fixedUpdates, &_updates, &_lateUpdates}; }
     void Destroy(Component& component);
     void Bury(SceneObject& object);
     std::vector<Ref<Component>> CreatedComponents() const;
@@ -78,8 +92,13 @@ private:
     std::vector<PendingUnload> _unloads;
     Event<Scene&> _sceneLoaded;
 
-    std::vector<std::shared_ptr<Component>> _updated;
+    /// Every component enabled since the last frame's end, and every one still enabled.
+    std::vector<std::shared_ptr<Component>> _enlisted;
+    UpdateWalk _fixedUpdates{&Component::OnFixedUpdate, Component::LacksFixedUpdate, {}};
+    UpdateWalk _updates{&Component::OnUpdate, Component::LacksUpdate, {}};
+    UpdateWalk _lateUpdates{&Component::OnLateUpdate, Component::LacksLateUpdate, {}};
     bool _hasUnstarted = false;
+    bool _hasStopped = false;
     std::vector<Ref<SceneObject>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;
     std::vector<std::shared_ptr<void>> _dead;

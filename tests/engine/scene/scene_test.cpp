@@ -44,6 +44,18 @@ private:
     Calls& _calls;
 };
 
+/// Has a late update and no other.
+class LateNote : public Component
+{
+public:
+    explicit LateNote(Calls& calls) : _calls(calls) {}
+
+private:
+    void OnLateUpdate() override { _calls.push_back(Name() + " late"); }
+
+    Calls& _calls;
+};
+
 struct Picture : Component
 {
     void CopyTo(SceneObject& copy) const override { copy.Add<Picture>(); }
@@ -72,6 +84,27 @@ TEST_F(SceneTest, CallbacksComeInOrderAndDestructionWaitsForTheFrameEnd)
     EXPECT_THAT(Take(), ElementsAre("a start", "a update", "a late", "a disable", "a destroy"));
     EXPECT_FALSE(probe);
     EXPECT_THROW(probe->Name(), InvalidOperationError);
+}
+
+TEST_F(SceneTest, EachUpdateReachesTheComponentsThatHaveItInTheOrderInWhichTheyWereEnabled)
+{
+    Probe& first = AddProbe("first");
+    SceneObject::Create("still").Add<Picture>();
+    SceneObject::Create("settle").Add<LateNote>(calls);
+    AddProbe("last");
+    Take();
+
+    Step(2);
+    EXPECT_THAT(Take(),
+                ElementsAre("first start", "last start", "first update", "last update", "first late", "settle late",
+                            "last late", "first update", "last update", "first late", "settle late", "last late"));
+
+    first.SetEnabled(false);
+    Step();
+    first.SetEnabled(true);
+    Take();
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("last update", "first update", "settle late", "last late", "first late"));
 }
 
 TEST_F(SceneTest, TemplatesComeAliveWhenBuiltAndInactiveChildrenWhenShown)

@@ -75,7 +75,6 @@ void SeasonPassNoticePopup::OnDisable()
 
 void SeasonPassNoticePopup::OnUpdate()
 {
-    UI_Popup::OnUpdate();
     _stars.Move(Time::UnscaledDelta());
     if (_showTimer && _timer)
         _timer->SetText(SeasonPassPanel::RemainingText(_endUnix - Server::ServerTime::NowUnix()));

@@ -480,7 +480,6 @@ void SeasonPassPanel::ShowNoticeIfDue()
 
 void SeasonPassPanel::OnUpdate()
 {
-    UI_Popup::OnUpdate();
     _stars.Move(Time::UnscaledDelta());
     if (!_live)
         return;
@@ -508,7 +507,6 @@ void SeasonPassPanel::OnUpdate()
 
 void SeasonPassPanel::OnLateUpdate()
 {
-    UI_Popup::OnLateUpdate();
     ApplyBottomBleed();
     UpdateVisibleRows(false);
 }

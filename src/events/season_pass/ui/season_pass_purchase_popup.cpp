@@ -104,7 +104,6 @@ void SeasonPassPurchasePopup::Buy()
 
 void SeasonPassPurchasePopup::OnUpdate()
 {
-    UI_Popup::OnUpdate();
     if (!_live)
         return;
     _elapsed += Time::UnscaledDelta();
