@@ -26,6 +26,7 @@ void Body::SetType(BodyType type)
         return;
     if (_type == BodyType::Dynamic)
         PlaceObject(1.0f);
+    PhysicsWorld::Get().dynamicBodies += type == BodyType::Dynamic ? 1 : -1;
     _type = type;
     _previousPosition = Position();
     _collisions.clear();
@@ -74,6 +75,8 @@ void Body::OnAttach()
 
 void Body::OnDetach()
 {
+    if (_native && _type == BodyType::Dynamic)
+        --PhysicsWorld::Get().dynamicBodies;
     _native.reset();
 }
 

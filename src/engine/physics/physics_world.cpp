@@ -85,6 +85,8 @@ PhysicsWorld::PhysicsWorld() : world(std::make_shared<b2World>(b2Vec2(0.0f, 0.0f
 
 void PhysicsWorld::Step()
 {
+    if (dynamicBodies == 0)
+        return;
     std::erase(bodies, nullptr);
     std::vector<Ref<Body>> moving;
     for (const Ref<Body>& body : bodies)
@@ -106,6 +108,8 @@ void PhysicsWorld::Step()
 
 void PhysicsWorld::Interpolate()
 {
+    if (dynamicBodies == 0)
+        return;
     for (const Ref<Body>& body : bodies)
     {
         if (body && body->Type() == BodyType::Dynamic)

@@ -34,6 +34,9 @@ public:
 
     std::shared_ptr<b2World> world;
     std::vector<Ref<Body>> bodies;
+    /// Of the bodies, those that are dynamic. Without one, a step has nothing to move: a kinematic body follows its
+    /// object when it is asked where it is.
+    int dynamicBodies = 0;
     std::vector<Ref<BoxCollider>> colliders;
 
 private:

@@ -64,6 +64,22 @@ TEST_F(PhysicsTest, NoSpeedPassesAWallUnlessItIsIgnored)
     EXPECT_NEAR(body.Position().x, 6.0f, 0.02f);
 }
 
+TEST_F(PhysicsTest, AWallMovedWhileNothingMovedStopsABlockThatMovesLater)
+{
+    BoxCollider& wall = Wall({10.0f, 0.0f});
+    Step(3);
+    wall.Object().SetPosition({3.0f, 0.0f});
+    Step(3);
+
+    body.SetType(BodyType::Dynamic);
+    Wall({20.0f, 20.0f}).Object().DestroyNow();
+    BoxCollider& other = Wall({20.0f, -20.0f});
+    other.GetBody().SetType(BodyType::Dynamic);
+    other.Object().DestroyNow();
+    Chase({6.0f, 0.0f}, 0.5);
+    EXPECT_NEAR(body.Position().x, 2.02f, 0.03f);
+}
+
 TEST_F(PhysicsTest, QueriesSeeRoundCornersAndMovedObjects)
 {
     block.Object().SetPosition({5.0f, 5.0f});
