@@ -146,27 +146,46 @@ DrawList::State DrawList::CurrentState() const
 
 void DrawList::Append(const Mesh& mesh, const Affine& toScreen, Color tint, const Rect& area, Gathering& gathering)
 {
-    if (std::ranges::max(mesh.indices) >= mesh.vertices.size())
-        throw RangeError("A triangle names a vertex that its mesh does not have.");
+    AppendIndices(mesh, gathering.indices);
     _isOrdered = false;
     gathering.pieces.push_back(area);
     gathering.bounds = gathering.pieces.size() == 1 ? area : gathering.bounds.Union(area);
 
-    const auto firstVertex = static_cast<std::uint32_t>(_triangles.vertices.size());
-    const std::size_t firstIndex = gathering.indices.size();
-    gathering.indices.resize(firstIndex + mesh.indices.size());
-    std::ranges::transform(mesh.indices, gathering.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
-                           [firstVertex](std::uint32_t index) { return firstVertex + index; });
+    // Copied as they are, and then only their places and tints written again: growing the list first would fill it
+    // with default vertices, to be overwritten whole.
+    std::vector<Vertex>& vertices = _triangles.vertices;
+    const std::size_t firstVertex = vertices.size();
+    vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+    const std::span placed = std::span(vertices).subspan(firstVertex);
+    for (Vertex& vertex : placed)
+        vertex.position = toScreen.MapPoint(vertex.position);
 
-    _triangles.vertices.resize(firstVertex + mesh.vertices.size());
-    Vertex* placed = _triangles.vertices.data() + firstVertex;
     const Color32 tintBytes = tint.ToBytes();
     // Most meshes are drawn untinted, and keep their colours as they are.
-    const bool isTinted = tintBytes != Color::White().ToBytes();
-    for (const Vertex& vertex : mesh.vertices)
+    if (tintBytes != Color::White().ToBytes())
     {
-        *placed++ = {toScreen.MapPoint(vertex.position), vertex.uv,
-                     isTinted ? Tinted(vertex.color, tintBytes) : vertex.color, vertex.data};
+        for (Vertex& vertex : placed)
+            vertex.color = Tinted(vertex.color, tintBytes);
+    }
+}
+
+void DrawList::AppendIndices(const Mesh& mesh, std::vector<std::uint32_t>& indices) const
+{
+    const auto firstVertex = static_cast<std::uint32_t>(_triangles.vertices.size());
+    const std::size_t firstIndex = indices.size();
+    indices.resize(firstIndex + mesh.indices.size());
+    std::uint32_t* placed = indices.data() + firstIndex;
+    // The mesh's largest index is found on the way, rather than in a pass of its own.
+    std::uint32_t largest = 0;
+    for (const std::uint32_t index : mesh.indices)
+    {
+        largest = std::max(largest, index);
+        *placed++ = firstVertex + index;
+    }
+    if (largest >= mesh.vertices.size())
+    {
+        indices.resize(firstIndex);
+        throw RangeError("A triangle names a vertex that its mesh does not have.");
     }
 }
 

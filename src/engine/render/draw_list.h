@@ -104,6 +104,9 @@ private:
 
     State CurrentState() const;
     void Append(const Mesh& mesh, const Affine& toScreen, Color tint, const Rect& area, Gathering& gathering);
+    /// The mesh's triangles, numbered after the vertices gathered so far. A mesh that names a vertex it lacks adds
+    /// nothing and throws RangeError.
+    void AppendIndices(const Mesh& mesh, std::vector<std::uint32_t>& indices) const;
     /// The latest call like this draw that nothing drawn since overlaps, or a new call.
     Gathering& GatheringFor(State state, const Rect& area);
     Gathering& StartGathering(State state);

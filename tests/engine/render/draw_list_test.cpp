@@ -1,3 +1,4 @@
+#include "base/errors.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 
@@ -58,6 +59,20 @@ TEST_F(DrawListTest, AMeshIsPlacedOnTheScreenAndTintedOnlyWhenATintIsGiven)
     EXPECT_EQ(triangles.vertices[triangles.indices[0]].color, (Color32{200, 100, 50, 255}));
     EXPECT_EQ(triangles.vertices[triangles.indices[6]].position, (Vec2{0.0f, 0.0f}));
     EXPECT_EQ(triangles.vertices[triangles.indices[6]].color, (Color32{100, 100, 0, 255}));
+}
+
+TEST_F(DrawListTest, AMeshThatNamesAMissingVertexIsRefusedAndAddsNothing)
+{
+    Square(_a, {0.0f, 0.0f});
+    Mesh broken;
+    broken.AddRect({20.0f, 0.0f, 10.0f, 10.0f}, Mesh::WholeTexture, Color32{255, 255, 255, 255});
+    broken.indices.back() = 4;
+    EXPECT_THROW(_list.Add(broken, Affine{}, _a), RangeError);
+    Square(_a, {40.0f, 0.0f});
+
+    EXPECT_EQ(Calls(), "a");
+    EXPECT_EQ(_list.Triangles().vertices.size(), 8u);
+    EXPECT_EQ(DrawnCorners(), (std::vector<Vec2>{{0.0f, 0.0f}, {40.0f, 0.0f}}));
 }
 
 TEST_F(DrawListTest, ADrawJoinsTheLatestCallLikeItWhenNothingSinceOverlapsIt)
