@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <optional>
 
 namespace Pourwell::Game
 {
@@ -61,13 +62,17 @@ public:
         size_t pellets = 0;
         std::chrono::steady_clock::duration worstUpdate{};
         std::chrono::nanoseconds worstUpdateProcessorTime{};
+        std::optional<std::chrono::nanoseconds> firstUpdateProcessorTime;
         for ([[maybe_unused]] auto iteration : state)
         {
             const auto start = std::chrono::steady_clock::now();
             const std::chrono::nanoseconds processorStart = ThreadProcessorTime();
             FrameLoop::Step(FrameSeconds);
             worstUpdate = std::max(worstUpdate, std::chrono::steady_clock::now() - start);
-            worstUpdateProcessorTime = std::max(worstUpdateProcessorTime, ThreadProcessorTime() - processorStart);
+            const std::chrono::nanoseconds processorTime = ThreadProcessorTime() - processorStart;
+            worstUpdateProcessorTime = std::max(worstUpdateProcessorTime, processorTime);
+            // The first frame comes right after the whole board was rasterised, with the caches emptied.
+            firstUpdateProcessorTime = firstUpdateProcessorTime.value_or(processorTime);
             draw(_window);
             pellets += Session().Pellets().Pellets().size();
         }
@@ -76,6 +81,9 @@ public:
         state.counters["worst_update_ms"] = std::chrono::duration<double, std::milli>(worstUpdate).count();
         state.counters["worst_update_cpu_ms"] =
             std::chrono::duration<double, std::milli>(worstUpdateProcessorTime).count();
+        state.counters["first_update_cpu_ms"] =
+            std::chrono::duration<double, std::milli>(firstUpdateProcessorTime.value_or(std::chrono::nanoseconds{}))
+                .count();
         state.counters["pellets"] = {static_cast<double>(pellets), benchmark::Counter::kAvgIterations};
         state.counters["drawCalls"] = _window.Stats().drawCalls;
     }
