@@ -10,13 +10,16 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 namespace
 {
-size_t allocationCount = 0;
+/// Counted on every thread, since the session's workers step grids too.
+std::atomic<size_t> allocationCount = 0;
 
 /// As the game's boot sets the allocator: blocks of 8 MB or more come straight from the system, and up to 8 MB free at
 /// the heap's end are kept for what comes next within a scene.
@@ -40,7 +43,7 @@ void GiveBackFreePages()
 
 void* operator new(size_t size)
 {
-    ++allocationCount;
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size);
 }
 
@@ -81,6 +84,14 @@ std::chrono::nanoseconds ThreadProcessorTime()
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
+/// The processor time of every thread of the process so far: the caller's and the workers' together.
+std::chrono::nanoseconds ProcessProcessorTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 double Milliseconds(Clock::duration duration)
 {
     return std::chrono::duration<double, std::milli>(duration).count();
@@ -98,38 +109,6 @@ LevelBuilder LargeBoard(int side)
     return level;
 }
 
-/// A board that drains while it is measured, as in play: every container draws from a frame, and full containers
-/// leave. The arguments are the side of the frames and the percentage drained before the measured steps.
-void SessionStep(benchmark::State& state)
-{
-    PlayedBoard board(LargeBoard(static_cast<int>(state.range(0))));
-    const int64_t target = board.TotalGrains() * (100 - state.range(1)) / 100;
-    for (int block = 0; block < FrameCount * BlocksPerFrame; ++block)
-        board.Attach(block, board.level.Arts[block % FrameCount].Id);
-    while (board.session.RemainingFrameGrains() > target && !board.session.State().HasEnded())
-        board.Step();
-
-    const int collectedBefore = board.session.CollectedGrains();
-    size_t allocations = 0;
-    Clock::duration worst{};
-    std::chrono::nanoseconds worstProcessorTime{};
-    for ([[maybe_unused]] const auto iteration : state)
-    {
-        const size_t before = allocationCount;
-        const std::chrono::nanoseconds processorTimeBefore = ThreadProcessorTime();
-        const Clock::time_point start = Clock::now();
-        board.Step();
-        worst = std::max(worst, Clock::now() - start);
-        worstProcessorTime = std::max(worstProcessorTime, ThreadProcessorTime() - processorTimeBefore);
-        allocations += allocationCount - before;
-    }
-    state.counters["worst_step_ms"] = Milliseconds(worst);
-    // The same in the thread's processor time, where a loaded machine's taking the processor away is not counted.
-    state.counters["worst_step_cpu_ms"] = Milliseconds(worstProcessorTime);
-    state.counters["collected"] = board.session.CollectedGrains() - collectedBefore;
-    state.counters["allocations"] = static_cast<double>(allocations);
-}
-
 Clock::duration Median(std::vector<Clock::duration> durations)
 {
     if (durations.empty())
@@ -137,6 +116,79 @@ Clock::duration Median(std::vector<Clock::duration> durations)
     const auto middle = durations.begin() + std::ssize(durations) / 2;
     std::ranges::nth_element(durations, middle);
     return *middle;
+}
+
+/// A board that drains while it is measured, as in play: every container draws from a frame, and full containers
+/// leave. The arguments are the side of the frames and the percentage drained before the measured steps.
+class DrainingBoard
+{
+public:
+    explicit DrainingBoard(const benchmark::State& state) : _board(LargeBoard(static_cast<int>(state.range(0))))
+    {
+        const int64_t target = _board.TotalGrains() * (100 - state.range(1)) / 100;
+        for (int block = 0; block < FrameCount * BlocksPerFrame; ++block)
+            _board.Attach(block, _board.level.Arts[block % FrameCount].Id);
+        while (_board.session.RemainingFrameGrains() > target && !_board.session.State().HasEnded())
+            _board.Step();
+    }
+
+    /// Steps the board once an iteration, each step after the one before or, at the game's pace, one every 1/60 s.
+    /// Gives the median and the dearest step in the wall clock, the dearest in the calling thread's processor time
+    /// (which a loaded machine's taking the processor away does not add to), and the processor time of all the
+    /// process's threads, the session's workers among them.
+    void Measure(benchmark::State& state, bool atTheGamesPace)
+    {
+        const int collectedBefore = _board.session.CollectedGrains();
+        size_t allocations = 0;
+        std::vector<Clock::duration> steps;
+        steps.reserve(static_cast<size_t>(state.max_iterations));
+        std::chrono::nanoseconds worstProcessorTime{};
+        std::chrono::nanoseconds worstAllThreads{};
+        std::chrono::nanoseconds allThreads{};
+        const auto pace =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(GameSession::FixedTick));
+        Clock::time_point due = Clock::now();
+        for ([[maybe_unused]] const auto iteration : state)
+        {
+            if (atTheGamesPace)
+            {
+                due += pace;
+                std::this_thread::sleep_until(due);
+            }
+            const size_t before = allocationCount.load(std::memory_order_relaxed);
+            const std::chrono::nanoseconds processorTimeBefore = ThreadProcessorTime();
+            const std::chrono::nanoseconds allThreadsBefore = ProcessProcessorTime();
+            const Clock::time_point start = Clock::now();
+            _board.Step();
+            steps.push_back(Clock::now() - start);
+            const std::chrono::nanoseconds allThreadsOfStep = ProcessProcessorTime() - allThreadsBefore;
+            allThreads += allThreadsOfStep;
+            worstAllThreads = std::max(worstAllThreads, allThreadsOfStep);
+            worstProcessorTime = std::max(worstProcessorTime, ThreadProcessorTime() - processorTimeBefore);
+            allocations += allocationCount.load(std::memory_order_relaxed) - before;
+        }
+        state.counters["median_step_ms"] = Milliseconds(Median(steps));
+        state.counters["worst_step_ms"] = Milliseconds(std::ranges::max(steps));
+        state.counters["worst_step_cpu_ms"] = Milliseconds(worstProcessorTime);
+        state.counters["all_threads_cpu_ms"] = Milliseconds(allThreads) / static_cast<double>(steps.size());
+        state.counters["worst_step_all_threads_cpu_ms"] = Milliseconds(worstAllThreads);
+        state.counters["collected"] = _board.session.CollectedGrains() - collectedBefore;
+        state.counters["allocations"] = static_cast<double>(allocations);
+    }
+
+private:
+    PlayedBoard _board;
+};
+
+void SessionStep(benchmark::State& state)
+{
+    DrainingBoard(state).Measure(state, /*atTheGamesPace=*/false);
+}
+
+/// The same, one step every 1/60 s as the game steps it, so that the session's workers sleep between steps.
+void SessionStepAtTheGamesPace(benchmark::State& state)
+{
+    DrainingBoard(state).Measure(state, /*atTheGamesPace=*/true);
 }
 
 /// The vacuum of every red grain of the board, to the board's end, from a board built as the game builds one on which
@@ -204,6 +256,10 @@ void VacuumOfAWholeColour(benchmark::State& state)
 }
 
 BENCHMARK(SessionStep)->ArgsProduct({{4, 13}, {0, 50, 100}})->Iterations(MeasuredSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(SessionStepAtTheGamesPace)
+    ->ArgsProduct({{4, 13}, {0, 50}})
+    ->Iterations(MeasuredSteps)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(VacuumOfAWholeColour)->Arg(3)->Arg(6)->Arg(12)->Complexity()->Unit(benchmark::kMillisecond);
 } // namespace
 } // namespace Pourwell::Core
