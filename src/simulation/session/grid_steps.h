@@ -33,7 +33,7 @@ public:
     /// tick pays for making them, and forgets the grids.
     void MakeWorkersIfWorthIt();
 
-    /// The workers, once a tick has been large enough to need them; none before.
+    /// The workers, once a board large enough to need them has made them; none before.
     int WorkerCount() const { return _workers ? _workers->Workers() : 0; }
 
     /// Whether a tick whose grids hold these moving cells, in that many large grids, is stepped side by side.
