@@ -48,6 +48,15 @@ constexpr float LaneWidth = 150.0f;
 constexpr float ChestBounce = 0.2f;
 /// The footer's lower edge above the bottom of the safe area.
 constexpr float FooterRise = 80.0f;
+constexpr float FooterHeight = 170.0f;
+/// The header's top below the top of the safe area.
+constexpr float HeaderDrop = 190.0f;
+constexpr Vec2 HeaderSize{1000.0f, 300.0f};
+/// Where the action stands when the rivals' cards fill the footer's row: under the header, beside the leader's medal,
+/// narrower so that it keeps clear of a medal over the middle lane.
+constexpr float ActionBelowHeader = 30.0f;
+constexpr float ActionBesideMedalWidth = 400.0f;
+constexpr float ActionBesideMedalX = 300.0f;
 
 std::vector<int> WinsOf(const OtterRaceSnapshot& snapshot)
 {
@@ -85,7 +94,7 @@ void OtterRacePanel::BuildLayout()
     _infoButton =
         Kit::RoundButton(safe, "InfoButton", "common/glyph_question", {{40, -50}, {120, 120}, Anchor::TopLeft});
 
-    UiRect& header = Kit::Card(safe, "Header", {{0, -190}, {1000, 300}, Anchor::Top});
+    UiRect& header = Kit::Card(safe, "Header", {{0, -HeaderDrop}, HeaderSize, Anchor::Top});
     _header = header;
     BuildHeaderSets(header);
     _stageLabel = Kit::Text(header, "Stage", "", {{60, -36}, {440, 70}, Anchor::Top}, 58, Tone::Cream);
@@ -124,7 +133,7 @@ void OtterRacePanel::BuildLayout()
     // Above the system's bar and the banner, as the title stands below the notch, and over the track, whose cards it
     // may reach on a wide screen.
     UiRect& footerArea = Kit::Fill(body, "FooterArea").Add<UiSafeArea>().GetRect();
-    _footer = Kit::Node(footerArea, "Footer", {{0, FooterRise}, {1080, 170}, Anchor::Bottom});
+    _footer = Kit::Node(footerArea, "Footer", {{0, FooterRise}, {1080, FooterHeight}, Anchor::Bottom});
     _actionRoot = Kit::Node(*_footer, "Action", {{}, ActionButtonSize + Vec2{ActionRootPadding, 10.0f}});
     const Kit::ButtonParts action = Kit::TextButton(*_actionRoot, "ActionButton", "-", {{}, ActionButtonSize});
     _actionButton = action.button;
@@ -394,9 +403,33 @@ void OtterRacePanel::PlaceAction()
         action.SetAnchoredX(std::clamp(action.AnchoredPosition().x, -reach, reach));
         return;
     }
+    action.Object().SetLocalScale(_actionHome->second);
+    if (RivalsInTheFooterRow())
+    {
+        SetActionWidth(ActionBesideMedalWidth);
+        action.SetAnchoredPosition(BesideTheMedal());
+        return;
+    }
     SetActionWidth(ActionButtonSize.x);
     action.SetAnchoredPosition(_actionHome->first);
-    action.Object().SetLocalScale(_actionHome->second);
+}
+
+bool OtterRacePanel::RivalsInTheFooterRow() const
+{
+    // Before a race only the player's card stands in that row; once it has begun, the rivals' cards stand beside it.
+    return _snapshot && _snapshot->State != OtterRaceState::Waiting;
+}
+
+Vec2 OtterRacePanel::BesideTheMedal() const
+{
+    // Worked out in the footer's own space, which the open animation moves with the action in it.
+    const float safeHeight = _footer->Parent()->Height();
+    const float headerBottom = safeHeight - HeaderDrop - HeaderSize.y;
+    const float actionCentre = headerBottom - ActionBelowHeader - _actionRoot->Height() / 2;
+    const float footerCentre = FooterRise + FooterHeight / 2;
+    const bool medalOnTheLeft = _medalButton->GetRect().AnchoredPosition().x <= 0.0f;
+    return {_actionHome->first.x + (medalOnTheLeft ? ActionBesideMedalX : -ActionBesideMedalX),
+            _actionHome->first.y + actionCentre - footerCentre};
 }
 
 void OtterRacePanel::SetActionWidth(float width)

@@ -95,6 +95,10 @@ private:
     void ShowWinnerCard(int lane);
     void RevealAction();
     void PlaceAction();
+    /// Whether the racers' cards beside the player's leave the footer no room for the action.
+    bool RivalsInTheFooterRow() const;
+    /// The action's place in the footer's space that puts it under the header, on the other side from the medal.
+    Vec2 BesideTheMedal() const;
     /// The action button's width, with its root and caption following it.
     void SetActionWidth(float width);
     void HideAction();

@@ -5,6 +5,7 @@
 #include "events/otter_race/ui/otter_race_choreography_player.h"
 #include "events/otter_race/ui/otter_race_panel.h"
 #include "events/otter_race/ui/otter_race_screens.h"
+#include "events/otter_race/ui/otter_race_track_layout.h"
 #include "support/engine/canvas_test.h"
 #include "support/services/services_test.h"
 #include "ui/ui_manager.h"
@@ -168,6 +169,40 @@ TEST_F(OtterRacePanelTest, TheActionKeepsItsPlaceAboveTheSystemBarWhateverTheScr
         EXPECT_NEAR(action.y - safe.y, aboveTheEdge, 0.5f) << shape.x << "x" << shape.y << ": as far above the bar";
         EXPECT_LE(action.YMax(), safe.YMax());
     }
+}
+
+TEST_F(OtterRacePanelTest, ACarriedClaimDuringARaceLeavesEveryRacersCardAndTheHeaderInSight)
+{
+    const auto rectOf = [](SceneObject& object) { return UiRect::Of(object).ScreenRect(); };
+    const Vec2Int shapes[] = {{540, 960}, OtherScreenShapes[0], OtherScreenShapes[1]};
+    const Insets insets[] = {{}, {.bottom = 48.0f}, {.bottom = 24.0f, .top = 60.0f}};
+    // The leader's medal over the player's lane, the middle one and the last.
+    const std::pair<int, std::vector<int>> races[] = {{0, {1, 0, 0, 0, 0}}, {2, {1, 0, 2, 0, 0}}, {4, {0, 1, 0, 0, 2}}};
+    for (const Vec2Int shape : shapes)
+        for (const Insets& inset : insets)
+            for (const auto& [leader, wins] : races)
+            {
+                Screen::SetSize(shape.x, shape.y);
+                Screen::SetSafeArea(inset.Shrink(Rect::FromMinMax({}, Screen::Size())));
+                Open(Race(Racing, 1, wins, 1));
+                ASSERT_EQ(panel->Presentation().Action, OtterRaceActionKind::Claim);
+                const Rect action = rectOf(*panel->Object().FindDescendant("ActionButton"));
+                const std::string where =
+                    Format("{0}x{1}, insets {2} {3}, leader {4}", shape.x, shape.y, inset.bottom, inset.top, leader);
+                EXPECT_FALSE(action.Overlaps(rectOf(*panel->Object().FindDescendant("Header")))) << where;
+                EXPECT_FALSE(action.Overlaps(rectOf(*panel->Object().FindDescendant("Medal")))) << where;
+                EXPECT_LE(action.XMax(), static_cast<float>(shape.x)) << where;
+                EXPECT_GE(action.x, 0.0f) << where;
+                for (int lane = 0; lane < OtterRaceTrackLayout::LaneCount; ++lane)
+                {
+                    SceneObject& racer = *panel->Object().FindDescendant(Format("Racer_{0}", lane));
+                    EXPECT_FALSE(action.Overlaps(rectOf(*racer.FindDescendant("Card")))) << where << ", lane " << lane;
+                    EXPECT_FALSE(action.Overlaps(rectOf(*racer.FindDescendant("Bubble"))))
+                        << where << ", lane " << lane;
+                }
+                panel->Close();
+                RunFor(1.0);
+            }
 }
 
 TEST_F(OtterRacePanelTest, StartAndContinueGoThroughTheirHooks)
