@@ -18,7 +18,7 @@
 
 namespace
 {
-/// Counted on every thread, since the session's workers step grids too.
+/// Counted on whichever thread allocates.
 std::atomic<size_t> allocationCount = 0;
 
 /// As the game's boot sets the allocator: blocks of 8 MB or more come straight from the system, and up to 8 MB free at
@@ -84,7 +84,7 @@ std::chrono::nanoseconds ThreadProcessorTime()
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
-/// The processor time of every thread of the process so far: the caller's and the workers' together.
+/// The processor time of every thread of the process so far.
 std::chrono::nanoseconds ProcessProcessorTime()
 {
     timespec now{};
@@ -135,7 +135,7 @@ public:
     /// Steps the board once an iteration, each step after the one before or, at the game's pace, one every 1/60 s.
     /// Gives the median and the dearest step in the wall clock, the dearest in the calling thread's processor time
     /// (which a loaded machine's taking the processor away does not add to), and the processor time of all the
-    /// process's threads, the session's workers among them.
+    /// process's threads.
     void Measure(benchmark::State& state, bool atTheGamesPace)
     {
         const int collectedBefore = _board.session.CollectedGrains();
@@ -185,7 +185,8 @@ void SessionStep(benchmark::State& state)
     DrainingBoard(state).Measure(state, /*atTheGamesPace=*/false);
 }
 
-/// The same, one step every 1/60 s as the game steps it, so that the session's workers sleep between steps.
+/// The same, one step every 1/60 s as the game steps it, so that each step meets the caches as a frame between
+/// steps leaves them.
 void SessionStepAtTheGamesPace(benchmark::State& state)
 {
     DrainingBoard(state).Measure(state, /*atTheGamesPace=*/true);

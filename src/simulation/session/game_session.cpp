@@ -102,8 +102,6 @@ GameSession::GameSession(const LevelData& level, const ShapeCatalog& shapes, std
     _generators.PlaceFirstBlocks(_isInClosedGarage);
     ConfigureRequirements(_containers, *_frames, _pipes, _supply);
     _totalRequired = TotalRequired(Containers());
-    AddGridSteps();
-    _gridSteps.MakeWorkersIfWorthIt();
 }
 
 void GameSession::WatchContainer(ContainerModel& container)

@@ -13,7 +13,6 @@
 #include "simulation/items/suction_system.h"
 #include "simulation/items/vacuum_system.h"
 #include "simulation/session/completion_transfers.h"
-#include "simulation/session/grid_steps.h"
 
 namespace Pourwell::Core
 {
@@ -160,8 +159,6 @@ private:
     void StepOnce();
     void StepAutoCompleteFill();
     void StepSources();
-    /// The frames that step and every container's interior, in the order of a tick.
-    void AddGridSteps();
     int StepGrids();
     void StepState();
 
@@ -212,7 +209,5 @@ private:
     int64_t _totalRequired = 0;
     /// Of completed stages, and of full containers that have left.
     int64_t _completedRequired = 0;
-    /// Last, so that its workers have stopped before any grid goes.
-    GridSteps _gridSteps;
 };
 } // namespace Pourwell::Core

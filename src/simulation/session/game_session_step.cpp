@@ -74,21 +74,20 @@ void GameSession::StepSources()
     }
 }
 
-void GameSession::AddGridSteps()
-{
-    for (const FrameEntry& entry : _frames->Entries())
-    {
-        if (!_supply.IsFrameGarageClosed(entry.ArtId))
-            _gridSteps.AddFrame(*entry.Frame);
-    }
-    for (const std::shared_ptr<ContainerModel>& container : Containers())
-        _gridSteps.AddInterior(*container);
-}
-
 int GameSession::StepGrids()
 {
-    AddGridSteps();
-    return _gridSteps.Run();
+    int moves = 0;
+    for (const FrameEntry& entry : _frames->Entries())
+    {
+        if (!_supply.IsFrameGarageClosed(entry.ArtId) && entry.Frame->Step())
+            moves += entry.Frame->Grid().LastStepMoveCount();
+    }
+    for (const std::shared_ptr<ContainerModel>& container : Containers())
+    {
+        for (int pass = 0; pass < GameConfig::InteriorStepsPerTick && container->StepInterior(); ++pass)
+            moves += container->Interior().LastStepMoveCount();
+    }
+    return moves;
 }
 
 void GameSession::StepState()

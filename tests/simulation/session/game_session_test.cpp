@@ -81,23 +81,6 @@ TEST(GameSession, TheSameSeedAndInputsPlayTheSameGame)
     EXPECT_EQ(board.Hash(), 11290228457097809608u);
 }
 
-// Four frames and eight containers, whose grids a tick steps side by side: the number is the one that the same board
-// gave when they were stepped one after another.
-TEST(GameSession, ABoardWhoseGridsAreSteppedSideBySidePlaysTheSameGame)
-{
-    LevelBuilder level(32, 32);
-    level.TimeLimit(9999).CellGrains(52);
-    for (int frame = 0; frame < 4; ++frame)
-        level.SolidArt({frame % 2 * 16, 4 + frame / 2 * 14}, 13, Red);
-    for (int block = 0; block < 8; ++block)
-        level.Block(Red, "O3", {block * 4, 0});
-    PlayedBoard board(level, 5);
-    for (int block = 0; block < 8; ++block)
-        board.Attach(block, board.level.Arts[static_cast<size_t>(block % 4)].Id);
-    board.Step(150);
-    EXPECT_EQ(board.Hash(), 9567444493394414895u);
-}
-
 TEST(GameSession, OnlyTouchedContainersDraw)
 {
     PlayedBoard board(RedFrame());
