@@ -33,7 +33,7 @@ void StreakCompetitionPanel::BuildLayout()
 
     Kit::Ribbon(safe, "Title", Kit::Key("IQ_Title"), {{0, -40}, {720, 150}, Anchor::Top});
     _closeButton = Kit::CloseButton(safe, {-30, -50});
-    _infoButton = Kit::RoundButton(safe, "InfoButton", "common/glyph_info", {{90, -110}, {120, 120}, Anchor::TopLeft});
+    _infoButton = Kit::RoundButton(safe, "InfoButton", "common/glyph_info", {{30, -50}, {120, 120}, Anchor::TopLeft});
 
     UiRect& stats = Kit::Node(safe, "Stats", {{0, -220}, {1000, 110}, Anchor::Top});
     _levelsLabel = Kit::Counter(stats, "Levels", "common/star", {{-330, 0}, {280, 96}}).value;

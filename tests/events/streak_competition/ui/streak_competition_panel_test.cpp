@@ -1,0 +1,75 @@
+#include "app/root/game_services.h"
+#include "engine/canvas/ui_rect.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene_object.h"
+#include "events/streak_competition/streak_competition_runtime.h"
+#include "events/streak_competition/ui/streak_competition_panel.h"
+#include "events/streak_competition/ui/streak_competition_screens.h"
+#include "support/engine/canvas_test.h"
+#include "support/services/services_test.h"
+#include "ui/ui_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Pourwell::StreakCompetition
+{
+namespace
+{
+class StreakCompetitionPanelTest : public ServicesTest
+{
+protected:
+    StreakCompetitionPanelTest()
+    {
+        RegisterStreakCompetitionScreens();
+        StreakCompetitionRuntime::CreateDevActions().Unlock();
+        StreakCompetitionRuntime::CreateDevActions().Start(false);
+    }
+
+    static Rect RectOf(const SceneObject& root, std::string_view name)
+    {
+        const Ref<SceneObject> object = root.FindDescendant(name);
+        EXPECT_TRUE(object) << name;
+        return object ? UiRect::Of(*object).ScreenRect() : Rect{};
+    }
+
+    /// The title ribbon, and each counter of the header with the icon that stands out of its pill.
+    static std::vector<std::pair<std::string, Rect>> HeaderRects(const SceneObject& root)
+    {
+        std::vector<std::pair<std::string, Rect>> rects{{"Title", RectOf(root, "Title")}};
+        for (const char* counter : {"Levels", "Timer", "Participants"})
+        {
+            const Ref<SceneObject> pill = root.FindDescendant(counter);
+            EXPECT_TRUE(pill) << counter;
+            if (!pill)
+                continue;
+            rects.emplace_back(counter, UiRect::Of(*pill).ScreenRect());
+            rects.emplace_back(std::string(counter) + "/Icon", RectOf(*pill, "Icon"));
+        }
+        return rects;
+    }
+};
+
+TEST_F(StreakCompetitionPanelTest, TheInfoButtonLiesClearOfTheTitleAndTheCountersWhateverTheScreensShape)
+{
+    std::vector<Vec2Int> shapes{{1080, 1920}};
+    shapes.insert(shapes.end(), OtherScreenShapes.begin(), OtherScreenShapes.end());
+    for (const Vec2Int shape : shapes)
+    {
+        Screen::SetSize(shape.x, shape.y);
+        Screen::SetSafeArea(Rect::FromMinMax({}, Screen::Size()));
+        const Ref<StreakCompetitionPanel> panel = GameServices::UI().OpenPanel<StreakCompetitionPanel>();
+        ASSERT_TRUE(panel);
+        RunFor(1.0);
+        const Rect info = RectOf(panel->Object(), "InfoButton");
+        for (const auto& [name, other] : HeaderRects(panel->Object()))
+            EXPECT_FALSE(info.Overlaps(other)) << shape.x << "x" << shape.y << ": " << name;
+        panel->Close();
+        RunFor(1.0);
+    }
+}
+} // namespace
+} // namespace Pourwell::StreakCompetition
