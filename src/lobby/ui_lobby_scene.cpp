@@ -176,6 +176,10 @@ void UI_LobbyScene::SetTabs()
         if (tabs)
             tabs->Select(index, false);
     };
+    LobbyControls::Current().selectTabFromUser = [tabs = _tabs](int index) {
+        if (tabs)
+            tabs->SelectFromUser(index);
+    };
     LobbyControls::Current().refreshPlayButton = [lobby = Ref<UI_LobbyScene>(*this)] {
         if (lobby)
             lobby->RefreshPlayButton();

@@ -57,6 +57,9 @@ struct LobbyControls
 {
     /// Shows the page behind one of the lobby's tabs without animation, as the lobby does by itself.
     std::function<void(int index)> selectTab;
+    /// Moves the player to one of the lobby's tabs as a tap on its button does: with the slide, and heard as the
+    /// player's own choice.
+    std::function<void(int index)> selectTabFromUser;
     /// Asks the features again for the play button's words, after a feature's state has changed.
     std::function<void()> refreshPlayButton;
     /// Whether the player is looking at the home page with its entry popups done and nothing open over it.

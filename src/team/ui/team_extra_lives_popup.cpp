@@ -4,6 +4,7 @@
 #include "app/feature/lobby_presence.h"
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
+#include "game_scene/ui/popups/heart_refill_popup.h"
 #include "localization/loc.h"
 #include "team/team_runtime.h"
 #include "team/ui/team_member_profile.h"
@@ -148,7 +149,9 @@ void TeamExtraLivesPopup::CollectAll()
 void TeamExtraLivesPopup::GoToTeam()
 {
     Close();
-    if (const auto& select = Lobby::LobbyControls::Current().selectTab)
+    // The heart refill popup that this box was opened from would otherwise stand over the team.
+    GameServices::UI().ClosePopups<Game::HeartRefillPopup>();
+    if (const auto& select = Lobby::LobbyControls::Current().selectTabFromUser)
         select(TeamTabIndex);
 }
 
