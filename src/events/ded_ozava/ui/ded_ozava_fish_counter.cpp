@@ -40,9 +40,9 @@ std::vector<DedOzavaFishCounter::ColorFish> FishByColor()
 DedOzavaFishCounter& DedOzavaFishCounter::Create(UiRect& slot)
 {
     UiRect& root = Kit::Capsule(slot, "DedOzavaFishCounter", Sprites::Find("common/pill"),
-                                {{0, 0}, {SlotSide * SlotCount + 40, SlotSide + 10}, Anchor::TopLeft})
+                                {{0, 0}, {SlotSide * SlotCount + 40, SlotSide + 10}, Anchor::TopRight})
                        .GetRect();
-    root.SetPivot(Anchor::TopLeft);
+    root.SetPivot(Anchor::TopRight);
     auto& counter = root.Add<DedOzavaFishCounter>();
     counter._slotOn = Sprites::Find("ded_ozava/fish_gold");
     counter._slotOff = Sprites::Find("ded_ozava/fish_slot");
@@ -51,7 +51,7 @@ DedOzavaFishCounter& DedOzavaFishCounter::Create(UiRect& slot)
     counter._fishByColor = FishByColor();
     for (int i = 0; i < SlotCount; ++i)
     {
-        const float x = 20.0f + SlotSide * (static_cast<float>(i) + 0.5f);
+        const float x = 20.0f + SlotSide * static_cast<float>(i);
         Image& image = Kit::Picture(root, "Slot" + std::to_string(i), "ded_ozava/fish_slot",
                                     {{x, 0}, {SlotSide, SlotSide}, Anchor::Left});
         counter._slots.emplace_back(image);

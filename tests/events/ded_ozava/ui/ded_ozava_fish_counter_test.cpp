@@ -3,6 +3,7 @@
 #include "events/ded_ozava/ui/ded_ozava_clear_fish.h"
 #include "events/ded_ozava/ui/ded_ozava_fish_counter.h"
 #include "support/engine/canvas_test.h"
+#include "ui/kit/kit.h"
 
 namespace Pourwell::DedOzava
 {
@@ -41,6 +42,31 @@ TEST_F(DedOzavaFishCounterTest, ItShowsNoMoreSlotsThanItHasAndHidesWithoutFish)
     EXPECT_TRUE(counter.Object().IsActiveInHierarchy());
     counter.Show(0, 0);
     EXPECT_FALSE(counter.Object().IsActiveInHierarchy());
+}
+
+/// Whether one rectangle lies wholly within another.
+bool Within(const Rect& inner, const Rect& outer)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.XMax() <= outer.XMax() && inner.YMax() <= outer.YMax();
+}
+
+TEST(DedOzavaFishCounterLayoutTest, ItsFishLieInItsPillAndThePillInTheCornerSlotThatHoldsIt)
+{
+    // As the stage's HUD holds it: a slot under the buttons on the right, its own right edge near the screen's.
+    UiRect& hud = Canvas::Create("Hud").GetRect();
+    UiRect& slot = Kit::Node(hud, "FeatureSlot", {{-24, -166}, {330, 110}, Anchor::TopRight});
+    slot.SetPivot(Anchor::TopRight);
+    DedOzavaFishCounter& counter = DedOzavaFishCounter::Create(slot);
+    counter.Show(DedOzavaFishCounter::SlotCount, 0);
+
+    const Rect pill = UiRect::Of(counter.Object()).ScreenRect();
+    EXPECT_TRUE(Within(pill, slot.ScreenRect()));
+    for (int i = 0; i < DedOzavaFishCounter::SlotCount; ++i)
+    {
+        const Ref<Image> fish = counter.Object().Find<Image>("Slot" + std::to_string(i));
+        ASSERT_TRUE(fish);
+        EXPECT_TRUE(Within(UiRect::Of(fish->Object()).ScreenRect(), pill)) << "fish " << i;
+    }
 }
 
 TEST_F(DedOzavaFishCounterTest, ACaughtFishJumpsToItsSlotWhichFillsWhenItLands)
