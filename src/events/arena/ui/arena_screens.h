@@ -29,8 +29,8 @@ class ArenaBoardPanel final : public UI_Panel
 {
 public:
     /// From the top and from the bottom of the safe area. On a phone of 1080 by 1920 the list holds whole rows: eight
-    /// under the header, and in the result six between the rank's card and the claim button.
-    static constexpr Vec2 ActiveListInsets{330.0f, 166.0f};
+    /// below the header's info and close buttons, and in the result six between the rank's card and the claim button.
+    static constexpr Vec2 ActiveListInsets{380.0f, 116.0f};
     static constexpr Vec2 ResultListInsets{540.0f, 312.0f};
 
     void BuildLayout();

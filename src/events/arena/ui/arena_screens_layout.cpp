@@ -48,7 +48,8 @@ void ArenaBoardPanel::BuildLayout()
     _openHeaderGroup = {title, _infoButton->GetRect(), _closeButton->GetRect()};
     _openListGroup = {listGroup};
 
-    _resultTop = Kit::Card(listGroup, "ResultTop", {{0, -320}, {960, 200}, Anchor::Top});
+    // Between the info button and the list of the result.
+    _resultTop = Kit::Card(listGroup, "ResultTop", {{0, -360}, {960, 170}, Anchor::Top});
     Kit::Paragraph(*_resultTop, "Caption", Kit::Key("Arena_Rank"), {{-250, 50}, {360, 60}}, 44);
     _resultRank = Kit::Text(*_resultTop, "Rank", "", {{-250, -30}, {360, 100}}, 84, Tone::Gold);
     _resultRewardIcon = Kit::Picture(*_resultTop, "RewardIcon", "common/coin", {{130, 0}, {110, 110}});

@@ -6,6 +6,7 @@
 #include "engine/canvas/label.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/ui_layout.h"
+#include "engine/render/screen.h"
 #include "events/arena/arena_runtime.h"
 #include "events/arena/ui/arena_board_open_choreography.h"
 #include "events/arena/ui/arena_entrance.h"
@@ -17,6 +18,7 @@
 #include "events/arena/ui/arena_row_view.h"
 #include "events/arena/ui/arena_screens.h"
 #include "localization/localize_provider.h"
+#include "support/engine/canvas_test.h"
 #include "support/services/services_test.h"
 #include "ui/kit/kit.h"
 #include "ui/ui_manager.h"
@@ -361,6 +363,54 @@ TEST_F(ArenaScreens, TheListShowsWholeRowsDownToTheClaimAndThePlayersRowCoversOn
     // A player among the first rows sees them all, with no copy over any.
     const Ref<ArenaBoardPanel> top = open(ArenaState::ResultPending, 2);
     EXPECT_FALSE(top->Object().FindDescendant("StickyMyRow")->IsActiveInHierarchy());
+}
+
+TEST_F(ArenaScreens, TheHeaderTheRankAndTheListLieClearOfEachOtherWhateverTheScreensShape)
+{
+    std::vector<ArenaRowSnapshot> board(30);
+    for (std::size_t i = 0; i < board.size(); ++i)
+        board[i].Rank = static_cast<int>(i) + 1;
+    std::vector<Vec2Int> shapes{{1080, 1920}};
+    shapes.insert(shapes.end(), OtherScreenShapes.begin(), OtherScreenShapes.end());
+    for (const Vec2Int shape : shapes)
+    {
+        Screen::SetSize(shape.x, shape.y);
+        Screen::SetSafeArea(Rect::FromMinMax({}, Screen::Size()));
+        for (const ArenaState state : {ArenaState::Active, ArenaState::ResultPending})
+        {
+            const Ref<ArenaBoardPanel> panel = GameServices::UI().OpenPanel<ArenaBoardPanel>();
+            panel->SnapshotHook = [state] {
+                ArenaSnapshot snapshot = Joined();
+                snapshot.State = state;
+                snapshot.GuideSeen = true;
+                return snapshot;
+            };
+            panel->BoardHook = [&] { return board; };
+            panel->Set();
+            RunFor(1.0);
+            const auto rectOf = [&](std::string_view name) {
+                return UiRect::Of(*panel->Object().FindDescendant(name)).ScreenRect();
+            };
+            // The rows scroll up under the header, so its buttons keep clear of the whole list, not only of its
+            // first row; in the result the rank's card lies between them.
+            std::vector<std::string_view> below{"Viewport"};
+            if (state == ArenaState::ResultPending)
+                below.emplace_back("ResultTop");
+            for (const std::string_view button : {"InfoButton", "CloseButton"})
+            {
+                const Ref<SceneObject> object = panel->Object().FindDescendant(button);
+                if (!object->IsActiveInHierarchy())
+                    continue;
+                for (const std::string_view other : below)
+                    EXPECT_FALSE(rectOf(button).Overlaps(rectOf(other)))
+                        << shape.x << "x" << shape.y << ": " << button << " over " << other;
+            }
+            if (state == ArenaState::ResultPending)
+                EXPECT_FALSE(rectOf("ResultTop").Overlaps(rectOf("Viewport"))) << shape.x << "x" << shape.y;
+            GameServices::UI().ClosePanel(panel);
+            RunFor(1.0);
+        }
+    }
 }
 
 TEST(ArenaBoardOpening, PiecesComeInOrderAndLateRowsTogether)
