@@ -39,6 +39,32 @@ protected:
     {
         return {.IsUnlocked = true, .IsAvailable = true, .State = ArenaState::Active, .HasJoined = true};
     }
+
+    /// A board of thirty rows ranked from the first.
+    static std::vector<ArenaRowSnapshot> RankedBoard()
+    {
+        std::vector<ArenaRowSnapshot> board(30);
+        for (std::size_t i = 0; i < board.size(); ++i)
+            board[i].Rank = static_cast<int>(i) + 1;
+        return board;
+    }
+
+    /// The board panel opened on a season in that state with its guide seen, showing the rows (which must outlive
+    /// it), once its opening has played.
+    Ref<ArenaBoardPanel> OpenBoard(ArenaState state, const std::vector<ArenaRowSnapshot>& board)
+    {
+        const Ref<ArenaBoardPanel> panel = GameServices::UI().OpenPanel<ArenaBoardPanel>();
+        panel->SnapshotHook = [state] {
+            ArenaSnapshot snapshot = Joined();
+            snapshot.State = state;
+            snapshot.GuideSeen = true;
+            return snapshot;
+        };
+        panel->BoardHook = [&board] { return board; };
+        panel->Set();
+        RunFor(1.0);
+        return panel;
+    }
 };
 
 TEST_F(ArenaScreens, RowsAndRewardsRead)
@@ -314,26 +340,14 @@ TEST_F(ArenaScreens, AHiddenIconLeavesNoGapInItsColumnAndTakesNoTapsFromTheIcons
 
 TEST_F(ArenaScreens, TheListShowsWholeRowsDownToTheClaimAndThePlayersRowCoversOnlyRowsThatScrollOut)
 {
-    std::vector<ArenaRowSnapshot> board(30);
-    for (std::size_t i = 0; i < board.size(); ++i)
-        board[i].Rank = static_cast<int>(i) + 1;
+    std::vector<ArenaRowSnapshot> board = RankedBoard();
     const auto rectOf = [](const ArenaBoardPanel& panel, std::string_view name) {
         return UiRect::Of(*panel.Object().FindDescendant(name)).WorldRect();
     };
     const auto open = [&](ArenaState state, std::size_t me) {
         for (ArenaRowSnapshot& row : board)
             row.IsMe = &row == &board[me];
-        const Ref<ArenaBoardPanel> panel = GameServices::UI().OpenPanel<ArenaBoardPanel>();
-        panel->SnapshotHook = [state] {
-            ArenaSnapshot snapshot = Joined();
-            snapshot.State = state;
-            snapshot.GuideSeen = true;
-            return snapshot;
-        };
-        panel->BoardHook = [&] { return board; };
-        panel->Set();
-        RunFor(1.0);
-        return panel;
+        return OpenBoard(state, board);
     };
 
     for (const auto& [state, wholeRows] : {std::pair{ArenaState::ResultPending, 6}, {ArenaState::Active, 8}})
@@ -367,9 +381,7 @@ TEST_F(ArenaScreens, TheListShowsWholeRowsDownToTheClaimAndThePlayersRowCoversOn
 
 TEST_F(ArenaScreens, TheHeaderTheRankAndTheListLieClearOfEachOtherWhateverTheScreensShape)
 {
-    std::vector<ArenaRowSnapshot> board(30);
-    for (std::size_t i = 0; i < board.size(); ++i)
-        board[i].Rank = static_cast<int>(i) + 1;
+    const std::vector<ArenaRowSnapshot> board = RankedBoard();
     std::vector<Vec2Int> shapes{{1080, 1920}};
     shapes.insert(shapes.end(), OtherScreenShapes.begin(), OtherScreenShapes.end());
     for (const Vec2Int shape : shapes)
@@ -378,16 +390,7 @@ TEST_F(ArenaScreens, TheHeaderTheRankAndTheListLieClearOfEachOtherWhateverTheScr
         Screen::SetSafeArea(Rect::FromMinMax({}, Screen::Size()));
         for (const ArenaState state : {ArenaState::Active, ArenaState::ResultPending})
         {
-            const Ref<ArenaBoardPanel> panel = GameServices::UI().OpenPanel<ArenaBoardPanel>();
-            panel->SnapshotHook = [state] {
-                ArenaSnapshot snapshot = Joined();
-                snapshot.State = state;
-                snapshot.GuideSeen = true;
-                return snapshot;
-            };
-            panel->BoardHook = [&] { return board; };
-            panel->Set();
-            RunFor(1.0);
+            const Ref<ArenaBoardPanel> panel = OpenBoard(state, board);
             const auto rectOf = [&](std::string_view name) {
                 return UiRect::Of(*panel->Object().FindDescendant(name)).ScreenRect();
             };
