@@ -93,8 +93,8 @@ TEST_F(Purchases, AKillInAnyFrameAfterTheGrantLeavesThePurchaseInTheServersLogOn
 {
     int expected = StartGold;
     std::vector<std::string> paid;
-    // A kill after the grant's frame, after the confirmation's, and once all is written.
-    for (int frames = 1; frames <= 3; ++frames)
+    // A kill in the grant's frame, in the frame after it, after the report's, and once all is written.
+    for (int frames = 1; frames <= 4; ++frames)
     {
         billing->PurchasePending.Add([&](const Order& order) { paid.push_back(order.Info->TransactionId); });
         ASSERT_TRUE(StoreRuntime::Iap().Buy(ktl_1000_coins, ShopLocation::Store));
@@ -110,7 +110,7 @@ TEST_F(Purchases, AKillInAnyFrameAfterTheGrantLeavesThePurchaseInTheServersLogOn
     std::vector<std::string> logged;
     for (const Server::PurchaseRequest& purchase : Server::GameServer::LoadPurchaseQueue())
         logged.push_back(purchase.transactionId);
-    ASSERT_EQ(paid.size(), 3u);
+    ASSERT_EQ(paid.size(), 4u);
     EXPECT_EQ(logged, paid);
 }
 

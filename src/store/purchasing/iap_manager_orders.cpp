@@ -19,14 +19,19 @@ std::string NameOf(const Product* product)
     return product ? product->Id : "Unknown";
 }
 
-/// Out of the frame that grants the order and shows what it gave, as a store confirms over its network. The server's
-/// log of a paid order is written first: a game that ends before the confirmation is kept has the order delivered again
-/// at its next start, granted once by the journal, and logged then.
+/// Out of the frames that grant the order and show what it gave (the showcase may open in the frame after the grant),
+/// as a store confirms over its network. The server's log of a paid order is written first, and each of the two writes
+/// has a frame of its own: a game that ends before the confirmation is kept has the order delivered again at its next
+/// start, granted once by the journal, and logged then.
 Task<> ConfirmFromTheNextFrameAsync(Order order, bool isPaid)
 {
     co_await Wait::NextFrame();
+    co_await Wait::NextFrame();
     if (isPaid)
+    {
         IAPFunction::ServerLogger(order);
+        co_await Wait::NextFrame();
+    }
     if (IStoreController* controller = IAPManager::StoreController())
         Guarded("[IAP] Purchase confirmation failed", [&] { controller->Confirm(order); });
 }

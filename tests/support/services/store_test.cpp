@@ -32,6 +32,8 @@ void StoreTest::Pay(IAPProductID id)
 {
     ASSERT_TRUE(StoreRuntime::Iap().Buy(id, ShopLocation::Store));
     billing->Answer(BillingAnswer::Pay);
-    Step(2);
+    // The answer reaches the game and is granted, and then the report to the server and the confirmation each take a
+    // frame of their own after the one that shows the grant.
+    Step(4);
 }
 } // namespace Pourwell
