@@ -1,6 +1,14 @@
-# Shared by the scripts beside it: moves to the project's root and offers install_packages and build.
+# Shared by the scripts beside it: moves to the project's root and offers install_packages and build, and $jobs.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+# How many jobs the scripts run at once, in their builds and in what they run after: every core, unless JOBS asks for
+# fewer so that a shared machine can hold them back.
+jobs=${JOBS:-$(nproc)}
+if ! [[ $jobs =~ ^[1-9][0-9]*$ ]]; then
+    echo "JOBS must be a whole number above 0." >&2
+    exit 2
+fi
 
 install_packages() {
     local packages missing=() sudo=()
@@ -28,5 +36,5 @@ build() {
     local preset=$1
     shift
     cmake --preset "$preset" --log-level=WARNING >/dev/null
-    cmake --build --preset "$preset" ${1:+--target "$@"}
+    cmake --build --preset "$preset" --parallel "$jobs" ${1:+--target "$@"}
 }
