@@ -26,6 +26,17 @@ SpritePtr IconOf(const MailboxRewardCatalogSO* catalog, int item)
     const MailboxRewardDefinition* definition = catalog ? catalog->Find(item) : nullptr;
     return definition && !definition->Icon.empty() ? Sprites::Find(definition->Icon) : nullptr;
 }
+
+/// As large as the largest side, and smaller where that many tiles would not fit side by side within the parent.
+float FittingSide(const UiRect& parent, int tiles, float largestSide)
+{
+    if (tiles < 1)
+        return largestSide;
+    const Ref<RowLayout> row = parent.Object().Get<RowLayout>();
+    const float spacing = row ? row->Options().spacing : 0.0f;
+    return std::min(largestSide,
+                    (parent.Width() - spacing * static_cast<float>(tiles - 1)) / static_cast<float>(tiles));
+}
 } // namespace
 
 MailboxRewardItem& MailboxRewardItem::Create(UiRect& parent, float side)
@@ -62,11 +73,12 @@ void BuildMailRewardTiles(UiRect& parent, const MailboxEntry* entry, const Mailb
                          [](const MailReward& reward) { return MailboxRewardPlan::IsSupported(reward.Item); });
     const bool overflows = limit && CountOf(supported) > *limit;
     const int shown = overflows ? *limit - 1 : CountOf(supported);
+    const float fitting = FittingSide(parent, overflows ? shown + 1 : shown, side);
     for (int index = 0; index < shown; ++index)
-        MailboxRewardItem::Create(parent, side)
+        MailboxRewardItem::Create(parent, fitting)
             .Bind(IconOf(catalog, supported[index].Item), CountText(supported[index]));
     if (overflows)
-        MailboxRewardItem::Create(parent, side).BindMore(CountOf(supported) - shown);
+        MailboxRewardItem::Create(parent, fitting).BindMore(CountOf(supported) - shown);
 }
 
 MailboxRow& MailboxRow::Create(UiRect& content)
@@ -74,19 +86,20 @@ MailboxRow& MailboxRow::Create(UiRect& content)
     UiRect& root = Kit::Node(content, "MailboxRow", {{}, RowSize});
     Image& background = Kit::Capsule(root, "Background", Kit::ToneSprite("card", Tone::Cream), {{}, RowSize});
 
-    UiRect& envelope = Kit::Node(root, "Envelope", {{36, 10}, {150, 150}, Anchor::Left});
-    Kit::Picture(envelope, "Icon", "common/mail", {{}, {140, 140}});
-    UiRect& check = Kit::Picture(envelope, "ReceivedCheck", "common/check", {{30, -30}, {90, 90}}).GetRect();
+    // The envelope and the title above, the rewards along the bottom beside the open button: six of them fit there.
+    UiRect& envelope = Kit::Node(root, "Envelope", {{30, -18}, {114, 114}, Anchor::TopLeft});
+    Kit::Picture(envelope, "Icon", "common/mail", {{}, {106, 106}});
+    UiRect& check = Kit::Picture(envelope, "ReceivedCheck", "common/check", {{22, -22}, {68, 68}}).GetRect();
     UiRect& badge =
-        *Kit::Badge(envelope, "UnreceivedBadge", "!", {{-4, -4}, {56, 56}, Anchor::TopRight}).GetRect().Parent();
+        *Kit::Badge(envelope, "UnreceivedBadge", "!", {{-2, -2}, {46, 46}, Anchor::TopRight}).GetRect().Parent();
 
     // Beside the time or the claimed mark, which take the row's upper right corner.
-    Label& title = Kit::Text(root, "Title", {}, {{200, -26}, {360, 70}, Anchor::TopLeft}, 50, Tone::Blue);
+    Label& title = Kit::Text(root, "Title", {}, {{160, -26}, {400, 70}, Anchor::TopLeft}, 50, Tone::Blue);
     title.SetAlign(TextAlign::Left);
     title.SetAutoSize(36, 50);
     title.SetWrap(false);
     title.SetOverflow(TextOverflow::Ellipsis);
-    UiRect& rewards = Kit::Node(root, "Rewards", {{200, 22}, {390, 110}, Anchor::BottomLeft});
+    UiRect& rewards = Kit::Node(root, "Rewards", {{30, 18}, {540, 100}, Anchor::BottomLeft});
     rewards.Add<RowLayout>(StackOptions{.spacing = 10, .alignment = Anchor::Left});
 
     UiRect& expiryGroup = Kit::Node(root, "ExpiryGroup", {{-30, -24}, {230, 60}, Anchor::TopRight});

@@ -1,3 +1,4 @@
+#include "engine/canvas/layout_groups.h"
 #include "mailbox/ui/mailbox_expiry_refresh.h"
 #include "mailbox/ui/mailbox_reward_fly.h"
 #include "mailbox/ui/mailbox_row.h"
@@ -57,6 +58,63 @@ TEST_F(MailboxScreensTest, ARowShowsSixTilesAtMostAndNeverAnUnsupportedReward)
     six.push_back({9, 5});
     EXPECT_EQ(TileTexts(six).size(), 6u);
     EXPECT_EQ(TileTexts(six).back(), "4");
+}
+
+/// Whether one rectangle lies wholly within another.
+bool Within(const Rect& inner, const Rect& outer)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.XMax() <= outer.XMax() && inner.YMax() <= outer.YMax();
+}
+
+std::vector<Rect> TileRects(const UiRect& tiles)
+{
+    std::vector<Rect> rects;
+    for (SceneObject* tile : tiles.Object().Children())
+        rects.push_back(UiRect::Of(*tile).ScreenRect());
+    return rects;
+}
+
+TEST_F(MailboxScreensTest, ARowsSixTilesLieWithinItClearOfItsOpenButton)
+{
+    UiRect& list = Canvas::Create("List").GetRect();
+    MailboxRow& row = MailboxRow::Create(list);
+    const MailboxEntry mail{
+        .Id = "1", .Title = "Gift", .Rewards = MailRewards{{1, 3000}, {2, 60}, {3, 2}, {4, 2}, {5, 2}, {6, 2}}};
+    row.Bind(&mail, &catalog, {});
+    Step();
+
+    const Rect rowRect = UiRect::Of(row.Object()).ScreenRect();
+    const Rect open = UiRect::Of(*row.Object().TryFindDescendant("OpenButton")).ScreenRect();
+    const std::vector<Rect> tiles = TileRects(UiRect::Of(*row.Object().TryFindDescendant("Rewards")));
+    ASSERT_EQ(tiles.size(), 6u);
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+    {
+        EXPECT_TRUE(Within(tiles[i], rowRect)) << "tile " << i;
+        EXPECT_FALSE(tiles[i].Overlaps(open)) << "tile " << i;
+    }
+}
+
+TEST_F(MailboxScreensTest, TilesKeepTheirSizeWhileTheyFitAndShrinkToTheWidthWhenTheyDoNot)
+{
+    UiRect& tiles = Canvas::Create("Tiles").GetRect();
+    tiles.SetSizeDelta({760, 140});
+    tiles.Add<RowLayout>(StackOptions{.spacing = 14});
+    const auto build = [&](int count) {
+        MailRewards rewards;
+        for (int i = 0; i < count; ++i)
+            rewards.push_back({3 + i % 4, 1});
+        const MailboxEntry mail{.Id = "1", .Title = "Gift", .Rewards = rewards};
+        BuildMailRewardTiles(tiles, &mail, &catalog, std::nullopt, 130);
+        Step();
+        return TileRects(tiles);
+    };
+
+    EXPECT_EQ(build(3).front().width, 130);
+    const std::vector<Rect> many = build(8);
+    ASSERT_EQ(many.size(), 8u);
+    EXPECT_LT(many.front().width, 130);
+    for (const Rect& tile : many)
+        EXPECT_TRUE(Within(tile, tiles.ScreenRect()));
 }
 
 TEST_F(MailboxScreensTest, AReceiptFliesItsGoldItemsAndHeartsToTheirCounters)
