@@ -9,6 +9,7 @@
 #include "game_scene/input/game_input_controller.h"
 #include "game_scene/root/pourwell_composition_root.h"
 #include "game_scene/root/stage_dev_actions.h"
+#include "local_server/embedded_server.h"
 #include "tools/drive/board_finger.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screen_query.h"
@@ -166,12 +167,21 @@ void Abuser::VisitBackground()
     Application::SetPaused(true);
     _driver.Step();
     if (OneIn(3))
-        WallClock::Set(WallClock::UtcNow().AddSeconds(_monkey.Dice().Next(LongestAbsenceSeconds)));
+        LetTimePass(_monkey.Dice().Next(LongestAbsenceSeconds));
     Application::SetPaused(false);
     Application::SetFocused(true);
     _driver.Step();
     if (withFingerDown)
         _driver.Release();
+}
+
+void Abuser::LetTimePass(int seconds)
+{
+    WallClock::Set(WallClock::UtcNow().AddSeconds(seconds));
+    // Half the time the hours pass for the server too, so that weeks and events end; else the player has set the
+    // phone's clock forward, and the server's time holds.
+    if (LocalServer::EmbeddedServer* server = _driver.Game().OwnServer(); server && OneIn(2))
+        server->SetNow(server->Now().AddSeconds(seconds));
 }
 
 void Abuser::FollowPrompt()

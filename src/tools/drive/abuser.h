@@ -27,6 +27,7 @@ private:
     void EndStage();
     void Disturb();
     void VisitBackground();
+    void LetTimePass(int seconds);
     void FollowPrompt();
     bool OneIn(int odds) { return _monkey.Dice().Next(odds) == 0; }
 
