@@ -423,12 +423,12 @@ private:
     {
         if (pullers == 0)
             return;
+        // Skipped without a branch: whether empty cells that cannot pull come before the word's first pull hangs on
+        // where the grains lie, and a branch on it was guessed wrong in a quarter of the words.
         uint64_t gaps = state.unpassed & ~pullers;
-        if (const uint64_t passed = gaps & BitsBeforeFirst<Rightward>(pullers); passed != 0)
-        {
-            state.draws.Skip(DrawsPerCell * std::popcount(passed));
-            gaps ^= passed;
-        }
+        const uint64_t passed = gaps & BitsBeforeFirst<Rightward>(pullers);
+        state.draws.Skip(DrawsPerCell * std::popcount(passed));
+        gaps ^= passed;
         const uint64_t diagonalsFirstDrawsBelow = choices.diagonalsFirstDrawsBelow;
         const XorshiftJumper& jumper = choices.jumper;
         // The generator's state before the draws of the pull to come, and before those of the pull after it.

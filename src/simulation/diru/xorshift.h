@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace Pourwell::Core
@@ -73,12 +74,16 @@ constexpr uint32_t NextTwoPairs(uint32_t state)
     return NextByBytes<4>(state);
 }
 
-/// AsBool of the next draw, read from the state before it. The shifts left leave bit 0 as it is, and the shift right
-/// by 17 brings down bit 17, which the first shift made bit 17 XOR bit 4: so bit 0 of a draw is bits 0, 4 and 17 of
-/// the state before, XORed.
+/// The bits of a state whose parity is bit 0 of the next draw. The shifts left leave bit 0 as it is, and the shift
+/// right by 17 brings down bit 17, which the first shift made bit 17 XOR bit 4: so bit 0 of a draw is bits 0, 4 and 17
+/// of the state before, XORed.
+inline constexpr uint32_t NextBoolBits = 1u | 1u << 4 | 1u << 17;
+
+/// AsBool of the next draw, read from the state before it: the parity of those bits, which a processor that counts
+/// bits in one instruction finds in three.
 constexpr bool NextAsBool(uint32_t state)
 {
-    return ((state ^ state >> 4 ^ state >> 17) & 1u) != 0;
+    return (std::popcount(state & NextBoolBits) & 1) != 0;
 }
 
 } // namespace Xorshift
