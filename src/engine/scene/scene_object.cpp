@@ -261,6 +261,12 @@ void SceneObject::CollectSubtree(std::vector<SceneObject*>& objects)
         child->CollectSubtree(objects);
 }
 
+void SceneObject::MarkChildrenWorldStale()
+{
+    for (const auto& child : _children)
+        child->MarkWorldStale();
+}
+
 void SceneObject::NotifyChildrenChanged()
 {
     for (std::size_t index = 0; index < _components.size(); ++index)

@@ -208,6 +208,7 @@ private:
     void CollectSubtree(std::vector<SceneObject*>& objects);
     void NotifyChildrenChanged();
     void NotifyParentChanged();
+    void MarkChildrenWorldStale() override;
 
     std::string _name;
     SceneObject* _parent = nullptr;

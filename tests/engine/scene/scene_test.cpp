@@ -196,6 +196,84 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementOnRequestAndRefusesCycles)
     EXPECT_THROW(parent.SetParent(child), ArgumentError);
 }
 
+/// The world matrix as the product of the local ones up to the root, found anew.
+Affine ChainedMatrix(const SceneObject& object)
+{
+    const Ref<SceneObject> parent = object.Parent();
+    return parent ? ChainedMatrix(*parent) * object.LocalMatrix() : object.LocalMatrix();
+}
+
+/// Moves its object as it likes, without telling the object.
+class FreePosition final : public Component, public PositionSource
+{
+public:
+    Vec2 position;
+
+    Vec2 ReadLocalPosition() const override { return position; }
+    void WriteLocalPosition(Vec2 written) override { position = written; }
+
+private:
+    void OnAttach() override { Object().SetPositionSource(this); }
+    void OnDetach() override { Object().SetPositionSource(nullptr); }
+};
+
+TEST_F(SceneTest, AWorldPlacementFollowsEveryChangeAboveIt)
+{
+    SceneObject& top = SceneObject::Create("top");
+    SceneObject& middle = top.CreateChild("middle");
+    SceneObject& child = middle.CreateChild("child");
+    SceneObject& elsewhere = SceneObject::Create("elsewhere");
+    elsewhere.SetLocalPosition({-3.0f, 7.0f});
+    child.SetLocalPosition({1.0f, 2.0f});
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"top moves", [&] { top.SetLocalPosition({5.0f, -1.0f}); }},
+        {"top turns", [&] { top.SetLocalRotation(30.0f); }},
+        {"top scales", [&] { top.SetLocalScale({2.0f, 0.5f}); }},
+        {"middle is placed in the world", [&] { middle.SetPosition({4.0f, 4.0f}); }},
+        {"middle is turned in the world", [&] { middle.SetRotation(-45.0f); }},
+        {"the child moves", [&] { child.SetLocalPosition({0.0f, 3.0f}); }},
+        {"the child changes parent", [&] { child.SetParent(elsewhere); }},
+        {"its new parent moves", [&] { elsewhere.SetLocalPosition({2.0f, 2.0f}); }},
+        {"its old parent moves", [&] { top.SetLocalPosition({9.0f, 9.0f}); }},
+        {"middle joins it", [&] { middle.SetParent(elsewhere, Keep::World); }},
+        {"the child goes back", [&] { child.SetParent(middle, Keep::World); }},
+        {"the child becomes a root", [&] { child.SetParent({}); }},
+    };
+    for (const auto& [change, apply] : changes)
+    {
+        // Read first, so that a placement kept from before the change would show.
+        (void)child.WorldMatrix();
+        (void)middle.Position();
+        apply();
+        EXPECT_EQ(child.WorldMatrix(), ChainedMatrix(child)) << change;
+        EXPECT_EQ(child.Position(), ChainedMatrix(child).origin) << change;
+        EXPECT_EQ(middle.WorldMatrix(), ChainedMatrix(middle)) << change;
+    }
+}
+
+TEST_F(SceneTest, AWorldPlacementBelowAPositionSourceFollowsIt)
+{
+    SceneObject& top = SceneObject::Create("top");
+    SceneObject& anchored = top.CreateChild("anchored");
+    SceneObject& child = anchored.CreateChild("child");
+    child.SetLocalPosition({1.0f, 0.0f});
+    (void)child.WorldMatrix();
+
+    FreePosition& source = anchored.Add<FreePosition>();
+    source.position = {0.0f, 6.0f};
+    EXPECT_EQ(child.Position(), (Vec2{1.0f, 6.0f}));
+    source.position = {2.0f, 6.0f};
+    EXPECT_EQ(child.Position(), (Vec2{3.0f, 6.0f}));
+
+    source.DestroyComponent();
+    EngineTest::Step();
+    anchored.SetLocalPosition({0.0f, 0.0f});
+    (void)child.WorldMatrix();
+    top.SetLocalPosition({0.0f, 1.0f});
+    EXPECT_EQ(child.Position(), (Vec2{1.0f, 1.0f}));
+}
+
 TEST_F(SceneTest, ACopyHoldsOnlyWhatIsSeen)
 {
     SceneObject& original = AddProbe("card").Object();
