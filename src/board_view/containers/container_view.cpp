@@ -125,16 +125,33 @@ bool ContainerView::CanPlace(Core::GameSession& session, Core::CellPos delta) co
 
 void ContainerView::UpdateContacts(Core::GameSession& session, std::span<const Ref<FrameView>> frames)
 {
+    const Vec2 worldCenter = Object().Position();
+    if (!HasContactsFor(worldCenter, frames))
+        MeasureContacts(worldCenter, frames);
+    session.SetContainerContacts(ContainerId(), _contacts);
+    CheckStoneReject(!_contacts.empty());
+}
+
+bool ContainerView::HasContactsFor(Vec2 worldCenter, std::span<const Ref<FrameView>> frames) const
+{
+    return _contactsCenter == worldCenter &&
+           std::ranges::equal(_contactFrames, frames, {}, {}, [](const Ref<FrameView>& frame) { return frame.Get(); });
+}
+
+void ContainerView::MeasureContacts(Vec2 worldCenter, std::span<const Ref<FrameView>> frames)
+{
     _contacts.clear();
     for (const Ref<FrameView>& frame : frames)
     {
         if (!frame)
             continue;
-        frame->GetContacts(Model(), Object().Position(), _singleFrameContacts);
+        frame->GetContacts(Model(), worldCenter, _singleFrameContacts);
         _contacts.insert(_contacts.end(), _singleFrameContacts.begin(), _singleFrameContacts.end());
     }
-    session.SetContainerContacts(ContainerId(), _contacts);
-    CheckStoneReject(!_contacts.empty());
+    _contactsCenter = worldCenter;
+    _contactFrames.clear();
+    for (const Ref<FrameView>& frame : frames)
+        _contactFrames.push_back(frame.Get());
 }
 
 void ContainerView::ArmStoneReject(bool selected)

@@ -5,6 +5,8 @@
 #include "engine/tween/tween.h"
 #include "simulation/frames/frame_contact.h"
 
+#include <optional>
+
 namespace Pourwell::View
 {
 /// Where grains enter a container at one moment: enough to aim many pellets without asking the scene each time.
@@ -123,12 +125,19 @@ private:
     void RefreshStroke();
     void RefreshFocusPulse();
     void CheckStoneReject(bool touching);
+    /// Whether the contacts last measured hold for a view at this place over these frames.
+    bool HasContactsFor(Vec2 worldCenter, std::span<const Ref<FrameView>> frames) const;
+    void MeasureContacts(Vec2 worldCenter, std::span<const Ref<FrameView>> frames);
 
     /// Always the one model.
     Core::ContainerList _dragModels;
     std::unique_ptr<Visuals> _visuals;
     std::vector<Core::FrameContact> _contacts;
     std::vector<Core::FrameContact> _singleFrameContacts;
+    /// Where _contacts were measured, and the frames that were alive then (null for one that was not): a frame's
+    /// contacts follow from the container's shape and place and from the frame's place on the board, which it keeps.
+    std::optional<Vec2> _contactsCenter;
+    std::vector<const FrameView*> _contactFrames;
     bool _selected = false;
     bool _targetFocused = false;
     bool _portalTransit = false;

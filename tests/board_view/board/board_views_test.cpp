@@ -1,6 +1,7 @@
 #include "app/settings/setting.h"
 #include "board_view/board/board_view.h"
 #include "board_view/board/stage_content_bounds.h"
+#include "board_view/containers/container_view.h"
 #include "board_view/diru/pellet_view.h"
 #include "board_view/diru/pipe_view.h"
 #include "board_view/frames/frame_view.h"
@@ -219,6 +220,33 @@ TEST_F(BoardViewsTest, PelletsAreDrawnFromTheirSourceWhileTheSessionLives)
     _session.reset();
     Step();
     EXPECT_EQ(pellets.RenderedQuadCount(), 0);
+}
+
+TEST_F(BoardViewsTest, AContainerHandsTheSessionItsContactsInEveryStepAndMeasuresThemAgainWhenItMoves)
+{
+    std::vector<Ref<FrameView>> frames{ShowFrame()};
+    SceneObject& board = SceneObject::Create("Board");
+    ContainerView& view = ContainerView::Create(board, _session->Containers()[0]);
+    view.Object().SetPosition({1.0f, 0.0f});
+    _session->StartGame();
+    _session->TouchContainer(view.ContainerId());
+    const IFrame& frame = *_session->Frames().Get("art0");
+    const auto drawsInAStep = [&] {
+        view.UpdateContacts(*_session, frames);
+        const int before = frame.Count();
+        _session->Update(1.0f / 60.0f);
+        return frame.Count() < before;
+    };
+
+    EXPECT_TRUE(drawsInAStep());
+    board.SetLocalPosition({-0.2f, 0.0f});
+    EXPECT_FALSE(drawsInAStep());
+    board.SetLocalPosition({});
+    EXPECT_TRUE(drawsInAStep());
+    _session->ClearContainerContact(view.ContainerId());
+    EXPECT_TRUE(drawsInAStep());
+    frames.front()->Object().DestroyNow();
+    EXPECT_FALSE(drawsInAStep());
 }
 
 TEST_F(BoardViewsTest, AWallCountsItsHammersDownAndFadesAway)
