@@ -32,8 +32,10 @@ DiruColumnFill::DiruColumnFill(DiruGrid& grid, ColorType color) : _grid(grid), _
     _cells._grains = grid._grains.data();
     _cells._freeFromBelow = _grid._freeFromBelow.data();
     _cells._freeFromAbove = _grid._freeFromAbove.data();
-    _belowAtStart = _grid._freeFromBelow;
-    _aboveAtStart = _grid._freeFromAbove;
+    _grid._fillBelowAtStart = _grid._freeFromBelow;
+    _grid._fillAboveAtStart = _grid._freeFromAbove;
+    _grid._fillColumns.assign(grid._open.Row(0).size(), 0);
+    _cells._columns = _grid._fillColumns.data();
 }
 
 DiruColumnFill::~DiruColumnFill()
@@ -41,17 +43,24 @@ DiruColumnFill::~DiruColumnFill()
     const int spawned = _cells._spawned;
     if (spawned == 0)
         return;
-    // A fill takes the cells of a few columns, whose bounds it moved; the others are passed over at once.
-    for (int x = 0; x < _grid.Width(); ++x)
+    // A fill takes the cells of a few columns, whose bounds it moved: only those it spawned in are looked at.
+    const std::vector<int>& belowAtStart = _grid._fillBelowAtStart;
+    const std::vector<int>& aboveAtStart = _grid._fillAboveAtStart;
+    const std::span<const uint64_t> columns = _grid._fillColumns;
+    for (size_t word = 0; word < columns.size(); ++word)
     {
-        const bool filledFromBelow = _grid._freeFromBelow[x] != _belowAtStart[x];
-        const bool filledFromAbove = _grid._freeFromAbove[x] != _aboveAtStart[x];
-        if (filledFromBelow)
-            MarkFilled(x, _belowAtStart[x], _grid._freeFromBelow[x] - 1);
-        if (filledFromAbove)
-            MarkFilled(x, _grid._freeFromAbove[x] + 1, _aboveAtStart[x]);
-        if (filledFromBelow || filledFromAbove)
-            _grid.MarkChangedAt(x);
+        for (uint64_t bits = columns[word]; bits != 0; bits &= bits - 1)
+        {
+            const int x = static_cast<int>(word) * GrainMask::WordBits + std::countr_zero(bits);
+            const bool filledFromBelow = _grid._freeFromBelow[x] != belowAtStart[x];
+            const bool filledFromAbove = _grid._freeFromAbove[x] != aboveAtStart[x];
+            if (filledFromBelow)
+                MarkFilled(x, belowAtStart[x], _grid._freeFromBelow[x] - 1);
+            if (filledFromAbove)
+                MarkFilled(x, _grid._freeFromAbove[x] + 1, aboveAtStart[x]);
+            if (filledFromBelow || filledFromAbove)
+                _grid.MarkChangedAt(x);
+        }
     }
     CountRows();
 

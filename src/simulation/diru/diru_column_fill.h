@@ -26,6 +26,7 @@ public:
                 return false;
             const ptrdiff_t word = x / GrainMask::WordBits;
             const uint64_t bit = uint64_t{1} << (x % GrainMask::WordBits);
+            _columns[word] |= bit;
             int& below = _freeFromBelow[x];
             int& above = _freeFromAbove[x];
             while (below <= above && !IsFree(fromTop ? above : below, word, bit))
@@ -64,6 +65,8 @@ public:
         DiruGrid::Grain* _grains = nullptr;
         int* _freeFromBelow = nullptr;
         int* _freeFromAbove = nullptr;
+        /// The columns whose bounds a spawn may have moved, one bit a column.
+        uint64_t* _columns = nullptr;
     };
 
     DiruColumnFill(DiruGrid& grid, ColorType color);
@@ -87,9 +90,6 @@ private:
     DiruGrid& _grid;
     ColorType _color;
     Cells _cells;
-    /// Each column's free bounds when the fill began.
-    std::vector<int> _belowAtStart;
-    std::vector<int> _aboveAtStart;
     int _firstChangedRow = 0;
     int _lastChangedRow = -1;
 };

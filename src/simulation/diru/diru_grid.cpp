@@ -87,6 +87,13 @@ DiruGrid::DiruGrid(int width, int height, const std::optional<GrainMask>& openMa
       _columnOnlyFlow(columnOnlyFlow), _randomState(Xorshift::StateFromSeed(seed))
 {
     _colorOrder.reserve(ReservedColors);
+    if (!_granularFlow && !_columnOnlyFlow)
+    {
+        // A container's interior is filled while the board plays: its fills find their room made with the grid.
+        _fillBelowAtStart.reserve(static_cast<size_t>(Width()));
+        _fillAboveAtStart.reserve(static_cast<size_t>(Width()));
+        _fillColumns.reserve(_open.Row(0).size());
+    }
     CountRows();
     // Made while the board is built rather than in its first step.
     _staleRoutesTo = Height() - 1;

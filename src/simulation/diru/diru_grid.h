@@ -189,6 +189,11 @@ private:
     /// Per column, rows below the first and above the second hold no free cell, while nothing has moved.
     std::vector<int> _freeFromBelow;
     std::vector<int> _freeFromAbove;
+    /// Of a DiruColumnFill, kept with the grid so that a fill allocates nothing: each column's free bounds when the
+    /// fill began, and the columns in which it has spawned.
+    std::vector<int> _fillBelowAtStart;
+    std::vector<int> _fillAboveAtStart;
+    std::vector<uint64_t> _fillColumns;
     bool _freeBoundsAreStale = true;
 
     /// Counted when they are read, so that a grid stepped several times between two readings counts its moves once.
