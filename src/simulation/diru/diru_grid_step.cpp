@@ -307,16 +307,18 @@ private:
 
     uint64_t EmptyCells(int word) const { return _open[word] & ~_filled[word]; }
 
-    /// The neighbouring words are read at indices kept inside the row and then masked, so that no branch hangs on
-    /// where the word lies.
+    /// The neighbouring words are read behind branches on where the word lies, which only a row's first and last words
+    /// take the other way and which the processor guesses well: reading them at indices kept inside the row and
+    /// masking them took a dozen instructions more.
     uint64_t CellsUnderGrains(int word) const
     {
         const uint64_t above = _filledAbove[word];
-        const uint64_t previous = _filledAbove[std::max(word - 1, 0)] >> (WordBits - 1);
-        const uint64_t next = _filledAbove[std::min(word + 1, _words - 1)] << (WordBits - 1);
-        const uint64_t fromPrevious = word > 0 ? previous : 0;
-        const uint64_t fromNext = word + 1 < _words ? next : 0;
-        return above | above << 1 | above >> 1 | fromPrevious | fromNext;
+        uint64_t under = above | above << 1 | above >> 1;
+        if (word > 0)
+            under |= _filledAbove[word - 1] >> (WordBits - 1);
+        if (word + 1 < _words)
+            under |= _filledAbove[word + 1] << (WordBits - 1);
+        return under;
     }
 
     /// The grains left of, above and right of a cell, as a source set. The cell above lies a row's stride on.
@@ -619,7 +621,8 @@ private:
         const uint64_t taken = above.window & ~pulls.window;
         _filledAbove[word] &= ~(taken >> 1);
         // The window's bit 0 is the previous word's last column, and never set for the first word.
-        _filledAbove[std::max(word - 1, 0)] &= ~((taken & 1) << (WordBits - 1));
+        if ((taken & 1) != 0)
+            _filledAbove[word - 1] &= ~(uint64_t{1} << (WordBits - 1));
         _filled[word] |= pulls.pulled;
         _movedColumns[word] |= pulls.pulled;
         _moves += pulls.moves;
