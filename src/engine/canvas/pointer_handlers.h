@@ -21,6 +21,8 @@ struct PointerEvent
     bool dragging = false;
     /// Cleared in OnDragPossible, it makes the drag begin with the first move.
     bool useDragThreshold = true;
+    /// Cleared in OnDragPossible, the press clicks nothing: it only catches what was moving under it.
+    bool clickable = true;
 };
 
 class IPressHandler

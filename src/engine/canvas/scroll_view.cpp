@@ -11,6 +11,9 @@ namespace
 /// The share of its speed that a flung list still has after a second.
 constexpr float SpeedKeptPerSecond = 0.135f;
 constexpr float RestSpeed = 1.0f;
+/// A press on a list faster than this, in units a second, stops it and clicks nothing in it: the row that the player
+/// aimed at has moved on.
+constexpr float CatchSpeed = 100.0f;
 constexpr float RestDistance = 0.05f;
 /// Of the critically damped spring at the ends, per second.
 constexpr float SpringRate = 20.0f;
@@ -83,9 +86,16 @@ void ScrollView::Reveal(const UiRect& target)
     StopMovement();
 }
 
-void ScrollView::OnDragPossible(PointerEvent&)
+void ScrollView::OnDragPossible(PointerEvent& event)
 {
+    if (std::abs(_velocity) > CatchSpeed && IsInContent(event.hit))
+        event.clickable = false;
     StopMovement();
+}
+
+bool ScrollView::IsInContent(const Ref<SceneObject>& object) const
+{
+    return object && _content && object->IsWithin(_content->Object());
 }
 
 void ScrollView::OnDragBegin(const PointerEvent& event)

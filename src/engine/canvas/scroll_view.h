@@ -83,6 +83,7 @@ private:
     void Coast(float seconds);
     /// A drag across this view's axis belongs to a handler further up, such as a list around a carousel.
     Ref<IDragHandler> OuterHandlerFor(const PointerEvent& event) const;
+    bool IsInContent(const Ref<SceneObject>& object) const;
 
     Axis _axis;
     Ref<UiRect> _content;

@@ -86,6 +86,7 @@ private:
         MoveTo(pressed.position);
         _event.pressPosition = pressed.position;
         _event.useDragThreshold = true;
+        _event.clickable = true;
         _pressTarget = NearestWith<IPressHandler>(_event.hit);
         _clickTarget = UiInput::ClickTargetOf(_event.hit);
         _dragTarget = NearestWith<IDragHandler>(_event.hit);
@@ -95,6 +96,8 @@ private:
             UiInput::Select(selectable);
         Send(_pressTarget, &IPressHandler::OnPointerDown, _event);
         Send(_dragTarget, &IDragHandler::OnDragPossible, _event);
+        if (!_event.clickable)
+            _clickTarget = nullptr;
     }
 
     void Handle(const PointerReleased& released)

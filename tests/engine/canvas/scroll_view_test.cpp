@@ -27,6 +27,30 @@ TEST_F(ScrollViewTest, AFlingCoastsToRestAndATouchStopsIt)
     EXPECT_EQ(Scrolled(), atTouch);
 }
 
+TEST_F(ScrollViewTest, ATapThatCatchesACoastingListClicksNothingInIt)
+{
+    AddButton(content, "row", {}, {600, 4800});
+    const Button& overlay = AddButton(*UiRect::TryOf(view.Object()), "overlay", {0, 300});
+    Drag(ScreenCenter, ScreenCenter + Vec2{0, 200});
+    RunFor(0.05f);
+    Tap(ScreenCenter);
+    EXPECT_EQ(TakeTrace(), "");
+    EXPECT_EQ(view.Velocity(), Vec2{});
+
+    Tap(ScreenCenter);
+    EXPECT_EQ(TakeTrace(), "row");
+    // What lies over the list does not move with it.
+    Drag(ScreenCenter, ScreenCenter + Vec2{0, 200});
+    RunFor(0.05f);
+    Tap(overlay);
+    EXPECT_EQ(TakeTrace(), "overlay");
+    Drag(ScreenCenter, ScreenCenter + Vec2{0, 200});
+    RunFor(3);
+    ASSERT_GT(view.Velocity().Length(), 0.0f);
+    Tap(ScreenCenter);
+    EXPECT_EQ(TakeTrace(), "row");
+}
+
 TEST_F(ScrollViewTest, ItResistsPastItsEndAndSpringsBackWhileTheGameIsFrozen)
 {
     Time::SetScale(0);
