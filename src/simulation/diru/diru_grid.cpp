@@ -38,38 +38,6 @@ uint64_t BitsWithin(uint64_t bits, int wordX, int firstX, int lastX)
     return bits;
 }
 
-/// The highest column of a row's bits at or below x that is set, or -1.
-int HighestMarkAtOrBelow(std::span<const uint64_t> marks, int x)
-{
-    if (x < 0)
-        return -1;
-    int word = x / WordBits;
-    uint64_t bits = marks[static_cast<size_t>(word)] & (~uint64_t{0} >> (WordBits - 1 - x % WordBits));
-    while (bits == 0)
-    {
-        if (--word < 0)
-            return -1;
-        bits = marks[static_cast<size_t>(word)];
-    }
-    return word * WordBits + WordBits - 1 - std::countl_zero(bits);
-}
-
-/// The lowest column of a row's bits at or above x that is set, or -1.
-int LowestMarkAtOrAbove(std::span<const uint64_t> marks, int x)
-{
-    const int words = static_cast<int>(marks.size());
-    int word = x / WordBits;
-    if (word >= words)
-        return -1;
-    uint64_t bits = marks[static_cast<size_t>(word)] & (~uint64_t{0} << (x % WordBits));
-    while (bits == 0)
-    {
-        if (++word >= words)
-            return -1;
-        bits = marks[static_cast<size_t>(word)];
-    }
-    return word * WordBits + std::countr_zero(bits);
-}
 } // namespace
 
 uint8_t DiruGrid::Grain::CodeOf(ColorType color)
@@ -319,11 +287,11 @@ void DiruGrid::CollectFromRow(uint8_t code, int y, int firstX, int lastX, int st
 {
     if (_grainsInRow[y] == 0)
         return;
-    MatchRow(code, y, firstX, lastX);
     // The grains in the order in which a scan spreading from start meets them: nearest first, the left side before
-    // the right at the same distance.
-    int left = HighestMarkAtOrBelow(_rowMatches, start);
-    int right = LowestMarkAtOrAbove(_rowMatches, start + 1);
+    // the right at the same distance. Each side is read only as far as its next grain of the code, and a grain taken
+    // on one side leaves the other side's cells as they were.
+    int left = HighestGrainOfCodeAtOrBelow(code, y, firstX, start);
+    int right = LowestGrainOfCodeAtOrAbove(code, y, start + 1, lastX);
     while (removed < wanted && (left >= 0 || right >= 0))
     {
         const bool takesLeft = right < 0 || (left >= 0 && start - left <= right - start);
@@ -333,30 +301,50 @@ void DiruGrid::CollectFromRow(uint8_t code, int y, int firstX, int lastX, int st
         if (samples && removed % std::max(sampleStride, 1) == 0)
             samples->push_back({x, y});
         if (takesLeft)
-            left = HighestMarkAtOrBelow(_rowMatches, x - 1);
+            left = HighestGrainOfCodeAtOrBelow(code, y, firstX, x - 1);
         else
-            right = LowestMarkAtOrAbove(_rowMatches, x + 1);
+            right = LowestGrainOfCodeAtOrAbove(code, y, x + 1, lastX);
     }
 }
 
-void DiruGrid::MatchRow(uint8_t code, int y, int firstX, int lastX)
+int DiruGrid::HighestGrainOfCodeAtOrBelow(uint8_t code, int y, int firstX, int x) const
 {
+    if (x < firstX)
+        return -1;
     const std::span<const uint64_t> filledRow = _filled.Row(y);
-    _rowMatches.assign(filledRow.size(), 0);
-    for (int word = firstX / WordBits; word <= lastX / WordBits; ++word)
+    for (int word = x / WordBits; word >= firstX / WordBits; --word)
     {
         const int wordX = word * WordBits;
         const Grain* const rowStart = &_grains[IndexOf(wordX, y)];
-        uint64_t matches = 0;
-        for (uint64_t grains = BitsWithin(filledRow[static_cast<size_t>(word)], wordX, firstX, lastX); grains != 0;
+        for (uint64_t grains = BitsWithin(filledRow[static_cast<size_t>(word)], wordX, firstX, x); grains != 0;)
+        {
+            const int bit = WordBits - 1 - std::countl_zero(grains);
+            if (rowStart[bit].code == code)
+                return wordX + bit;
+            grains &= ~(uint64_t{1} << bit);
+        }
+    }
+    return -1;
+}
+
+int DiruGrid::LowestGrainOfCodeAtOrAbove(uint8_t code, int y, int x, int lastX) const
+{
+    if (x > lastX)
+        return -1;
+    const std::span<const uint64_t> filledRow = _filled.Row(y);
+    for (int word = x / WordBits; word <= lastX / WordBits; ++word)
+    {
+        const int wordX = word * WordBits;
+        const Grain* const rowStart = &_grains[IndexOf(wordX, y)];
+        for (uint64_t grains = BitsWithin(filledRow[static_cast<size_t>(word)], wordX, x, lastX); grains != 0;
              grains &= grains - 1)
         {
             const int bit = std::countr_zero(grains);
             if (rowStart[bit].code == code)
-                matches |= uint64_t{1} << bit;
+                return wordX + bit;
         }
-        _rowMatches[static_cast<size_t>(word)] = matches;
     }
+    return -1;
 }
 
 int DiruGrid::Collect(ColorType color, int minX, int maxX, int maxY, int maxRemoves, std::vector<CellPos>* samples,

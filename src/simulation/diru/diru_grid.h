@@ -133,8 +133,10 @@ private:
     /// which a scan spreading from start offers them, while fewer than wanted are removed.
     void CollectFromRow(uint8_t code, int y, int firstX, int lastX, int start, int wanted, int& removed,
                         std::vector<CellPos>* samples, int sampleStride);
-    /// Marks in _rowMatches the cells of row y from firstX to lastX that hold the grain code.
-    void MatchRow(uint8_t code, int y, int firstX, int lastX);
+    /// The highest column from x down to firstX of row y whose grain has the code, or -1.
+    int HighestGrainOfCodeAtOrBelow(uint8_t code, int y, int firstX, int x) const;
+    /// The lowest column from x up to lastX of row y whose grain has the code, or -1.
+    int LowestGrainOfCodeAtOrAbove(uint8_t code, int y, int x, int lastX) const;
     /// Of a collection from the bottom: empties the cells of one word of a row, from firstX on, that hold the grain
     /// code, while fewer than wanted are removed, and writes their places from taken[removed] on. Returns their bits.
     uint64_t TakeFromWord(uint8_t code, int firstX, int y, uint64_t grains, int wanted, CellPos* taken, int& removed);
@@ -200,9 +202,6 @@ private:
     mutable std::vector<uint32_t> _columnChanges;
     /// Per word of a row, the columns into which the steps have moved a grain in any row since the moves were counted.
     mutable std::vector<uint64_t> _stepMovedColumns;
-
-    /// Of a collection along rows: a bit for each cell of the row being read that holds the colour collected.
-    std::vector<uint64_t> _rowMatches;
 
     std::array<int, Grain::CodeCount> _countByCode{};
     std::vector<ColorType> _colorOrder;

@@ -144,22 +144,31 @@ int SuctionSystem::Draw(const ContainerModel& container, std::span<const FrameCo
     _samples.clear();
     frame.Collect(container.CurrentColor(), area.MinGrainX, area.MaxGrainX, area.MinGrainY, area.MaxGrainY, want,
                   &_samples, 1, area.Facing, area.PreferredAlongGrain);
+    if (_samples.empty())
+        return 0;
 
-    const SourceId artId = area.ArtId;
-    for (size_t grain = 0; grain < _samples.size(); ++grain)
-    {
-        // The shade is drawn before the lane; a replay depends on that order.
-        _pellets.Spawn(
-            {.SourceArtId = artId,
-             .Start = _samples[grain],
-             .TargetContainerId = container.Id(),
-             .Color = container.CurrentColor(),
-             .Shade = DrawPelletShade(_rng),
-             .Facing = area.Facing,
-             .Lane = static_cast<int16_t>(PickLane(group[grain % group.size()], container.Interior().Width()))},
-            {.flightSeconds = GameConfig::PelletFlightSeconds});
-    }
-    return CountOf(_samples);
+    // The pellets differ only in where they start, their shade and their lane; they share one clock.
+    const std::span<Pellet> launched = _pellets.SpawnMany(CountOf(_samples),
+                                                          {.SourceArtId = area.ArtId,
+                                                           .TargetContainerId = container.Id(),
+                                                           .Color = container.CurrentColor(),
+                                                           .Facing = area.Facing},
+                                                          {.flightSeconds = GameConfig::PelletFlightSeconds});
+    const int width = container.Interior().Width();
+    _rng.InRun([&](SeededDraws::Run& random) {
+        // The grains are dealt to the group's contacts in turn.
+        size_t contact = 0;
+        for (size_t grain = 0; grain < launched.size(); ++grain)
+        {
+            Pellet& pellet = launched[grain];
+            pellet.Start = _samples[grain];
+            // The shade is drawn before the lane; a replay depends on that order.
+            pellet.Shade = DrawPelletShade(random);
+            pellet.Lane = static_cast<int16_t>(PickLane(random, group[contact], width));
+            contact = contact + 1 == group.size() ? 0 : contact + 1;
+        }
+    });
+    return CountOf(launched);
 }
 
 bool SuctionSystem::TryBeginAssistTick(int containerId)
@@ -171,12 +180,12 @@ bool SuctionSystem::TryBeginAssistTick(int containerId)
     return true;
 }
 
-int SuctionSystem::PickLane(const FrameContact& contact, int width)
+int SuctionSystem::PickLane(SeededDraws::Run& random, const FrameContact& contact, int width)
 {
     const int highest = std::min(contact.MaxEntryLane, width - 1);
     if (contact.HasEntryLaneRange() && contact.MinEntryLane <= highest)
-        return _rng.Next(contact.MinEntryLane, highest + 1);
-    const int lane = _rng.Next(0, width);
-    return Facing::IsHorizontal(contact.Facing) ? lane : std::min(lane, _rng.Next(0, width));
+        return random.Next(contact.MinEntryLane, highest + 1);
+    const int lane = random.Next(0, width);
+    return Facing::IsHorizontal(contact.Facing) ? lane : std::min(lane, random.Next(0, width));
 }
 } // namespace Pourwell::Core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/seeded_draws.h"
 #include "simulation/frames/frame_contact.h"
 #include "simulation/items/pellet_system.h"
 #include "simulation/items/supply_rules.h"
@@ -34,13 +35,15 @@ private:
     /// For contacts that read the same diru and feed different lanes.
     int Draw(const ContainerModel& container, std::span<const FrameContact> group, int want, int expansion);
     bool TryBeginAssistTick(int containerId);
-    int PickLane(const FrameContact& contact, int width);
+    /// Draws from random, which goes on from the suction's own draws.
+    static int PickLane(SeededDraws::Run& random, const FrameContact& contact, int width);
 
     const IFrameSet& _frames;
     const ContainerRegistry& _containers;
     PelletSystem& _pellets;
     const SupplyRules& _supply;
-    SeededRandom _rng;
+    /// The shades and lanes of its pellets, up to twenty a container in every step.
+    SeededDraws _rng;
     std::map<int, std::vector<FrameContact>> _contacts;
     std::map<int, int> _lastAssistTick;
     std::vector<CellPos> _samples;

@@ -101,6 +101,26 @@ TEST(GameSession, OnlyTouchedContainersDraw)
     EXPECT_EQ(board.session.CollectedGrains(), GameConfig::SuctionPerTick);
 }
 
+TEST(GameSession, ContactsThatReadOneAreaTakeItsGrainsOnceAndDealThemInTurn)
+{
+    PlayedBoard board(RedFrame());
+    const FrameContact area{"art0", FrameFacing::Down, 0, 63, 4, 7};
+    FrameContact firstLane = area;
+    firstLane.MinEntryLane = firstLane.MaxEntryLane = 0;
+    FrameContact thirdLane = area;
+    thirdLane.MinEntryLane = thirdLane.MaxEntryLane = 2;
+    board.session.SetContainerContacts(1, std::array{firstLane, thirdLane});
+    board.session.TouchContainer(1);
+    board.Step();
+
+    std::vector<int> lanes;
+    for (const Pellet& pellet : board.session.Pellets().Pellets())
+        lanes.push_back(pellet.Lane);
+    ASSERT_EQ(CountOf(lanes), GameConfig::SuctionPerTick);
+    for (int grain = 0; grain < CountOf(lanes); ++grain)
+        EXPECT_EQ(lanes[static_cast<size_t>(grain)], grain % 2 == 0 ? 0 : 2) << grain;
+}
+
 TEST(GameSession, ABoardThatRunsOutOfTimeDuringAVacuumCanStillBeCleared)
 {
     PlayedBoard board(RedFrame().Pipe({"pipe", "art0", FrameFacing::Left, 7, 2, {Red}}).Block(Red, "O2", {0, 2}));
