@@ -55,6 +55,10 @@ void UI_ItemSlot::SetTone(Tone tone)
 
 void UI_ItemSlot::Refresh()
 {
+    // The session's play state changes many times a stage, and each time every slot is told all it shows.
+    const Shown shown{_count, _unlimited, _locked, _tone};
+    if (std::exchange(_shown, shown) == shown)
+        return;
     const bool has = _unlimited || _count > 0;
     _countLabel->SetText(_unlimited ? "∞" : ToString(_count));
     _countLabel->Object().Parent()->SetActive(has && !_locked);

@@ -3,6 +3,8 @@
 #include "game_scene/ui/stage_looks.h"
 #include "ui/kit/controls.h"
 
+#include <optional>
+
 namespace Pourwell::Game
 {
 /// One item button, with its count, its lock, or the mark that offers more.
@@ -21,6 +23,17 @@ public:
     void SetTint(Color tint) { Object().Get<Image>()->SetColor(tint); }
 
 private:
+    /// What the slot shows, which it sets again only when that changes.
+    struct Shown
+    {
+        int count = 0;
+        bool unlimited = false;
+        bool locked = false;
+        Tone tone = Tone::Blue;
+
+        bool operator==(const Shown&) const = default;
+    };
+
     void Refresh();
 
     Core::DiruItemType _item = Core::DiruItemType::None;
@@ -34,5 +47,6 @@ private:
     int _count = 0;
     bool _locked = false;
     bool _unlimited = false;
+    std::optional<Shown> _shown;
 };
 } // namespace Pourwell::Game
