@@ -119,9 +119,13 @@ OtterRacePanelPresentation OtterRacePanelPresenter::Present(const std::optional<
 OtterRaceIconPresentation OtterRaceIconPresenter::Present(const std::optional<OtterRaceSnapshot>& snapshot)
 {
     using enum OtterRaceState;
-    if (!snapshot || !snapshot->IsActive)
+    if (!snapshot)
         return {};
     const OtterRaceSnapshot& s = *snapshot;
+    // Between race days the icon stays only for a prize still to be claimed, so that a player who comes back after
+    // the race ended finds the chest that they won.
+    if (!s.IsActive && !(s.IsUnlocked && s.HasClaimableReward()))
+        return {};
     if (!s.IsUnlocked)
         return {
             .IsVisible = true, .IsLocked = true, .RemainingLabel = Loc::Get(LocKey::Common_LvN, s.UnlockClearLevel)};

@@ -11,7 +11,8 @@ class OtterRacePresentersTest : public EngineTest
 {
 protected:
     /// The player and four bots with these wins, racing for three.
-    static OtterRaceSnapshot Race(OtterRaceState state, std::vector<int> wins, std::vector<int> presented = {})
+    static OtterRaceSnapshot Race(OtterRaceState state, std::vector<int> wins, std::vector<int> presented = {},
+                                  int carriedMask = 0, bool isActive = true)
     {
         OtterRaceConfig config;
         config.Stages = {{.TargetWins = 3}, {.TargetWins = 5}, {.TargetWins = 7}};
@@ -21,7 +22,8 @@ protected:
         for (std::size_t bot = 1; bot < wins.size(); ++bot)
             data.bots.push_back({.nickname = "Bot" + std::to_string(bot), .wins = wins[bot]});
         data.presentedWins = std::move(presented);
-        return OtterRaceSnapshot(data, config, true, true, 3600);
+        data.carriedClaimableMask = carriedMask;
+        return OtterRaceSnapshot(data, config, true, isActive, isActive ? 3600 : 0);
     }
 };
 
@@ -82,6 +84,21 @@ TEST_F(OtterRacePresentersTest, ThePanelOffersWhatTheRaceAwaitsAndTheIconLeadsTh
     locked.IsUnlocked = false;
     EXPECT_TRUE(OtterRaceIconPresenter::Present(locked).IsLocked);
     EXPECT_EQ(OtterRaceLobbyRouting::TapTarget(locked), OtterRaceTapTarget::None);
+}
+
+TEST_F(OtterRacePresentersTest, BetweenRaceDaysTheIconShowsOnlyAPrizeLeftToClaim)
+{
+    const OtterRaceSnapshot carried = Race(None, {0}, {}, 1, false);
+    const OtterRaceIconPresentation claim = OtterRaceIconPresenter::Present(carried);
+    EXPECT_TRUE(claim.IsVisible);
+    EXPECT_TRUE(claim.ShowsRedDot);
+    EXPECT_EQ(claim.RemainingLabel, "Claim!");
+    EXPECT_EQ(OtterRaceLobbyRouting::TapTarget(carried), OtterRaceTapTarget::RewardPopup);
+
+    EXPECT_FALSE(OtterRaceIconPresenter::Present(Race(None, {0}, {}, 0, false)).IsVisible) << "nothing to claim";
+    OtterRaceSnapshot locked = carried;
+    locked.IsUnlocked = false;
+    EXPECT_FALSE(OtterRaceIconPresenter::Present(locked).IsVisible) << "locked between race days";
 }
 } // namespace
 } // namespace Pourwell::OtterRace
