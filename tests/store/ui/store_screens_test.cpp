@@ -192,6 +192,32 @@ TEST_F(StoreScreensTest, TheShowcaseOfAGrantOpensInTheFrameAfterItsSave)
     EXPECT_EQ(RewardDisplayHold::HeldGold(), gold) << "The shop and the offer share one showcase.";
 }
 
+TEST_F(StoreScreensTest, AShowcaseOverAnotherHidesItUntilItIsTaken)
+{
+    OpenShop();
+    Pay(ktl_1000_coins);
+    const Ref<PurchaseCompletePopup> first = UI().GetLatestPopup().As<PurchaseCompletePopup>();
+    ASSERT_TRUE(first);
+    Pay(ktl_5000_coins);
+    const Ref<PurchaseCompletePopup> second = UI().GetLatestPopup().As<PurchaseCompletePopup>();
+    ASSERT_TRUE(second);
+    ASSERT_NE(first, second) << "Each purchase has a showcase of its own.";
+    EXPECT_FALSE(first->GetCanvas()->IsEnabled()) << "Behind the newest, it would only be drawn for nothing.";
+    EXPECT_TRUE(second->GetCanvas()->IsEnabled());
+
+    RunFor(0.7);
+    second->OnDimClicked();
+    RunFor(0.5);
+    EXPECT_FALSE(second->IsActiveAndEnabled());
+    EXPECT_TRUE(first->GetCanvas()->IsEnabled()) << "Shown again as the one above it is taken.";
+
+    UI().CloseAllPopups();
+    RunFor(0.5);
+    const Ref<PurchaseCompletePopup> again = UI().OpenPopup<PurchaseCompletePopup>();
+    again->Set(RewardDisplay::ForReward({.Gold = 50}), [](Vec2) {});
+    EXPECT_TRUE(again->GetCanvas()->IsEnabled()) << "A pooled one comes back shown.";
+}
+
 TEST_F(StoreScreensTest, AShopThatIsGoneByTheNextFrameShowsNothing)
 {
     const Ref<StorePopup> shop = OpenShop();

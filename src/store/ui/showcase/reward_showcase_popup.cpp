@@ -2,9 +2,11 @@
 
 #include "app/root/game_services.h"
 #include "base/seeded_random.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
+#include "engine/system/engine_state.h"
 #include "localization/loc.h"
 #include "store/ui/showcase/showcase_fireworks.h"
 #include "ui/effects/ui_bursts.h"
@@ -52,6 +54,20 @@ constexpr float GlowPhaseStep = 1.7f;
 constexpr float LoneSlotScale = 1.6f;
 constexpr float PairSlotScale = 1.3f;
 
+/// The showcases that are shown, the newest last.
+struct ShownShowcases
+{
+    std::vector<Ref<RewardShowcasePopup>> popups;
+};
+
+/// Those shown, without any that has been destroyed meanwhile.
+std::vector<Ref<RewardShowcasePopup>>& Shown()
+{
+    std::vector<Ref<RewardShowcasePopup>>& shown = EngineState<ShownShowcases>().popups;
+    std::erase_if(shown, [](const Ref<RewardShowcasePopup>& popup) { return !popup; });
+    return shown;
+}
+
 float SlotTime(int index)
 {
     return FirstSlotAt + SlotStagger * static_cast<float>(index);
@@ -97,6 +113,33 @@ void RewardShowcasePopup::Set(const RewardDisplay& display, Claimed onClaimed)
     _allowDimClose = display.AllowDimClose;
     Fill(PurchaseCompleteSlots::Build(display), display.Gold);
     PlayIntro();
+    JoinShown();
+}
+
+void RewardShowcasePopup::JoinShown()
+{
+    std::vector<Ref<RewardShowcasePopup>>& shown = Shown();
+    std::erase(shown, Ref<RewardShowcasePopup>(this));
+    for (const Ref<RewardShowcasePopup>& beneath : shown)
+        beneath->SetCovered(true);
+    SetCovered(false);
+    shown.emplace_back(this);
+}
+
+void RewardShowcasePopup::LeaveShown()
+{
+    SetCovered(false);
+    std::vector<Ref<RewardShowcasePopup>>& shown = Shown();
+    const bool wasNewest = !shown.empty() && shown.back() == Ref<RewardShowcasePopup>(this);
+    std::erase(shown, Ref<RewardShowcasePopup>(this));
+    if (wasNewest && !shown.empty())
+        shown.back()->SetCovered(false);
+}
+
+void RewardShowcasePopup::SetCovered(bool covered) const
+{
+    if (const Ref<Canvas> canvas = GetCanvas())
+        canvas->SetEnabled(!covered);
 }
 
 std::pair<SpritePtr, Color> RewardShowcasePopup::LookOf(const PurchaseCompleteSlot& slot) const
@@ -254,6 +297,7 @@ void RewardShowcasePopup::StopJuice()
 
 void RewardShowcasePopup::OnRelease()
 {
+    LeaveShown();
     FireClaimed();
     StopJuice();
     _playing = false;

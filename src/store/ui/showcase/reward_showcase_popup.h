@@ -60,6 +60,12 @@ private:
     void StopJuice();
     void Claim();
     void FireClaimed();
+    /// Each purchase opens a showcase of its own, and one that lands while another is shown opens over it. Those
+    /// beneath the newest are behind its shade, yet each would still be drawn in every frame, the newest's first
+    /// among them: they are hidden until the showcases above them close.
+    void JoinShown();
+    void LeaveShown();
+    void SetCovered(bool covered) const;
 
     Ref<UI_Button> _claimButton;
     Ref<UiRect> _rewardArea;
