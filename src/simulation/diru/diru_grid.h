@@ -122,6 +122,8 @@ public:
 
 private:
     class RowPull;
+    class GranularRowPull;
+    class SettlingRowPull;
     friend class DiruColumnFill;
 
     /// The cell arrays hold row after row, so that the cells a row's grains fall from lie together in the row above. A

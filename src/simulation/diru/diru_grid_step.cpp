@@ -8,6 +8,7 @@
 // Every empty cell draws twice, so the draws that a row's other empty cells would have made are owed and paid with one
 // jump of the generator when a pulling cell next needs a value.
 #include "simulation/diru/diru_grid.h"
+#include "simulation/diru/diru_row_pull.h"
 #include "simulation/diru/source_set.h"
 #include "simulation/diru/step_instructions.h"
 #include "simulation/diru/xorshift.h"
@@ -21,32 +22,15 @@ namespace Pourwell::Core
 namespace
 {
 
-constexpr int WordBits = GrainMask::WordBits;
-
-// Keeps the loop that follows whole. Unrolled, a loop whose count hangs on the grains gets a remainder to choose and
-// two ends to find, each a branch that the processor guesses wrong as often as the count changes.
-#if defined(__clang__)
-#define POURWELL_KEEP_LOOP_WHOLE _Pragma("clang loop unroll(disable)")
-#else
-#define POURWELL_KEEP_LOOP_WHOLE
-#endif
-
+using RowWords::ColumnsBelow;
+using RowWords::TakeNextBit;
+using RowWords::WordBits;
+using SourceSet::ChooseSource;
 using SourceSet::FromAbove;
 using SourceSet::FromLeft;
 using SourceSet::FromRight;
 constexpr unsigned SourceSets = 8;
 constexpr unsigned AllSources = FromLeft | FromAbove | FromRight;
-
-/// The column offset of the source that wins among a non-empty set.
-constexpr int ChooseSource(unsigned sources, bool rightFirst, bool diagonalsFirst)
-{
-    const bool hasDiagonal = (sources & (FromLeft | FromRight)) != 0;
-    if ((sources & FromAbove) != 0 && !(diagonalsFirst && hasDiagonal))
-        return 0;
-    if (rightFirst)
-        return (sources & FromRight) != 0 ? 1 : -1;
-    return (sources & FromLeft) != 0 ? -1 : 1;
-}
 
 // The choice hangs on random bits, which no branch predictor can guess: it is looked up, by the source set and the
 // pair of draws.
@@ -85,36 +69,10 @@ constexpr unsigned SourceWindowBit(unsigned choice)
     return static_cast<unsigned>(SourceWindowBitTable >> (SourceWindowBitWidth * choice) & SourceWindowBitMask);
 }
 
-/// The bits of a row's word whose columns lie below the given column.
-uint64_t ColumnsBelow(int column, int word)
-{
-    const int count = column - word * WordBits;
-    if (count <= 0)
-        return 0;
-    return count >= WordBits ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
-}
-
 /// The cells of a word's mask. A whole word of them, as in a drained row, is common enough to be counted apart.
 int CellCount(uint64_t cells)
 {
     return cells == ~uint64_t{0} ? WordBits : std::popcount(cells);
-}
-
-/// Takes the next set bit in scan order out of the bits and returns its index.
-template <bool Rightward>
-int TakeNextBit(uint64_t& bits)
-{
-    if constexpr (Rightward)
-    {
-        const int bit = std::countr_zero(bits);
-        bits &= bits - 1;
-        return bit;
-    }
-    // Every bit from the highest up is cleared, rather than the highest flipped, so that a loop tests what is left
-    // instead of comparing the bit with the word: a few instructions fewer for each cell.
-    const int bit = WordBits - 1 - std::countl_zero(bits);
-    bits &= (uint64_t{1} << bit) - 1;
-    return bit;
 }
 
 /// The bits that a scan meets after the given one.
@@ -164,54 +122,10 @@ struct GranularChoices
 
 /// One row of the grid pulling grains from the row above it. The granular pulls are built into each form of the step,
 /// so that the wide one runs on its own instructions throughout.
-class DiruGrid::RowPull
+class DiruGrid::GranularRowPull : public DiruGrid::RowPull
 {
 public:
-    /// Where the rows' cells, bits and counts lie in the grid. A settling step reads them once rather than once a row:
-    /// a grain's store may alias any of the grid's own fields, so each row would read them again.
-    struct Rows
-    {
-        explicit Rows(DiruGrid& grid)
-            : cells(grid._grains.data() + grid.IndexOf(0, 0)), routes(grid._routes.data() + grid.IndexOf(0, 0)),
-              rowStride(grid.RowStride()), open(grid._open.Row(0).data()), filled(grid._filled.Row(0).data()),
-              words(static_cast<int>(grid._open.Row(0).size())), width(grid.Width()),
-              emptyInRow(grid._emptyInRow.data()), grainsInRow(grid._grainsInRow.data()),
-              movedColumns(grid._stepMovedColumns.data())
-        {
-        }
-
-        /// A cheap test that passes every row with a cell that can pull.
-        bool CanPull(int y) const { return emptyInRow[y] > 0 && grainsInRow[y + 1] > 0; }
-
-        void CountMoves(int y, int moves) const
-        {
-            emptyInRow[y] -= moves;
-            grainsInRow[y] += moves;
-            emptyInRow[y + 1] += moves;
-            grainsInRow[y + 1] -= moves;
-        }
-
-        Grain* cells;
-        const uint8_t* routes;
-        ptrdiff_t rowStride;
-        const uint64_t* open;
-        uint64_t* filled;
-        int words;
-        int width;
-        int* emptyInRow;
-        int* grainsInRow;
-        uint64_t* movedColumns;
-    };
-
-    RowPull(const Rows& rows, int y)
-        : _cells(rows.cells + y * rows.rowStride), _routes(rows.routes + y * rows.rowStride),
-          _rowStride(rows.rowStride), _open(rows.open + static_cast<ptrdiff_t>(y) * rows.words),
-          _filled(rows.filled + static_cast<ptrdiff_t>(y) * rows.words), _filledAbove(_filled + rows.words),
-          _openAbove(_open + rows.words), _movedColumns(rows.movedColumns), _words(rows.words), _width(rows.width)
-    {
-    }
-
-    int Moves() const { return _moves; }
+    using RowPull::RowPull;
 
     /// The row first draws its scan direction, and then every empty cell draws twice, whether or not it can pull.
     template <bool Wide>
@@ -222,69 +136,7 @@ public:
         return PullGranularRow<false, Wide>(draws, choices);
     }
 
-    /// Scans from both sides toward the centre column, so that heaps drift to the middle.
-    ///
-    /// A grain above an empty cell falls straight into it whatever the order of the visits, since no cell beside can
-    /// take it: a grain only slides off a place where it cannot fall. So the straight falls are made first, a word at a
-    /// time, and then only the cells still empty are visited in the scan's order, for the grains that rest beside them.
-    [[gnu::always_inline]] void PullSettled(int centre)
-    {
-        if (!FallStraight())
-            return;
-        for (int word = 0; word < _words; ++word)
-            PullSettledWord<true>(word, ColumnsBelow(centre, word));
-        for (int word = _words - 1; word >= 0; --word)
-            PullSettledWord<false>(word, ~ColumnsBelow(centre, word));
-    }
-
-    void PullStraight() { FallStraight(); }
-
-    static constexpr int DrawsPerCell = 2;
-
 private:
-    /// Every grain above an empty cell of the row falls into it. Returns whether a grain that could move is left above
-    /// the row: one that rests on a grain or beside a closed cell, and may slide.
-    ///
-    /// The row's fields are read once into locals: a grain's store may alias anything kept in memory, and would make
-    /// every word read them again.
-    [[gnu::always_inline]] bool FallStraight()
-    {
-        Grain* const cells = _cells;
-        const ptrdiff_t rowStride = _rowStride;
-        const uint64_t* const open = _open;
-        uint64_t* const filled = _filled;
-        uint64_t* const filledAbove = _filledAbove;
-        const uint64_t* const openAbove = _openAbove;
-        uint64_t* const movedColumns = _movedColumns;
-        const int words = _words;
-        int moves = 0;
-        bool grainsRest = false;
-        for (int word = 0; word < words; ++word)
-        {
-            const uint64_t movable = filledAbove[word] & openAbove[word];
-            const uint64_t falls = open[word] & ~filled[word] & movable;
-            grainsRest = grainsRest || movable != falls;
-            if (falls == 0)
-                continue;
-            filled[word] |= falls;
-            filledAbove[word] &= ~falls;
-            movedColumns[word] |= falls;
-            Grain* const wordCells = cells + word * WordBits;
-            // Counted one by one: settling steps run on any processor, and one without a bit count makes it of a
-            // dozen instructions.
-            POURWELL_KEEP_LOOP_WHOLE
-            for (uint64_t bits = falls; bits != 0; bits &= bits - 1)
-            {
-                Grain* const cell = wordCells + std::countr_zero(bits);
-                cell[0] = cell[rowStride];
-                cell[rowStride] = {};
-                ++moves;
-            }
-        }
-        _moves += moves;
-        return grainsRest;
-    }
-
     /// The grains above a word's cells that may move, as a window whose bit b + 1 is column b of the word; it holds the
     /// three sources of the cells below WindowColumns. Open when every cell of the row above in the word's columns, and
     /// the column left of the word, is open: then no corner closes a diagonal.
@@ -305,29 +157,6 @@ private:
         return {(_filledAbove[word] << 1 | previous) & (openAbove[word] << 1 | previousOpen), open};
     }
 
-    uint64_t EmptyCells(int word) const { return _open[word] & ~_filled[word]; }
-
-    /// The neighbouring words are read behind branches on where the word lies, which only a row's first and last words
-    /// take the other way and which the processor guesses well: reading them at indices kept inside the row and
-    /// masking them took a dozen instructions more.
-    uint64_t CellsUnderGrains(int word) const
-    {
-        const uint64_t above = _filledAbove[word];
-        uint64_t under = above | above << 1 | above >> 1;
-        if (word > 0)
-            under |= _filledAbove[word - 1] >> (WordBits - 1);
-        if (word + 1 < _words)
-            under |= _filledAbove[word + 1] << (WordBits - 1);
-        return under;
-    }
-
-    /// The grains left of, above and right of a cell, as a source set. The cell above lies a row's stride on.
-    static unsigned SourcesAbove(const Grain* cell, ptrdiff_t rowStride)
-    {
-        return FromLeft * cell[rowStride - 1].IsPresent() + FromAbove * cell[rowStride].IsPresent() +
-               FromRight * cell[rowStride + 1].IsPresent();
-    }
-
     /// The grains above a cell that the window does not cover, as a source set: from the window where it reaches, and
     /// from the row's bits beyond it, the word's last column and the next word's first. The pulls decide from bits
     /// alone and never read a grain to do so.
@@ -337,28 +166,6 @@ private:
         const uint64_t beyond = _filledAbove[word] >> (WordBits - 1) | next << 1;
         // Shifted in two so that no shift reaches the word's width: beyond's first bit lands at window bit 64 - bit.
         return static_cast<unsigned>((window >> bit | beyond << 1 << (WordBits - 1 - bit)) & AllSources);
-    }
-
-    unsigned SourcesOf(int x) const { return SourcesAbove(&_cells[x], _rowStride) & _routes[x]; }
-
-    /// A grain only slides off a place where it cannot fall straight down.
-    bool SupportsGrain(int x) const
-    {
-        const auto column = static_cast<unsigned>(x);
-        return (EmptyCells(static_cast<int>(column / WordBits)) >> (column % WordBits) & 1) == 0;
-    }
-
-    void Move(int fromX, int toX)
-    {
-        const auto from = static_cast<unsigned>(fromX);
-        const auto to = static_cast<unsigned>(toX);
-        Grain& source = _cells[fromX + _rowStride];
-        _cells[toX] = source;
-        source = {};
-        _filled[to / WordBits] |= uint64_t{1} << (to % WordBits);
-        _movedColumns[to / WordBits] |= uint64_t{1} << (to % WordBits);
-        _filledAbove[from / WordBits] &= ~(uint64_t{1} << (from % WordBits));
-        ++_moves;
     }
 
     /// What the pulls of one word carry from cell to cell, kept in registers.
@@ -636,36 +443,6 @@ private:
         while (pullers != 0)
             PullOutsideWindow<Rightward>(word, TakeNextBit<Rightward>(pullers), choices, pulls);
     }
-
-    template <bool Rightward>
-    void PullSettledWord(int word, uint64_t columns)
-    {
-        for (uint64_t pullers = columns & EmptyCells(word) & CellsUnderGrains(word); pullers != 0;)
-        {
-            const int x = word * WordBits + TakeNextBit<Rightward>(pullers);
-            unsigned sources = SourcesOf(x);
-            if ((sources & FromLeft) != 0 && !SupportsGrain(x - 1))
-                sources &= ~FromLeft;
-            if ((sources & FromRight) != 0 && !SupportsGrain(x + 1))
-                sources &= ~FromRight;
-            if (sources != 0)
-                Move(x + ChooseSource(sources, !Rightward, false), x);
-        }
-    }
-
-    /// The row's first cell; its cells follow one another, and the row above lies a row's stride on.
-    Grain* _cells;
-    const uint8_t* _routes;
-    ptrdiff_t _rowStride;
-    const uint64_t* _open;
-    uint64_t* _filled;
-    uint64_t* _filledAbove;
-    const uint64_t* _openAbove;
-    /// The columns into which any row of the step has moved a grain.
-    uint64_t* _movedColumns;
-    int _words;
-    int _width;
-    int _moves = 0;
 };
 
 bool DiruGrid::Step()
@@ -708,6 +485,12 @@ uint32_t DiruGrid::StillStepDraws() const
 
 int DiruGrid::StepGranular()
 {
+    if (_columnOnlyFlow)
+    {
+        // Grains that only fall straight draw each row's scan direction, on which a straight fall does not depend.
+        _randomState = XorshiftJumper::Shared().Advance(_randomState, static_cast<uint32_t>(std::max(Height() - 1, 0)));
+        return StepOrdered();
+    }
     if (ChosenStepInstructions() == StepInstructions::Wide)
         return StepGranularWide();
     return StepGranularPlain();
@@ -742,64 +525,15 @@ template <bool Wide>
         const RowPull::Rows rows(*this);
         if (!rows.CanPull(y))
         {
-            random.Skip(_columnOnlyFlow ? 1 : 1 + RowPull::DrawsPerCell * rows.emptyInRow[y]);
+            random.Skip(1 + RowPull::DrawsPerCell * rows.emptyInRow[y]);
             continue;
         }
-        RowPull row(rows, y);
-        if (_columnOnlyFlow)
-        {
-            random.Skip(1); // The row's scan direction, which a straight fall does not depend on.
-            row.PullStraight();
-        }
-        else
-        {
-            random = row.PullGranular<Wide>(random, choices);
-        }
+        GranularRowPull row(rows, y);
+        random = row.PullGranular<Wide>(random, choices);
         rows.CountMoves(y, row.Moves());
         moves += row.Moves();
     }
     _randomState = random.State();
-    return moves;
-}
-
-int DiruGrid::StepOrdered()
-{
-    if (ChosenStepInstructions() == StepInstructions::Wide)
-        return StepOrderedWide();
-    return StepOrderedRows();
-}
-
-#if POURWELL_WIDE_STEP_INSTRUCTIONS
-[[gnu::target(POURWELL_WIDE_STEP_TARGET), gnu::flatten]] int DiruGrid::StepOrderedWide()
-{
-    return StepOrderedRows();
-}
-#else
-int DiruGrid::StepOrderedWide()
-{
-    return StepOrderedRows();
-}
-#endif
-
-[[gnu::always_inline]] inline int DiruGrid::StepOrderedRows()
-{
-    const RowPull::Rows rows(*this);
-    const int height = Height();
-    const int centre = Width() / 2;
-    const bool columnOnlyFlow = _columnOnlyFlow;
-    int moves = 0;
-    for (int y = 0; y + 1 < height; ++y)
-    {
-        if (!rows.CanPull(y))
-            continue;
-        RowPull row(rows, y);
-        if (columnOnlyFlow)
-            row.PullStraight();
-        else
-            row.PullSettled(centre);
-        rows.CountMoves(y, row.Moves());
-        moves += row.Moves();
-    }
     return moves;
 }
 
