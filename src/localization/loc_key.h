@@ -644,6 +644,8 @@ inline constexpr const char* PlayReward_TitlePoints = "PlayReward_TitlePoints";
 inline constexpr const char* PlayReward_TitleQuest = "PlayReward_TitleQuest";
 inline constexpr const char* PlayReward_DescPoints = "PlayReward_DescPoints";
 inline constexpr const char* PlayReward_DescQuest = "PlayReward_DescQuest";
+inline constexpr const char* PlayReward_LevelUpAvatar = "PlayReward_LevelUpAvatar";
+inline constexpr const char* PlayReward_LevelUpFrame = "PlayReward_LevelUpFrame";
 
 inline constexpr const char* Push_ChannelLives = "Push_ChannelLives";
 inline constexpr const char* Push_ChannelLivesDesc = "Push_ChannelLivesDesc";

@@ -20,6 +20,8 @@ std::string PlayRewardNoticeText::Title(PlayRewardSource source)
 std::string PlayRewardNoticeText::Body(const PlayRewardDefinition& definition)
 {
     const bool isPoints = definition.source == PlayRewardSource::PlayPoints;
-    return Loc::Get(isPoints ? "PlayReward_DescPoints" : "PlayReward_DescQuest", definition.displayName);
+    // The catalog names a reward in English; the texts have its name in the player's language.
+    return Loc::Get(isPoints ? "PlayReward_DescPoints" : "PlayReward_DescQuest",
+                    Loc::FromEnglish(definition.displayName));
 }
 } // namespace Pourwell::Store

@@ -3,6 +3,9 @@
 #include "app/player/player_data.h"
 #include "app/save/save_controller.h"
 #include "engine/canvas/scroll_view.h"
+#include "engine/system/device.h"
+#include "localization/localize_provider.h"
+#include "store/play_rewards/play_reward_catalog.h"
 #include "store/play_rewards/play_reward_runtime.h"
 #include "store/store_hooks.h"
 #include "store/ui/common/offer_opening.h"
@@ -378,6 +381,18 @@ TEST_F(StoreScreensTest, ANoticeStaysUntilItIsClosedAndAFailedSaveSilencesTheRes
     EXPECT_FALSE(showNext(true));
     PlayRewardNoticePresenter::ResetSessionSuppression();
     EXPECT_TRUE(showNext(true));
+}
+
+TEST_F(StoreScreensTest, ANoticeNamesTheRewardInThePlayersLanguage)
+{
+    PlayRewardGrantService& service = PlayRewardRuntime::Service();
+    service.Grant(ktl_playreward_profile_levelup, "quest");
+    Device::Facts().languageCode = "ko";
+    LocalizeInitializer::Initialized();
+    const std::string body = PlayRewardNoticeText::Body(service.TryPeekNotice()->Definition);
+    LocalizeProvider::ApplyLocale("en");
+
+    EXPECT_EQ(body, "Google Play 퀘스트 보상으로 레벨업 아바타 획득!");
 }
 } // namespace
 } // namespace Pourwell::Store
