@@ -25,14 +25,43 @@ class DiruGrid::SettlingRowPull : public DiruGrid::RowPull
 public:
     using RowPull::RowPull;
 
-    /// Scans from both sides toward the centre column, so that heaps drift to the middle.
+    /// The rows from the lowest up, each pulling from the row above; returns the moves. In a settling step each row
+    /// scans from both sides toward the centre column, so that heaps drift to the middle; in a straight one its grains
+    /// only fall.
     ///
     /// A grain above an empty cell falls straight into it whatever the order of the visits, since no cell beside can
     /// take it: a grain only slides off a place where it cannot fall. So the straight falls are made first, a word at a
-    /// time, and then only the cells still empty are visited in the scan's order, for the grains that rest beside them.
-    [[gnu::always_inline]] void PullSettled(int centre)
+    /// time, and then, where a grain rests above the row, only the cells still empty are visited in the scan's order.
+    /// Only those rows are set up for the visits: in most rows of a settling grid, with grains raining through it, the
+    /// grains only fall.
+    template <bool Straight>
+    [[gnu::always_inline]] static int PullRows(const Rows& rows, int height, int centre)
     {
-        if (!FallStraight())
+        int moves = 0;
+        for (int y = 0; y + 1 < height; ++y)
+        {
+            if (!rows.CanPull(y))
+                continue;
+            int rowMoves = 0;
+            if (FallStraight(rows, y, rowMoves) && !Straight)
+            {
+                SettlingRowPull row(rows, y);
+                row.PullResting(centre);
+                rowMoves += row.Moves();
+            }
+            rows.CountMoves(y, rowMoves);
+            moves += rowMoves;
+        }
+        return moves;
+    }
+
+private:
+    /// The slides of the grains that rest above the row into its cells still empty, scanning from both sides toward
+    /// the centre column. A slide only fills a cell and takes a grain, so a row without an empty cell below a grain
+    /// when they begin has none at any later cell of the scan.
+    void PullResting(int centre)
+    {
+        if (!HasEmptyCellUnderGrains())
             return;
         for (int word = 0; word < _words; ++word)
             PullSettledWord<true>(word, ColumnsBelow(centre, word));
@@ -40,31 +69,40 @@ public:
             PullSettledWord<false>(word, ~ColumnsBelow(centre, word));
     }
 
-    void PullStraight() { FallStraight(); }
-
-private:
-    /// Every grain above an empty cell of the row falls into it. Returns whether a grain that could move is left above
-    /// the row: one that rests on a grain or beside a closed cell, and may slide.
-    ///
-    /// The row's fields are read once into locals: a grain's store may alias anything kept in memory, and would make
-    /// every word read them again.
-    [[gnu::always_inline]] bool FallStraight()
+    /// Whether an empty cell of the row has a grain above it or diagonally above it.
+    bool HasEmptyCellUnderGrains() const
     {
-        Grain* const cells = _cells;
-        const ptrdiff_t rowStride = _rowStride;
-        const uint64_t* const open = _open;
-        uint64_t* const filled = _filled;
-        uint64_t* const filledAbove = _filledAbove;
-        const uint64_t* const openAbove = _openAbove;
-        uint64_t* const movedColumns = _movedColumns;
-        const int words = _words;
+        for (int word = 0; word < _words; ++word)
+        {
+            if ((EmptyCells(word) & CellsUnderGrains(word)) != 0)
+                return true;
+        }
+        return false;
+    }
+
+    /// Every grain above an empty cell of row y falls into it, and the moves are added to rowMoves. Returns whether a
+    /// grain that could move is left above the row: one that rests on a grain or beside a closed cell, and may slide.
+    ///
+    /// The row's place is found in locals: a grain's store may alias anything kept in memory, and would make every
+    /// word read it again.
+    [[gnu::always_inline]] static bool FallStraight(const Rows& rows, int y, int& rowMoves)
+    {
+        const int words = rows.words;
+        const ptrdiff_t rowStride = rows.rowStride;
+        Grain* const cells = rows.cells + y * rowStride;
+        const uint64_t* const open = rows.open + static_cast<ptrdiff_t>(y) * words;
+        uint64_t* const filled = rows.filled + static_cast<ptrdiff_t>(y) * words;
+        uint64_t* const filledAbove = filled + words;
+        const uint64_t* const openAbove = open + words;
+        uint64_t* const movedColumns = rows.movedColumns;
         int moves = 0;
-        bool grainsRest = false;
+        // Gathered without a branch, as the grains above that do not fall.
+        uint64_t resting = 0;
         for (int word = 0; word < words; ++word)
         {
             const uint64_t movable = filledAbove[word] & openAbove[word];
             const uint64_t falls = open[word] & ~filled[word] & movable;
-            grainsRest = grainsRest || movable != falls;
+            resting |= movable ^ falls;
             if (falls == 0)
                 continue;
             filled[word] |= falls;
@@ -82,8 +120,8 @@ private:
                 ++moves;
             }
         }
-        _moves += moves;
-        return grainsRest;
+        rowMoves += moves;
+        return resting != 0;
     }
 
     /// The grains left of, above and right of a cell, as a source set. The cell above lies a row's stride on.
@@ -154,23 +192,9 @@ int DiruGrid::StepOrderedWide()
 [[gnu::always_inline]] inline int DiruGrid::StepOrderedRows()
 {
     const RowPull::Rows rows(*this);
-    const int height = Height();
-    const int centre = Width() / 2;
-    const bool columnOnlyFlow = _columnOnlyFlow;
-    int moves = 0;
-    for (int y = 0; y + 1 < height; ++y)
-    {
-        if (!rows.CanPull(y))
-            continue;
-        SettlingRowPull row(rows, y);
-        if (columnOnlyFlow)
-            row.PullStraight();
-        else
-            row.PullSettled(centre);
-        rows.CountMoves(y, row.Moves());
-        moves += row.Moves();
-    }
-    return moves;
+    if (_columnOnlyFlow)
+        return SettlingRowPull::PullRows<true>(rows, Height(), Width() / 2);
+    return SettlingRowPull::PullRows<false>(rows, Height(), Width() / 2);
 }
 
 } // namespace Pourwell::Core
