@@ -109,7 +109,20 @@ LevelBuilder LargeBoard(int side)
     return level;
 }
 
-Clock::duration Median(std::vector<Clock::duration> durations)
+/// Between two measured steps: none, the game's wait for its next frame, or other work that reads and writes as much
+/// memory as the last-level cache holds.
+enum class Between
+{
+    Nothing,
+    TheGamesWait,
+    OtherWork,
+};
+
+/// The last-level cache of the machines the benchmarks run on.
+constexpr size_t OtherWorkBytes = size_t{32} * 1024 * 1024;
+
+template <typename Duration>
+Duration Median(std::vector<Duration> durations)
 {
     if (durations.empty())
         return {};
@@ -132,16 +145,18 @@ public:
             _board.Step();
     }
 
-    /// Steps the board once an iteration, each step after the one before or, at the game's pace, one every 1/60 s.
-    /// Gives the median and the dearest step in the wall clock, the dearest in the calling thread's processor time
-    /// (which a loaded machine's taking the processor away does not add to), and the processor time of all the
-    /// process's threads.
-    void Measure(benchmark::State& state, bool atTheGamesPace)
+    /// Steps the board once an iteration, with what is given between the steps. Gives the median and the dearest step
+    /// in the wall clock, both also in the calling thread's processor time (which a loaded machine's taking the
+    /// processor away does not add to), and the processor time of all the process's threads.
+    void Measure(benchmark::State& state, Between between)
     {
         const int collectedBefore = _board.session.CollectedGrains();
         size_t allocations = 0;
         std::vector<Clock::duration> steps;
+        std::vector<std::chrono::nanoseconds> processorTimes;
         steps.reserve(static_cast<size_t>(state.max_iterations));
+        processorTimes.reserve(static_cast<size_t>(state.max_iterations));
+        std::vector<uint64_t> otherWork(between == Between::OtherWork ? OtherWorkBytes / sizeof(uint64_t) : 0);
         std::chrono::nanoseconds worstProcessorTime{};
         std::chrono::nanoseconds worstAllThreads{};
         std::chrono::nanoseconds allThreads{};
@@ -150,10 +165,16 @@ public:
         Clock::time_point due = Clock::now();
         for ([[maybe_unused]] const auto iteration : state)
         {
-            if (atTheGamesPace)
+            if (between == Between::TheGamesWait)
             {
                 due += pace;
                 std::this_thread::sleep_until(due);
+            }
+            else if (between == Between::OtherWork)
+            {
+                for (uint64_t& word : otherWork)
+                    ++word;
+                benchmark::DoNotOptimize(otherWork.data());
             }
             const size_t before = allocationCount.load(std::memory_order_relaxed);
             const std::chrono::nanoseconds processorTimeBefore = ThreadProcessorTime();
@@ -164,11 +185,13 @@ public:
             const std::chrono::nanoseconds allThreadsOfStep = ProcessProcessorTime() - allThreadsBefore;
             allThreads += allThreadsOfStep;
             worstAllThreads = std::max(worstAllThreads, allThreadsOfStep);
-            worstProcessorTime = std::max(worstProcessorTime, ThreadProcessorTime() - processorTimeBefore);
+            processorTimes.push_back(ThreadProcessorTime() - processorTimeBefore);
+            worstProcessorTime = std::max(worstProcessorTime, processorTimes.back());
             allocations += allocationCount.load(std::memory_order_relaxed) - before;
         }
         state.counters["median_step_ms"] = Milliseconds(Median(steps));
         state.counters["worst_step_ms"] = Milliseconds(std::ranges::max(steps));
+        state.counters["median_step_cpu_ms"] = Milliseconds(Median(processorTimes));
         state.counters["worst_step_cpu_ms"] = Milliseconds(worstProcessorTime);
         state.counters["all_threads_cpu_ms"] = Milliseconds(allThreads) / static_cast<double>(steps.size());
         state.counters["worst_step_all_threads_cpu_ms"] = Milliseconds(worstAllThreads);
@@ -182,14 +205,22 @@ private:
 
 void SessionStep(benchmark::State& state)
 {
-    DrainingBoard(state).Measure(state, /*atTheGamesPace=*/false);
+    DrainingBoard(state).Measure(state, Between::Nothing);
 }
 
-/// The same, one step every 1/60 s as the game steps it, so that each step meets the caches as a frame between
-/// steps leaves them.
+/// The same, one step every 1/60 s as the game steps it: its thread sleeps until its next frame is due, as here. In
+/// the game the thread also draws a frame between two steps, which the puzzle's benchmarks leave out. What each step
+/// meets is the caches as the machine's other work over those 16 ms left them.
 void SessionStepAtTheGamesPace(benchmark::State& state)
 {
-    DrainingBoard(state).Measure(state, /*atTheGamesPace=*/true);
+    DrainingBoard(state).Measure(state, Between::TheGamesWait);
+}
+
+/// The same, each step after the one before with the whole last-level cache read and written between them: what a
+/// step costs when all it reads comes from memory, which the machine's other work does not change from run to run.
+void SessionStepAfterOtherWork(benchmark::State& state)
+{
+    DrainingBoard(state).Measure(state, Between::OtherWork);
 }
 
 /// The vacuum of every red grain of the board, to the board's end, from a board built as the game builds one on which
@@ -259,6 +290,11 @@ void VacuumOfAWholeColour(benchmark::State& state)
 BENCHMARK(SessionStep)->ArgsProduct({{4, 13}, {0, 50, 100}})->Iterations(MeasuredSteps)->Unit(benchmark::kMillisecond);
 BENCHMARK(SessionStepAtTheGamesPace)
     ->ArgsProduct({{4, 13}, {0, 50}})
+    ->Iterations(MeasuredSteps)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SessionStepAfterOtherWork)
+    ->Args({13, 0})
+    ->Args({13, 50})
     ->Iterations(MeasuredSteps)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(VacuumOfAWholeColour)->Arg(3)->Arg(6)->Arg(12)->Complexity()->Unit(benchmark::kMillisecond);
