@@ -1,5 +1,7 @@
 #include "board_view/diru/diru_fall.h"
 
+#include "base/errors.h"
+#include "base/numbers.h"
 #include "board_view/diru/diru_fall_motion.h"
 #include "simulation/diru/xorshift.h"
 
@@ -36,8 +38,10 @@ void Blend(Bitmap& target, int x, int row, Color32 color, float weight)
 }
 } // namespace
 
-DiruFall::DiruFall(const Bitmap& picture, int seed)
+DiruFall::DiruFall(const Bitmap& picture, int seed, std::vector<bool> shape) : _shape(std::move(shape))
 {
+    if (!_shape.empty() && CountOf(_shape) != picture.Width() * picture.Height())
+        throw ArgumentError("the shape of a fall must match its picture");
     const int width = picture.Width();
     const int height = picture.Height();
     std::uint32_t random = static_cast<std::uint32_t>(seed) * SeedMultiplier + 1u;
@@ -80,7 +84,16 @@ void DiruFall::RenderInFlight(const Grain& grain, float elapsed, Bitmap& target)
     const int x = Clamp(RoundToInt(shift + static_cast<float>(grain.column)), 0, target.Width() - 1);
     const int lowerRow = FloorToInt(y);
     const float upperShare = y - static_cast<float>(lowerRow);
-    Blend(target, x, lowerRow, grain.color, 1.0f - upperShare);
-    Blend(target, x, lowerRow + 1, grain.color, upperShare);
+    if (IsInShape(target, x, lowerRow))
+        Blend(target, x, lowerRow, grain.color, 1.0f - upperShare);
+    if (IsInShape(target, x, lowerRow + 1))
+        Blend(target, x, lowerRow + 1, grain.color, upperShare);
+}
+
+bool DiruFall::IsInShape(const Bitmap& target, int x, int row) const
+{
+    if (_shape.empty() || row < 0 || row >= target.Height())
+        return true;
+    return _shape[static_cast<size_t>(row) * static_cast<size_t>(target.Width()) + static_cast<size_t>(x)];
 }
 } // namespace Pourwell::View

@@ -196,9 +196,33 @@ void DiruGridView::BeginFallIn(int seed)
     PaintGrid(picture);
     // The fall paints over the picture, which is painted whole again when it ends.
     _painted.Forget();
-    _fall.emplace(picture, seed);
+    _fall.emplace(picture, seed, ShapeTexels());
     _fallElapsed = 0.0f;
     _fall->Render(_fallElapsed, picture);
+}
+
+std::vector<bool> DiruGridView::ShapeTexels() const
+{
+    std::vector<bool> shape(static_cast<size_t>(_width) * static_cast<size_t>(_height));
+    for (int y = 0; y < _height; ++y)
+    {
+        for (int x = 0; x < _width; ++x)
+            shape[TexelIndex({x, y})] = IsTexelInShape(x, y);
+    }
+    return shape;
+}
+
+bool DiruGridView::IsTexelInShape(int x, int y) const
+{
+    for (int row = _blockRows[y]; row < _blockRows[y + 1]; ++row)
+    {
+        for (int column = _blockColumns[x]; column < _blockColumns[x + 1]; ++column)
+        {
+            if (_grid->IsStaticOpen(column, row))
+                return true;
+        }
+    }
+    return false;
 }
 
 void DiruGridView::AdvanceFall(float delta)

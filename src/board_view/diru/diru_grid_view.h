@@ -45,6 +45,9 @@ private:
     Color32 SampledColor(int x, int y) const;
     /// Of a texel of the picture, row by row from the bottom.
     size_t TexelIndex(Core::CellPos texel) const;
+    /// For each texel, whether its block holds a cell of the grid's shape: the fall draws no grain elsewhere.
+    std::vector<bool> ShapeTexels() const;
+    bool IsTexelInShape(int x, int y) const;
     /// The first grain of each texel's block along one side, and one past the last.
     static std::vector<int> BlockStarts(int texels, int grains);
     /// For each grain along one side, the texel whose block holds it.

@@ -269,5 +269,35 @@ TEST_F(DiruGridViewTest, AFallRepeatsForItsSeedAndEndsOnTheGridAsItIsThen)
     EXPECT_FALSE(_view.IsFalling());
     EXPECT_EQ(Picture().At(0, 0), Color32{});
 }
+TEST_F(DiruGridViewTest, AFallShowsNoGrainOutsideTheShapeOfItsGrid)
+{
+    // A frame with a notch: its upper left quarter is no part of it, and grains fall past it to the cells below.
+    Core::GrainMask shape(32, 32);
+    for (const Core::CellPos cell : Core::CellRect{0, 0, 32, 32}.Cells())
+        shape.Set(cell.x, cell.y, cell.x >= 16 || cell.y < 16);
+    Core::DiruGrid grid{32, 32, shape, false, 1, false};
+    for (const Core::CellPos cell : Core::CellRect{0, 0, 32, 32}.Cells())
+        grid.TrySpawn(cell.x, cell.y, ColorType::Red, 0);
+    _view.Bind(grid, 1.0f, 16);
+
+    _view.BeginFallIn(7);
+    int grainsInTheNotch = 0;
+    int grainsBelowTheNotch = 0;
+    while (_view.IsFalling())
+    {
+        for (const Core::CellPos cell : Core::CellRect{0, 0, 32, 32}.Cells())
+        {
+            if (Picture().At(cell.x, cell.y).a == 0)
+                continue;
+            if (!shape.Get(cell.x, cell.y))
+                ++grainsInTheNotch;
+            else if (cell.x < 16)
+                ++grainsBelowTheNotch;
+        }
+        _view.AdvanceFall(1.0f / 60.0f);
+    }
+    EXPECT_EQ(grainsInTheNotch, 0);
+    EXPECT_GT(grainsBelowTheNotch, 0);
+}
 } // namespace
 } // namespace Pourwell::View
