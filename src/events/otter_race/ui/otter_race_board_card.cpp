@@ -17,12 +17,13 @@ OtterRaceBoardCard& OtterRaceBoardCard::Build(UiRect& parent, int lane, Vec2 siz
     auto& card = root.Add<OtterRaceBoardCard>();
     card._root = root;
     card._bg = root.Object().Get<Image>();
+    card._avatar = Kit::Picture(root, "Avatar", {}, {{0, 10}, {96, 96}});
+    card._frame = Kit::Picture(root, "Frame", {}, {{0, 10}, {112, 112}});
+    // The place hangs over the frame's top edge, so it comes after the frame to stay readable.
     card._rankBadge = Kit::Picture(root, "Place", "otter_race/place_grey", {{0, -22}, {64, 64}, Anchor::Top});
     card._firstMedal =
         Kit::Picture(root, "Medal", "otter_race/place_gold", {{0, -22}, {64, 64}, Anchor::Top}).GetRect();
     card._rankLabel = Kit::Text(root, "Rank", "", {{0, -44}, {56, 44}, Anchor::Top}, 36);
-    card._avatar = Kit::Picture(root, "Avatar", {}, {{0, 10}, {96, 96}});
-    card._frame = Kit::Picture(root, "Frame", {}, {{0, 10}, {112, 112}});
     card._nameLabel =
         Kit::Text(root, "Name", "", {{0, -60}, {size.x - 10, 40}}, 30, lane == 0 ? Tone::Gold : Tone::Cream);
     card._progressLabel = Kit::Text(root, "Progress", "", {{0, -100}, {size.x - 20, 46}}, 40);

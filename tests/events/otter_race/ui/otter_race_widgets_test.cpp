@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas.h"
 #include "events/common/ui/otter_race_looks.h"
+#include "events/otter_race/ui/otter_race_board_card.h"
 #include "events/otter_race/ui/otter_race_ranking.h"
 #include "events/otter_race/ui/otter_race_reward_widgets.h"
 #include "support/engine/canvas_test.h"
@@ -77,6 +78,24 @@ TEST_F(OtterRaceRewardWidgetsTest, FlightsLeaveOutWhatHasNoIcon)
     EXPECT_EQ(all[3].SpriteCount, 1) << "a count of none still flies one";
     EXPECT_EQ(OtterRaceRewardFlyRequests::For(reward, nullptr, nullptr, nullptr).size(), 0u);
     EXPECT_TRUE(OtterRaceRewardFlyRequests::For({}, coin, coin, itemIcon).empty());
+}
+
+class OtterRaceBoardCardTest : public CanvasTest
+{
+protected:
+    UiRect& screen = Canvas::Create("Screen").GetRect();
+};
+
+TEST_F(OtterRaceBoardCardTest, ThePlaceHangsOverTheFrameInFrontOfIt)
+{
+    const SceneObject& card = OtterRace::OtterRaceBoardCard::Build(screen, 1, {176, 250}).Object();
+    const Ref<UiRect> frame = card.Find<UiRect>("Frame");
+    for (const char* part : {"Place", "Medal", "Rank"})
+    {
+        const Ref<UiRect> rect = card.Find<UiRect>(part);
+        EXPECT_TRUE(rect->WorldRect().Overlaps(frame->WorldRect())) << part;
+        EXPECT_GT(rect->Object().SiblingIndex(), frame->Object().SiblingIndex()) << part << " is drawn under the frame";
+    }
 }
 } // namespace
 } // namespace Pourwell
