@@ -99,8 +99,8 @@ Task<> Bootstrap::RunAsync()
 void Bootstrap::OpenPlayerData()
 {
     PlayerData::Initialized();
-    Store::StoreRuntime::Initialize();
     Platform::InstallTime::EnsureRecorded(PlayerData::ClearLevel(), WallClock::UnixMilliseconds());
+    Store::StoreRuntime::Initialize();
     ReportCompletedStep();
     Lap("PlayerData+Store");
 }
