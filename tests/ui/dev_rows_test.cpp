@@ -98,6 +98,27 @@ TEST_F(DevRowsTest, ATextFieldCommitsItsTrimmedText)
     EXPECT_FALSE(Field().IsDirty());
 }
 
+TEST_F(DevRowsTest, AFieldsHintAndATimeTypedInItShowWholeAtTheirOwnSize)
+{
+    builder.TextField("시각 지정", "yyyy-MM-dd HH:mm (기기 로컬) · 끝에 Z를 붙이면 UTC", "2026-12-30 05:11",
+                      [](const std::string&) {});
+    builder.IntField("레벨", "이동할 레벨 번호", 5, 1, 200, 1, [](int) {});
+    for (const std::size_t index : {0, 1})
+    {
+        const Ref<Label> hint = Field(index).Object().Find<Label>("Subtitle");
+        ASSERT_TRUE(hint);
+        EXPECT_EQ(hint->LaidOut().FontSize(), hint->FontSize()) << hint->Text() << " is not shrunk to fit";
+        const Rect hintRect = hint->GetRect().WorldRect();
+        const Rect nameRect = Field(index).Object().Find<Label>("Name")->GetRect().WorldRect();
+        EXPECT_LE(hintRect.XMax(), Field(index).GetRect().WorldRect().XMax()) << "the hint stays on its row";
+        EXPECT_GT(hintRect.x, nameRect.x) << "the hint follows the name";
+    }
+
+    const Label& typed = Field(0).Field().TextLabel();
+    EXPECT_LE(typed.PreferredWidth(), Field(0).Field().TextViewport().WorldRect().width)
+        << "a time in the text field's format fits its well whole";
+}
+
 TEST_F(DevRowsTest, AButtonRowShowsAtMostItsSlots)
 {
     int pressed = -1;

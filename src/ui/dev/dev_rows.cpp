@@ -17,6 +17,14 @@ constexpr float RowPadding = 24.0f;
 constexpr float TextSize = 36.0f;
 constexpr float SubtitleSize = 28.0f;
 constexpr Color SubtitleColor{0.78f, 0.84f, 0.95f, 1.0f};
+/// A field's hint follows its name, and may take two lines over the field.
+constexpr float FieldSubtitleGap = 28.0f;
+constexpr float FieldSubtitleTop = -6.0f;
+constexpr float FieldSubtitleHeight = 72.0f;
+constexpr float FieldWellWidth = 430.0f;
+constexpr float FieldApplyWidth = 180.0f;
+/// A text field has no steps, so its well reaches to the apply button.
+constexpr float TextFieldWellWidth = DevRowWidth - 2 * RowPadding - FieldApplyWidth - 16.0f;
 
 /// A row's slab, which the page's column lays out at its preferred height.
 UiRect& RowSlab(UiRect& parent, std::string name, float height, Tone tone = Tone::Blue)
@@ -229,11 +237,13 @@ DevRowIntField& DevRowIntField::Build(UiRect& parent)
     UiRect& row = RowSlab(parent, "IntField", 200);
     auto& field = row.Add<DevRowIntField>();
     field._nameText = LeftText(row, "Name", {{RowPadding, -14}, {NameWidth + 200, 54}, Anchor::TopLeft}, TextSize);
-    field._subtitleText = LeftText(row, "Subtitle", {{NameWidth + 240, -20}, {360, 44}, Anchor::TopLeft}, SubtitleSize);
-    field._subtitleText->SetColor(SubtitleColor);
+    field._subtitleText = LeftText(row, "Subtitle", {{}, {0, FieldSubtitleHeight}, Anchor::TopLeft}, SubtitleSize);
+    field._subtitleText->SetWrap(true).SetColor(SubtitleColor);
 
     constexpr float ControlsY = 20.0f;
-    UiRect& well = Kit::Well(row, "FieldWell", {{RowPadding, ControlsY}, {430, 100}, Anchor::BottomLeft}, Tone::Cream);
+    UiRect& well =
+        Kit::Well(row, "FieldWell", {{RowPadding, ControlsY}, {FieldWellWidth, 100}, Anchor::BottomLeft}, Tone::Cream);
+    field._well = well;
     // The field takes its taps on the well.
     well.Object().Get<Image>()->SetHitTarget(true);
     field._dirtyGraphic =
@@ -244,8 +254,8 @@ DevRowIntField& DevRowIntField::Build(UiRect& parent)
         Kit::TextButton(row, "DecreaseButton", "-", {{480, ControlsY}, {120, 100}, Anchor::BottomLeft}, Tone::Blue);
     field._increaseButton =
         Kit::TextButton(row, "IncreaseButton", "+", {{616, ControlsY}, {120, 100}, Anchor::BottomLeft}, Tone::Blue);
-    field._applyButton =
-        Kit::TextButton(row, "ApplyButton", ApplyLabel, {{-RowPadding, ControlsY}, {180, 100}, Anchor::BottomRight});
+    field._applyButton = Kit::TextButton(row, "ApplyButton", ApplyLabel,
+                                         {{-RowPadding, ControlsY}, {FieldApplyWidth, 100}, Anchor::BottomRight});
     field._field->Changed.Add(&field, [&field](const std::string&) { field.MarkDirty(); });
     return field;
 }
@@ -257,6 +267,13 @@ void DevRowIntField::ShowName(const std::string& name, const std::string& subtit
     if (_nameText)
         _nameText->SetText(name);
     ShowSubtitle(_subtitleText.Get(), subtitle);
+    if (_nameText && _subtitleText)
+    {
+        const float nameWidth = std::min(_nameText->PreferredWidth(), _nameText->GetRect().Size().x);
+        const float left = RowPadding + nameWidth + FieldSubtitleGap;
+        _subtitleText->GetRect().Place(Anchor::TopLeft, {left, FieldSubtitleTop},
+                                       {DevRowWidth - RowPadding - left, FieldSubtitleHeight});
+    }
 }
 
 void DevRowIntField::Set(const std::string& name, const std::string& subtitle, int value, int min, int max, int step,
@@ -264,6 +281,8 @@ void DevRowIntField::Set(const std::string& name, const std::string& subtitle, i
 {
     _textMode = false;
     ShowName(name, subtitle);
+    if (_well)
+        _well->SetWidth(FieldWellWidth);
     _min = std::min(min, max);
     _max = std::max(min, max);
     _step = step >= 2 ? step : 1;
@@ -289,6 +308,8 @@ void DevRowIntField::SetText(const std::string& name, const std::string& subtitl
 {
     _textMode = true;
     ShowName(name, subtitle);
+    if (_well)
+        _well->SetWidth(TextFieldWellWidth);
     _committedText = value;
     _onApplyText = std::move(onApply);
     if (_field)

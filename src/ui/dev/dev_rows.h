@@ -133,6 +133,7 @@ private:
     Ref<Label> _nameText;
     Ref<Label> _subtitleText;
     Ref<TextField> _field;
+    Ref<UiRect> _well;
     Ref<UI_Button> _decreaseButton;
     Ref<UI_Button> _increaseButton;
     Ref<UI_Button> _applyButton;
