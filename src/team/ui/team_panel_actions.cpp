@@ -144,7 +144,7 @@ void TeamPanelActions::PlaceAfterName(UiRect& row)
 void TeamPanelActions::BuildQuickJoinFooter(UiRect& footer)
 {
     footer.SetSizeDelta({CardWidth, 260});
-    Kit::Paragraph(footer, "Hint", Kit::Key("Team_QuickJoinHint"), {{0, 70}, {900, 70}}, 42, Color::White());
+    Kit::Text(footer, "Hint", Kit::Key("Team_QuickJoinHint"), {{0, 70}, {900, 70}}, 42, Tone::Blue);
     Kit::TextButton(footer, "Button_QuickJoin", Kit::Key("Team_QuickJoin"), {{0, -40}, Kit::WideButton}, Tone::Gold);
 }
 
