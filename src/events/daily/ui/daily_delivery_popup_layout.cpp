@@ -41,7 +41,8 @@ DailyDeliveryDayCell& BuildCell(UiRect& parent, int day, const Kit::Box& box, Da
 
     const Kit::ButtonParts chestInfo =
         Kit::RoundButton(card, "ChestInfoButton", "common/glyph_info", {{-14, 14}, {84, 84}, Anchor::BottomRight});
-    UiRect& checkMark = Kit::Picture(card, "CheckMark", "common/check", {{0, -20}, {170, 170}}).GetRect();
+    // Over the reward's picture, clear of its amount below, which stays readable once claimed.
+    UiRect& checkMark = Kit::Picture(card, "CheckMark", "common/check", {{0, 12}, {124, 124}}).GetRect();
     UiRect& lock = Kit::Picture(card, "LockBadge", "common/lock", {{-16, 16}, {70, 70}, Anchor::BottomRight}).GetRect();
 
     auto& cell = root.Add<DailyDeliveryDayCell>();

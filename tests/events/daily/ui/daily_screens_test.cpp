@@ -58,6 +58,22 @@ TEST_F(DailyScreensTest, AClaimPastAMissedDayShowsAndPaysTheFirstDayAgain)
     EXPECT_FALSE(GameServices::UI().GetPopup<DailyDeliveryPopup>());
 }
 
+TEST_F(DailyScreensTest, AClaimedDaysCheckMarkLeavesItsAmountReadable)
+{
+    DailyDeliveryRuntime::Service().Sync(Unlocked);
+    ASSERT_TRUE(DailyDeliveryRuntime::Service().TryClaim(Unlocked));
+    Advance(SecondsPerDay);
+
+    const Ref<DailyDeliveryPopup> popup = GameServices::UI().OpenPopup<DailyDeliveryPopup>();
+    popup->Set();
+    const SceneObject& check = *popup->Object().Find("Popup/Card/Day1/Card/CheckMark");
+    ASSERT_TRUE(check.IsActiveSelf());
+    const Label& amount = *popup->Object().Find<Label>("Popup/Card/Day1/Card/Rewards/RewardIcon/Label");
+    ASSERT_FALSE(amount.Text().empty());
+    EXPECT_FALSE(UiRect::TryOf(check)->WorldRect().Overlaps(InkOf(amount)))
+        << amount.Text() << " lies under the check mark";
+}
+
 TEST_F(DailyScreensTest, TheRewardPopupShowsTheAdGrantsInOrderAndItsGaugeFollowsThem)
 {
     ASSERT_TRUE(DailyRewardRuntime::Service().TryClaimFree(Unlocked));
