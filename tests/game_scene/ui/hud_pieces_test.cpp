@@ -44,6 +44,35 @@ TEST_F(HudPiecesTest, TheTimerRoundsUpAndWarnsOnlyAtItsCues)
         EXPECT_EQ(HudTimer::FormatFreezeRemainingSeconds(seconds), text);
 }
 
+TEST_F(HudPiecesTest, TheTimersRollingDigitsStayInsideItsWell)
+{
+    Image& vignette = _root.CreateChild("Vignette").Add<Image>();
+    UiRect& well = _root.CreateChild("TimerWell").Place({0, 300}, {256, 80});
+    HudTimer& timer = HudTimer::Create(_root, well, vignette);
+    timer.SetRemainingSeconds(100.0f);
+    timer.SetRemainingSeconds(99.0f);
+    RunFor(RollingDigitsLabel::DefaultSlideDuration / 2.0f);
+
+    // The pill's rim takes some 6 of its 80 at the top and at the bottom.
+    constexpr float Rim = 6.0f;
+    const Rect wellRect = well.ScreenRect().Expanded(-Rim);
+    const std::vector<Ref<Label>> digits = timer.Object().GetAllInChildren<Label>();
+    ASSERT_FALSE(digits.empty());
+    for (const Ref<Label>& digit : digits)
+    {
+        Rect shown = digit->GetRect().ScreenRect();
+        for (Ref<SceneObject> object = digit->Object().Parent(); object; object = object->Parent())
+        {
+            if (object->Get<RectClip>())
+                shown = shown.Intersection(object->Get<UiRect>()->ScreenRect());
+        }
+        if (shown.width <= 0.0f || shown.height <= 0.0f)
+            continue;
+        EXPECT_GE(shown.y, wellRect.y) << digit->Text() << " shows on the rim below the well's dark";
+        EXPECT_LE(shown.YMax(), wellRect.YMax()) << digit->Text() << " shows on the rim above the well's dark";
+    }
+}
+
 TEST_F(HudPiecesTest, TheCarouselSlidesBackThenGoesToAndFroWhileTheGameIsPaused)
 {
     Time::SetScale(0.0f);

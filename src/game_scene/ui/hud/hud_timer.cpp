@@ -29,12 +29,18 @@ constexpr float TimeBonusPopupRiseRatio = 0.6f;
 constexpr Color TimeBonusPopupColor = Color::FromBytes({126, 237, 59, 255});
 
 constexpr float FontSize = 66.0f;
+/// The digits roll out of sight at the top and bottom of the well's dark, which its rim leaves some 68 high of its 80;
+/// at its sides a pulse may grow past it.
+constexpr Vec2 DigitsWindowSize{400.0f, 64.0f};
 } // namespace
 
 HudTimer& HudTimer::Create(UiRect& capsule, UiRect& well, Image& vignette)
 {
-    Label& label = Kit::Text(well, "Timer", {}, {{}, {220, 80}}, FontSize);
+    UiRect& window = Kit::Node(well, "DigitsWindow", {{}, DigitsWindowSize});
+    window.Add<RectClip>();
+    Label& label = Kit::Text(window, "Timer", {}, {{}, {220, 80}}, FontSize);
     auto& timer = label.GetRect().Add<HudTimer>();
+    timer._well = well;
     timer._digits = label.GetRect().Add<RollingDigitsLabel>(label);
     timer._vignette = vignette;
     timer._freezeGauge = Kit::Progress(capsule, "FreezeGauge", {{14, -46}, {250, 56}, Anchor::Bottom}, Tone::Blue);
@@ -126,7 +132,7 @@ void HudTimer::ShowTimeBonusPopup(int bonusSeconds)
 {
     constexpr Vec2 Size{110.0f, 50.0f};
     constexpr float FadeAt = TimeBonusPopupPopSeconds + TimeBonusPopupHoldSeconds;
-    UiRect& parent = *GetRect().Parent();
+    UiRect& parent = *_well;
     const Vec2 corner = GetRect().RectIn(parent.Object()).Max();
     Label& label = Kit::Text(parent, "TimeBonusPopup", Format("+{0}", bonusSeconds), {{}, Size},
                              FontSize * TimeBonusPopupFontRatio);

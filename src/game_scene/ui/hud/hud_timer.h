@@ -34,6 +34,7 @@ private:
     void ResetPulse();
     void ShowTimeBonusPopup(int bonusSeconds);
 
+    Ref<UiRect> _well;
     Ref<RollingDigitsLabel> _digits;
     Ref<Image> _vignette;
     Ref<Kit::ProgressBar> _freezeGauge;
