@@ -2,11 +2,20 @@
 #include "base/strings.h"
 #include "server/server_config.h"
 #include "support/programs/local_server_test.h"
+#include "team/ui/ui_lobby_team_panel.h"
 
 namespace Pourwell::LocalServer
 {
 namespace
 {
+std::string Repeat(std::string_view piece, int times)
+{
+    std::string text;
+    for (int count = 0; count < times; ++count)
+        text += piece;
+    return text;
+}
+
 Json Body(std::string_view key, const Json& value)
 {
     return Json::Object({{std::string(key), value}});
@@ -187,6 +196,16 @@ TEST_F(RulesTest, EachRoleMayDoOnlyItsShare)
     EXPECT_EQ(leader.ErrorOf("POST /guild/leave"), "LEADER_MUST_DELEGATE");
     leader.Call("DELETE /player");
     EXPECT_EQ(vice.Call("GET /guild")["role"].AsString(), "leader");
+}
+
+TEST_F(RulesTest, AChatLineAsLongAsTheChatFieldTakesIsKeptAndALongerOneRefused)
+{
+    const OtherPlayer writer = Other("writer");
+    writer.CreateTeam("Scribes");
+    const int limit = Team::UI_LobbyTeamPanel::ChatCharacterLimit;
+    // Counted in UTF-16 units, as the field counts them: each syllable is one.
+    EXPECT_EQ(writer.ErrorOf("POST /guild/chat", Body("text", Repeat("파", limit))), "");
+    EXPECT_EQ(writer.ErrorOf("POST /guild/chat", Body("text", Repeat("a", limit + 1))), "VALIDATION_ERROR");
 }
 
 TEST_F(RulesTest, ApplicationsAndCapacity)

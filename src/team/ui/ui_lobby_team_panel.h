@@ -70,6 +70,9 @@ public:
     static constexpr std::string_view LivesBadge = "SafeArea/Root_InTeam/Bottom/Button_Lives/Badge";
     static constexpr std::string_view ChatSendButton = "SafeArea/Root_InTeam/Bottom/Button_Send";
     static constexpr std::string_view ChatBackButton = "SafeArea/Root_InTeam/Bottom/Button_Back";
+    /// The longest chat line that the server keeps, in UTF-16 units: the field takes no more, so that no line is
+    /// written that could never be sent.
+    static constexpr int ChatCharacterLimit = 500;
     static constexpr float PendingAlpha = 0.5f;
     static constexpr std::int64_t FreshMs = 60000;
 

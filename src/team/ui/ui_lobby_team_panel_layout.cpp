@@ -146,6 +146,7 @@ void BuildChatBar(UiRect& inTeam)
     Kit::RoundButton(bottom, "Button_Back", "common/glyph_back", {{60, 0}, {120, 120}, Anchor::Left});
     TextField& input = TeamViewLayout::Field(bottom, "Input", "Team_SaySomething", {{0, 0}, {620, 120}});
     input.GetRect().SetAnchoredX(-40);
+    input.SetCharacterLimit(UI_LobbyTeamPanel::ChatCharacterLimit);
     Kit::TextButton(bottom, "Button_Send", Kit::Key("Team_Send"), {{-110, 0}, {220, 130}, Anchor::Right});
 }
 

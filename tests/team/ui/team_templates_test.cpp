@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/text_field.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "localization/localize_provider.h"
@@ -131,6 +132,17 @@ TEST_F(TeamTemplates, TheTeamListsHeadingStandsOverItsSearchRowOnAWiderScreen)
         EXPECT_LE(inset, 10.0f);
         root.Object().Destroy();
     }
+}
+
+TEST_F(TeamTemplates, TheChatLineTakesNoMoreThanTheServerKeeps)
+{
+    UiRect& root = Canvas::Create("Lobby").GetRect();
+    auto& panel = root.CreateChild("TeamPanel").Add<UiRect>().Stretch().Object().Add<UI_LobbyTeamPanel>();
+    panel.BuildLayout(0.0f);
+    TextField& input = *panel.Object().TryFind(UI_LobbyTeamPanel::ChatInput)->Get<TextField>();
+    input.SetText(std::string(UI_LobbyTeamPanel::ChatCharacterLimit + 40, 'a'));
+    EXPECT_EQ(input.Text().size(), static_cast<std::size_t>(UI_LobbyTeamPanel::ChatCharacterLimit));
+    root.Object().Destroy();
 }
 
 TEST_F(TeamTemplates, GoldFloatsFromACopyOfTheHiddenTemplateAndIsGone)
