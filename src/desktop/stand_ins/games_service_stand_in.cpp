@@ -11,6 +11,8 @@
 #include "platform/social/social_config.h"
 #include "platform/social/social_manager.h"
 
+#include <set>
+
 namespace Pourwell::Desktop
 {
 using namespace Platform;
@@ -53,6 +55,22 @@ void RaiseSteps(GamesProfile& profile, const std::string& id, int steps)
     achievement.steps = std::max(achievement.steps, steps);
     if (const auto listing = FindListing(id))
         achievement.percent = std::min(FullProgress, FullProgress * achievement.steps / listing->target);
+}
+
+/// The platform id and the name of each achievement of the game's catalog that has one, in the catalog's order.
+std::vector<std::pair<std::string, std::string>> ListedAchievements()
+{
+    using Catalog = Achievements::AchievementCatalogSO;
+    std::vector<std::pair<std::string, std::string>> listed;
+    if (!SocialManager::Config())
+        return listed;
+    const Catalog catalog = Resources::LoadSettings<Catalog>(Catalog::ResourcePath).value_or(Catalog());
+    for (const Catalog::Entry& entry : catalog.entries)
+    {
+        if (const std::optional<std::string> id = SocialManager::Config()->TryGetAchievementId(entry.key))
+            listed.emplace_back(*id, entry.name);
+    }
+    return listed;
 }
 
 /// Progress as the player reads it. Some achievements report a share and no steps, so the share is what is shown;
@@ -109,15 +127,26 @@ public:
         });
     }
 
+    /// As a real service shows them: every achievement that the game was set up with, those not begun at 0 %.
     void ShowAchievements() override
     {
+        const GamesProfile profile = Profile();
         std::vector<ServiceListRow> rows;
-        for (const auto& [id, achievement] : Profile().achievements)
+        std::set<std::string> listed;
+        for (const auto& [id, name] : ListedAchievements())
         {
-            const auto listing = FindListing(id);
-            rows.push_back({listing ? Loc::FromEnglish(listing->name) : id, ProgressText(achievement)});
+            const auto recorded = profile.achievements.find(id);
+            rows.push_back({Loc::FromEnglish(name),
+                            ProgressText(recorded == profile.achievements.end() ? GamesProfile::Achievement()
+                                                                                : recorded->second)});
+            listed.insert(id);
         }
-        ShowServiceList(Kit::Key(LocKey::Device_Achievements), rows);
+        for (const auto& [id, achievement] : profile.achievements)
+        {
+            if (!listed.contains(id))
+                rows.push_back({id, ProgressText(achievement)});
+        }
+        _achievementsSheet = &ShowServiceList(Kit::Key(LocKey::Device_Achievements), rows).Object();
     }
 
     void ShowLeaderboard(const std::string& wantedId) override
@@ -168,12 +197,25 @@ private:
             GamesProfile profile = Profile();
             change(profile);
             if (ok)
+            {
                 StandInFiles::GamesService.Set(UserId(), ToJson(profile));
+                RedrawOpenAchievements();
+            }
             onComplete(ok);
         });
     }
 
+    /// Progress that lands while the player reads the achievements shows at once, as a real service's sheet follows it.
+    void RedrawOpenAchievements()
+    {
+        if (!_achievementsSheet)
+            return;
+        _achievementsSheet->Destroy();
+        ShowAchievements();
+    }
+
     std::string _account;
+    Ref<SceneObject> _achievementsSheet;
 };
 } // namespace
 

@@ -141,7 +141,7 @@ void TestBanner::OnUpdate()
     _onImpression();
 }
 
-void ShowServiceList(const Kit::Caption& title, const std::vector<ServiceListRow>& rows)
+UiRect& ShowServiceList(const Kit::Caption& title, const std::vector<ServiceListRow>& rows)
 {
     UiRect& root = CreateOverlay("GamesServiceSheet", FullScreenSortingOrder);
     Paint(root, Night.WithAlpha(DimAlpha));
@@ -154,6 +154,7 @@ void ShowServiceList(const Kit::Caption& title, const std::vector<ServiceListRow
     const ScrollView& list = Kit::ScrollList(Kit::Fill(frame.card, "List", {30, 30, 30, 30}), 14);
     for (const ServiceListRow& row : rows)
         AddServiceRow(*list.Content(), row);
+    return root;
 }
 
 Task<bool> ShowRewardsAppPrompt(const RewardsAppPrompt& prompt)

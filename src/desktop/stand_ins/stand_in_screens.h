@@ -44,8 +44,8 @@ struct ServiceListRow
     std::string value;
 };
 
-/// A sheet of the games service, which stays until the player closes it.
-void ShowServiceList(const Kit::Caption& title, const std::vector<ServiceListRow>& rows);
+/// A sheet of the games service, which stays until the player closes it. Gives back the sheet's root.
+UiRect& ShowServiceList(const Kit::Caption& title, const std::vector<ServiceListRow>& rows);
 
 struct RewardsAppPrompt
 {
