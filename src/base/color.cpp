@@ -8,22 +8,11 @@ namespace Pourwell
 {
 namespace
 {
-constexpr float HueSectors = 6.0f;
-
 std::uint8_t ToByte(float channel)
 {
     return static_cast<std::uint8_t>(RoundToInt(Clamp01(channel) * Color::ByteMax));
 }
 } // namespace
-
-Color Color::FromHsv(Hsv hsv)
-{
-    const auto channel = [hsv](float sectorOffset) {
-        const float sector = Repeat(sectorOffset + hsv.hue * HueSectors, HueSectors);
-        return hsv.value * (1.0f - hsv.saturation * Clamp01(std::min(sector, 4.0f - sector)));
-    };
-    return {channel(5.0f), channel(3.0f), channel(1.0f)};
-}
 
 std::optional<Color> Color::Parse(std::string_view text)
 {
@@ -45,20 +34,6 @@ std::optional<Color> Color::Parse(std::string_view text)
 Color32 Color::ToBytes() const
 {
     return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
-}
-
-Hsv Color::ToHsv() const
-{
-    const float value = std::max({r, g, b});
-    const float chroma = value - std::min({r, g, b});
-    if (chroma <= 0.0f)
-        return {0.0f, 0.0f, value};
-    float sector = 4.0f + (r - g) / chroma;
-    if (value == r)
-        sector = (g - b) / chroma;
-    else if (value == g)
-        sector = 2.0f + (b - r) / chroma;
-    return {Repeat(sector / HueSectors, 1.0f), chroma / value, value};
 }
 
 std::string Color::ToString() const

@@ -20,13 +20,6 @@ struct Color32
     constexpr bool operator==(const Color32&) const = default;
 };
 
-struct Hsv
-{
-    float hue = 0.0f;
-    float saturation = 0.0f;
-    float value = 0.0f;
-};
-
 /// Channels from 0 to 1, with straight alpha.
 struct Color
 {
@@ -53,8 +46,6 @@ struct Color
         return {bytes.r / ByteMax, bytes.g / ByteMax, bytes.b / ByteMax, bytes.a / ByteMax};
     }
 
-    /// All three parts go from 0 to 1.
-    static Color FromHsv(Hsv hsv);
     /// "#RGB", "#RRGGBB" or "#RRGGBBAA".
     static std::optional<Color> Parse(std::string_view text);
 
@@ -65,7 +56,6 @@ struct Color
     constexpr Color Shaded(float factor) const { return {r * factor, g * factor, b * factor, a}; }
 
     Color32 ToBytes() const;
-    Hsv ToHsv() const;
     /// "#RRGGBBAA".
     std::string ToString() const;
 };

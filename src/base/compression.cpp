@@ -84,9 +84,4 @@ Bytes Gunzip(ByteView packed, std::size_t maxBytes)
 {
     return Unpack(packed, GzipWindow, maxBytes);
 }
-
-bool IsGzip(ByteView bytes)
-{
-    return AsText(bytes).starts_with("\x1F\x8B");
-}
 } // namespace Pourwell

@@ -12,5 +12,4 @@ Bytes Inflate(ByteView packed, std::size_t maxBytes);
 
 Bytes Gzip(ByteView bytes);
 Bytes Gunzip(ByteView packed, std::size_t maxBytes);
-bool IsGzip(ByteView bytes);
 } // namespace Pourwell

@@ -8,7 +8,7 @@
 
 namespace Pourwell
 {
-/// An exact amount of money, held in millionths. Arithmetic throws OverflowError.
+/// An exact amount of money, held in millionths.
 class Decimal
 {
 public:
@@ -16,8 +16,6 @@ public:
     constexpr explicit Decimal(int whole) : _micros(whole * MicrosPerUnit) {}
 
     static Decimal FromMicros(std::int64_t micros);
-    /// Rounds to the nearest millionth.
-    static Decimal FromDouble(double value);
     /// "4.99", "-12" or "1E-05". Digits beyond the sixth decimal are rounded.
     static std::optional<Decimal> Parse(std::string_view text);
 
@@ -25,15 +23,8 @@ public:
     double ToDouble() const;
     /// Without trailing zeros, or under a number code of Format such as "N2".
     std::string ToString(std::string_view code = {}) const;
-    /// Halves go away from zero.
-    Decimal Rounded(int decimals) const;
 
     constexpr auto operator<=>(const Decimal&) const = default;
-    Decimal operator+(Decimal other) const;
-    Decimal operator-(Decimal other) const;
-    Decimal operator*(Decimal other) const;
-    Decimal operator/(Decimal other) const;
-    Decimal& operator+=(Decimal other) { return *this = *this + other; }
 
 private:
     static constexpr std::int64_t MicrosPerUnit = 1'000'000;

@@ -95,12 +95,6 @@ bool IsControl(char32_t character)
     return CategoryOf(character) == UTF8PROC_CATEGORY_CC;
 }
 
-bool IsLetterOrDigit(char32_t character)
-{
-    const utf8proc_category_t category = CategoryOf(character);
-    return (category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO) || category == UTF8PROC_CATEGORY_ND;
-}
-
 std::string Trim(std::string_view text)
 {
     std::size_t first = text.size();
@@ -281,15 +275,6 @@ std::string TruncateUtf16(std::string_view text, int maxUnits)
         previous = current;
     }
     return std::string(text);
-}
-
-std::string TruncateBytes(std::string_view text, std::size_t maxBytes)
-{
-    const auto continuesCharacter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
-    std::size_t end = std::min(text.size(), maxBytes);
-    while (end > 0 && end < text.size() && continuesCharacter(text[end]))
-        --end;
-    return std::string(text.substr(0, end));
 }
 
 std::optional<int> ParseInt(std::string_view text)

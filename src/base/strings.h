@@ -13,7 +13,6 @@ namespace Pourwell
 bool IsBlank(std::string_view text);
 bool IsWhiteSpace(char32_t character);
 bool IsControl(char32_t character);
-bool IsLetterOrDigit(char32_t character);
 
 std::string Trim(std::string_view text);
 std::string TrimStart(std::string_view text, std::string_view asciiCharacters);
@@ -45,8 +44,6 @@ std::string NormalizeComposed(std::string_view text);
 int Utf16Length(std::string_view text);
 /// The longest start of at most that many UTF-16 units. Never splits a character.
 std::string TruncateUtf16(std::string_view text, int maxUnits);
-/// The longest start of at most that many bytes. Never splits a character.
-std::string TruncateBytes(std::string_view text, std::size_t maxBytes);
 
 /// The whole text as a number, with an optional sign and white space around it; nothing if it is none or too large.
 std::optional<int> ParseInt(std::string_view text);

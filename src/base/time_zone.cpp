@@ -7,8 +7,6 @@
 
 namespace Pourwell
 {
-TimeZone::TimeZone() : TimeZone(Fixed("UTC", 0)) {}
-
 TimeZone::TimeZone(std::string id, OffsetRule rule) : _id(std::move(id)), _rule(std::move(rule)) {}
 
 TimeZone TimeZone::Fixed(std::string id, int offsetSeconds)
@@ -56,12 +54,6 @@ bool TimeZone::IsSkipped(DateTime local) const
 {
     const auto [smaller, larger] = OffsetsAround(local);
     return !Fits(local, smaller) && !Fits(local, larger);
-}
-
-bool TimeZone::IsAmbiguous(DateTime local) const
-{
-    const auto [smaller, larger] = OffsetsAround(local);
-    return smaller != larger && Fits(local, smaller) && Fits(local, larger);
 }
 
 std::pair<int, int> TimeZone::OffsetsAround(DateTime local) const

@@ -13,7 +13,6 @@ public:
     /// The seconds that the zone is ahead of UTC at a Unix time.
     using OffsetRule = std::function<int(std::int64_t unixSeconds)>;
 
-    TimeZone();
     TimeZone(std::string id, OffsetRule rule);
 
     static TimeZone Fixed(std::string id, int offsetSeconds);
@@ -29,8 +28,6 @@ public:
     std::int64_t ToUnix(DateTime local) const;
     /// Whether the clocks jump over this time.
     bool IsSkipped(DateTime local) const;
-    /// Whether the clocks show this time twice.
-    bool IsAmbiguous(DateTime local) const;
 
 private:
     /// The offsets in force a day before and a day after, the smaller first.

@@ -1,10 +1,8 @@
 #include "base/zip.h"
 
 #include "base/compression.h"
-#include "base/files.h"
 #include "base/hashes.h"
 #include "base/numbers.h"
-#include "base/strings.h"
 
 #include <zip.h>
 
@@ -98,26 +96,6 @@ std::string ZipReader::Read(const ZipEntry& entry, std::size_t maxBytes) const
             throw ZipLimitError("The entry is larger than allowed: " + entry.name);
     }
     return content;
-}
-
-void ZipReader::ExtractTo(const std::filesystem::path& folder, std::size_t maxTotalBytes) const
-{
-    for (const ZipEntry& entry : _entries)
-    {
-        if (!Files::IsSafeRelativePath(entry.name))
-            throw ZipError("The entry lies outside the archive: " + entry.name);
-    }
-    Files::CreateFolders(folder);
-    for (const ZipEntry& entry : _entries)
-    {
-        if (entry.IsFolder())
-            continue;
-        const std::string content = Read(entry, maxTotalBytes);
-        maxTotalBytes -= content.size();
-        const std::filesystem::path path = folder / ReplaceAll(entry.name, "\\", "/");
-        Files::CreateFolders(path.parent_path());
-        Files::Write(path, content);
-    }
 }
 
 Bytes WriteZip(const std::vector<ZipFile>& files)

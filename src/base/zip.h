@@ -3,7 +3,6 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 
-#include <filesystem>
 #include <memory>
 
 namespace Pourwell
@@ -42,8 +41,6 @@ public:
     const std::vector<ZipEntry>& Entries() const { return _entries; }
     /// Stops with ZipLimitError as soon as the inflated bytes pass maxBytes.
     std::string Read(const ZipEntry& entry, std::size_t maxBytes) const;
-    /// Writes all files below a folder. Refuses before it writes anything when a name would climb out.
-    void ExtractTo(const std::filesystem::path& folder, std::size_t maxTotalBytes) const;
 
 private:
     struct Archive;

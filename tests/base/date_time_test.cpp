@@ -38,7 +38,6 @@ TEST(TimeZone, HandlesTheDaysOnWhichClocksChange)
     const DateTime repeated(2024, 11, 3, 1, 30);
 
     EXPECT_TRUE(zone.IsSkipped(skipped));
-    EXPECT_TRUE(zone.IsAmbiguous(repeated));
     EXPECT_EQ(zone.ToUnix(repeated), repeated.AddHours(8).Unix());
     EXPECT_EQ(zone.ToLocal(zone.ToUnix(skipped.AddHours(1))), skipped.AddHours(1));
     EXPECT_EQ(TimeZone::Find("Nowhere/Land"), std::nullopt);

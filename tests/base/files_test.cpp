@@ -39,19 +39,14 @@ TEST_F(FilesTest, AFailedReplacementKeepsTheOldContent)
     EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
 }
 
-TEST_F(FilesTest, AnArchiveUnpacksOnlyWithinItsLimitAndFolder)
+TEST_F(FilesTest, AnArchiveReadsOnlyWithinItsLimit)
 {
     const ZipReader archive(WriteZip({{"a/1.json", std::string(1000, 'x')}, {"2.json", "{}"}}));
-    archive.ExtractTo(folder / "good", 1002);
-    EXPECT_EQ(Files::Read(folder / "good/2.json"), "{}");
-    EXPECT_THROW(archive.ExtractTo(folder / "large", 1001), ZipLimitError);
-
-    for (const char* name : {"../1.json", "a/../../1.json", "/1.json", "..\\1.json"})
-    {
-        const ZipReader climbing(WriteZip({{"0.json", "{}"}, {name, "{}"}}));
-        EXPECT_THROW(climbing.ExtractTo(folder / "bad", 100), ZipError) << name;
-    }
-    EXPECT_FALSE(Files::Exists(folder / "bad"));
+    ASSERT_EQ(archive.Entries().size(), 2u);
+    EXPECT_EQ(archive.Entries()[0].name, "a/1.json");
+    EXPECT_EQ(archive.Read(archive.Entries()[0], 1000), std::string(1000, 'x'));
+    EXPECT_EQ(archive.Read(archive.Entries()[1], 2), "{}");
+    EXPECT_THROW(archive.Read(archive.Entries()[0], 999), ZipLimitError);
     EXPECT_THROW(ZipReader(ToBytes("not an archive")), ZipError);
 }
 } // namespace

@@ -423,11 +423,6 @@ uint64_t DiruGrid::TakeFromWord(uint8_t code, int firstX, int y, uint64_t grains
     return takenBits;
 }
 
-bool DiruGrid::IsRowEmpty(int y) const
-{
-    return std::ranges::all_of(_filled.Row(y), [](uint64_t word) { return word == 0; });
-}
-
 void DiruGrid::MarkContentsChanged()
 {
     _needRedraw = true;

@@ -130,7 +130,6 @@ private:
     /// spare cell at each side of a row lets a step look at both diagonals of any cell.
     size_t IndexOf(int x, int y) const { return static_cast<size_t>(y * _rowStride + x + 1); }
     ptrdiff_t RowStride() const { return _rowStride; }
-    bool IsRowEmpty(int y) const;
     /// Of a collection facing up or down: takes from row y the grains of the code from firstX to lastX, in the order in
     /// which a scan spreading from start offers them, while fewer than wanted are removed.
     void CollectFromRow(uint8_t code, int y, int firstX, int lastX, int start, int wanted, int& removed,
