@@ -16,10 +16,4 @@ PaceSweep PaceSweep::Run(const Core::LevelData& board, const Core::ShapeCatalog&
     }
     return sweep;
 }
-
-int PaceSweep::RunsThatEnded(PlaythroughEnd end) const
-{
-    const auto found = RunsByEnd.find(end);
-    return found == RunsByEnd.end() ? 0 : found->second;
-}
 } // namespace Pourwell::Authoring

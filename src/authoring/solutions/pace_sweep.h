@@ -17,7 +17,5 @@ struct PaceSweep
     /// Plays seeds 1 to runs, each a PaceVariation like the template with that seed.
     static PaceSweep Run(const Core::LevelData& board, const Core::ShapeCatalog& shapes, const BoardSolution& stored,
                          int runs, PaceVariation variation = {});
-
-    int RunsThatEnded(PlaythroughEnd end) const;
 };
 } // namespace Pourwell::Authoring

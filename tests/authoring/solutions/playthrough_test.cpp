@@ -140,13 +140,12 @@ TEST(PaceSweep, CountsTheRunsByHowTheyEnded)
     const BoardSolution none;
     const PaceSweep cleared =
         PaceSweep::Run(TestCompiler().Compile(1, Blocked + "block b Blue\n"), TestCompiler().Shapes(), none, 4);
-    EXPECT_EQ(cleared.RunsThatEnded(PlaythroughEnd::Cleared), 4);
+    EXPECT_EQ(cleared.RunsByEnd, (std::map<PlaythroughEnd, int>{{PlaythroughEnd::Cleared, 4}}));
     EXPECT_TRUE(cleared.SeedsLost.empty());
 
     const PaceSweep lost =
         PaceSweep::Run(TestCompiler().Compile(1, Blocked + "block b Blue ice 1\n"), TestCompiler().Shapes(), none, 3);
-    EXPECT_EQ(lost.RunsThatEnded(PlaythroughEnd::NoMoveLeft), 3);
-    EXPECT_EQ(lost.RunsThatEnded(PlaythroughEnd::Cleared), 0);
+    EXPECT_EQ(lost.RunsByEnd, (std::map<PlaythroughEnd, int>{{PlaythroughEnd::NoMoveLeft, 3}}));
     EXPECT_EQ(lost.SeedsLost, (std::vector{1, 2, 3}));
 }
 
