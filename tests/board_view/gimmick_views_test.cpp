@@ -41,7 +41,7 @@ protected:
     }
 
     SceneObject& root = SceneObject::Create("Root");
-    Core::BoardGrid board{8, 8};
+    Core::BoardGrid board{Core::BoardGeometry(Core::BoardSpec{8, 8})};
     std::vector<std::string> sounds;
 };
 

@@ -4,23 +4,6 @@
 
 namespace Pourwell::Core
 {
-namespace
-{
-const BoardGeometry& RequireSize(const BoardGeometry& geometry, int width, int height)
-{
-    if (geometry.Width() != width || geometry.Height() != height)
-        throw ArgumentError("Board dimensions must match frame geometry");
-    return geometry;
-}
-
-BoardGeometry GeometryFor(int width, int height, const FrameBoundaryMap* map)
-{
-    if (map && map->Geometry())
-        return RequireSize(*map->Geometry(), width, height);
-    return BoardGeometry(BoardSpec{width, height});
-}
-} // namespace
-
 template <typename IsFloor>
 void BoardGrid::BuildCells(IsFloor isFloor)
 {
@@ -51,22 +34,12 @@ BoardGrid::BoardGrid(BoardGeometry geometry, const FrameBoundaryMap* frameBounda
     });
 }
 
-BoardGrid::BoardGrid(int width, int height, const FrameBoundaryMap* frameBoundaries)
-    : BoardGrid(GeometryFor(width, height, frameBoundaries), frameBoundaries)
-{
-}
-
 BoardGrid::BoardGrid(BoardGeometry geometry, const FrameBoundarySet& frameBoundarySet)
     : _geometry(std::move(geometry)), _columns(_geometry.Width()), _height(_geometry.Height())
 {
     if (frameBoundarySet.Geometry() != _geometry)
         throw ArgumentError("FrameBoundarySet must share the BoardGrid geometry");
     BuildCells([&](int x, int y) { return frameBoundarySet.IsPlayableCell(x, y); });
-}
-
-BoardGrid::BoardGrid(int width, int height, const FrameBoundarySet& frameBoundarySet)
-    : BoardGrid(RequireSize(frameBoundarySet.Geometry(), width, height), frameBoundarySet)
-{
 }
 
 bool BoardGrid::IsStructurallyInBounds(CellPos cell) const

@@ -22,10 +22,7 @@ public:
     static constexpr int NoOwner = -1;
 
     explicit BoardGrid(BoardGeometry geometry, const FrameBoundaryMap* frameBoundaries = nullptr);
-    /// Without a map's geometry the board is fully active.
-    BoardGrid(int width, int height, const FrameBoundaryMap* frameBoundaries = nullptr);
     BoardGrid(BoardGeometry geometry, const FrameBoundarySet& frameBoundarySet);
-    BoardGrid(int width, int height, const FrameBoundarySet& frameBoundarySet);
 
     const BoardGeometry& Geometry() const { return _geometry; }
     int Width() const { return _geometry.Width(); }

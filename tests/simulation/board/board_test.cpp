@@ -54,7 +54,7 @@ TEST(BoardGeometry, ResizingKeepsTheOverlapAndDropsAFullMask)
 TEST(BoardGrid, PlacesOnlyOnFreeUnblockedFloor)
 {
     const LevelData level = LevelBuilder(6, 6).Art({3, 3}, {".R", ".R"}).Build();
-    BoardGrid grid(6, 6, FrameBoundarySet(*level.Board, level.Arts));
+    BoardGrid grid(BoardGeometry(level.Board), FrameBoundarySet(*level.Board, level.Arts));
     EXPECT_TRUE(grid.CanPlace(0, {3, 3}, Single));
     EXPECT_FALSE(grid.CanPlace(0, {4, 3}, Single));
     ASSERT_TRUE(grid.TryCommit(0, {0, 0}, Bar));
@@ -75,7 +75,7 @@ TEST(BoardGrid, PlacesOnlyOnFreeUnblockedFloor)
 
 TEST(BoardGrid, AGroupMovesOverItsOwnCellsOrNotAtAll)
 {
-    BoardGrid grid(4, 4);
+    BoardGrid grid(BoardGeometry(BoardSpec{4, 4}));
     for (int id = 0; id < 3; ++id)
         grid.Commit(id, {id, id / 2}, Single);
     const std::array ids{0, 1};
@@ -92,8 +92,9 @@ TEST(BoardGrid, AGroupMovesOverItsOwnCellsOrNotAtAll)
 TEST(BoardGrid, AnUnplacedFrameAddsTheGapsThatOpenOntoTheBoard)
 {
     const FrameMaskData mask{4, 2, {false, true, true, true, false, true, false, true}};
-    const FrameBoundaryMap map = FrameBoundaryMap::Create(BoardSpec{4, 6}, {mask});
-    const BoardGrid grid(4, 6, &map);
+    const BoardGeometry geometry(BoardSpec{4, 6});
+    const FrameBoundaryMap map = FrameBoundaryMap::Create(geometry, {mask});
+    const BoardGrid grid(geometry, &map);
     EXPECT_EQ(grid.Height(), 8);
     EXPECT_TRUE(map.IsFrameCell(1, 6));
     EXPECT_TRUE(grid.CanPlaceInComponent(0, {0, 7}, Single, 0));

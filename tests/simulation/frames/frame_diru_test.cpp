@@ -65,7 +65,7 @@ TEST(FloorPipeSystem, GaugesItsSegmentsAndSinksOnceWhenEmpty)
             .FloorPipe({"floor", "art0", {2, 4}, FrameFacing::Down, {{Red, 2}, {Blue, 1}, {Red, 1}}})
             .Build();
     const PipeSystem pipes = StagePipeFactory::Create(level, StageFrameFactory::Create(level, 1).get(), 1);
-    BoardGrid board(8, 8);
+    BoardGrid board(BoardGeometry(level.Board));
     FloorPipeSystem system(pipes, board);
     FloorPipeModel& pipe = *system.Pipes()[0];
     int sinkings = 0;

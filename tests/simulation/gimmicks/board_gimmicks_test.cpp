@@ -42,7 +42,7 @@ protected:
         return row;
     }
 
-    BoardGrid board{6, 6};
+    BoardGrid board{BoardGeometry(BoardSpec{6, 6})};
     const ComponentLookup onlyComponent = [](int) { return 0; };
     const SpawnAreaTest dragInTheWay = [](std::span<const CellPos>) { return false; };
     const CellPredicate closedGarage = [](CellPos) { return true; };
