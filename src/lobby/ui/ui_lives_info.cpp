@@ -3,7 +3,7 @@
 #include "app/economy/heart_system.h"
 #include "app/player/player_data.h"
 #include "base/format.h"
-#include "engine/scene/time.h"
+#include "server/time/server_time.h"
 #include "ui/kit/kit.h"
 #include "ui/reward_fly/fly_target.h"
 #include "ui/reward_fly/reward_display_hold.h"
@@ -13,7 +13,6 @@ namespace Pourwell::Lobby
 namespace
 {
 constexpr const char* HeartIconName = "imgIconLives";
-constexpr float TickSeconds = 1.0f;
 } // namespace
 
 UI_LivesInfo& UI_LivesInfo::Create(UiRect& parent, const Kit::Box& box)
@@ -57,10 +56,12 @@ void UI_LivesInfo::OnEnable()
 
 void UI_LivesInfo::OnUpdate()
 {
-    _accumulated += Time::Delta();
-    if (_accumulated < TickSeconds)
+    // On the clock's own second, as the heart refill popup over the counter shows it, and not a second after the
+    // counter last looked.
+    const std::int64_t now = Server::ServerTime::NowUnix();
+    if (now == _shownSecond)
         return;
-    _accumulated -= TickSeconds;
+    _shownSecond = now;
     UpdateUI();
 }
 

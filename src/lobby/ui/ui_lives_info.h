@@ -2,6 +2,8 @@
 
 #include "lobby/ui/balance_counter.h"
 
+#include <cstdint>
+
 namespace Pourwell::Lobby
 {
 /// The heart counter with its refill timer, and where flying hearts land.
@@ -27,6 +29,7 @@ private:
 
     Ref<Label> _txtCount;
     Ref<Label> _txtTimer;
-    float _accumulated = 0.0f;
+    /// The game clock's second that the timer was last worked out for.
+    std::int64_t _shownSecond = 0;
 };
 } // namespace Pourwell::Lobby

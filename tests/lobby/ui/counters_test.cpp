@@ -54,5 +54,19 @@ TEST_F(CountersTest, HeartsCountDownAndWaitForUnlimitedHeartsToLand)
     hold->Release();
     EXPECT_EQ(TextOf(lives, "Count"), "∞");
 }
+
+TEST_F(CountersTest, TheHeartTimerTurnsOnTheClocksSecondAsTheRefillPopupDoes)
+{
+    HeartSystem::UseHeart();
+    // The counter is made between two of the clock's seconds, so that a tick of its own would lag the clock.
+    RunFor(0.5);
+    auto& lives = UI_LivesInfo::Create(Canvas::Create("Bar").GetRect(), {{}, UI_CurrencyInfo::UsualSize});
+    lives.Set();
+    for (int frame = 0; frame < 150; ++frame)
+    {
+        Step();
+        ASSERT_EQ(TextOf(lives), HeartSystem::GetTimeNextHeartString()) << "frame " << frame;
+    }
+}
 } // namespace
 } // namespace Pourwell::Lobby
