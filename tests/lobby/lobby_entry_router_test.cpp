@@ -157,6 +157,25 @@ TEST_F(LobbyEntryRouterTest, AnEndlessAnimationLocksTheLobbyForFifteenSeconds)
     EXPECT_EQ(LogLines(LogLevel::Warning).size(), 1u);
 }
 
+TEST_F(LobbyEntryRouterTest, AnAnimationFrozenWithTheGameKeepsTheLobbyLockedUntilItEnds)
+{
+    // A gauge that fills on the game's clock, as the offline blocker stops it for longer than the limit.
+    const float endsAt = Time::Now() + 2.0f;
+    due.gaugeAnimations = {[endsAt] { return Time::Now() < endsAt; }};
+    router->Begin(due);
+    Step();
+    Time::SetScale(0.0f);
+    RunFor(20.0);
+    EXPECT_FALSE(canvas->ReceivesInput());
+
+    Time::SetScale(1.0f);
+    RunFor(1.5);
+    EXPECT_FALSE(canvas->ReceivesInput()) << "The gauge has not filled yet.";
+    RunFor(1.0);
+    EXPECT_TRUE(canvas->ReceivesInput());
+    EXPECT_THAT(LogLines(LogLevel::Warning), IsEmpty());
+}
+
 TEST_F(LobbyEntryRouterTest, DestroyingTheLobbyEndsTheWaitQuietly)
 {
     MakeDue({DailyDelivery, DailyReward});

@@ -187,7 +187,10 @@ void LobbyEntryRouter::UpdatePresentationInputLock()
         return;
     }
 
-    _presentationInputLockedSeconds += Time::UnscaledDelta();
+    // The gains play on the game's clock, which stands still while the offline blocker freezes the game: frozen, they
+    // are not stuck, and the limit waits for them as it does for a popup.
+    if (Time::Scale() > 0.0f)
+        _presentationInputLockedSeconds += Time::UnscaledDelta();
     const bool withinLimit = _presentationInputLockedSeconds <= MaxPresentationInputLockSeconds;
     if (!withinLimit && _presentationInputLock.IsLocked())
         Log::Warning("[UI_LobbyScene] presentation input lock exceeded its limit; releasing.");
