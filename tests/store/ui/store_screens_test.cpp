@@ -3,6 +3,7 @@
 #include "app/player/player_data.h"
 #include "app/save/save_controller.h"
 #include "engine/canvas/scroll_view.h"
+#include "engine/render/screen.h"
 #include "engine/system/device.h"
 #include "localization/localize_provider.h"
 #include "store/play_rewards/play_reward_catalog.h"
@@ -130,6 +131,38 @@ TEST_F(StoreScreensTest, TheShopScrollsToItsCoinsAndKeepsItsPlaceWhenASectionGoe
     RunFor(0.5);
     EXPECT_FALSE(Part(*shop, "NoAdsSection").IsActiveSelf());
     EXPECT_NEAR(list.NormalizedPosition(), 0.6f, 0.001f);
+}
+
+TEST_F(StoreScreensTest, TheShopComesToRestAtItsCoinsWithNoTagCutByTheAwning)
+{
+    for (const Vec2Int size : {Vec2Int{540, 960}, Vec2Int{720, 1280}, Vec2Int{1080, 2340}, Vec2Int{1536, 2048}})
+    {
+        SCOPED_TRACE(size.ToString());
+        Screen::SetSize(size.x, size.y);
+        const Ref<StorePopup> shop = OpenShop();
+        RunFor(1.0);
+        const ScrollView& list = *shop->Object().GetInChildren<ScrollView>();
+        const SceneObject& viewport = list.Viewport().Object();
+        const float edge = UiRect::Of(Part(*shop, "Awning")).RectIn(viewport).y;
+        const Rect view = list.Viewport().LocalRect();
+
+        const Rect coins = UiRect::Of(Part(*shop, "CoinsSection")).RectIn(viewport);
+        EXPECT_LE(coins.YMax(), edge) << "The coins' heading shows below the awning.";
+        EXPECT_GE(coins.y, view.y) << "All the coins show.";
+        for (const Ref<UI_StoreProductCard>& card : shop->Object().GetAllInChildren<UI_StoreProductCard>())
+        {
+            const Ref<SceneObject> tag = card->Object().TryFind("Badge");
+            if (!tag)
+                continue;
+            const Rect rect = UiRect::Of(*tag).RectIn(viewport);
+            constexpr float Tolerance = 0.01f;
+            EXPECT_TRUE(rect.YMax() <= edge + Tolerance || rect.y >= edge - Tolerance)
+                << card->Object().Name() << "'s tag is cut by the awning's edge at " << edge << ": " << rect.y << " to "
+                << rect.YMax();
+        }
+        shop->Close();
+        RunFor(1.0);
+    }
 }
 
 TEST_F(StoreScreensTest, ARestoredPurchaseRefreshesTheShopAsABoughtOneDoes)

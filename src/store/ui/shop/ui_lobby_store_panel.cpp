@@ -43,6 +43,17 @@ IAPProductID PriceProductOf(IAPProductID cardProduct)
         return cardProduct;
     }
 }
+/// A card with what stands out of it, such as its tag.
+Rect ExtentIn(const SceneObject& card, const SceneObject& space)
+{
+    Rect extent = UiRect::TryOf(card)->RectIn(space);
+    for (const SceneObject* part : card.Children())
+    {
+        if (const UiRect* rect = UiRect::TryOf(*part); rect && part->IsActiveSelf())
+            extent = extent.Union(rect->RectIn(space));
+    }
+    return extent;
+}
 } // namespace
 
 void UI_LobbyStorePanel::BindForTests(const StoreCatalogSO& catalog, IIapService& iap, StoreRewardRouter& router)
@@ -322,8 +333,41 @@ std::optional<float> UI_LobbyStorePanel::CoinScrollPosition() const
     if (scrollable <= 0.0f)
         return std::nullopt;
     const UiRect& content = *_scrollRect->Content();
-    const float depth =
-        content.LocalRect().Max().y - _sections.at(StoreSection::Coins)->RectIn(content.Object()).Max().y;
-    return Clamp01(1.0f - depth / scrollable);
+    const float contentTop = content.LocalRect().YMax();
+    const Rect coins = _sections.at(StoreSection::Coins)->RectIn(content.Object());
+    // The coins' top meets the top of what the awning leaves in view.
+    const float depth = Clamp(contentTop - coins.YMax() - AwningCover(), 0.0f, scrollable);
+    return 1.0f - ClearOfTheAwning(depth, contentTop - coins.y) / scrollable;
+}
+
+float UI_LobbyStorePanel::AwningCover() const
+{
+    if (!_awning)
+        return 0.0f;
+    const UiRect& viewport = _scrollRect->Viewport();
+    return std::max(0.0f, viewport.LocalRect().YMax() - _awning->RectIn(viewport.Object()).y);
+}
+
+float UI_LobbyStorePanel::ClearOfTheAwning(float depth, float coinsBottom) const
+{
+    const UiRect& content = *_scrollRect->Content();
+    const float contentTop = content.LocalRect().YMax();
+    const float edge = depth + AwningCover();
+    const float viewHeight = _scrollRect->Viewport().LocalRect().height;
+    for (const StoreSection section : {StoreSection::Starter, StoreSection::NoAds, StoreSection::Bundles})
+    {
+        for (const SceneObject* child : _sections.at(section)->Object().Children())
+        {
+            if (!UiRect::TryOf(*child) || !child->IsActiveInHierarchy())
+                continue;
+            const Rect extent = ExtentIn(*child, content.Object());
+            const float top = contentTop - extent.YMax();
+            const float bottom = contentTop - extent.y;
+            const float shown = top - AwningCover();
+            if (top < edge && edge < bottom && shown >= 0.0f && coinsBottom <= shown + viewHeight)
+                return shown;
+        }
+    }
+    return depth;
 }
 } // namespace Pourwell::Store

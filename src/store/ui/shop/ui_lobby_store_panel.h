@@ -90,12 +90,18 @@ private:
     Routine RefreshUntilPriced();
     Routine ScrollToCoins();
     std::optional<float> CoinScrollPosition() const;
+    /// How much of the list's top the awning hides.
+    float AwningCover() const;
+    /// The depth of the list's top below the content's top, moved back where the view would stop with a card or its
+    /// tag cut at the awning's edge and the coins still fit in view below.
+    float ClearOfTheAwning(float depth, float coinsBottom) const;
 
     std::map<StoreSection, Ref<UiRect>> _sections;
     Ref<FreeCash::FreeCashStoreBanner> _freeCashBanner;
     /// Whether each feature's card among the special offers has something to show.
     std::vector<std::function<bool()>> _featureBannersAvailable;
     Ref<ScrollView> _scrollRect;
+    Ref<UiRect> _awning;
     Ref<Lobby::UI_CurrencyInfo> _currencyInfo;
     std::map<IAPProductID, Ref<UI_StoreProductCard>> _cardsByProductId;
     std::set<StoreSection> _shownSections;

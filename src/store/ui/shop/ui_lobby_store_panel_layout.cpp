@@ -56,6 +56,7 @@ UiRect& UI_LobbyStorePanel::BuildHeader(UiRect& safeArea)
     Image& awning =
         safeArea.CreateChild("Awning").StretchAcross(1, 10 - HeaderHeight, AwningHeight).Add<Image>("store/awning");
     awning.SetType(ImageType::Tiled).SetHitTarget(false);
+    _awning = awning.GetRect();
 
     UiRect& header = safeArea.CreateChild("Header").StretchAcross(1, 0, HeaderHeight);
     Kit::Fill(header, "Backing", {.top = -HeaderSkirt}).Add<Image>("store/header");

@@ -82,6 +82,8 @@ private:
     RewardTile _goldSlot;
     std::vector<ItemSlot> _itemSlots;
     RewardTile _unlimitedHeartSlot;
+    /// Above the rest of the card.
+    Ref<SceneObject> _tag;
 
     Ref<Label> _price;
     Ref<SceneObject> _loading;

@@ -65,10 +65,18 @@ UI_StoreProductCard& UI_StoreProductCard::Create(UiRect& parent, const StoreProd
 
 UI_StoreProductCard& UI_StoreProductCard::CreateUnfilled(UiRect& parent, const StoreProductEntry& entry)
 {
-    UiRect& panel = Kit::Panel(parent, EnumName(entry.ProductId), {{}, CoinCardSize}, LookOf(entry.ProductId).tone);
+    const CardLook look = LookOf(entry.ProductId);
+    UiRect& panel = Kit::Panel(parent, EnumName(entry.ProductId), {{}, CoinCardSize}, look.tone);
     panel.SetSize(CardSizeOf(entry));
     auto& card = panel.Add<UI_StoreProductCard>(entry.ProductId);
     card._unfilledEntry = entry;
+    // It stands out above the card, so that the list knows all of the card's height before the card is filled.
+    if (!look.badgeKey.empty())
+    {
+        const Label& tag =
+            Kit::Badge(panel, "Badge", Kit::Key(std::string(look.badgeKey)), {{-40, 22}, {250, 64}, Anchor::TopRight});
+        card._tag = tag.GetRect().Parent()->Object();
+    }
     return card;
 }
 
@@ -90,6 +98,8 @@ void UI_StoreProductCard::Build(const StoreProductEntry& entry)
         BuildNoAds(entry);
     else
         BuildBundle(entry);
+    if (_tag)
+        _tag->SetAsLastSibling();
     LocalizeTitle();
 }
 
@@ -120,8 +130,6 @@ void UI_StoreProductCard::BuildBundle(const StoreProductEntry& entry)
         Kit::Picture(GetRect(), "Emblem", look.emblem, {{36, 44}, {116, 116}, Anchor::BottomLeft});
         _title->GetRect().SetOffsetMin(_title->GetRect().OffsetMin() + Vec2{118, 0});
     }
-    if (!look.badgeKey.empty())
-        Kit::Badge(GetRect(), "Badge", Kit::Key(std::string(look.badgeKey)), {{-40, 22}, {250, 64}, Anchor::TopRight});
 }
 
 void UI_StoreProductCard::BuildFooter(const StoreProductEntry& entry, Tone tone)
