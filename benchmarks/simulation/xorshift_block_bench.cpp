@@ -88,6 +88,19 @@ void CellChoicesByPlanes(benchmark::State& state)
     return start;
 }
 
+/// Each block begins from a state that hangs on the bits of the one before, so that a block waits for all of the one
+/// before: the time from a block's state to its bits.
+[[gnu::target(POURWELL_WIDE_STEP_TARGET), gnu::flatten]] uint32_t ChooseWideEachAfterTheLast(
+    const XorshiftCellBlock& block, uint32_t start)
+{
+    for (int count = 0; count < Blocks; ++count)
+    {
+        const CellChoiceBits choices = block.ChoicesWide(start, XorshiftCellBlock::Cells);
+        start = Xorshift::Next(start ^ static_cast<uint32_t>(choices.rightFirst ^ choices.diagonalsFirst));
+    }
+    return start;
+}
+
 void CellChoicesByPlanesWide(benchmark::State& state)
 {
     if (!HasWideStepInstructions())
@@ -116,7 +129,22 @@ void CellChoicesByPlanesWideInARow(benchmark::State& state)
     ReportBlocks(state);
 }
 
+void CellChoicesByPlanesWideEachAfterTheLast(benchmark::State& state)
+{
+    if (!HasWideStepInstructions())
+    {
+        state.SkipWithError("This processor has no wide instructions.");
+        return;
+    }
+    const XorshiftCellBlock block(SideChanceBound);
+    uint32_t start = 1;
+    for ([[maybe_unused]] auto iteration : state)
+        benchmark::DoNotOptimize(start = ChooseWideEachAfterTheLast(block, start));
+    ReportBlocks(state);
+}
+
 BENCHMARK(CellChoicesByPlanesWide);
+BENCHMARK(CellChoicesByPlanesWideEachAfterTheLast);
 BENCHMARK(CellChoicesByPlanesWideInARow);
 #endif
 

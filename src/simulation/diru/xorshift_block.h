@@ -125,24 +125,35 @@ constexpr int DigitOf(uint32_t state, int digit)
 }
 
 #if POURWELL_WIDE_STEP_INSTRUCTIONS
-/// The same, four planes at a time.
+/// The same, four planes at a time. The digits' entries are XORed pairwise, so that the planes wait for three XORs
+/// after the loads rather than eight, and are taken out of the vectors into registers, not through memory.
 [[gnu::target(POURWELL_WIDE_STEP_TARGET), gnu::always_inline]] inline Words LookWide(uint32_t state, const Words& flips)
 {
-    std::array<__m256i, Groups> groups;
-    for (int group = 0; group < Groups; ++group)
-        groups[group] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(flips.data() + GroupPlanes * group));
-    for (int digit = 0; digit < Digits; ++digit)
-    {
-        const int value = DigitOf(state, digit);
-        for (int group = 0; group < Groups; ++group)
-        {
-            const auto* const entry = reinterpret_cast<const __m256i*>(PlaneTable[group][digit][value].data());
-            groups[group] = _mm256_xor_si256(groups[group], _mm256_load_si256(entry));
-        }
-    }
     Words planes;
     for (int group = 0; group < Groups; ++group)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes.data() + GroupPlanes * group), groups[group]);
+    {
+        std::array<__m256i, Digits> entries;
+        for (int digit = 0; digit < Digits; ++digit)
+        {
+            const auto* const entry =
+                reinterpret_cast<const __m256i*>(PlaneTable[group][digit][DigitOf(state, digit)].data());
+            entries[digit] = _mm256_load_si256(entry);
+        }
+        for (int width = Digits / 2; width > 0; width /= 2)
+        {
+            for (int digit = 0; digit < width; ++digit)
+                entries[digit] = _mm256_xor_si256(entries[digit], entries[digit + width]);
+        }
+        const __m256i words = _mm256_xor_si256(
+            entries[0], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(flips.data() + GroupPlanes * group)));
+        const __m128i low = _mm256_castsi256_si128(words);
+        const __m128i high = _mm256_extracti128_si256(words, 1);
+        uint64_t* const plane = planes.data() + GroupPlanes * group;
+        plane[0] = static_cast<uint64_t>(_mm_cvtsi128_si64(low));
+        plane[1] = static_cast<uint64_t>(_mm_extract_epi64(low, 1));
+        plane[2] = static_cast<uint64_t>(_mm_cvtsi128_si64(high));
+        plane[3] = static_cast<uint64_t>(_mm_extract_epi64(high, 1));
+    }
     return planes;
 }
 #endif
@@ -169,9 +180,9 @@ public:
     }
 
 #if POURWELL_WIDE_STEP_INSTRUCTIONS
-    /// The same with the wide instructions, for the wide step, which is built for them and into which it is inlined.
-    /// Code built for the plain ones calls it as a function of its own.
-    [[gnu::target(POURWELL_WIDE_STEP_TARGET)]] CellChoiceBits ChoicesWide(uint32_t state, int cells) const
+    /// The same with the wide instructions, inlined where it is called: only from code built for them.
+    [[gnu::target(POURWELL_WIDE_STEP_TARGET), gnu::always_inline]] CellChoiceBits ChoicesWide(uint32_t state,
+                                                                                              int cells) const
     {
         return Decide(XorshiftPlanes::LookWide(state, _boundComplements), state, cells);
     }
@@ -192,25 +203,41 @@ private:
     /// bound by its bits up to one is the majority of three: whether it did by the bits below, its own bit, and the
     /// complement of the bound's bit (where the bound has a 0 either of the first two will do, where it has a 1 both
     /// must hold). The majority of a, b and c is ((a ^ c) & (b ^ c)) ^ c. The planes come XORed with the complements,
-    /// b ^ c, and what is carried from bit to bit is the majority XORed with the next bit's complement, a ^ c, so that
-    /// a bit costs an AND and an XOR with a constant. b ^ c is also whether the cell's bit agrees with the bound's, so
-    /// the AND of the planes is the cells level with the bound in every compared bit. Those count as at or above here,
-    /// and the bound's bits beyond the compared ones decide them.
+    /// b ^ c, and what is carried from bit to bit is the majority XORed with the next bit's complement, a ^ c: each
+    /// bit maps what is carried by an AND with its plane and an XOR with a constant. Such maps compose into one of the
+    /// same kind, so the bits are composed as a tree rather than one after another. b ^ c is also whether the cell's
+    /// bit agrees with the bound's, so the AND of the planes is the cells level with the bound in every compared bit.
+    /// Those count as at or above here, and the bound's bits beyond the compared ones decide them.
     [[gnu::always_inline]] CellChoiceBits Decide(const XorshiftPlanes::Words& planes, uint32_t state, int cells) const
     {
-        uint64_t carried = _lowestBoundBit;
-        uint64_t level = ~uint64_t{0};
-        for (int bit = 0; bit < XorshiftPlanes::ComparedPlanes; ++bit)
-        {
-            const uint64_t agrees = planes[XorshiftPlanes::ComparedPlanes - bit];
-            carried = (carried & agrees) ^ _nextBitFlips[bit];
-            level &= agrees;
-        }
+        const CarriedMap bits = ComposeBits<0, XorshiftPlanes::ComparedPlanes>(planes);
+        const uint64_t atOrAbove = (_lowestBoundBit & bits.agreeing) ^ bits.flips;
         const uint64_t inBlock = CellsBelow(cells);
-        CellChoiceBits choices{planes[0] & inBlock, (~carried | _alwaysBelow) & inBlock};
-        if (const uint64_t undecided = level & _levelUndecided & inBlock; undecided != 0) [[unlikely]]
+        CellChoiceBits choices{planes[0] & inBlock, (~atOrAbove | _alwaysBelow) & inBlock};
+        if (const uint64_t undecided = bits.agreeing & _levelUndecided & inBlock; undecided != 0) [[unlikely]]
             choices.diagonalsFirst |= DecideOneByOne(state, undecided);
         return choices;
+    }
+
+    /// What some compared bits together do to what is carried into the lowest of them: (carried & agreeing) ^ flips.
+    struct CarriedMap
+    {
+        uint64_t agreeing;
+        uint64_t flips;
+    };
+
+    /// The map of the given compared bits, the lower half's followed by the upper half's.
+    template <int First, int Count>
+    [[gnu::always_inline]] CarriedMap ComposeBits(const XorshiftPlanes::Words& planes) const
+    {
+        if constexpr (Count == 1)
+            return {planes[XorshiftPlanes::ComparedPlanes - First], _nextBitFlips[First]};
+        else
+        {
+            const CarriedMap lower = ComposeBits<First, Count / 2>(planes);
+            const CarriedMap upper = ComposeBits<First + Count / 2, Count - Count / 2>(planes);
+            return {lower.agreeing & upper.agreeing, (lower.flips & upper.agreeing) ^ upper.flips};
+        }
     }
 
     /// The cells whose compared bits equal the bound's, each from its own second draw.

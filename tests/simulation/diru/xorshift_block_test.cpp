@@ -33,6 +33,14 @@ uint32_t DrawsBefore(uint32_t state, uint32_t draws)
     return XorshiftJumper::Shared().Advance(state, ~uint32_t{0} - draws);
 }
 
+#if POURWELL_WIDE_STEP_INSTRUCTIONS
+[[gnu::target(POURWELL_WIDE_STEP_TARGET)]] CellChoiceBits ChoicesWide(const XorshiftCellBlock& block, uint32_t state,
+                                                                      int cells)
+{
+    return block.ChoicesWide(state, cells);
+}
+#endif
+
 struct Form
 {
     const char* name;
@@ -46,9 +54,7 @@ std::vector<Form> Forms()
                              }}};
 #if POURWELL_WIDE_STEP_INSTRUCTIONS
     if (HasWideStepInstructions())
-        forms.push_back({"wide", [](const XorshiftCellBlock& block, uint32_t state, int cells) {
-                             return block.ChoicesWide(state, cells);
-                         }});
+        forms.push_back({"wide", ChoicesWide});
 #endif
     return forms;
 }
