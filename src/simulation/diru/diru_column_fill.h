@@ -4,13 +4,12 @@
 
 namespace Pourwell::Core
 {
-/// Spawns grains of one colour one after another, each in the cell where DiruGrid::TrySpawnInColumn would put it, and
-/// brings the grid's masks and counts up to date once, when the fill ends. Nothing else may use the grid while the fill
-/// lasts.
+/// Spawns grains of one colour one after another, each in the cell where DiruGrid::TrySpawnInColumn would put it. A
+/// spawn marks its cell and its row's counts at once; the grid's grain counts and the changes of the columns spawned in
+/// are brought up to date once, when the fill ends. Nothing else may use the grid while the fill lasts.
 ///
-/// A spawn moves its column's free bound past the cell that it takes, so that the cells a fill has taken lie outside
-/// the bounds, where no later spawn looks: the filled mask is left as it was until the end, and then every open cell
-/// that the bounds have passed holds a grain.
+/// A spawn moves its column's free bound past the cell that it takes, so that the next spawn in the column starts
+/// beyond it.
 class DiruColumnFill
 {
 public:
@@ -26,7 +25,6 @@ public:
                 return false;
             const ptrdiff_t word = x / GrainMask::WordBits;
             const uint64_t bit = uint64_t{1} << (x % GrainMask::WordBits);
-            _columns[word] |= bit;
             int& below = _freeFromBelow[x];
             int& above = _freeFromAbove[x];
             while (below <= above && !IsFree(fromTop ? above : below, word, bit))
@@ -42,6 +40,10 @@ public:
             // The cell taken is free no more: the column's bound moves past it, so that the next spawn starts beyond.
             const int y = fromTop ? above-- : below++;
             _grains[y * _rowStride + x + 1] = {_code, shade};
+            _filledWords[y * _rowWords + word] |= bit;
+            --_emptyInRow[y];
+            ++_grainsInRow[y];
+            _columns[word] |= bit;
             ++_spawned;
             return true;
         }
@@ -61,11 +63,13 @@ public:
         ptrdiff_t _rowWords = 0;
         ptrdiff_t _rowStride = 0;
         const uint64_t* _openWords = nullptr;
-        const uint64_t* _filledWords = nullptr;
+        uint64_t* _filledWords = nullptr;
         DiruGrid::Grain* _grains = nullptr;
+        int* _emptyInRow = nullptr;
+        int* _grainsInRow = nullptr;
         int* _freeFromBelow = nullptr;
         int* _freeFromAbove = nullptr;
-        /// The columns whose bounds a spawn may have moved, one bit a column.
+        /// The columns spawned in, one bit a column.
         uint64_t* _columns = nullptr;
     };
 
@@ -83,14 +87,9 @@ public:
 
 private:
     static uint8_t CodeOrThrow(ColorType color);
-    /// Marks the open cells of a column from firstY to lastY filled, and widens the rows to count again to them.
-    void MarkFilled(int x, int firstY, int lastY);
-    void CountRows();
 
     DiruGrid& _grid;
     ColorType _color;
     Cells _cells;
-    int _firstChangedRow = 0;
-    int _lastChangedRow = -1;
 };
 } // namespace Pourwell::Core

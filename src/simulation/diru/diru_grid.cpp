@@ -58,8 +58,6 @@ DiruGrid::DiruGrid(int width, int height, const std::optional<GrainMask>& openMa
     if (!_granularFlow && !_columnOnlyFlow)
     {
         // A container's interior is filled while the board plays: its fills find their room made with the grid.
-        _fillBelowAtStart.reserve(static_cast<size_t>(Width()));
-        _fillAboveAtStart.reserve(static_cast<size_t>(Width()));
         _fillColumns.reserve(_open.Row(0).size());
     }
     CountRows();

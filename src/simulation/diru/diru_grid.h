@@ -192,10 +192,7 @@ private:
     /// Per column, rows below the first and above the second hold no free cell, while nothing has moved.
     std::vector<int> _freeFromBelow;
     std::vector<int> _freeFromAbove;
-    /// Of a DiruColumnFill, kept with the grid so that a fill allocates nothing: each column's free bounds when the
-    /// fill began, and the columns in which it has spawned.
-    std::vector<int> _fillBelowAtStart;
-    std::vector<int> _fillAboveAtStart;
+    /// Of a DiruColumnFill, kept with the grid so that a fill allocates nothing: the columns in which it has spawned.
     std::vector<uint64_t> _fillColumns;
     bool _freeBoundsAreStale = true;
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace Pourwell::Core
 {
 namespace
@@ -10,14 +12,14 @@ namespace
 using enum ColorType;
 
 /// Wider than one word of bits, with closed cells, scattered grains and cells freed again.
-DiruGrid ScatteredGrid(SeededRandom& random)
+DiruGrid ScatteredGrid(SeededRandom& random, bool granular)
 {
     constexpr int Width = 70;
     constexpr int Height = 9;
     GrainMask open(Width, Height);
     for (int index = 0; index < Width * Height; ++index)
         open.Set(index % Width, index / Width, random.Next(100) >= 10);
-    DiruGrid grid(Width, Height, open, false, 0, false);
+    DiruGrid grid(Width, Height, open, granular, 0, false);
     for (int change = 0; change < 400; ++change)
     {
         const int x = random.Next(Width);
@@ -46,10 +48,11 @@ void ExpectSameGrids(const DiruGrid& filled, const DiruGrid& expected)
 
 TEST(DiruColumnFill, PutsEveryGrainWhereSpawningInItsColumnWould)
 {
-    for (const bool boundsKnown : {false, true})
+    // A granular grid's steps draw for its empty cells, so that its draws also show the rows' counts.
+    for (const auto [boundsKnown, granular] : {std::pair{false, false}, {true, false}, {false, true}})
     {
         SeededRandom random(boundsKnown ? 7 : 8);
-        DiruGrid expected = ScatteredGrid(random);
+        DiruGrid expected = ScatteredGrid(random, granular);
         if (boundsKnown)
             expected.TrySpawnInColumn(0, false, Blue, 0);
         expected.SetNeedRedraw(false);
@@ -78,6 +81,7 @@ TEST(DiruColumnFill, PutsEveryGrainWhereSpawningInItsColumnWould)
         for (int step = 0; step < 10; ++step)
             ASSERT_EQ(filled.Step(), expected.Step()) << step;
         ExpectSameGrids(filled, expected);
+        EXPECT_EQ(filled.RandomState(), expected.RandomState());
     }
 }
 
