@@ -61,6 +61,7 @@ void PelletSystem::Spawn(Pellet pellet, PelletTiming timing)
     timing.startDelaySeconds = std::max(0.0f, timing.startDelaySeconds);
     const PelletClock clock = timing.ApplyTo(pellet);
     int& pending = Pending(pellet.TargetContainerId);
+    MakeRoomFor(1);
     _pellets.push_back(std::move(pellet));
     AddClockOfLast(clock, 1);
     ++pending;
@@ -73,6 +74,7 @@ std::span<Pellet> PelletSystem::SpawnMany(int count, const Pellet& pellet, Pelle
     Pellet first = pellet;
     const PelletClock clock = timing.ApplyTo(first);
     int& pending = Pending(first.TargetContainerId);
+    MakeRoomFor(static_cast<size_t>(count));
     const size_t begin = _pellets.size();
     _pellets.insert(_pellets.end(), static_cast<size_t>(count), first);
     AddClockOfLast(clock, count);
@@ -82,12 +84,50 @@ std::span<Pellet> PelletSystem::SpawnMany(int count, const Pellet& pellet, Pelle
 
 void PelletSystem::ReserveMore(int count)
 {
-    const size_t wanted = _pellets.size() + static_cast<size_t>(std::max(count, 0));
-    _pellets.reserve(wanted);
+    const auto more = static_cast<size_t>(std::max(count, 0));
+    if (_pellets.size() + more <= _pellets.capacity())
+        return;
+    // The room made before is kept whenever it holds them.
+    if (static_cast<size_t>(Count()) + more <= _pellets.capacity())
+        MoveDown();
+    else
+        MoveTo(static_cast<size_t>(Count()) + more);
+}
+
+void PelletSystem::MakeRoomFor(size_t count)
+{
+    if (_pellets.size() + count <= _pellets.capacity())
+        return;
+    // Those in flight move down only over as many that have landed, so that each pellet moves once at most on average;
+    // otherwise they move to a list of twice their room.
+    const auto inFlight = static_cast<size_t>(Count());
+    if (_landed >= inFlight && inFlight + count <= _pellets.capacity())
+        MoveDown();
+    else
+        MoveTo(2 * (inFlight + count));
+}
+
+void PelletSystem::MoveTo(size_t capacity)
+{
+    std::vector<Pellet> larger;
+    larger.reserve(capacity);
+    larger.insert(larger.end(), std::make_move_iterator(_pellets.begin() + static_cast<ptrdiff_t>(_landed)),
+                  std::make_move_iterator(_pellets.end()));
+    _pellets = std::move(larger);
+    _landed = 0;
+}
+
+void PelletSystem::MoveDown()
+{
+    if (_landed == 0)
+        return;
+    _pellets.erase(_pellets.begin(), _pellets.begin() + static_cast<ptrdiff_t>(_landed));
+    _landed = 0;
 }
 
 void PelletSystem::PrepareRoomFor(int count)
 {
+    MoveDown();
     const size_t size = _pellets.size();
     ReserveMore(count);
     // A page is the system's once it has been written.
@@ -151,6 +191,7 @@ void PelletSystem::SetClocks(std::span<const int> ascendingIndices, ClockOf cloc
 template <typename Leaves>
 void PelletSystem::Extract(Leaves leaves, std::vector<Pellet>& out)
 {
+    MoveDown();
     size_t kept = 0;
     size_t keptRuns = 0;
     size_t index = 0;
@@ -187,6 +228,20 @@ void PelletSystem::Extract(Leaves leaves, std::vector<Pellet>& out)
 
 void PelletSystem::ExtractArrived(std::vector<Pellet>& out)
 {
+    // The oldest, which land first, leave the list where they lie.
+    size_t leading = 0;
+    for (; leading < _clockRuns.size() && HasArrived(_clockRuns[leading].Clock); ++leading)
+    {
+        const auto first = _pellets.begin() + static_cast<ptrdiff_t>(_landed);
+        out.insert(out.end(), std::make_move_iterator(first),
+                   std::make_move_iterator(first + _clockRuns[leading].Count));
+        _landed += static_cast<size_t>(_clockRuns[leading].Count);
+    }
+    _clockRuns.erase(_clockRuns.begin(), _clockRuns.begin() + static_cast<ptrdiff_t>(leading));
+    if (std::ranges::none_of(_clockRuns, [](const PelletClockRun& run) { return HasArrived(run.Clock); }))
+        return;
+
+    MoveDown();
     size_t kept = 0;
     size_t keptRuns = 0;
     size_t index = 0;
@@ -242,8 +297,10 @@ void PelletSystem::Step(float dt)
     const int arrived = AdvanceAll(dt);
     if (!someTargetVanished && arrived > 0 && arrived == Count() && _landing.empty())
     {
-        // All land at once, as a vacuum's do: handed over whole rather than moved one by one.
+        // All land at once, as a vacuum's do: handed over whole rather than moved one by one, with those that had
+        // landed before them left out.
         std::swap(_landing, _pellets);
+        _landingFrom = std::exchange(_landed, 0);
         _clockRuns.clear();
     }
     else if (!someTargetVanished && arrived > 0)
@@ -260,7 +317,7 @@ void PelletSystem::Step(float dt)
     }
     // One at a time, or a run that raises nothing at a time, so that what a listener throws leaves the rest for the
     // next step.
-    while (!_landing.empty())
+    while (!LandingLeft().empty())
     {
         if (DeliverRun())
             continue;
@@ -271,6 +328,8 @@ void PelletSystem::Step(float dt)
         if (!isDelivered)
             _onReturnToFrame(pellet);
     }
+    _landing.clear();
+    _landingFrom = 0;
 }
 
 bool PelletSystem::DeliverRun()
@@ -278,7 +337,7 @@ bool PelletSystem::DeliverRun()
     const int targetContainerId = _landing.back().TargetContainerId;
     if (!_onArriveRun || !_containers.Find(targetContainerId))
         return false;
-    const int delivered = std::min(_onArriveRun(_landing), CountOf(_landing));
+    const int delivered = std::min(_onArriveRun(LandingLeft()), CountOf(LandingLeft()));
     if (delivered <= 0)
         return false;
     _landing.erase(_landing.end() - delivered, _landing.end());
@@ -292,7 +351,7 @@ int PelletSystem::RetargetPendingFrom(int sourceContainerId, ContainerList targe
     std::ranges::sort(targets, {}, &ContainerModel::Id);
 
     int moved = 0;
-    for (Pellet& pellet : _pellets)
+    for (Pellet& pellet : InFlight())
     {
         if (pellet.TargetContainerId != sourceContainerId)
             continue;
@@ -311,7 +370,7 @@ int PelletSystem::RetargetColorTo(ColorType color, int targetContainerId, int ma
 {
     const std::vector<int> picked = PickClaimable(color, targetContainerId, maxCount, {});
     for (const int index : picked)
-        Retarget(_pellets[index], *_containers.Find(targetContainerId));
+        Retarget(InFlight()[static_cast<size_t>(index)], *_containers.Find(targetContainerId));
     return CountOf(picked);
 }
 
@@ -331,7 +390,7 @@ bool PelletSystem::ReserveAllTo(std::span<const int> ascendingIndices, int targe
     PelletClock clock;
     for (const int index : ascendingIndices)
     {
-        Pellet& pellet = _pellets[static_cast<size_t>(index)];
+        Pellet& pellet = InFlight()[static_cast<size_t>(index)];
         Retarget(pellet, *target);
         pellet.Reservation = reservation;
         clock = timing.ApplyTo(pellet);
@@ -354,7 +413,7 @@ int PelletSystem::ReserveFocusedFillColorTo(ColorType color, int targetContainer
     clocks.reserve(picked.size());
     for (int place = 0; place < CountOf(picked); ++place)
     {
-        Pellet& pellet = _pellets[static_cast<size_t>(picked[place])];
+        Pellet& pellet = InFlight()[static_cast<size_t>(picked[place])];
         Retarget(pellet, target);
         pellet.Reservation = PelletReservation::Magnet;
         clocks.push_back(PelletLaunchScheduler::Compute(place, maxCount, totalDurationSeconds).ApplyTo(pellet));
@@ -369,7 +428,7 @@ std::vector<int> PelletSystem::ClaimableFor(const ContainerModel& target,
     std::vector<int> indices;
     for (int index = 0; index < Count(); ++index)
     {
-        const Pellet& pellet = _pellets[index];
+        const Pellet& pellet = Pellets()[static_cast<size_t>(index)];
         if (pellet.Color == target.CurrentColor() && pellet.TargetContainerId != target.Id() && !pellet.IsClaimed() &&
             FrameDiruSource::IsReachable(isSourceReachable, pellet.SourceArtId))
             indices.push_back(index);

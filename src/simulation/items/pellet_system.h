@@ -21,9 +21,9 @@ public:
     PelletSystem(const ContainerRegistry& containers, Arrive onArrive, Return onReturnToFrame,
                  ArriveRun onArriveRun = {});
 
-    int Count() const { return CountOf(_pellets); }
+    int Count() const { return static_cast<int>(_pellets.size() - _landed); }
     /// In launch order.
-    const std::vector<Pellet>& Pellets() const { return _pellets; }
+    std::span<const Pellet> Pellets() const { return std::span(_pellets).subspan(_landed); }
     /// Where Pellets() are, run by run in the same order.
     const std::vector<PelletClockRun>& ClockRuns() const { return _clockRuns; }
     /// Where one of Pellets() is.
@@ -63,6 +63,15 @@ public:
     int CancelFocusedFillPellets();
 
 private:
+    std::span<Pellet> InFlight() { return std::span(_pellets).subspan(_landed); }
+    /// Makes room for count more pellets at the list's end.
+    void MakeRoomFor(size_t count);
+    /// Moves the pellets in flight down over those that have landed.
+    void MoveDown();
+    /// Moves the pellets in flight to a new list with room for that many.
+    void MoveTo(size_t capacity);
+    std::span<Pellet> LandingLeft() { return std::span(_landing).subspan(_landingFrom); }
+
     int& Pending(int containerId);
     void Retarget(Pellet& pellet, const ContainerModel& target);
     std::vector<int> PickClaimable(ColorType color, int targetContainerId, int maxCount,
@@ -93,11 +102,15 @@ private:
     Arrive _onArrive;
     Return _onReturnToFrame;
     ArriveRun _onArriveRun;
+    /// The first _landed have landed, and are only overwritten: the oldest pellets, which land first, leave the list
+    /// without those behind them moving down in every step.
     std::vector<Pellet> _pellets;
-    /// Their counts add up to the pellets'.
+    size_t _landed = 0;
+    /// Their counts add up to the pellets in flight.
     std::vector<PelletClockRun> _clockRuns;
-    /// Those of this step that have yet to be handed over.
+    /// From _landingFrom on, those of this step that have yet to be handed over.
     std::vector<Pellet> _landing;
+    size_t _landingFrom = 0;
     /// Indexed by container id.
     std::vector<int> _pendingByContainer;
     /// Indexed by container id, as of the last step.

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+
 namespace Pourwell::Core
 {
 namespace
@@ -141,6 +145,74 @@ TEST_F(PelletSystemTest, PelletsLaunchedTogetherShareAClockThatAClaimSplitsAndTh
         pellets.Step(Step);
     EXPECT_EQ(landed, (std::vector{3, 0}));
     EXPECT_EQ(counts(), (std::vector{1}));
+}
+
+// The oldest pellets land first and leave the list where they lie, so that those behind them need not move down in
+// every step: a list that is launched into, landed from, claimed from and emptied in turn always holds what flies.
+TEST_F(PelletSystemTest, PelletsLaunchedInTurnLandInTurnWhateverTheListHasLeftBehind)
+{
+    std::vector<int> flying;
+    const auto flyingColumns = [this] {
+        std::vector<int> columns;
+        for (const Pellet& pellet : pellets.Pellets())
+            columns.push_back(pellet.Start.x);
+        return columns;
+    };
+    // Three a step, landing in their sixth step, to the two containers in turn.
+    std::vector<int> expectedLanded;
+    for (int step = 0; step < 40; ++step)
+    {
+        for (int column = 3 * step; column < 3 * step + 3; ++column)
+        {
+            Launch(column, step % 2);
+            flying.push_back(column);
+        }
+        pellets.Step(Step);
+        if (step >= 5)
+        {
+            expectedLanded.insert(expectedLanded.end(), {3 * step - 13, 3 * step - 14, 3 * step - 15});
+            flying.erase(flying.begin(), flying.begin() + 3);
+        }
+        ASSERT_EQ(landed, expectedLanded) << step;
+        ASSERT_EQ(flyingColumns(), flying) << step;
+    }
+    EXPECT_EQ(pellets.PendingFor(0) + pellets.PendingFor(1), 15);
+    EXPECT_NEAR(pellets.ClockOf(0).Progress, 5.0f * Step / Flight, 1e-5f);
+
+    // A claim finds the pellet at its place among those in flight, and those whose container has gone go home.
+    const int claimed = flying[7];
+    ASSERT_TRUE(pellets.ReserveTo(7, 0, PelletReservation::Magnet, {.flightSeconds = 2.0f * Flight}));
+    EXPECT_EQ(pellets.Pellets()[7].Start.x, claimed);
+    EXPECT_TRUE(pellets.Pellets()[7].IsClaimed());
+    containers.Remove(1);
+    pellets.Step(Step);
+    const auto wentHome = [claimed](int column) { return column / 3 % 2 == 1 && column != claimed; };
+    std::vector<int> expectedReturned;
+    std::copy_if(flying.rbegin(), flying.rend(), std::back_inserter(expectedReturned), wentHome);
+    EXPECT_EQ(returned, expectedReturned);
+    EXPECT_EQ(landed, expectedLanded);
+    std::erase_if(flying, wentHome);
+    ASSERT_EQ(flyingColumns(), flying);
+    pellets.Step(Step);
+    expectedLanded.insert(expectedLanded.end(), {flying[2], flying[1], flying[0]});
+    flying.erase(flying.begin(), flying.begin() + 3);
+    EXPECT_EQ(landed, expectedLanded);
+    ASSERT_EQ(flyingColumns(), flying);
+
+    // All that are left, claimed together, land together, and the list starts again from nothing.
+    std::vector<int> all(flying.size());
+    std::iota(all.begin(), all.end(), 0);
+    ASSERT_TRUE(pellets.ReserveAllTo(all, 0, PelletReservation::Vacuum, {.flightSeconds = Flight}));
+    for (int step = 0; step < 6; ++step)
+        pellets.Step(Step);
+    expectedLanded.insert(expectedLanded.end(), flying.rbegin(), flying.rend());
+    EXPECT_EQ(landed, expectedLanded);
+    EXPECT_EQ(pellets.Count(), 0);
+    EXPECT_EQ(pellets.PendingFor(0), 0);
+    Launch(500, 0);
+    pellets.Step(Step);
+    EXPECT_EQ(flyingColumns(), (std::vector{500}));
+    EXPECT_EQ(pellets.PendingFor(0), 1);
 }
 
 TEST_F(PelletSystemTest, RunsOfOneContainerLandTogetherAndWhatTheyLeaveLandsOneByOne)
