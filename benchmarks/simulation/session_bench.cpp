@@ -147,7 +147,9 @@ public:
 
     /// Steps the board once an iteration, with what is given between the steps. Gives the median and the dearest step
     /// in the wall clock, both also in the calling thread's processor time (which a loaded machine's taking the
-    /// processor away does not add to), and the processor time of all the process's threads.
+    /// processor away does not add to), and the processor time of all the process's threads. The dearest step's place
+    /// among the steps tells whether it is the board's own dearest or one that the machine made so: the board's is the
+    /// same in every run.
     void Measure(benchmark::State& state, Between between)
     {
         const int collectedBefore = _board.session.CollectedGrains();
@@ -191,6 +193,7 @@ public:
         }
         state.counters["median_step_ms"] = Milliseconds(Median(steps));
         state.counters["worst_step_ms"] = Milliseconds(std::ranges::max(steps));
+        state.counters["worst_step_index"] = static_cast<double>(std::ranges::max_element(steps) - steps.begin());
         state.counters["median_step_cpu_ms"] = Milliseconds(Median(processorTimes));
         state.counters["worst_step_cpu_ms"] = Milliseconds(worstProcessorTime);
         state.counters["all_threads_cpu_ms"] = Milliseconds(allThreads) / static_cast<double>(steps.size());
