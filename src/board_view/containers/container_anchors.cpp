@@ -37,6 +37,35 @@ CellPos MiddleOfLongArm(const ShapeDef& shape, CellPos elbow)
 }
 
 /// The first cell with the lowest rank.
+/// Whether a point lies on one of the shape's cells.
+bool Covers(const ShapeDef& shape, Vec2 point)
+{
+    const Vec2 cell = point + ContainerPivot::CenterOffset(shape) + Vec2{0.5f, 0.5f};
+    return Has(shape, {FloorToInt(cell.x), FloorToInt(cell.y)});
+}
+
+/// For a rectangle no larger than a cell, whose corners tell which cells it lies on.
+bool LiesOnShape(const ShapeDef& shape, const Rect& rect)
+{
+    constexpr float EdgeTolerance = 0.001f;
+    const Rect inner = rect.Expanded(-EdgeTolerance);
+    return Covers(shape, inner.Min()) && Covers(shape, inner.Max()) && Covers(shape, {inner.x, inner.YMax()}) &&
+           Covers(shape, {inner.XMax(), inner.y});
+}
+
+/// How much of the marks a rectangle lies over, in steps fine enough that places which hide as much tie.
+int HiddenArea(const Rect& rect, std::span<const Rect> marks)
+{
+    constexpr float StepsPerCellArea = 10000.0f;
+    float area = 0.0f;
+    for (const Rect& mark : marks)
+    {
+        const Rect overlap = mark.Intersection(rect);
+        area += overlap.width * overlap.height;
+    }
+    return RoundToInt(area * StepsPerCellArea);
+}
+
 template <typename Rank>
 Vec2 BestCell(const ShapeDef& shape, Rank rank)
 {
@@ -106,6 +135,34 @@ Vec2 GimmickCountLocalPosition(const ShapeDef& shape)
 Vec2 BottomRightCellLocalPosition(const ShapeDef& shape)
 {
     return BestCell(shape, [](CellPos cell) { return std::pair(cell.y, -cell.x); });
+}
+
+Vec2 FillLabelLocalPosition(const ShapeDef& shape, Vec2 badgeSize, std::span<const Rect> marks)
+{
+    constexpr Vec2 CornerOffset{0.25f, -0.25f};
+    constexpr int StepsPerCell = 16;
+    const Vec2 corner = BottomRightCellLocalPosition(shape) + CornerOffset;
+    const auto rank = [&](Vec2 place) {
+        // Ties go to the nearer, then to the lower, then to the right.
+        return std::tuple(HiddenArea(Rect::FromCenter(place, badgeSize), marks), (place - corner).LengthSquared(),
+                          place.y, -place.x);
+    };
+    if (std::get<0>(rank(corner)) == 0)
+        return corner;
+
+    Vec2 best = corner;
+    // On a fine grid through the corner, which lies in the lowest row, a quarter of a cell above its bottom; other
+    // rows may reach further right.
+    for (int row = -StepsPerCell / 4; row <= shape.Height * StepsPerCell; ++row)
+    {
+        for (int column = -shape.Width * StepsPerCell; column <= shape.Width * StepsPerCell; ++column)
+        {
+            const Vec2 place = corner + Vec2Int{column, row}.ToVec2() / static_cast<float>(StepsPerCell);
+            if (LiesOnShape(shape, Rect::FromCenter(place, badgeSize)) && rank(place) < rank(best))
+                best = place;
+        }
+    }
+    return best;
 }
 
 Vec2 TopLeftCellLocalPosition(const ShapeDef& shape)

@@ -3,6 +3,8 @@
 #include "levels/model/container_spec.h"
 #include "levels/model/shape_catalog.h"
 
+#include <span>
+
 namespace Pourwell
 {
 class WorldSprite;
@@ -22,6 +24,10 @@ Vec2 ArrowLocalPosition(const Core::ShapeDef& shape, Core::ContainerMoveAxis axi
 /// On the best connected cell.
 Vec2 GimmickCountLocalPosition(const Core::ShapeDef& shape);
 Vec2 BottomRightCellLocalPosition(const Core::ShapeDef& shape);
+/// Where the fill label's badge of that size sits: in the shape's bottom right corner, or where it would lie there
+/// over one of the block's marks (its icons, arrow and ropes, as rectangles in the view's space), at the nearest place
+/// in the shape that leaves them all in sight; where none does, at the one that hides the least of them.
+Vec2 FillLabelLocalPosition(const Core::ShapeDef& shape, Vec2 badgeSize, std::span<const Rect> marks);
 Vec2 TopLeftCellLocalPosition(const Core::ShapeDef& shape);
 Vec2 MiddleCellLocalPosition(const Core::ShapeDef& shape);
 int CountShapeNeighbours(const Core::ShapeDef& shape, Core::CellPos cell);

@@ -150,4 +150,36 @@ std::string_view ArrowSpriteKey(const ShapeDef& shape, ContainerMoveAxis axis)
 {
     return IsShortAlong(shape, axis) ? "Arrow00" : "Arrow01";
 }
+
+ArrowOutline ArrowOutlineOf(const ShapeDef& shape, ContainerMoveAxis axis, bool countsDown)
+{
+    const bool isShort = IsShortAlong(shape, axis);
+    // Measured on the drawings of arrows.svg, with their outline.
+    if (countsDown)
+        return isShort ? ArrowOutline{0.208f, 0.309f, 0.809f} : ArrowOutline{0.173f, 0.321f, 0.845f};
+    return isShort ? ArrowOutline{0.276f, 0.426f} : ArrowOutline{0.173f, 0.435f};
+}
+
+std::vector<Rect> ArrowParts(const ArrowOutline& outline, const Rect& picture)
+{
+    const bool alongX = picture.width >= picture.height;
+    const float length = alongX ? picture.width : picture.height;
+    const float height = alongX ? picture.height : picture.width;
+    // Laid along x from the picture's centre, and turned below when it stands upright.
+    const std::array parts{
+        Rect::FromCenter({(outline.head - 1.0f) * length * 0.5f, 0.0f}, {outline.head * length, height}),
+        Rect::FromCenter({(1.0f - outline.head) * length * 0.5f, 0.0f}, {outline.head * length, height}),
+        Rect::FromCenter({}, {length, outline.shaft * height}),
+        Rect::FromCenter({}, {outline.hub * height, outline.hub * height}),
+    };
+    std::vector<Rect> placed;
+    for (const Rect& part : parts)
+    {
+        if (part.IsEmpty())
+            continue;
+        const Rect turned = alongX ? part : Rect{part.y, part.x, part.height, part.width};
+        placed.push_back({turned.x + picture.Center().x, turned.y + picture.Center().y, turned.width, turned.height});
+    }
+    return placed;
+}
 } // namespace Pourwell::View::ContainerArt

@@ -37,4 +37,18 @@ std::string_view LockCountMaterialKey(Core::LockGrade grade);
 
 std::string CountdownArrowSpriteKey(const Core::ShapeDef& shape, Core::ContainerMoveAxis axis);
 std::string_view ArrowSpriteKey(const Core::ShapeDef& shape, Core::ContainerMoveAxis axis);
+
+/// What an arrow's drawing covers, as shares of its picture: a head at each end of its length, the shaft between them
+/// across its middle, and with a countdown a round hub at its centre, as wide as that share of its height.
+struct ArrowOutline
+{
+    float head = 0.0f;
+    float shaft = 0.0f;
+    float hub = 0.0f;
+};
+
+/// Of the picture that CountdownArrowSpriteKey or ArrowSpriteKey names.
+ArrowOutline ArrowOutlineOf(const Core::ShapeDef& shape, Core::ContainerMoveAxis axis, bool countsDown);
+/// The parts of an arrow's picture, in its own space: along its longer side.
+std::vector<Rect> ArrowParts(const ArrowOutline& outline, const Rect& picture);
 } // namespace Pourwell::View::ContainerArt

@@ -14,7 +14,6 @@ using namespace ContainerSorting;
 
 namespace
 {
-constexpr Vec2 BadgeOffset{0.25f, -0.25f};
 constexpr Vec2 TextBox{0.45f, 0.475f};
 constexpr Vec2 TextOffset{0.0f, 0.0125f};
 constexpr float FontSize = 0.4f;
@@ -42,12 +41,23 @@ void ContainerFillDisplay::BuildDiru()
 
 void ContainerFillDisplay::BuildLabel()
 {
-    const Vec2 position = ContainerAnchors::BottomRightCellLocalPosition(_parts.Shape()) + BadgeOffset;
     _badge = _parts.AddSprite(_parts.Root(), "FillPercentageCanvas", ContainerArt::Find("Count"),
-                              FillPercentageSortingOrder, position);
+                              FillPercentageSortingOrder);
+    PlaceLabelClearOf({});
     _text = _parts.AddLabel(_badge->Object(), "Text", FillPercentageSortingOrder, TextBox, FontSize);
     _text->Object().SetLocalPosition(TextOffset);
     SetLabelVisible(true);
+}
+
+void ContainerFillDisplay::PlaceLabelClearOf(std::span<const Rect> marks)
+{
+    const Vec2 size = _badge->LocalBounds().Size();
+    _badge->Object().SetLocalPosition(ContainerAnchors::FillLabelLocalPosition(_parts.Shape(), size, marks));
+}
+
+Rect ContainerFillDisplay::LabelBounds() const
+{
+    return _parts.BoundsInRoot(_badge->Object());
 }
 
 void ContainerFillDisplay::BuildMasks()

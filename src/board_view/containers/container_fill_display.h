@@ -16,6 +16,10 @@ public:
     void BuildMasks();
     void ApplyFillPercentageStageStyle();
 
+    /// Moves the label clear of what else the block shows, where there is room.
+    void PlaceLabelClearOf(std::span<const Rect> marks);
+    /// The label's badge, in the view's space.
+    Rect LabelBounds() const;
     void SetLabelVisible(bool visible);
     void Sync();
 

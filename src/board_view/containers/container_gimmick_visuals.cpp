@@ -101,6 +101,28 @@ void ContainerGimmickVisuals::BuildArrow(Core::ContainerMoveAxis axis)
     _axisCountdown->SetText(ToString(Gimmicks().AxisCountdownRemaining()));
 }
 
+void ContainerGimmickVisuals::AppendMarks(std::vector<Rect>& marks) const
+{
+    if (_arrow)
+    {
+        const Core::ContainerMoveAxis axis = *_parts.Model().MoveAxis();
+        const auto outline = ContainerArt::ArrowOutlineOf(_parts.Shape(), axis, Gimmicks().HasAxisCountdown());
+        const Affine toRoot = _parts.Root().WorldMatrix().Inverse() * _arrow->Object().WorldMatrix();
+        for (const Rect& part : ContainerArt::ArrowParts(outline, _arrow->LocalBounds()))
+            marks.push_back(toRoot.MapRect(part));
+    }
+    if (_lock)
+    {
+        marks.push_back(_parts.BoundsInRoot(_lock->Object()));
+        marks.push_back(LockCountBounds());
+    }
+}
+
+Rect ContainerGimmickVisuals::LockCountBounds() const
+{
+    return Rect::FromCenter(_lock->Object().LocalPosition() + LockCountOffset, {LockCountMaxSize, LockCountMaxSize});
+}
+
 void ContainerGimmickVisuals::RefreshGimmickVisibility()
 {
     const bool frozen = Gimmicks().IsFrozen();
@@ -118,9 +140,11 @@ void ContainerGimmickVisuals::RefreshGimmickVisibility()
     _payloads.SetVisible(!frozen && !hidden);
     _body.SetColor(Color::White().Shaded(showsLock ? LockedBodyBrightness : 1.0f));
     _body.SetEnabled(!covered);
-    // In the percentage's own cell the lock's count would lie on top of it, and neither could be read.
+    // Where the percentage found no place clear of the lock and its count, it would hide them, and itself be hard to
+    // read.
+    const Rect label = _fill.LabelBounds();
     const bool crowded =
-        showsLock && _lock->Object().LocalPosition() == ContainerAnchors::BottomRightCellLocalPosition(_parts.Shape());
+        showsLock && (label.Overlaps(_parts.BoundsInRoot(_lock->Object())) || label.Overlaps(LockCountBounds()));
     _fill.SetLabelVisible(!covered && !crowded);
     if (_count)
         RefreshCount(showsLock);

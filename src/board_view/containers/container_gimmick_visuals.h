@@ -16,12 +16,15 @@ public:
                             ContainerPayloadVisuals& payloads);
 
     Vec2 LockWorldPosition() const { return (_lock ? _lock->Object() : _parts.Root()).Position(); }
+    /// What the fill label must leave in sight, in the view's space: the arrow, the lock and its count.
+    void AppendMarks(std::vector<Rect>& marks) const;
+    void RefreshGimmickVisibility();
 
 private:
     const Core::ContainerGimmicks& Gimmicks() const { return _parts.Model().Gimmicks(); }
     void BuildCovers();
     void BuildArrow(Core::ContainerMoveAxis axis);
-    void RefreshGimmickVisibility();
+    Rect LockCountBounds() const;
     void RefreshCount(bool showsLock);
 
     void OnIceChanged(int left);

@@ -20,6 +20,18 @@ WorldSprite& ContainerParts::AddSprite(SceneObject& parent, std::string name, Sp
     return part;
 }
 
+Rect ContainerParts::BoundsInRoot(const SceneObject& piece) const
+{
+    const Affine toRoot = _root.WorldMatrix().Inverse();
+    std::optional<Rect> bounds;
+    for (const Ref<WorldSprite>& sprite : piece.GetAllInChildren<WorldSprite>(Search::IncludeInactive))
+    {
+        const Rect rect = (toRoot * sprite->Object().WorldMatrix()).MapRect(sprite->LocalBounds());
+        bounds = bounds ? bounds->Union(rect) : rect;
+    }
+    return bounds.value_or(Rect{});
+}
+
 WorldSprite& ContainerParts::AddIcon(std::string name, SpritePtr sprite, int order, float scale)
 {
     using namespace ContainerAnchors;

@@ -51,6 +51,8 @@ public:
     void Release(Drawable& part);
     void SetFocused(bool focused);
 
+    /// The pictures at and below a piece, in the root's space; empty without any.
+    Rect BoundsInRoot(const SceneObject& piece) const;
     /// The place of a piece, or of the container when the piece is gone.
     Vec2 PositionOf(const Ref<SceneObject>& piece) const { return (piece ? *piece : _root).Position(); }
     /// Forgets a piece and moves it, shown and in place, under another root.

@@ -119,6 +119,15 @@ void ContainerPayloadVisuals::SetVisible(bool visible)
         ShowIfPresent(piece, visible);
 }
 
+void ContainerPayloadVisuals::AppendMarks(std::vector<Rect>& marks) const
+{
+    for (const Ref<SceneObject>& piece : {_key, _hammer, _timeClock, _scissors, _fish})
+    {
+        if (piece)
+            marks.push_back(_parts.BoundsInRoot(*piece));
+    }
+}
+
 Ref<SceneObject> ContainerPayloadVisuals::DetachScissors(SceneObject& root)
 {
     const Ref<SceneObject> scissors = ContainerParts::HandOver(_scissors, root);

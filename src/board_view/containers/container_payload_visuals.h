@@ -12,6 +12,8 @@ public:
 
     /// The fish is always shown.
     void SetVisible(bool visible);
+    /// What the fill label must leave in sight, in the view's space.
+    void AppendMarks(std::vector<Rect>& marks) const;
 
     Vec2 HammerWorldPosition() const { return _parts.PositionOf(_hammer); }
     Vec2 TimeClockWorldPosition() const { return _parts.PositionOf(_timeClock); }

@@ -174,6 +174,14 @@ void ContainerRopeVisuals::TieIfCrossing(int horizontal, int vertical)
     _ropeKnots.push_back({horizontal, vertical, knot});
 }
 
+void ContainerRopeVisuals::AppendMarks(std::vector<Rect>& marks) const
+{
+    if (!_ropesHost)
+        return;
+    for (const Ref<WorldSprite>& piece : _ropesHost->GetAllInChildren<WorldSprite>())
+        marks.push_back(_parts.BoundsInRoot(piece->Object()));
+}
+
 Vec2 ContainerRopeVisuals::RopeWorldPosition(int ropeIndex) const
 {
     return _parts.PositionOf(HostOf(ropeIndex));

@@ -14,6 +14,8 @@ public:
     Vec2 RopeWorldPosition(int ropeIndex) const;
     bool HasVisibleRopes() const;
     void PlayLockedFeedback();
+    /// What the fill label must leave in sight, in the view's space: each piece of each rope.
+    void AppendMarks(std::vector<Rect>& marks) const;
 
 private:
     struct Knot

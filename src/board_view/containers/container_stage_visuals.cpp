@@ -81,6 +81,12 @@ void ContainerStageVisuals::AdvanceLayer()
     });
 }
 
+void ContainerStageVisuals::AppendMarks(std::vector<Rect>& marks) const
+{
+    if (_badge)
+        marks.push_back(_parts.BoundsInRoot(_badge->Object()));
+}
+
 void ContainerStageVisuals::BuildMultiLayerBadge()
 {
     const Vec2 position = ContainerAnchors::TopLeftCellLocalPosition(_parts.Shape()) +

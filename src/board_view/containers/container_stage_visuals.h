@@ -12,6 +12,9 @@ class ContainerStageVisuals : public Tracked
 public:
     ContainerStageVisuals(ContainerParts& parts, WorldSprite& body, ContainerFillDisplay& fill);
 
+    /// What the fill label must leave in sight, in the view's space: the badge of a stack of layers.
+    void AppendMarks(std::vector<Rect>& marks) const;
+
 private:
     void OnStageAdvanced();
     void PeelTunnel();

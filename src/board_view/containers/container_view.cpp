@@ -52,6 +52,18 @@ struct ContainerView::Visuals
     ContainerPayloadVisuals payloads{parts};
     ContainerGimmickVisuals gimmicks{parts, body, fill, payloads};
     ContainerRopeVisuals ropes{parts};
+
+    /// Once all that the block shows is built, and again when something joins it.
+    void PlaceFillLabel()
+    {
+        std::vector<Rect> marks;
+        stages.AppendMarks(marks);
+        payloads.AppendMarks(marks);
+        gimmicks.AppendMarks(marks);
+        ropes.AppendMarks(marks);
+        fill.PlaceLabelClearOf(marks);
+        gimmicks.RefreshGimmickVisibility();
+    }
 };
 
 ContainerView& ContainerView::Create(SceneObject& parent, std::shared_ptr<Core::ContainerModel> model)
@@ -68,6 +80,7 @@ ContainerView::~ContainerView() = default;
 void ContainerView::OnAttach()
 {
     _visuals = std::make_unique<Visuals>(Object(), Model());
+    _visuals->PlaceFillLabel();
     RefreshStroke();
     SyncTransform();
 }
@@ -328,6 +341,7 @@ void ContainerView::PlayRopeLockedFeedback()
 void ContainerView::SetDedOzavaFish(SpritePtr sprite)
 {
     _visuals->payloads.SetFish(std::move(sprite));
+    _visuals->PlaceFillLabel();
 }
 
 bool ContainerView::HasDedOzavaFish() const

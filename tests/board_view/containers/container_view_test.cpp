@@ -13,6 +13,8 @@
 #include "engine/render/world_sprite.h"
 #include "engine/system/failed_lookups.h"
 #include "engine/text/world_text.h"
+#include "levels/model/level_repository.h"
+#include "levels/sources/level_text_source.h"
 #include "simulation/frames/frame_set.h"
 #include "simulation/session/game_session.h"
 #include "support/puzzle/level_builder.h"
@@ -73,6 +75,51 @@ protected:
     static WorldSprite& Part(const ContainerView& view, std::string_view path)
     {
         return *view.Object().Find<WorldSprite>(path);
+    }
+
+    /// What the block shows on top of its body, in the world: for an arrow, its heads, shaft and hub.
+    static std::vector<Rect> MarksOf(const ContainerView& view)
+    {
+        static const std::set<std::string, std::less<>> unmarked{"Body", "Stroke", "Diru",
+                                                                 "Ice",  "Hidden", "FillPercentageCanvas"};
+        std::vector<Rect> marks;
+        for (const Ref<WorldSprite>& sprite : view.Object().GetAllInChildren<WorldSprite>())
+        {
+            const std::string& name = sprite->Object().Name();
+            if (unmarked.contains(name) || name.starts_with("Tunnel") || name.starts_with("MultiLayerShell"))
+                continue;
+            if (name != "Axis")
+            {
+                marks.push_back(sprite->WorldBounds());
+                continue;
+            }
+            const ContainerModel& model = view.Model();
+            const auto outline =
+                ContainerArt::ArrowOutlineOf(model.Shape(), *model.MoveAxis(), model.Gimmicks().HasAxisCountdown());
+            for (const Rect& part : ContainerArt::ArrowParts(outline, sprite->LocalBounds()))
+                marks.push_back(sprite->Object().WorldMatrix().MapRect(part));
+        }
+        return marks;
+    }
+
+    static float HiddenArea(const Rect& badge, const std::vector<Rect>& marks)
+    {
+        float area = 0.0f;
+        for (const Rect& mark : marks)
+            area += mark.Intersection(badge).width * mark.Intersection(badge).height;
+        return area;
+    }
+
+    static bool LiesOnTheBlock(const ContainerView& view, const Rect& badge)
+    {
+        const Rect inner = badge.Expanded(-0.01f);
+        const auto covered = [&](Vec2 corner) {
+            const Vec2 local = view.Object().WorldToLocal(corner) + ContainerPivot::CenterOffset(view.Model().Shape());
+            const CellPos cell{RoundToInt(local.x), RoundToInt(local.y)};
+            return std::ranges::find(view.Model().Shape().Cells, cell) != view.Model().Shape().Cells.end();
+        };
+        return covered(inner.Min()) && covered(inner.Max()) && covered({inner.x, inner.YMax()}) &&
+               covered({inner.XMax(), inner.y});
     }
 
     SceneObject& _root = SceneObject::Create("Containers");
@@ -174,6 +221,55 @@ TEST_F(ContainerViewTest, ThePercentageGivesWayToALockCountInItsCell)
     EXPECT_FALSE(Shows(view, "FillPercentageCanvas"));
     view.Model().Gimmicks().ApplyKeyToLock();
     EXPECT_TRUE(Shows(view, "FillPercentageCanvas"));
+}
+
+TEST_F(ContainerViewTest, ThePercentageMovesClearOfAnArrowsHeadsAndAnIconInItsCorner)
+{
+    const std::pair<std::string_view, ContainerGimmickOptions> blocks[]{
+        {"H2", {.MoveAxis = ContainerMoveAxis::Horizontal}},
+        {"B4", {.HasHammerHole = true}},
+        {"B4", {.LockCount = 1, .LockGrade = LockGrade::Gold}},
+    };
+    for (const auto& [shape, options] : blocks)
+    {
+        SCOPED_TRACE(shape);
+        const ContainerView& view = Show(shape, options);
+        ASSERT_TRUE(Shows(view, "FillPercentageCanvas"));
+        const Rect badge = Part(view, "FillPercentageCanvas").WorldBounds();
+        EXPECT_TRUE(LiesOnTheBlock(view, badge));
+        EXPECT_EQ(HiddenArea(badge, MarksOf(view)), 0.0f);
+    }
+}
+
+TEST_F(ContainerViewTest, OnEveryBlockOfTheStagesThePercentageHidesNoMoreThanInItsCorner)
+{
+    const LevelRepository levels(LevelTextSource::ReadBuiltin);
+    int moved = 0;
+    for (int index = 1; index <= 188; ++index)
+    {
+        const LevelData stage = levels.Load(index);
+        for (int board = 0; board < stage.BoardCount(); ++board)
+        {
+            const LevelData level = stage.ResolveBoard(board);
+            GameSession session(level, levels.Shapes(), StageFrameFactory::Create(level, 1), 1);
+            for (const std::shared_ptr<ContainerModel>& model : session.Containers())
+            {
+                ContainerView& view = ContainerView::Create(_root, model);
+                const WorldSprite& label = Part(view, "FillPercentageCanvas");
+                const Rect badge = label.WorldBounds();
+                const Vec2 corner =
+                    ContainerAnchors::BottomRightCellLocalPosition(model->Shape()) + Vec2{0.25f, -0.25f};
+                const Rect atCorner = Rect::FromCenter(view.Object().LocalToWorld(corner), badge.Size());
+                const std::vector<Rect> marks = MarksOf(view);
+                EXPECT_TRUE(LiesOnTheBlock(view, badge)) << "level " << index << ", " << view.Object().Name();
+                EXPECT_LE(HiddenArea(badge, marks), HiddenArea(atCorner, marks) + 0.0001f)
+                    << "level " << index << ", " << view.Object().Name();
+                moved += badge != atCorner ? 1 : 0;
+                view.Object().DestroyNow();
+            }
+        }
+    }
+    EXPECT_GT(moved, 0);
 }
 
 TEST_F(ContainerViewTest, LayersShowTheOneBelowAndSurviveTwoAdvancesInOnePeel)
