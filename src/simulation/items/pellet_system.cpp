@@ -98,10 +98,11 @@ void PelletSystem::MakeRoomFor(size_t count)
 {
     if (_pellets.size() + count <= _pellets.capacity())
         return;
-    // Those in flight move down only over as many that have landed, so that each pellet moves once at most on average;
-    // otherwise they move to a list of twice their room.
+    // Those in flight move down while they fill three quarters of the list's room at most, so that a quarter is left
+    // for the launches before they move again: each launched pellet is moved three times at most. Otherwise they move
+    // to a list of twice their room, as a list grows, without asking the system for more memory in every step.
     const auto inFlight = static_cast<size_t>(Count());
-    if (_landed >= inFlight && inFlight + count <= _pellets.capacity())
+    if (4 * (inFlight + count) <= 3 * _pellets.capacity())
         MoveDown();
     else
         MoveTo(2 * (inFlight + count));
