@@ -24,11 +24,11 @@ XorshiftJumper::XorshiftJumper()
             Tabulate(digit[value], [&](uint32_t state) { return Apply(unit, Apply(digit[value - 1], state)); });
         Tabulate(unit, [&](uint32_t state) { return Apply(digit[1], Apply(digit[DigitBase - 1], state)); });
     }
-    const Jump& oneDraw = _digits[0][1];
-    Tabulate(_shortJumps[0], [](uint32_t state) { return state; });
-    for (uint32_t draws = 1; draws < ShortJumpCount; ++draws)
-        Tabulate(_shortJumps[draws],
-                 [&](uint32_t state) { return Apply(oneDraw, Apply(_shortJumps[draws - 1], state)); });
+    const Jump& sixteenDraws = _digits[1][1];
+    Tabulate(_sixteens[0], [](uint32_t state) { return state; });
+    for (size_t sixteens = 1; sixteens < _sixteens.size(); ++sixteens)
+        Tabulate(_sixteens[sixteens],
+                 [&](uint32_t state) { return Apply(sixteenDraws, Apply(_sixteens[sixteens - 1], state)); });
 }
 
 uint32_t XorshiftStream::Advance(uint32_t state, uint32_t draws)

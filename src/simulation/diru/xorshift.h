@@ -90,8 +90,9 @@ constexpr bool NextAsBool(uint32_t state)
 
 /// Moves an xorshift state over many draws at once. The generator is linear in the bits of its state, so any fixed
 /// number of draws is the XOR of eight table lookups, one per hex digit of the state. A count of draws below
-/// ShortJumpCount has such a jump of its own, and a longer one is made of a jump for each hex digit of the count. A
-/// jump's tables fill eight cache lines; all of them take 320 KB and are made in under a millisecond.
+/// ShortJumpCount is made of two such jumps, over its last hex digit and over the rest, and a longer one of a jump for
+/// each hex digit of the count. A jump's tables fill eight cache lines; all of them take 80 KB, so that the few that a
+/// step reads come back soon once other work has taken them from the caches.
 class XorshiftJumper
 {
 public:
@@ -100,7 +101,7 @@ public:
     uint32_t Advance(uint32_t state, uint32_t draws) const
     {
         if (draws < ShortJumpCount)
-            return Apply(_shortJumps[draws], state);
+            return Apply(_digits[0][draws % DigitBase], Apply(_sixteens[draws / DigitBase], state));
         for (const Digit* digit = _digits.data(); draws != 0; ++digit)
         {
             if (const uint32_t value = draws % DigitBase; value != 0)
@@ -115,7 +116,7 @@ private:
     static constexpr int DigitCount = 8;
     static constexpr int StateDigits = 8;
     static constexpr int DigitBits = 4;
-    /// The jumps over fewer draws than a row of the widest frame makes have a table each, so that they take one step.
+    /// The jumps over fewer draws than a row of the widest frame makes take two steps, whatever their digits.
     static constexpr uint32_t ShortJumpCount = 512;
 
     using Jump = std::array<std::array<uint32_t, DigitBase>, StateDigits>;
@@ -135,7 +136,8 @@ private:
     static void Tabulate(Jump& jump, Function function);
 
     std::array<Digit, DigitCount> _digits;
-    std::array<Jump, ShortJumpCount> _shortJumps;
+    /// The jumps over each multiple of 16 draws below ShortJumpCount.
+    std::array<Jump, ShortJumpCount / DigitBase> _sixteens;
 };
 
 /// The draws of one generator in their order. Skipped draws are owed, and paid with one jump when a value is next

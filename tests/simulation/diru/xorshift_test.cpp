@@ -17,8 +17,9 @@ uint32_t DrawOneByOne(uint32_t state, uint32_t draws)
 
 TEST(XorshiftJumper, AJumpEndsWhereTheDrawsOneByOneEnd)
 {
-    // Counts with a table of their own, the first beyond them, and counts of several digits.
-    const uint32_t counts[] = {0, 1, 2, 17, 510, 511, 512, 513, 4096, 70001, 1048583};
+    // Short counts of their last hex digit alone, of sixteens alone and of both; the first beyond them; and counts of
+    // several digits.
+    const uint32_t counts[] = {0, 1, 2, 15, 16, 17, 496, 510, 511, 512, 513, 4096, 70001, 1048583};
     for (const uint32_t state : {1u, 0x9E3779B1u, 0xFFFFFFFFu})
     {
         for (const uint32_t draws : counts)
