@@ -99,8 +99,9 @@ void PelletSystem::MakeRoomFor(size_t count)
     if (_pellets.size() + count <= _pellets.capacity())
         return;
     // Those in flight move down while they fill three quarters of the list's room at most, so that a quarter is left
-    // for the launches before they move again: each launched pellet is moved three times at most. Otherwise they move
-    // to a list of twice their room, as a list grows, without asking the system for more memory in every step.
+    // for the launches before they move again: three moves a launched pellet at most, taken over all of them.
+    // Otherwise they move to a list of twice their room, as a list grows, rather than ask the system for more memory
+    // in later steps.
     const auto inFlight = static_cast<size_t>(Count());
     if (4 * (inFlight + count) <= 3 * _pellets.capacity())
         MoveDown();
