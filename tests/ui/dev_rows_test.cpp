@@ -76,6 +76,17 @@ TEST_F(DevRowsTest, AnIntFieldKeepsToItsBoundsAndTellsWhatItRefuses)
     EXPECT_FALSE(field.IsDirty());
 }
 
+TEST_F(DevRowsTest, AnIntFieldStillTellsWhatItRefusesOnceItsTabIsBuilt)
+{
+    // The menu builds a tab with a builder of its own that is gone by the time the player types.
+    auto tabBuilder = std::make_unique<DevTabBuilder>(factory, page);
+    tabBuilder->IntField("Level", {}, 5, 1, 10, 1, [](int) {});
+    tabBuilder.reset();
+    Type(Field(), "Otter7");
+    Field().Apply();
+    EXPECT_EQ(factory.statuses.back(), std::pair(DevStatusKind::Warn, std::string("숫자를 입력해 주세요")));
+}
+
 TEST_F(DevRowsTest, AStepNeverPassesTheBoundsOrOverflows)
 {
     builder.IntField("Gold", {}, 95, 0, 100, 10, nullptr);

@@ -53,7 +53,9 @@ IDevTabBuilder& DevTabBuilder::IntField(const std::string& name, const std::stri
     if (const Ref<DevRowIntField> row = _factory.SpawnIntField(_content))
     {
         row->Set(name, subtitle, value, min, max, step, std::move(onApply),
-                 [this](DevStatusKind kind, const std::string& message) { _factory.ShowStatus(kind, message); });
+                 [&factory = _factory](DevStatusKind kind, const std::string& message) {
+                     factory.ShowStatus(kind, message);
+                 });
         _factory.TrackIntField(row);
     }
     return *this;
