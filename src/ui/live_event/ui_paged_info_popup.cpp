@@ -4,38 +4,31 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/ui_tween.h"
 #include "ui/kit/kit.h"
+#include "ui/live_event/info_row.h"
 
 namespace Pourwell
 {
 namespace
 {
-constexpr float PopupWidth = 900.0f;
-constexpr float PageHeight = 250.0f;
+constexpr float PageHeight = 210.0f;
 constexpr float PageGap = 24.0f;
 constexpr float CardPadding = 40.0f;
-constexpr float PictureSize = 200.0f;
-constexpr float PictureX = -270.0f;
-constexpr float TextX = 110.0f;
-constexpr float TextWidth = 500.0f;
-constexpr float TextSize = 48.0f;
 } // namespace
 
 void UI_PagedInfoPopup::BuildPages(const Kit::Caption& title, const std::vector<Page>& pages)
 {
     const auto count = static_cast<float>(pages.size());
     const float cardHeight = count * PageHeight + std::max(0.0f, count - 1.0f) * PageGap + 2.0f * CardPadding;
-    const Kit::PopupFrame frame =
-        Kit::Popup(RootRect(), {.title = title, .size = {PopupWidth, cardHeight + 400.0f}, .hasCloseButton = true});
+    const Kit::PopupFrame frame = Kit::Popup(
+        RootRect(), {.title = title, .size = {InfoRow::PopupWidth, cardHeight + 400.0f}, .hasCloseButton = true});
     _closeButton = frame.closeButton;
     _animationSteps.clear();
     for (std::size_t index = 0; index < pages.size(); ++index)
     {
         const float y =
             cardHeight * 0.5f - CardPadding - PageHeight * 0.5f - (PageHeight + PageGap) * static_cast<float>(index);
-        UiRect& page = Kit::Well(frame.card, Format("Page_{0}", index), {{0, y}, {PopupWidth - 120.0f, PageHeight}});
-        Kit::Picture(page, "Picture", pages[index].pictureKey, {{PictureX, 0}, {PictureSize, PictureSize}});
-        Kit::Paragraph(page, "Text", Kit::Key(pages[index].textKey), {{TextX, 0}, {TextWidth, PageHeight - 30.0f}},
-                       TextSize);
+        UiRect& page = Kit::Well(frame.card, Format("Page_{0}", index), {{0, y}, {InfoRow::Width, PageHeight}});
+        InfoRow::Fill(page, pages[index].pictureKey, Kit::Key(pages[index].textKey));
         _animationSteps.emplace_back(page.Object());
     }
     _continueButton =

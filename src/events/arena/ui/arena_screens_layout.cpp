@@ -7,6 +7,7 @@
 #include "events/arena/ui/arena_row_view.h"
 #include "events/arena/ui/arena_screens.h"
 #include "ui/kit/kit.h"
+#include "ui/live_event/info_row.h"
 
 namespace Pourwell::Arena
 {
@@ -75,7 +76,8 @@ void ArenaBoardPanel::BuildLayout()
 
 void ArenaInfoPopup::BuildLayout()
 {
-    const Kit::PopupFrame frame = Kit::Popup(RootRect(), {.title = Kit::Key("Arena_Title"), .size = {920, 1180}});
+    const Kit::PopupFrame frame =
+        Kit::Popup(RootRect(), {.title = Kit::Key("Arena_Title"), .size = {InfoRow::PopupWidth, 1180}});
     Kit::MakeButton(frame.body).Rebind([this] { Continue(); });
     constexpr std::array Icons{"common/star", "common/trophy", "common/chest"};
     // Three steps, the middle one in the card's middle, all within the card.
@@ -84,9 +86,8 @@ void ArenaInfoPopup::BuildLayout()
     for (std::size_t i = 0; i < Icons.size(); ++i)
     {
         const float y = StepPitch * (1.0f - static_cast<float>(i));
-        UiRect& step = Kit::Card(frame.card, "Step" + std::to_string(i + 1), {{0, y}, {800, StepHeight}});
-        Kit::Picture(step, "Icon", Icons[i], {{-290, 0}, {170, 170}});
-        _descriptions.emplace_back(Kit::Paragraph(step, "Text", "", {{90, 0}, {540, 200}}, 48));
+        UiRect& step = Kit::Card(frame.card, "Step" + std::to_string(i + 1), {{0, y}, {InfoRow::Width, StepHeight}});
+        _descriptions.emplace_back(InfoRow::Fill(step, Icons[i], ""));
         _groups.emplace_back(step.Add<GroupAlpha>(0.0f));
     }
     Kit::Text(frame.footer, "Hint", Kit::Key("Common_TapToContinue"), {{}, {800, 100}}, 56);

@@ -2,6 +2,7 @@
 #include "events/leaderboard/ui/leaderboard_popups.h"
 #include "ui/effects/popup_entrances.h"
 #include "ui/kit/kit.h"
+#include "ui/live_event/info_row.h"
 
 namespace Pourwell::Leaderboard
 {
@@ -25,16 +26,16 @@ Ref<GroupAlpha> FadedStep(UiRect& rect)
 
 void LeaderboardInfoPopup::BuildLayout()
 {
-    const Kit::PopupFrame frame = Kit::Popup(RootRect(), {.title = Kit::Key("LB_GuideTitle"), .size = {920, 1180}});
+    const Kit::PopupFrame frame =
+        Kit::Popup(RootRect(), {.title = Kit::Key("LB_GuideTitle"), .size = {InfoRow::PopupWidth, 1180}});
     // Three steps, the middle one in the card's middle, all within the card.
     constexpr float StepHeight = 240.0f;
     constexpr float StepPitch = 260.0f;
     for (std::size_t i = 0; i < GuideSteps.size(); ++i)
     {
         const float y = StepPitch * (1.0f - static_cast<float>(i));
-        UiRect& step = Kit::Card(frame.card, "Step" + std::to_string(i + 1), {{0, y}, {800, StepHeight}});
-        Kit::Picture(step, "Icon", GuideSteps[i].icon, {{-290, 0}, {170, 170}});
-        Kit::Paragraph(step, "Text", Kit::Key(std::string(GuideSteps[i].text)), {{90, 0}, {540, 200}}, 48);
+        UiRect& step = Kit::Card(frame.card, "Step" + std::to_string(i + 1), {{0, y}, {InfoRow::Width, StepHeight}});
+        InfoRow::Fill(step, std::string(GuideSteps[i].icon), Kit::Key(std::string(GuideSteps[i].text)));
         _animationSteps.push_back(FadedStep(step));
     }
     _continueButton =
