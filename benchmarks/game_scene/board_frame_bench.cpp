@@ -63,6 +63,8 @@ public:
         std::chrono::steady_clock::duration worstUpdate{};
         std::chrono::nanoseconds worstUpdateProcessorTime{};
         std::optional<std::chrono::nanoseconds> firstUpdateProcessorTime;
+        int frame = 0;
+        int worstUpdateFrame = 0;
         for ([[maybe_unused]] auto iteration : state)
         {
             const auto start = std::chrono::steady_clock::now();
@@ -70,9 +72,14 @@ public:
             FrameLoop::Step(FrameSeconds);
             worstUpdate = std::max(worstUpdate, std::chrono::steady_clock::now() - start);
             const std::chrono::nanoseconds processorTime = ThreadProcessorTime() - processorStart;
-            worstUpdateProcessorTime = std::max(worstUpdateProcessorTime, processorTime);
+            if (processorTime > worstUpdateProcessorTime)
+            {
+                worstUpdateProcessorTime = processorTime;
+                worstUpdateFrame = frame;
+            }
             // The first frame comes right after the whole board was rasterised, with the caches emptied.
             firstUpdateProcessorTime = firstUpdateProcessorTime.value_or(processorTime);
+            ++frame;
             draw(_window);
             pellets += Session().Pellets().Pellets().size();
         }
@@ -81,6 +88,7 @@ public:
         state.counters["worst_update_ms"] = std::chrono::duration<double, std::milli>(worstUpdate).count();
         state.counters["worst_update_cpu_ms"] =
             std::chrono::duration<double, std::milli>(worstUpdateProcessorTime).count();
+        state.counters["worst_update_frame"] = worstUpdateFrame;
         state.counters["first_update_cpu_ms"] =
             std::chrono::duration<double, std::milli>(firstUpdateProcessorTime.value_or(std::chrono::nanoseconds{}))
                 .count();
