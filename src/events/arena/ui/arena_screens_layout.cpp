@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "engine/animation/particle_emitter.h"
 #include "engine/animation/ui_particles.h"
 #include "engine/canvas/canvas.h"
@@ -87,7 +88,8 @@ void ArenaInfoPopup::BuildLayout()
     {
         const float y = StepPitch * (1.0f - static_cast<float>(i));
         UiRect& step = Kit::Card(frame.card, "Step" + std::to_string(i + 1), {{0, y}, {InfoRow::Width, StepHeight}});
-        _descriptions.emplace_back(InfoRow::Fill(step, Icons[i], ""));
+        // The same texts that opening sets, here so that they follow a change of language while it is open.
+        _descriptions.emplace_back(InfoRow::Fill(step, Icons[i], Kit::Key(Format("Arena_Info{0}", i + 1))));
         _groups.emplace_back(step.Add<GroupAlpha>(0.0f));
     }
     Kit::Text(frame.footer, "Hint", Kit::Key("Common_TapToContinue"), {{}, {800, 100}}, 56);

@@ -320,6 +320,17 @@ TEST_F(ArenaScreens, TheRulesComeInStepByStepAndATapAfterTheLastCloses)
     EXPECT_FALSE(GameServices::UI().GetPopup<ArenaInfoPopup>());
 }
 
+TEST_F(ArenaScreens, TheRulesFollowAChangeOfLanguageWhileTheyAreOpen)
+{
+    LocalizeInitializer::Initialized();
+    const Ref<ArenaInfoPopup> popup = GameServices::UI().OpenPopup<ArenaInfoPopup>();
+    popup->Set();
+    LocalizeProvider::ApplyLocale("ko");
+    Step();
+    EXPECT_EQ(popup->Object().FindDescendant("Step2")->Find<Label>("Text")->Text(), ArenaPresenter::Text::Info2());
+    EXPECT_EQ(LocalizeProvider::CurrentLanguage(), "ko");
+}
+
 TEST_F(ArenaScreens, AHiddenIconLeavesNoGapInItsColumnAndTakesNoTapsFromTheIconsOverWhichItLies)
 {
     UiRect& column = UiRect::Create("Column");
