@@ -58,11 +58,11 @@ void EnvironmentDevTab::Build(IDevTabBuilder& builder)
 {
     builder.Section("데이터");
     builder.Buttons("진행도·재화·튜토리얼·이벤트·설정을 초기화합니다 (계정 유지)",
-                    {{"데이터 초기화 후 처음부터 시작", [this] { Report(_resetAndRestart()); }}});
+                    {{"데이터 초기화 후 처음부터 시작", [this] { RunAndReport(_resetAndRestart); }}});
     builder.Section("광고");
     builder.Toggle(
         "광고 제거", "배너 광고 노출 상태", [this] { return _actions.AdsRemoved(); },
-        [this](bool removed) { Report(_actions.ChangeAdsRemoved(removed)); });
+        [this](bool removed) { RunAndReport([this, removed] { return _actions.ChangeAdsRemoved(removed); }); });
     builder.Section("화면");
     const bool canHide = _actions.CanHideUi();
     builder.Toggle(
@@ -79,15 +79,19 @@ void EnvironmentDevTab::Build(IDevTabBuilder& builder)
     _notifications.Build(builder);
 }
 
-void EnvironmentDevTab::Report(const DevActionResult& result) const
+void EnvironmentDevTab::RunAndReport(std::function<DevActionResult()> action) const
 {
-    ReportDevResult(_status, result.Succeeded, result.Message);
+    // The action may take this tab with it: the reset releases every screen, the menu among them, and showing the
+    // play screen again rebuilds the menu. So the report goes through a copy of the status line, made before.
+    const DevStatus status = _status;
+    const DevActionResult result = action();
+    ReportDevResult(status, result.Succeeded, result.Message);
 }
 
 void EnvironmentDevTab::ChangeUiHidden(bool hidden)
 {
     if (!hidden)
-        return Report(_actions.ChangeUiHidden(false));
+        return RunAndReport([this] { return _actions.ChangeUiHidden(false); });
     _closePopup();
     _actions.ChangeUiHidden(true);
 }

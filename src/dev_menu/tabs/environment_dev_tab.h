@@ -98,7 +98,8 @@ public:
     void Build(IDevTabBuilder& builder) override;
 
 private:
-    void Report(const DevActionResult& result) const;
+    /// Runs the action, which is taken by value since it may free this tab, and reports its result.
+    void RunAndReport(std::function<DevActionResult()> action) const;
     void ChangeUiHidden(bool hidden);
 
     IDevMenuActions& _actions;
