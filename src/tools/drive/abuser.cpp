@@ -10,6 +10,7 @@
 #include "game_scene/root/pourwell_composition_root.h"
 #include "game_scene/root/stage_dev_actions.h"
 #include "local_server/embedded_server.h"
+#include "localization/localize_provider.h"
 #include "tools/drive/board_finger.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screen_query.h"
@@ -21,6 +22,8 @@ namespace
 {
 constexpr int DisturbanceOdds = 25;
 constexpr int ReconnectOdds = 10;
+/// A failing server comes back more slowly than the network, so that its failure meets the requests of several steps.
+constexpr int ServerRecoveryOdds = 20;
 constexpr int PromptOdds = 4;
 constexpr int StageEndOdds = 15;
 constexpr int BoardDragOdds = 2;
@@ -39,8 +42,28 @@ enum class Disturbance
     Background,
     BackKey,
     LowMemory,
-    Count
+    LanguageChange,
+    ServerFault
 };
+
+/// The languages that the game is played in.
+constexpr const char* Languages[] = {"en", "ko", "ja"};
+/// The ways in which the server can fail, but for the silence that holds every request for its whole timeout.
+constexpr LocalServer::Fault ServerFaults[] = {LocalServer::Fault::Maintenance, LocalServer::Fault::RateLimited,
+                                               LocalServer::Fault::Unavailable, LocalServer::Fault::InvalidToken,
+                                               LocalServer::Fault::Down};
+
+/// The plain disturbances first, in their old order, so that a life without the widening draws as it always did.
+std::vector<Disturbance> DisturbancesOf(const AbuseWidening& widening)
+{
+    std::vector<Disturbance> kinds = {Disturbance::NetworkDrop, Disturbance::Background, Disturbance::BackKey,
+                                      Disturbance::LowMemory};
+    if (widening.languages)
+        kinds.push_back(Disturbance::LanguageChange);
+    if (widening.serverFaults)
+        kinds.push_back(Disturbance::ServerFault);
+    return kinds;
+}
 
 /// The stage, if its board takes input now.
 Ref<Game::StageScope> PlayableStage()
@@ -64,11 +87,6 @@ std::optional<Vec2> CloseButtonTapPoint()
             return point;
     }
     return std::nullopt;
-}
-
-void Reconnect()
-{
-    Device::SetNetworkReachability(Reachability::ViaLocalNetwork);
 }
 } // namespace
 
@@ -109,7 +127,9 @@ void Abuser::FindWayOut()
 void Abuser::Act()
 {
     if (OneIn(ReconnectOdds))
-        Reconnect();
+        Device::SetNetworkReachability(Reachability::ViaLocalNetwork);
+    if (_widening.serverFaults && OneIn(ServerRecoveryOdds))
+        MendServer();
     if (OneIn(DisturbanceOdds))
         Disturb();
     if (OneIn(PromptOdds))
@@ -142,7 +162,8 @@ void Abuser::EndStage()
 
 void Abuser::Disturb()
 {
-    switch (static_cast<Disturbance>(_monkey.Dice().Next(static_cast<int>(Disturbance::Count))))
+    const std::vector<Disturbance> kinds = DisturbancesOf(_widening);
+    switch (kinds[static_cast<std::size_t>(_monkey.Dice().Next(CountOf(kinds)))])
     {
     case Disturbance::NetworkDrop:
         Device::SetNetworkReachability(Reachability::NotReachable);
@@ -153,9 +174,42 @@ void Abuser::Disturb()
     case Disturbance::BackKey:
         InputQueue::Post(KeyPressed{Key::Escape});
         break;
-    default:
+    case Disturbance::LowMemory:
         Application::LowMemory().Raise();
+        break;
+    case Disturbance::LanguageChange:
+        ChangeLanguage();
+        break;
+    case Disturbance::ServerFault:
+        FailServer();
+        break;
     }
+}
+
+void Abuser::ChangeLanguage()
+{
+    // Before the start has reached its localization, the language is the device's.
+    if (LocalizeInitializer::IsInitialized())
+        LocalizeProvider::ApplyLocale(Languages[_monkey.Dice().Next(CountOf(Languages))]);
+}
+
+void Abuser::FailServer()
+{
+    if (LocalServer::EmbeddedServer* server = _driver.Game().OwnServer())
+        server->Service().SetFault(ServerFaults[_monkey.Dice().Next(CountOf(ServerFaults))]);
+}
+
+void Abuser::MendServer()
+{
+    if (LocalServer::EmbeddedServer* server = _driver.Game().OwnServer())
+        server->Service().SetFault(LocalServer::Fault::None);
+}
+
+/// The network, and the server with it, work again.
+void Abuser::Reconnect()
+{
+    Device::SetNetworkReachability(Reachability::ViaLocalNetwork);
+    MendServer();
 }
 
 void Abuser::VisitBackground()

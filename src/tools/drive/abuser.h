@@ -5,12 +5,25 @@
 
 namespace Pourwell::Drive
 {
+/// The disturbances that an abuser adds to those it always makes, for the long runs: the measurements keep to the
+/// plain ones, so that their lives stay as they were.
+struct AbuseWidening
+{
+    /// Changes the game's language, with whatever popups are open.
+    bool languages = false;
+    /// Makes the server misbehave, in one of the ways it can, for some steps.
+    bool serverFaults = false;
+};
+
 /// A monkey that knows the game. Between its moves it drags containers, ends stages, drops the network, leaves the
 /// app and lets hours pass; and every so often it proves that the screen it is on has a way out.
 class Abuser
 {
 public:
-    Abuser(Driver& driver, int seed) : _driver(driver), _monkey(driver, seed) {}
+    Abuser(Driver& driver, int seed, AbuseWidening widening = {})
+        : _driver(driver), _monkey(driver, seed), _widening(widening)
+    {
+    }
 
     /// It stops wherever it happens to be, for a kill to follow, and early when a tap has closed the game. Returns the
     /// actions played.
@@ -27,12 +40,17 @@ private:
     void EndStage();
     void Disturb();
     void VisitBackground();
+    void ChangeLanguage();
+    void FailServer();
+    void MendServer();
+    void Reconnect();
     void LetTimePass(int seconds);
     void FollowPrompt();
     bool OneIn(int odds) { return _monkey.Dice().Next(odds) == 0; }
 
     Driver& _driver;
     Monkey _monkey;
+    AbuseWidening _widening;
     ScreenVisits _visits;
 };
 } // namespace Pourwell::Drive

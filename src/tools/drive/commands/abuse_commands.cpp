@@ -38,13 +38,30 @@ struct SaveWitness : Tracked
     }
 };
 
+/// "abuse SEED ACTIONS [languages] [server-faults]": the words after the actions widen what it does.
+AbuseWidening WideningOf(const JourneyLine& line)
+{
+    constexpr int FirstWideningWord = 2;
+    AbuseWidening widening;
+    for (int index = FirstWideningWord; index < line.Count(); ++index)
+    {
+        if (line.Word(index) == "languages")
+            widening.languages = true;
+        else if (line.Word(index) == "server-faults")
+            widening.serverFaults = true;
+        else
+            throw JourneyError(Format("\"{0}\" is neither languages nor server-faults.", line.Word(index)));
+    }
+    return widening;
+}
+
 void Abuse(Driver& driver, const JourneyLine& line)
 {
     const SaveWitness witness;
     SaveController::SaveDurably();
     const int seed = line.Integer(0);
     const int asked = line.Integer(1);
-    Abuser abuser(driver, seed);
+    Abuser abuser(driver, seed, WideningOf(line));
     // A restore or an account link closes the game; scripts/abuse adds up what was left unplayed.
     if (const int played = abuser.Run(asked); played < asked)
         std::cout << Format("Abuse {0}: the game closed itself after {1} of {2} actions.", seed, played, asked)
