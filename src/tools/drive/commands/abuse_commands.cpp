@@ -7,6 +7,7 @@
 #include "tools/drive/abuser.h"
 #include "tools/drive/commands/commands.h"
 
+#include <fstream>
 #include <iostream>
 
 namespace Pourwell::Drive
@@ -34,7 +35,9 @@ struct SaveWitness : Tracked
 {
     SaveWitness()
     {
-        SaveController::SaveCompleted.Add(this, [] { Files::Write(WitnessFile(), DescribeProgress()); });
+        // Written past Files, so that a disk made full for the game does not keep the witness from its notes.
+        SaveController::SaveCompleted.Add(this,
+                                          [] { std::ofstream(WitnessFile(), std::ios::trunc) << DescribeProgress(); });
     }
 };
 
