@@ -71,18 +71,22 @@ void TeamService::SettleCreate(bool created)
 
 void TeamService::SettleAfterLoad()
 {
-    // A create that was cut short went through when the player now leads a team of that name.
-    if (!_save.PendingCreateName.empty())
+    // A create that was cut short went through when the player now leads a team of that name. One still under way
+    // is settled by its own answer, which this load may have come ahead of.
+    if (!_save.PendingCreateName.empty() && !_creating)
     {
         const bool created =
             _state.Team && _state.Role == TeamRole::Leader && _state.Team->Name == _save.PendingCreateName;
         SettleCreate(created);
     }
-    // A life that was cut short went through when the server counts it as sent.
-    while (!_save.PendingHeartUserIds.empty())
+    // A life that was cut short went through when the server counts it as sent. The same holds for those under way.
+    const std::vector<std::string> pending = _save.PendingHeartUserIds;
+    for (const std::string& userId : pending)
     {
-        const TeamMember* member = FindMember(_save.PendingHeartUserIds.front());
-        SettleHeart(_save.PendingHeartUserIds.front(), member && member->HeartSent);
+        if (_sending.contains(userId))
+            continue;
+        const TeamMember* member = FindMember(userId);
+        SettleHeart(userId, member && member->HeartSent);
     }
 }
 
@@ -236,9 +240,13 @@ Task<bool> TeamService::CreateAsync(std::string name, std::string description, b
     _save.PendingCreateName = trimmed;
     _save.PendingCreateCost = config.CreateCostGold;
     _economy.SaveNow();
+    _creating = true;
+    const ScopeExit done([this] { _creating = false; });
     if (!co_await Try(_repo.CreateAsync(trimmed, description, isPublic, data, token)))
     {
-        SettleCreate(false);
+        // A create that got no answer may have been made all the same: the next load settles it.
+        if (!_lastErrorUnanswered)
+            SettleCreate(false);
         co_return false;
     }
 

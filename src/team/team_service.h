@@ -96,6 +96,8 @@ public:
     auto GetProfileAsync(const std::string& userId) { return _profiles.GetProfileAsync(userId); }
 
 private:
+    static bool IsUnanswered(const TeamApiException& error) { return error.Status == 0; }
+
     /// Whether the call succeeded, with LastError set to match. Its result can then be read from the task.
     template <typename T>
     Task<bool> Try(Task<T> call)
@@ -118,6 +120,7 @@ private:
         catch (const TeamApiException& error)
         {
             _lastError = error.Code;
+            _lastErrorUnanswered = IsUnanswered(error);
             co_return false;
         }
     }
@@ -158,6 +161,10 @@ private:
     std::string _lastError;
     std::optional<std::int64_t> _loadedAtMs;
     bool _leaving = false;
+    /// The last failure came without an answer, so the server may still have done what was asked.
+    bool _lastErrorUnanswered = false;
+    /// A create is waiting for the server's answer, which settles its payment.
+    bool _creating = false;
     Task<MyTeamState> _dayRefresh;
     std::int64_t _dayRetryAtMs = 0;
     std::set<std::string> _sending;

@@ -99,8 +99,11 @@ int TeamService::GoldFor(const std::string& userId)
 
 Task<HeartSendOutcome> TeamService::SendReservedHeartAsync(std::string userId, Token token)
 {
-    const int gold = GoldFor(userId);
-    NoteHeartPayment(userId, gold);
+    // A send to them that got no answer is still noted, and stands for this one too.
+    const bool earlierUnanswered =
+        std::ranges::find(_save.PendingHeartUserIds, userId) != _save.PendingHeartUserIds.end();
+    if (!earlierUnanswered)
+        NoteHeartPayment(userId, GoldFor(userId));
     bool delivered = false;
     try
     {
@@ -110,8 +113,11 @@ Task<HeartSendOutcome> TeamService::SendReservedHeartAsync(std::string userId, T
     {
         _lastError = error.Code;
         _sending.erase(userId);
-        SettleHeart(userId, false);
+        // A life that got no answer may have been taken all the same: the next load settles it. The server's
+        // "sent already" says that an earlier one that got none was.
         const bool wasSent = error.Code == AlreadySentCode;
+        if (!IsUnanswered(error))
+            SettleHeart(userId, wasSent && earlierUnanswered);
         if (wasSent)
             MarkSent(userId);
         RaiseChanged();

@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "base/strings.h"
 #include "server/socket/game_socket_runtime.h"
 #include "support/services/scripted_server_test.h"
 #include "team/game_server_team_repository.h"
@@ -154,6 +155,54 @@ TEST_F(TeamServiceTest, SendsUnderWayCountAgainstTheDailyLimit)
     EXPECT_EQ(Await(first), HeartSendOutcome::SentNotDelivered);
     EXPECT_EQ(_service.HeartsWithInFlight()->SentToday, 5);
     EXPECT_EQ(PlayerData::Gold(), 405);
+}
+
+TEST_F(TeamServiceTest, ARefreshThatLandsDuringASendOrACreateLeavesItsPaymentToIt)
+{
+    // The refresh is answered before the server has taken the life or made the team, so it cannot see them yet.
+    Load(InTeam());
+    const auto heart = Hold("POST /guild/hearts/a");
+    const Task<HeartSendOutcome> send = _service.SendHeartAsync("a");
+    Load(InTeam());
+    heart.TrySetResult(HttpResponse::Answer(200, R"({"delivered":true})"));
+    EXPECT_EQ(Await(send), HeartSendOutcome::Sent);
+    EXPECT_EQ(PlayerData::Gold(), 405);
+
+    Load("{}");
+    const auto team = Hold("POST /guilds");
+    const Task<bool> create = _service.CreateAsync("Crew", "", true, {});
+    Load("{}");
+    team.TrySetResult(HttpResponse::Answer(200, R"({"id":"t"})"));
+    Answer("GET /guild", InTeam());
+    EXPECT_TRUE(Await(create));
+    EXPECT_EQ(PlayerData::Gold(), 205);
+}
+
+TEST_F(TeamServiceTest, ALifeOrATeamWhoseAnswerWasLostIsPaidOnceWhenItWentThrough)
+{
+    Load(InTeam());
+    for (const std::string id : {"a", "b", "c"})
+    {
+        Answer("POST /guild/hearts/" + id, HttpResponse::Timeout());
+        EXPECT_EQ(Await(_service.SendHeartAsync(id)), HeartSendOutcome::Failed);
+    }
+    // The first had not reached the server and goes again, the second had, and the third is told by the next load.
+    EXPECT_EQ(Await(_service.SendHeartAsync("a")), HeartSendOutcome::SentNotDelivered);
+    Refuse("POST /guild/hearts/b", 409, "ALREADY_SENT");
+    EXPECT_EQ(Await(_service.SendHeartAsync("b")), HeartSendOutcome::AlreadySent);
+    EXPECT_EQ(PlayerData::Gold(), 410);
+    std::string sent = InTeam(3);
+    for (const std::string id : {"a", "b", "c"})
+        sent = ReplaceAll(sent, "\"userId\":\"" + id + "\",", "\"userId\":\"" + id + "\",\"heartSent\":true,");
+    Load(sent);
+    Load(sent);
+    EXPECT_EQ(PlayerData::Gold(), 415);
+
+    Load("{}");
+    Answer("POST /guilds", HttpResponse::Timeout());
+    EXPECT_FALSE(Await(_service.CreateAsync("Crew", "", true, {})));
+    Load(ReplaceAll(InTeam(), R"("id":"t",)", R"("id":"t","name":"Crew",)"));
+    EXPECT_EQ(PlayerData::Gold(), 215);
 }
 
 TEST_F(TeamServiceTest, ABatchStopsAtItsFirstFailureAndFreesTheRest)
