@@ -233,6 +233,13 @@ Task<bool> TeamService::CreateAsync(std::string name, std::string description, b
         _lastError = InvalidInputCode;
         co_return false;
     }
+    // One that got no answer is settled first, by a load, or the server's refusal of this one would pass for its.
+    if (!_save.PendingCreateName.empty())
+    {
+        co_await RefreshAsync(token);
+        if (!_save.PendingCreateName.empty())
+            co_return false;
+    }
     if (TeamJoinPolicy::CheckCreate(_economy.ClearLevel(), _economy.Gold(), _state, _economy.NowMs(), config) !=
         CreateBlock::None)
         co_return false;

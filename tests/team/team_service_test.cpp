@@ -198,10 +198,14 @@ TEST_F(TeamServiceTest, ALifeOrATeamWhoseAnswerWasLostIsPaidOnceWhenItWentThroug
     Load(sent);
     EXPECT_EQ(PlayerData::Gold(), 415);
 
+    // A second try at the team first loads what became of the first.
     Load("{}");
     Answer("POST /guilds", HttpResponse::Timeout());
     EXPECT_FALSE(Await(_service.CreateAsync("Crew", "", true, {})));
-    Load(ReplaceAll(InTeam(), R"("id":"t",)", R"("id":"t","name":"Crew",)"));
+    Answer("GET /guild", ReplaceAll(InTeam(), R"("id":"t",)", R"("id":"t","name":"Crew",)"));
+    Refuse("POST /guilds", 409, "ALREADY_IN_GUILD");
+    EXPECT_FALSE(Await(_service.CreateAsync("Crew", "", true, {})));
+    EXPECT_EQ(Sent("POST /guilds").size(), 1u);
     EXPECT_EQ(PlayerData::Gold(), 215);
 }
 
