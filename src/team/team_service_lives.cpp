@@ -113,11 +113,13 @@ Task<HeartSendOutcome> TeamService::SendReservedHeartAsync(std::string userId, T
     {
         _lastError = error.Code;
         _sending.erase(userId);
-        // A life that got no answer may have been taken all the same: the next load settles it. The server's
-        // "sent already" says that an earlier one that got none was.
+        // A life that got no answer may have been taken all the same, and is left to the next load. Of an earlier
+        // one that got none, a refusal tells only by "sent already", which says that it was taken.
         const bool wasSent = error.Code == AlreadySentCode;
-        if (!IsUnanswered(error))
-            SettleHeart(userId, wasSent && earlierUnanswered);
+        if (earlierUnanswered && wasSent)
+            SettleHeart(userId, true);
+        else if (!earlierUnanswered && !IsUnanswered(error))
+            SettleHeart(userId, false);
         if (wasSent)
             MarkSent(userId);
         RaiseChanged();

@@ -186,10 +186,13 @@ TEST_F(TeamServiceTest, ALifeOrATeamWhoseAnswerWasLostIsPaidOnceWhenItWentThroug
         Answer("POST /guild/hearts/" + id, HttpResponse::Timeout());
         EXPECT_EQ(Await(_service.SendHeartAsync(id)), HeartSendOutcome::Failed);
     }
-    // The first had not reached the server and goes again, the second had, and the third is told by the next load.
+    // The first had not reached the server and goes again, the second had, and the third is told by the next load,
+    // whatever a second try that fails says.
     EXPECT_EQ(Await(_service.SendHeartAsync("a")), HeartSendOutcome::SentNotDelivered);
     Refuse("POST /guild/hearts/b", 409, "ALREADY_SENT");
     EXPECT_EQ(Await(_service.SendHeartAsync("b")), HeartSendOutcome::AlreadySent);
+    Refuse("POST /guild/hearts/c", 500, "INTERNAL_ERROR");
+    EXPECT_EQ(Await(_service.SendHeartAsync("c")), HeartSendOutcome::Failed);
     EXPECT_EQ(PlayerData::Gold(), 410);
     std::string sent = InTeam(3);
     for (const std::string id : {"a", "b", "c"})
