@@ -80,6 +80,12 @@ void SessionExpiredPopup::OnConfirm()
     Server::SessionExpiryRuntime::RestartToTitle();
 }
 
+void SessionExpiredPopup::ReopenWhileExpired()
+{
+    if (Server::SessionExpiryRuntime::IsExpired() && !GameServices::UI().GetPopup<SessionExpiredPopup>())
+        GameServices::UI().OpenPopup<SessionExpiredPopup>();
+}
+
 namespace
 {
 /// What the player has been told of the save and not yet closed.

@@ -37,6 +37,10 @@ private:
 class SessionExpiredPopup final : public UI_Popup
 {
 public:
+    /// Opens again what a change of scene took away while the session stays ended: the game holds still until the
+    /// player has gone back to the title, and nothing else leads there.
+    static void ReopenWhileExpired();
+
     void BuildLayout();
     bool AllowDuplicate() const override { return false; }
 

@@ -34,7 +34,12 @@ void BindSession()
         return static_cast<bool>(GameServices::UI().OpenPopup<Account::SessionExpiredPopup>());
     };
     SaveHealth::KeepsFailing.Add(+[] { Account::SaveProblemPopup::OpenNextFrame(Account::SaveProblem::CannotSave); });
-    SceneLoader::SceneVisible.Add(+[](SceneName) { Account::SaveProblemPopup::ReopenUnread(); });
+    SceneLoader::SceneVisible.Add(+[](SceneName scene) {
+        Account::SaveProblemPopup::ReopenUnread();
+        // The title, to which the popup leads, logs in again and so ends the expiry itself.
+        if (scene != SceneName::LoadingScene)
+            Account::SessionExpiredPopup::ReopenWhileExpired();
+    });
 }
 
 void BindLogin()
