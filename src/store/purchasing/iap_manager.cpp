@@ -78,7 +78,10 @@ bool IAPManager::IsFetchInFlight()
 
 bool IAPManager::IsKnownToHaveNoOrder(IAPProductID id) const
 {
-    return IsInitialized() && _lastFetchSucceeded && !StoreController()->HasOpenOrder(EnumName(id));
+    // A purchase handed to the platform that has had no result yet may still be paid, whatever the fetch found.
+    const std::string name = EnumName(id);
+    return IsInitialized() && _lastFetchSucceeded && !_outstandingRequests.Contains(name) &&
+           !StoreController()->HasOpenOrder(name);
 }
 
 Task<> IAPManager::ConnectAsync()

@@ -12,6 +12,11 @@ void OutstandingRequests::BeginHandOff(std::string productId)
     _handingOff = std::move(productId);
 }
 
+bool OutstandingRequests::Contains(const std::string& productId) const
+{
+    return std::ranges::find(_productIds, productId) != _productIds.end();
+}
+
 void OutstandingRequests::RemoveOldest(const std::string& productId)
 {
     if (const auto oldest = std::ranges::find(_productIds, productId); oldest != _productIds.end())

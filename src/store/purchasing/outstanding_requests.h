@@ -12,6 +12,7 @@ class OutstandingRequests
 {
 public:
     bool IsEmpty() const { return _productIds.empty(); }
+    bool Contains(const std::string& productId) const;
 
     /// Between these two the platform's purchase call is running, and a failure belongs to that request.
     void BeginHandOff(std::string productId);

@@ -4,6 +4,7 @@
 #include "events/season_pass/season_pass_remote_config_adapter.h"
 #include "server/session/online_play_runtime.h"
 #include "server/time/server_time.h"
+#include "store/store_hooks.h"
 #include "support/services/store_test.h"
 
 namespace Pourwell::SeasonPass
@@ -132,6 +133,21 @@ TEST_F(Pass, AKillBeforePayingDoesNotBlockIt)
     EXPECT_FALSE(Runtime::Service().CanPreparePurchase());
     Connect();
     EXPECT_TRUE(StoreRuntime::Iap().CanPurchase(PassProduct));
+}
+
+TEST_F(Pass, APaymentThatTheShopStoppedWaitingForIsStillThePassesWhenAFetchSettlesFirst)
+{
+    ASSERT_TRUE(StoreRuntime::Iap().Buy(PassProduct, Store::ShopLocation::SeasonPassPopup));
+    Store::StoreHooks::Get().loadingOverlayGaveUp.Raise();
+    // The payment sheet is still open when the player restores purchases from the settings.
+    StoreRuntime::Iap().RestorePurchases();
+    Step(2);
+    EXPECT_FALSE(Runtime::Service().CanPreparePurchase()) << "the payment may still come";
+
+    billing->Answer(Store::BillingAnswer::Pay);
+    Step(5);
+    EXPECT_TRUE(Runtime::Refresh().IsPremium);
+    EXPECT_EQ(billing->UnconfirmedCount(), 0);
 }
 
 TEST_F(Pass, AClearThatCouldNotBeSavedCountsForItsOwnMonth)
