@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "engine/system/application.h"
 #include "engine/system/device.h"
+#include "engine/system/preferences.h"
 #include "events/achievements/achievement_save_data.h"
 #include "events/arena/arena_save_data.h"
 #include "events/daily/daily_delivery_save_data.h"
@@ -245,6 +246,28 @@ TEST_F(CloudSaveTest, ARestoreThatCannotBeSavedIsUndone)
     FailSaves(false);
     EXPECT_EQ(PlayerJson(), before);
 }
+TEST_F(CloudSaveTest, AChosenRestoreThatTheDeviceCannotRememberIsRefusedAndNotLeftForALaterSave)
+{
+    Start();
+    PutOnServer(OtherDevice());
+    ASSERT_EQ(Await(Cloud().CheckServerForRestoreAsync()), CloudManualResult::Different);
+    Files::SetFaultHook([](std::string_view step, const Files::Path& path) {
+        if (step == "write" && path.filename() == "preferences.json.tmp")
+            throw IoError("The disk is full.");
+    });
+
+    std::string reason;
+    EXPECT_FALSE(Cloud().TryRequestServerRestoreAndQuit(reason));
+    EXPECT_EQ(reason, "Failed to save device data. Please try again.");
+    EXPECT_FALSE(Application::IsRestartRequested());
+    EXPECT_TRUE(TakeError("[Preferences] Saving failed"));
+
+    Files::SetFaultHook({});
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_FALSE(StartAgain()) << "A restore the player was told had failed must not come at a later start.";
+    EXPECT_EQ(PlayerData::Gold(), 400);
+}
+
 TEST_F(CloudSaveTest, ASaveThatCannotBeReadComesBackFromTheServerAndTheNewPlayerNeverGoesUp)
 {
     Start();

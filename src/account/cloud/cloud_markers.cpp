@@ -83,14 +83,14 @@ bool HasPendingRestore()
     return !Preferences::GetString(PrefPendingRestore).empty();
 }
 
-void SetPendingRestore(const CloudSaveSnapshot& snapshot, const std::string& userId)
+bool SetPendingRestore(const CloudSaveSnapshot& snapshot, const std::string& userId)
 {
     const PendingRestorePayload payload{snapshot.Meta, snapshot.Progress, snapshot.Economy, snapshot.Profile,
                                         snapshot.Events};
     Preferences::DeleteKey(PrefRestoreNeedsConfirmation);
     Preferences::SetString(PrefPendingRestore, ToJsonText(payload));
     Preferences::SetString(PrefPendingRestoreUserId, userId);
-    Preferences::Save();
+    return Preferences::Save();
 }
 
 CloudSaveSnapshot PendingRestore()

@@ -44,7 +44,8 @@ void ClearPendingUpload();
 
 // A server copy that is to replace the local data at the next start.
 bool HasPendingRestore();
-void SetPendingRestore(const CloudSaveSnapshot& snapshot, const std::string& userId);
+/// Whether it reached the disk. When not, it stays in memory for the next save of the preferences to write.
+bool SetPendingRestore(const CloudSaveSnapshot& snapshot, const std::string& userId);
 /// Throws for a damaged one.
 CloudSaveSnapshot PendingRestore();
 std::string PendingRestoreUserId();

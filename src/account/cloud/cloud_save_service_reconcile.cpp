@@ -263,7 +263,14 @@ bool CloudSaveService::TryRequestServerRestoreAndQuit(std::string& reason)
         reason = "Failed to save device data. Please try again.";
         return false;
     }
-    CloudMarkers::SetPendingRestore(*_serverSnapshot, GameServer::UserId());
+    // A choice that the next start cannot read would restart into the same data, and one left to a later save of
+    // the preferences would replace what the player plays meanwhile.
+    if (!CloudMarkers::SetPendingRestore(*_serverSnapshot, GameServer::UserId()))
+    {
+        CloudMarkers::ClearPendingRestore();
+        reason = "Failed to save device data. Please try again.";
+        return false;
+    }
     Application::Restart();
     return true;
 }
