@@ -52,7 +52,9 @@ DiruGrid::DiruGrid(int width, int height, const std::optional<GrainMask>& openMa
       _filled(width, height), _rowStride(Width() + 2),
       _grains(static_cast<size_t>(Height()) * static_cast<size_t>(_rowStride)), _routes(_grains.size()),
       _columnChanges(static_cast<size_t>(Width())), _stepMovedColumns(_open.Row(0).size()), _granularFlow(granularFlow),
-      _columnOnlyFlow(columnOnlyFlow), _randomState(Xorshift::StateFromSeed(seed))
+      _columnOnlyFlow(columnOnlyFlow),
+      _isStaticOpenThroughout(!openMask || _staticOpen == FitMask(width, height, std::nullopt)),
+      _randomState(Xorshift::StateFromSeed(seed))
 {
     _colorOrder.reserve(ReservedColors);
     if (!_granularFlow && !_columnOnlyFlow)

@@ -211,6 +211,8 @@ private:
 
     bool _granularFlow;
     bool _columnOnlyFlow;
+    /// Whether every cell is statically open, so that the grid is open throughout while no cell is blocked.
+    bool _isStaticOpenThroughout;
     float _sideStealChance = GameConfig::FrameSideStealChance;
     uint32_t _randomState;
 };

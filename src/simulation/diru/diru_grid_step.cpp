@@ -127,16 +127,53 @@ class DiruGrid::GranularRowPull : public DiruGrid::RowPull
 public:
     using RowPull::RowPull;
 
+    /// The rows of the step from the bottom. Those of a grid that is open throughout are built apart, since no word of
+    /// theirs needs an open test or the routes.
+    template <bool Wide, bool OpenThroughout>
+    [[gnu::always_inline]] static int PullRows(DiruGrid& grid)
+    {
+        XorshiftStream random(grid._randomState);
+        const GranularChoices choices(grid._sideStealChance);
+        int moves = 0;
+        for (int y = 0; y + 1 < grid.Height(); ++y)
+        {
+            // Read again for each row: kept through the loop, they would leave the pulls fewer registers.
+            const Rows rows(grid);
+            if (!rows.CanPull(y))
+            {
+                random.Skip(1 + DrawsPerCell * rows.emptyInRow[y]);
+                continue;
+            }
+            GranularRowPull row(rows, y);
+            random = row.PullGranular<Wide, OpenThroughout>(random, choices);
+            rows.CountMoves(y, row.Moves());
+            moves += row.Moves();
+        }
+        grid._randomState = random.State();
+        return moves;
+    }
+
+    static bool IsOpenThroughout(const DiruGrid& grid) { return grid._isStaticOpenThroughout && !grid.HasBlocked(); }
+
+#if POURWELL_WIDE_STEP_INSTRUCTIONS
+    /// Not inlined into the step of other grids, so that neither form leaves the other fewer registers.
+    [[gnu::target(POURWELL_WIDE_STEP_TARGET), gnu::flatten, gnu::noinline]] static int PullRowsOpenThroughoutWide(
+        DiruGrid& grid)
+    {
+        return PullRows<true, true>(grid);
+    }
+#endif
+
+private:
     /// The row first draws its scan direction, and then every empty cell draws twice, whether or not it can pull.
-    template <bool Wide>
+    template <bool Wide, bool OpenThroughout>
     [[gnu::always_inline]] XorshiftStream PullGranular(XorshiftStream draws, const GranularChoices& choices)
     {
         if (Xorshift::AsBool(draws.Draw(choices.jumper)))
-            return PullGranularRow<true, Wide>(draws, choices);
-        return PullGranularRow<false, Wide>(draws, choices);
+            return PullGranularRow<true, Wide, OpenThroughout>(draws, choices);
+        return PullGranularRow<false, Wide, OpenThroughout>(draws, choices);
     }
 
-private:
     /// The grains above a word's cells that may move, as a window whose bit b + 1 is column b of the word; it holds the
     /// three sources of the cells below WindowColumns. Open when every cell of the row above in the word's columns, and
     /// the column left of the word, is open: then no corner closes a diagonal.
@@ -148,8 +185,12 @@ private:
         bool open;
     };
 
+    /// In a grid open throughout every word is open, and every grain above may move.
+    template <bool OpenThroughout>
     AboveBits MovableAbove(int word) const
     {
+        if constexpr (OpenThroughout)
+            return {_filledAbove[word] << 1 | (word > 0 ? _filledAbove[word - 1] >> (WordBits - 1) : 0), true};
         const uint64_t* const openAbove = _openAbove;
         const uint64_t previousOpen = word > 0 ? openAbove[word - 1] >> (WordBits - 1) : 1;
         const uint64_t previous = word > 0 ? _filledAbove[word - 1] >> (WordBits - 1) : 0;
@@ -374,7 +415,7 @@ private:
     }
 
     /// A word without a cell that can pull only skips the draws of its empty cells.
-    template <bool Rightward, bool Wide>
+    template <bool Rightward, bool Wide, bool OpenThroughout>
     [[gnu::always_inline]] XorshiftStream PullGranularRow(XorshiftStream draws, const GranularChoices& choices)
     {
         for (int step = 0; step < _words; ++step)
@@ -384,7 +425,7 @@ private:
             if (empty == 0)
                 continue;
             if (const uint64_t pullers = empty & CellsUnderGrains(word); pullers != 0)
-                draws = PullGranularWord<Rightward, Wide>(word, empty, pullers, draws, choices);
+                draws = PullGranularWord<Rightward, Wide, OpenThroughout>(word, empty, pullers, draws, choices);
             else
                 draws.Skip(DrawsPerCell * CellCount(empty));
         }
@@ -396,11 +437,11 @@ private:
     /// The cells below WindowColumns pull in a tight loop that reads the grains above from the window: with the wide
     /// instructions in every word, with the plain ones in an open word. The other cells take the general path. The
     /// bits that the window lost go back to the row when the word ends.
-    template <bool Rightward, bool Wide>
+    template <bool Rightward, bool Wide, bool OpenThroughout>
     [[gnu::always_inline]] XorshiftStream PullGranularWord(int word, uint64_t empty, uint64_t pullers,
                                                            XorshiftStream draws, const GranularChoices& choices)
     {
-        const AboveBits above = MovableAbove(word);
+        const AboveBits above = MovableAbove<OpenThroughout>(word);
         WordPulls pulls{draws, above.window, empty};
         const uint64_t inWindow = Wide || above.open ? pullers & ColumnsBelow(AboveBits::WindowColumns, 0) : 0;
         const ptrdiff_t wordStart = word * WordBits;
@@ -492,7 +533,13 @@ int DiruGrid::StepGranular()
         return StepOrdered();
     }
     if (ChosenStepInstructions() == StepInstructions::Wide)
+    {
+#if POURWELL_WIDE_STEP_INSTRUCTIONS
+        if (GranularRowPull::IsOpenThroughout(*this))
+            return GranularRowPull::PullRowsOpenThroughoutWide(*this);
+#endif
         return StepGranularWide();
+    }
     return StepGranularPlain();
 }
 
@@ -516,25 +563,7 @@ int DiruGrid::StepGranularWide()
 template <bool Wide>
 [[gnu::always_inline]] inline int DiruGrid::StepGranularRows()
 {
-    XorshiftStream random(_randomState);
-    const GranularChoices choices(_sideStealChance);
-    int moves = 0;
-    for (int y = 0; y + 1 < Height(); ++y)
-    {
-        // Read again for each row: kept through the loop, they would leave the pulls fewer registers.
-        const RowPull::Rows rows(*this);
-        if (!rows.CanPull(y))
-        {
-            random.Skip(1 + RowPull::DrawsPerCell * rows.emptyInRow[y]);
-            continue;
-        }
-        GranularRowPull row(rows, y);
-        random = row.PullGranular<Wide>(random, choices);
-        rows.CountMoves(y, row.Moves());
-        moves += row.Moves();
-    }
-    _randomState = random.State();
-    return moves;
+    return GranularRowPull::PullRows<Wide, false>(*this);
 }
 
 } // namespace Pourwell::Core

@@ -111,10 +111,14 @@ TEST(DiruGrid, StepsLikeThePlainFormAtEverySideStealChance)
         SeededRandom random(11);
         for (const float chance : {0.0f, 1.0f, 0.333333f, 1.5f, -0.5f})
         {
-            SCOPED_TRACE(chance);
-            DiruGrid grid(130, 12, RandomMask(130, 12, 10, random), true, random.Next(), false);
-            grid.SetSideStealChance(chance);
-            ExpectSameRun(std::move(grid), random);
+            // A grid open throughout is stepped by rows of its own, as one with closed cells is not.
+            for (const int closedPercent : {0, 10})
+            {
+                SCOPED_TRACE(testing::Message() << chance << " " << closedPercent);
+                DiruGrid grid(130, 12, RandomMask(130, 12, closedPercent, random), true, random.Next(), false);
+                grid.SetSideStealChance(chance);
+                ExpectSameRun(std::move(grid), random);
+            }
         }
     });
 }
@@ -143,6 +147,29 @@ TEST(DiruGrid, AFullGridDrainedFromBelowStepsLikeThePlainForm)
             ASSERT_EQ(grid.Step(), plain.Step()) << "step " << step;
             ASSERT_EQ(grid.LastStepMoveCount(), plain.LastStepMoveCount()) << "step " << step;
             ASSERT_TRUE(plain.Matches(grid)) << "step " << step;
+        }
+    });
+}
+
+TEST(DiruGrid, AGranularGrainDoesNotSqueezeBetweenTwoClosedCorners)
+{
+    // The only grain lies diagonally above the empty cell, past the corners of two closed cells, from either side.
+    WithEachStepInstructions([] {
+        for (const int side : {0, 2})
+        {
+            GrainMask open(3, 2);
+            open.SetRect(0, 0, 3, 2);
+            open.Set(side, 0, false);
+            open.Set(1, 1, false);
+            open.Set(2 - side, 1, false);
+            for (int seed = 0; seed < 8; ++seed)
+            {
+                SCOPED_TRACE(testing::Message() << side << " " << seed);
+                DiruGrid grid(3, 2, open, true, seed, false);
+                grid.TrySpawn(side, 1, Red, 0);
+                EXPECT_FALSE(grid.Step());
+                EXPECT_FALSE(grid.Get(1, 0).IsDiru);
+            }
         }
     });
 }
