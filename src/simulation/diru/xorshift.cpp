@@ -1,5 +1,7 @@
 #include "simulation/diru/xorshift.h"
 
+#include <cstddef>
+
 namespace Pourwell::Core
 {
 
@@ -26,7 +28,7 @@ XorshiftJumper::XorshiftJumper()
     }
     const Jump& sixteenDraws = _digits[1][1];
     Tabulate(_sixteens[0], [](uint32_t state) { return state; });
-    for (size_t sixteens = 1; sixteens < _sixteens.size(); ++sixteens)
+    for (std::size_t sixteens = 1; sixteens < _sixteens.size(); ++sixteens)
         Tabulate(_sixteens[sixteens],
                  [&](uint32_t state) { return Apply(sixteenDraws, Apply(_sixteens[sixteens - 1], state)); });
 }
