@@ -137,6 +137,15 @@ TEST_F(SaveTest, FocusLossWritesOnlyWhenDirty)
     EXPECT_TRUE(SettingData::SFX());
 }
 
+TEST_F(SaveTest, AChangeMadeWhileUnfocusedIsWrittenWhenTheAppQuits)
+{
+    Application::SetFocused(false);
+    SettingData::SetBGM(false);
+    Application::Shutdown();
+    Restart();
+    EXPECT_FALSE(SettingData::BGM());
+}
+
 TEST_F(SaveTest, ARecordThatIsNotFetchedKeepsItsText)
 {
     SettingData::Init();

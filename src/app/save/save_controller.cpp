@@ -43,6 +43,10 @@ protected:
         if (!focused)
             SaveController::Save(false);
     }
+
+    /// A desktop game runs on while another window has the focus, so a quit need not follow a focus loss that
+    /// wrote the latest changes: those of the time without focus are written here.
+    void OnApplicationQuit() override { SaveController::Save(false); }
 };
 
 /// Counts a write, and tells once when they keep failing.

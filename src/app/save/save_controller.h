@@ -10,7 +10,7 @@ namespace Pourwell
 struct GlobalSave;
 
 /// The front of the local save: named records that live in memory for the whole process and are written together.
-/// Nothing is saved on a timer or on quit, only on focus loss while dirty and when someone asks.
+/// Nothing is saved on a timer, only on focus loss and on quit while dirty, and when someone asks.
 class SaveController
 {
 public:
