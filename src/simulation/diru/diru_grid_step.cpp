@@ -127,8 +127,8 @@ class DiruGrid::GranularRowPull : public DiruGrid::RowPull
 public:
     using RowPull::RowPull;
 
-    /// The rows of the step from the bottom. Those of a grid that is open throughout are built apart, since no word of
-    /// theirs needs an open test or the routes.
+    /// The rows of the step from the bottom. Those of a grid that is open throughout are built apart: none of their
+    /// words takes an open test, and their tight loops read no routes, since no corner closes a diagonal.
     template <bool Wide, bool OpenThroughout>
     [[gnu::always_inline]] static int PullRows(DiruGrid& grid)
     {
