@@ -27,9 +27,11 @@ bool LevelState::TryFreezeTimer(float durationSeconds)
     return true;
 }
 
+// A pause never stacks on one that runs, but a longer one lengthens it: an item started during another's short pause
+// still holds the clock for the whole of its own work.
 bool LevelState::TryPauseTimer(float durationSeconds)
 {
-    if (HasEnded() || durationSeconds <= 0.0f || _holds.itemPauseRemaining > 0.0f)
+    if (HasEnded() || durationSeconds <= 0.0f || durationSeconds <= _holds.itemPauseRemaining)
         return false;
     _holds.itemPauseRemaining = durationSeconds;
     return true;

@@ -25,7 +25,8 @@ public:
     /// A board whose last grain lands in the step in which its time runs out is cleared.
     void Tick(float dt, int unfilledContainerCount, int fallingCount, bool timerRunning);
 
-    /// A freeze absorbs running time only; a pause passes by itself. Neither stacks on one of its kind.
+    /// A freeze absorbs running time only; a pause passes by itself. Neither stacks on one of its kind, though a longer
+    /// pause lengthens a shorter one that runs.
     bool TryFreezeTimer(float durationSeconds);
     bool TryPauseTimer(float durationSeconds);
     void SetItemPresentationPaused(bool paused) { _holds.isPresenting = paused && !HasEnded(); }

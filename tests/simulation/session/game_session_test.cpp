@@ -156,6 +156,25 @@ TEST(GameSession, AVacuumStartsInTheRoomMadeForIt)
     EXPECT_EQ(board.session.Pellets().Pellets().data(), room);
 }
 
+// A finishing fill's short pause is running when the player's shovel starts: the shovel still holds the clock for
+// the whole of its own throw.
+TEST(GameSession, AnItemStartedDuringAShorterPauseHoldsTheTimerForItsOwnLength)
+{
+    PlayedBoard board(RedFrame());
+    ASSERT_TRUE(board.session.TryStartFocusedFill(1, 0.35f, false));
+    board.Step(6);
+    const float remaining = board.session.State().RemainingSeconds();
+    ASSERT_TRUE(board.session.TryStartFocusedFill(2, 1.0f, true));
+    const float held = board.session.FocusedFill().LastDurationSeconds();
+
+    board.Step(static_cast<int>(held * GameConfig::SimulateHz) - 1);
+    EXPECT_TRUE(board.session.IsTimerPaused());
+    EXPECT_EQ(board.session.State().RemainingSeconds(), remaining);
+    board.Step(2);
+    EXPECT_FALSE(board.session.IsTimerPaused());
+    EXPECT_LT(board.session.State().RemainingSeconds(), remaining);
+}
+
 TEST(GameSession, AReturnedGrainThatFindsNoRoomIsHeld)
 {
     PlayedBoard board(RedFrame().Pipe({"pipe", "art0", FrameFacing::Left, 7, 2, {Red}}).Block(Red, "O2", {0, 2}));
