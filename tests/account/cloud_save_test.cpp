@@ -268,6 +268,25 @@ TEST_F(CloudSaveTest, AChosenRestoreThatTheDeviceCannotRememberIsRefusedAndNotLe
     EXPECT_EQ(PlayerData::Gold(), 400);
 }
 
+TEST_F(CloudSaveTest, ARestoreWhoseMarkerCannotBeClearedIsNotAppliedAgainOverLaterPlay)
+{
+    ChooseServerCopy(OtherDevice());
+    Relaunch();
+    Files::SetFaultHook([](std::string_view step, const Files::Path& path) {
+        if (step == "write" && path.filename() == "preferences.json.tmp")
+            throw IoError("The disk is full.");
+    });
+    EXPECT_TRUE(CloudSaveService::ApplyPendingRestoreIfAny());
+    EXPECT_EQ(PlayerData::Gold(), 9000);
+    SaveGold(1234);
+    AllowErrors();
+
+    Relaunch();
+    CloudSaveService::ApplyPendingRestoreIfAny();
+    EXPECT_EQ(PlayerData::Gold(), 1234) << "What was played and saved after the restore stays.";
+    EXPECT_FALSE(CloudMarkers::HasPendingRestore());
+}
+
 TEST_F(CloudSaveTest, ASaveThatCannotBeReadComesBackFromTheServerAndTheNewPlayerNeverGoesUp)
 {
     Start();

@@ -1,6 +1,7 @@
 #include "account/cloud/cloud_markers.h"
 
 #include "base/json.h"
+#include "base/strings.h"
 #include "engine/system/preferences.h"
 #include "server/game_server.h"
 
@@ -83,13 +84,14 @@ bool HasPendingRestore()
     return !Preferences::GetString(PrefPendingRestore).empty();
 }
 
-bool SetPendingRestore(const CloudSaveSnapshot& snapshot, const std::string& userId)
+bool SetPendingRestore(const CloudSaveSnapshot& snapshot, const std::string& userId, std::int64_t economyGeneration)
 {
     const PendingRestorePayload payload{snapshot.Meta, snapshot.Progress, snapshot.Economy, snapshot.Profile,
                                         snapshot.Events};
     Preferences::DeleteKey(PrefRestoreNeedsConfirmation);
     Preferences::SetString(PrefPendingRestore, ToJsonText(payload));
     Preferences::SetString(PrefPendingRestoreUserId, userId);
+    Preferences::SetString(PrefPendingRestoreGeneration, std::to_string(economyGeneration));
     return Preferences::Save();
 }
 
@@ -107,9 +109,14 @@ std::string PendingRestoreUserId()
     return Preferences::GetString(PrefPendingRestoreUserId);
 }
 
+std::optional<std::int64_t> PendingRestoreGeneration()
+{
+    return ParseLong(Preferences::GetString(PrefPendingRestoreGeneration));
+}
+
 void ClearPendingRestore()
 {
-    Delete({PrefPendingRestore, PrefPendingRestoreUserId, PrefRestoreNeedsConfirmation});
+    Delete({PrefPendingRestore, PrefPendingRestoreUserId, PrefPendingRestoreGeneration, PrefRestoreNeedsConfirmation});
 }
 
 bool RestoreNeedsConfirmation()

@@ -14,6 +14,7 @@ inline constexpr const char* PrefPendingUpload = "cv.cloud.pendingUpload";
 inline constexpr const char* PrefPendingUploadUserId = "cv.cloud.pendingUploadUserId";
 inline constexpr const char* PrefPendingRestore = "cv.cloud.pendingRestore";
 inline constexpr const char* PrefPendingRestoreUserId = "cv.cloud.pendingRestoreUserId";
+inline constexpr const char* PrefPendingRestoreGeneration = "cv.cloud.pendingRestoreGeneration";
 inline constexpr const char* PrefRestoreNeedsConfirmation = "cv.cloud.restoreNeedsConfirmation";
 inline constexpr const char* PrefLostSaveNotice = "cv.cloud.lostSaveNotice";
 
@@ -44,11 +45,14 @@ void ClearPendingUpload();
 
 // A server copy that is to replace the local data at the next start.
 bool HasPendingRestore();
-/// Whether it reached the disk. When not, it stays in memory for the next save of the preferences to write.
-bool SetPendingRestore(const CloudSaveSnapshot& snapshot, const std::string& userId);
+/// With the mailbox's economy generation of the save that it is to replace, which applying it advances. Whether it
+/// reached the disk; when not, it stays in memory for the next save of the preferences to write.
+bool SetPendingRestore(const CloudSaveSnapshot& snapshot, const std::string& userId, std::int64_t economyGeneration);
 /// Throws for a damaged one.
 CloudSaveSnapshot PendingRestore();
 std::string PendingRestoreUserId();
+/// None for a restore stored without it.
+std::optional<std::int64_t> PendingRestoreGeneration();
 void ClearPendingRestore();
 /// It failed, and the player must choose again.
 bool RestoreNeedsConfirmation();

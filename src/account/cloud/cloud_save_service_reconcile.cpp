@@ -44,6 +44,24 @@ void ReplaceLocalData(const CloudSaveSnapshot& snapshot, const std::string& user
                                                            [&] { record = before; });
 }
 
+/// The copy applied, and what the device now knows of the server's copy.
+void ForgetAppliedRestore(const std::string& userId, const CloudSaveSnapshot& snapshot)
+{
+    CloudMarkers::ClearPendingRestore();
+    if (!userId.empty())
+        CloudMarkers::SetSynced(userId, snapshot.Fingerprint);
+    CloudSaveService::PendingRestoreNotice().clear();
+}
+
+/// Applying a restore advances the economy generation in the same write of the save as the copy itself. A start whose
+/// preferences could not be written after it leaves the restore waiting: applied once more, it would replace what was
+/// played and saved since.
+bool IsPendingRestoreInTheSave()
+{
+    const std::optional<std::int64_t> generation = CloudMarkers::PendingRestoreGeneration();
+    return generation && *generation != MailboxRuntime::Data().EconomyGeneration;
+}
+
 /// An upload whose answer was lost (a time-out, a kill) may still have reached the server. That copy is this device's
 /// own: it is no reason to ask the player to choose between two copies of their own data.
 void KnowCopyWhoseAnswerWasLost()
@@ -73,7 +91,7 @@ bool TryRestoreLostSave()
         return false;
     }
     Log::Warning("[Cloud] The device's save could not be read; the server's copy replaces it.");
-    CloudMarkers::SetPendingRestore(server, GameServer::UserId());
+    CloudMarkers::SetPendingRestore(server, GameServer::UserId(), MailboxRuntime::Data().EconomyGeneration);
     CloudMarkers::NoteLostSave(CloudMarkers::LostSaveOutcome::Restored);
     Application::Restart();
     return true;
@@ -265,7 +283,8 @@ bool CloudSaveService::TryRequestServerRestoreAndQuit(std::string& reason)
     }
     // A choice that the next start cannot read would restart into the same data, and one left to a later save of
     // the preferences would replace what the player plays meanwhile.
-    if (!CloudMarkers::SetPendingRestore(*_serverSnapshot, GameServer::UserId()))
+    if (!CloudMarkers::SetPendingRestore(*_serverSnapshot, GameServer::UserId(),
+                                         MailboxRuntime::Data().EconomyGeneration))
     {
         CloudMarkers::ClearPendingRestore();
         reason = "Failed to save device data. Please try again.";
@@ -284,6 +303,13 @@ bool CloudSaveService::ApplyPendingRestoreIfAny()
 {
     if (!CloudMarkers::HasPendingRestore())
         return false;
+    if (IsPendingRestoreInTheSave())
+    {
+        Log::Warning("[Cloud] The waiting restore is in the save already; it is not applied again.");
+        Guarded("[Cloud] The applied restore was not forgotten",
+                [] { ForgetAppliedRestore(CloudMarkers::PendingRestoreUserId(), CloudMarkers::PendingRestore()); });
+        return false;
+    }
     const std::optional<std::string> refusal =
         CloudMarkers::RestoreNeedsConfirmation() ? RestoreFailedNotice : MailboxRuntime::ReplaceEconomyRefusal();
     if (refusal)
@@ -308,10 +334,7 @@ bool CloudSaveService::ApplyPendingRestoreIfAny()
     // The restore is on the disk, and nothing that fails from here on undoes it. It also stands in for a save that
     // was lost or gone at this start.
     EngineState<LostSaveHandling>().isDone = true;
-    CloudMarkers::ClearPendingRestore();
-    if (!userId.empty())
-        CloudMarkers::SetSynced(userId, snapshot.Fingerprint);
-    PendingRestoreNotice().clear();
+    ForgetAppliedRestore(userId, snapshot);
     Guarded("[Cloud] The mailbox was not told of the restore",
             [&] { MailboxRuntime::NotifyEconomyReplaced(MailboxRuntime::AccountKey(userId)); });
     return true;
