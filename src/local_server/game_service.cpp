@@ -165,6 +165,7 @@ Reply GameService::Dispatch(const Request& request)
             reply = refusal.ToReply();
         }
     });
+    reply.lost = _fault == Fault::AnswerLost && route.needsToken;
     return reply;
 }
 

@@ -10,8 +10,9 @@
 namespace Pourwell::LocalServer
 {
 /// How the server can be made to misbehave. InvalidToken spares the login. Silence takes requests and never answers;
-/// Down hangs up on them. Only those two touch the data server as well.
-POURWELL_ENUM(Fault, None, Maintenance, RateLimited, Unavailable, InvalidToken, Silence, Down);
+/// Down hangs up on them. Only those two touch the data server as well. AnswerLost carries requests out and hangs up in
+/// place of their answers; it too spares the login.
+POURWELL_ENUM(Fault, None, Maintenance, RateLimited, Unavailable, InvalidToken, Silence, Down, AnswerLost);
 
 /// In the data folder, and among the baked assets.
 inline constexpr const char* DatabaseFileName = "server.db";

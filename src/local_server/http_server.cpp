@@ -196,7 +196,10 @@ Job Serve(GameService& service, Tcp::socket socket)
             const auto gameSocket = std::make_shared<Socket>(std::move(stream));
             co_return co_await gameSocket->Run(service, wire);
         }
-        co_await Answer(stream, wire, service.Handle(ToRequest(wire)), service.NowMs());
+        Reply reply = service.Handle(ToRequest(wire));
+        if (reply.lost)
+            co_return;
+        co_await Answer(stream, wire, std::move(reply), service.NowMs());
         keepAlive = wire.keep_alive();
     }
 }

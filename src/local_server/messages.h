@@ -42,6 +42,8 @@ struct Reply
     std::string body{};
     std::string contentType = "application/json";
     std::vector<std::pair<std::string, std::string>> headers{};
+    /// The request was carried out, and the connection is closed in place of its answer.
+    bool lost = false;
 };
 
 /// Ends a call with an error body, and undoes what the call has changed.

@@ -59,9 +59,9 @@ Task<MailboxReceipt> GameServerMailboxRepository::ClaimAsync(std::string id)
     co_return MailboxReceipt{std::vector{answer.id}, ToRewards(answer.rewards)};
 }
 
-Task<MailboxReceipt> GameServerMailboxRepository::ClaimAllAsync()
+Task<MailboxReceipt> GameServerMailboxRepository::ClaimAllAsync(std::vector<std::string> ids)
 {
-    const auto answer = co_await AsMailboxError(GameServer::ClaimAllMailDetailedAsync());
+    const auto answer = co_await AsMailboxError(GameServer::ClaimAllMailDetailedAsync(std::move(ids)));
     co_return MailboxReceipt{answer.claimed, ToRewards(answer.rewards)};
 }
 

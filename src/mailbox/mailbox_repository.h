@@ -39,7 +39,8 @@ public:
 
     virtual Task<std::vector<MailboxEntry>> ListAsync() = 0;
     virtual Task<MailboxReceipt> ClaimAsync(std::string id) = 0;
-    virtual Task<MailboxReceipt> ClaimAllAsync() = 0;
+    /// Claims only the mail named, so that the server takes none that the claim will not pay for.
+    virtual Task<MailboxReceipt> ClaimAllAsync(std::vector<std::string> ids) = 0;
     virtual Task<> DeleteAsync(std::string id) = 0;
 };
 
@@ -48,7 +49,7 @@ class GameServerMailboxRepository final : public IMailboxRepository
 public:
     Task<std::vector<MailboxEntry>> ListAsync() override;
     Task<MailboxReceipt> ClaimAsync(std::string id) override;
-    Task<MailboxReceipt> ClaimAllAsync() override;
+    Task<MailboxReceipt> ClaimAllAsync(std::vector<std::string> ids) override;
     Task<> DeleteAsync(std::string id) override;
 };
 } // namespace Pourwell::Mailbox

@@ -133,7 +133,7 @@ Task<Result> MailboxService::SendClaimAsync(Origin origin, MailboxRequestKind ki
     try
     {
         const Task<MailboxReceipt> request =
-            kind == MailboxRequestKind::All ? _api.ClaimAllAsync() : _api.ClaimAsync(id);
+            kind == MailboxRequestKind::All ? _api.ClaimAllAsync(operation.ClaimableIds) : _api.ClaimAsync(id);
         const MailboxReceipt receipt = co_await request;
         _responses[operation.OperationId] = {origin, _clock.NowUnix(), receipt};
     }

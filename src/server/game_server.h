@@ -102,6 +102,9 @@ public:
     static Task<ClaimResponse> ClaimMailDetailedAsync(const std::string& mailId, std::stop_token cancel = {});
     static Task<RewardList> ClaimMailAsync(std::string mailId, std::stop_token cancel = {});
     static Task<ClaimAllResponse> ClaimAllMailDetailedAsync(std::stop_token cancel = {});
+    /// Claims only the mail named.
+    static Task<ClaimAllResponse> ClaimAllMailDetailedAsync(std::vector<std::string> mailIds,
+                                                            std::stop_token cancel = {});
     static Task<RewardList> ClaimAllMailAsync(std::stop_token cancel = {});
     static Task<> DeleteMailAsync(std::string mailId, std::stop_token cancel = {});
 
@@ -121,6 +124,8 @@ public:
     static Task<GuildLeaveResponse> LeaveGuildAsync(std::stop_token cancel = {});
     static Task<HeartSendResponse> SendHeartAsync(const std::string& userId, std::stop_token cancel = {});
     static Task<HeartClaimResponse> ClaimHeartsAsync(std::stop_token cancel = {});
+    /// A claim id that comes again is answered as its first claim was.
+    static Task<HeartClaimResponse> ClaimHeartsAsync(std::string claimId, std::stop_token cancel = {});
     static Task<GuildChatMessageDto> SendChatAsync(const std::string& text, std::stop_token cancel = {});
     static Task<GuildChatListResponse> GetChatAsync(int after, std::stop_token cancel = {});
 

@@ -90,9 +90,9 @@ Task<bool> GameServerTeamRepository::SendHeartAsync(std::string userId, Token to
     co_return (co_await Call(GameServer::SendHeartAsync(userId, token))).delivered;
 }
 
-Task<std::vector<HeartGift>> GameServerTeamRepository::ClaimHeartsAsync(Token token)
+Task<std::vector<HeartGift>> GameServerTeamRepository::ClaimHeartsAsync(std::string claimId, Token token)
 {
-    const Server::HeartClaimResponse answer = co_await Call(GameServer::ClaimHeartsAsync(token));
+    const Server::HeartClaimResponse answer = co_await Call(GameServer::ClaimHeartsAsync(std::move(claimId), token));
     std::vector<HeartGift> gifts;
     for (const Server::HeartSenderDto& sender : answer.from)
         gifts.push_back({sender.userId, sender.name, sender.count});

@@ -22,7 +22,7 @@ public:
     Task<TeamInfo> PatchAsync(TeamPatch patch, Token token) override;
     Task<bool> LeaveAsync(Token token) override;
     Task<bool> SendHeartAsync(std::string userId, Token token) override;
-    Task<std::vector<HeartGift>> ClaimHeartsAsync(Token token) override;
+    Task<std::vector<HeartGift>> ClaimHeartsAsync(std::string claimId, Token token) override;
     Task<TeamChatMessage> SendChatAsync(std::string text, Token token) override;
     Task<TeamChatPage> GetChatAsync(int after, Token token) override;
     Task<std::optional<PublicProfile>> GetProfileAsync(std::string userId, Token token) override;

@@ -61,7 +61,8 @@ public:
     virtual Task<bool> LeaveAsync(Token token) = 0;
     /// Answers whether the heart was delivered.
     virtual Task<bool> SendHeartAsync(std::string userId, Token token) = 0;
-    virtual Task<std::vector<HeartGift>> ClaimHeartsAsync(Token token) = 0;
+    /// A claim id that comes again is answered as its first claim was.
+    virtual Task<std::vector<HeartGift>> ClaimHeartsAsync(std::string claimId, Token token) = 0;
     virtual Task<TeamChatMessage> SendChatAsync(std::string text, Token token) = 0;
     virtual Task<TeamChatPage> GetChatAsync(int after, Token token) = 0;
     virtual Task<std::optional<PublicProfile>> GetProfileAsync(std::string userId, Token token) = 0;

@@ -27,8 +27,12 @@ struct TeamSaveData : ISaveObject
     /// Lives sent and not yet paid for, with the gold that each earns.
     std::vector<std::string> PendingHeartUserIds;
     std::vector<int> PendingHeartGold;
+    /// A claim of hearts sent and not yet answered. It goes again under this id, which the server answers as it did
+    /// the first time, until an answer banks its hearts.
+    std::string PendingHeartClaimId;
 
     POURWELL_JSON_FIELDS(BankSenderIds, BankSenderNames, LastReadChatSeq, ChatGuildId, TutorialSeen, AppliedTeamIds,
-                         PendingCreateName, PendingCreateCost, PendingHeartUserIds, PendingHeartGold)
+                         PendingCreateName, PendingCreateCost, PendingHeartUserIds, PendingHeartGold,
+                         PendingHeartClaimId)
 };
 } // namespace Pourwell::Team

@@ -54,6 +54,8 @@ Task<MyTeamState> TeamService::RefreshAsync(Token token)
         SettleAfterLoad();
         TrackApproval();
         RaiseChanged();
+        if (!_save.PendingHeartClaimId.empty())
+            ClaimToBankAsync();
     }
     co_return _state;
 }

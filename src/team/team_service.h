@@ -85,7 +85,7 @@ public:
     bool IsSendingHeart(const std::string& userId) const { return _sending.contains(userId); }
     /// Counts the sends under way as sent.
     std::optional<TeamHearts> HeartsWithInFlight() const;
-    /// Callers share a claim that is running.
+    /// Callers share a claim that is running. A claim that got no answer goes again, here and after each load.
     Task<BankDepositResult> ClaimToBankAsync(Token token = {});
     bool TakeFromBank(int rowIndex);
     /// Stops when the lives are full. Returns how many it took.

@@ -1,4 +1,5 @@
 #include "base/numbers.h"
+#include "base/uuid.h"
 #include "team/team_service.h"
 
 namespace Pourwell::Team
@@ -179,20 +180,29 @@ Task<BankDepositResult> TeamService::ClaimToBankAsync(Token token)
 {
     if (_claiming.IsRunning())
         return _claiming;
-    if (!_state.Hearts || _state.Hearts->Pending <= 0)
+    // The server may have handed over the hearts of an unanswered claim, and then shows none pending.
+    const bool pending = _state.Hearts && _state.Hearts->Pending > 0;
+    if (!pending && _save.PendingHeartClaimId.empty())
         return Task<BankDepositResult>::Completed();
     return _claiming = ClaimToBankOnceAsync(token);
 }
 
 Task<BankDepositResult> TeamService::ClaimToBankOnceAsync(Token token)
 {
-    const Task<std::vector<HeartGift>> call = _repo.ClaimHeartsAsync(token);
+    if (_save.PendingHeartClaimId.empty())
+    {
+        _save.PendingHeartClaimId = NewCompactUuid();
+        _economy.SaveNow();
+    }
+    // Any failure keeps the id: only an answer shows what the server handed over.
+    const Task<std::vector<HeartGift>> call = _repo.ClaimHeartsAsync(_save.PendingHeartClaimId, token);
     if (!co_await NoteFailure(call))
         co_return BankDepositResult{};
 
-    // The server has handed the hearts over, so a kill must not lose them.
+    // The server has handed the hearts over, so a kill must not lose them, nor bank them twice.
     const std::vector<HeartGift> gifts = call.Result();
     const BankDepositResult result = _bank.Deposit(gifts);
+    _save.PendingHeartClaimId.clear();
     _economy.SaveNow();
     if (_state.Hearts)
         _state.Hearts->Pending = 0;

@@ -198,13 +198,15 @@ TEST_F(ClientTest, MailIsAnnouncedClaimedAndDeleted)
     Boot();
     const std::string id =
         Service().SendMail({.title = "Gift", .rewards = {LocalServer::MailReward::Parse("gold=500")}});
-    Service().SendMail({.title = "More", .rewards = {{6, 2}}, .to = GameServer::UserId()});
+    const std::string more = Service().SendMail({.title = "More", .rewards = {{6, 2}}, .to = GameServer::UserId()});
     EXPECT_TRUE(WaitForPush([&] { return notices == 2; }));
     EXPECT_EQ(GameServer::CountUnreceived(Await(GameServer::GetMailAsync())), 2);
     EXPECT_EQ(ToJsonText(Await(GameServer::ClaimMailAsync(id))), R"([{"item":1,"value":500}])");
-    EXPECT_EQ(ToJsonText(Await(GameServer::ClaimAllMailAsync())), R"([{"item":6,"value":2}])");
+    Service().SendMail({.title = "Late", .rewards = {{2, 1}}, .to = GameServer::UserId()});
+    EXPECT_EQ(Await(GameServer::ClaimAllMailDetailedAsync(std::vector{more})).claimed, std::vector{more});
+    EXPECT_EQ(ToJsonText(Await(GameServer::ClaimAllMailAsync())), R"([{"item":2,"value":1}])");
     Await(GameServer::DeleteMailAsync(id));
-    EXPECT_EQ(Await(GameServer::GetMailAsync()).size(), 1u);
+    EXPECT_EQ(Await(GameServer::GetMailAsync()).size(), 2u);
 }
 
 TEST_F(ClientTest, ATeamIsRunThroughTheClient)
@@ -231,7 +233,9 @@ TEST_F(ClientTest, ATeamIsRunThroughTheClient)
     EXPECT_TRUE(Await(GameServer::GetGuildAsync(team)).members.at(1).heartSent);
     EXPECT_TRUE(Await(GameServer::GetPlayerDataAsync(ann.Id())).IsObject());
     ann.Call("POST /guild/hearts/" + GameServer::UserId());
-    EXPECT_EQ(Await(GameServer::ClaimHeartsAsync()).from.at(0).userId, ann.Id());
+    EXPECT_EQ(Await(GameServer::ClaimHeartsAsync("claim")).from.at(0).userId, ann.Id());
+    EXPECT_EQ(Await(GameServer::ClaimHeartsAsync("claim")).from.at(0).userId, ann.Id());
+    EXPECT_EQ(Await(GameServer::ClaimHeartsAsync()).hearts, 0);
     Await(GameServer::KickMemberAsync(ann.Id()));
 
     std::string events;

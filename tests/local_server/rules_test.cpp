@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "base/strings.h"
+#include "local_server/store/schema.h"
 #include "server/server_config.h"
 #include "support/programs/local_server_test.h"
 #include "team/ui/ui_lobby_team_panel.h"
@@ -242,6 +243,48 @@ TEST_F(RulesTest, OneLifeAPairATeamDay)
     for (int place = 1; place <= 6; ++place)
         EXPECT_EQ(sender.ErrorOf(Format("POST /guild/hearts/otters-{0}", place)),
                   place <= 5 ? "" : "DAILY_CAP_REACHED");
+}
+
+TEST_F(RulesTest, AClaimOfHeartsThatNamesItselfIsAnsweredAgainForARepeat)
+{
+    const OtherPlayer sender = Joined("sender", "otters");
+    const OtherPlayer receiver = Joined("receiver", "otters");
+    sender.Call("POST /guild/hearts/" + receiver.Id());
+    const Json first = receiver.Call("POST /guild/hearts/claim", Body("claimId", "first"));
+    EXPECT_EQ(first["hearts"].AsInt(), 1);
+    EXPECT_EQ(receiver.Call("POST /guild/hearts/claim", Body("claimId", "first")).Dump(), first.Dump());
+
+    // The name is the player's own: another's claim of that name is a claim of its own.
+    EXPECT_EQ(Other("other").Call("POST /guild/hearts/claim", Body("claimId", "first"))["hearts"].AsInt(), 0);
+    EXPECT_EQ(receiver.Call("POST /guild/hearts/claim", Body("claimId", "next"))["hearts"].AsInt(), 0);
+    EXPECT_EQ(receiver.Call("POST /guild/hearts/claim", Body("claimId", "first")).Dump(), first.Dump());
+    for (const Json& claimId : {Json(""), Json(7), Json(Repeat("x", 65))})
+        EXPECT_EQ(receiver.ErrorOf("POST /guild/hearts/claim", Body("claimId", claimId)), "VALIDATION_ERROR");
+}
+
+TEST_F(RulesTest, ADatabaseOfTheFirstVersionGainsTheAnswersOfClaims)
+{
+    Database db(DataFolder() / "first.db");
+    PrepareDatabase(db, 0);
+    db.RunScript("DROP TABLE heart_claims; PRAGMA user_version = 1;");
+    PrepareDatabase(db, 0);
+    EXPECT_EQ(db.Value("SELECT count(*) FROM heart_claims").AsInt(), 0);
+    EXPECT_EQ(db.Value("SELECT count(*) FROM guilds").AsInt(), 5);
+    PrepareDatabase(db, 0);
+    EXPECT_EQ(db.Value("PRAGMA user_version").AsInt(), 2);
+}
+
+TEST_F(RulesTest, AClaimOfAllMailThatNamesItsMailTakesOnlyThat)
+{
+    const OtherPlayer ann = Other("ann");
+    const std::string known = Service().SendMail({.title = "Known", .to = ann.Id()});
+    const std::string late = Service().SendMail({.title = "Late", .to = ann.Id()});
+    const Json ids = Json::Array({known, "404", "nonsense"});
+    EXPECT_EQ(ann.Call("POST /mail/claim-all", Body("ids", ids))["claimed"].Dump(), Json::Array({known}).Dump());
+    EXPECT_EQ(ann.Call("POST /mail/claim-all", Body("ids", ids))["claimed"].Dump(), "[]");
+    EXPECT_EQ(ann.ErrorOf("POST /mail/claim-all", Body("ids", Json::Array({7}))), "VALIDATION_ERROR");
+    EXPECT_EQ(ann.ErrorOf("POST /mail/claim-all", Body("ids", "all")), "VALIDATION_ERROR");
+    EXPECT_EQ(ann.Call("POST /mail/claim-all")["claimed"].Dump(), Json::Array({late}).Dump());
 }
 } // namespace
 } // namespace Pourwell::LocalServer

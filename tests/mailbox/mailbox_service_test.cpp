@@ -25,15 +25,28 @@ struct Outside final : IMailboxRepository, IMailboxCloudSync, IMailboxClock
     }
 
     Task<MailboxReceipt> ClaimAsync(std::string) override { return claims.emplace_back().GetTask(); }
-    Task<MailboxReceipt> ClaimAllAsync() override { return ClaimAsync({}); }
+    Task<MailboxReceipt> ClaimAllAsync(std::vector<std::string> ids) override
+    {
+        claimAllIds = std::move(ids);
+        return ClaimAsync({});
+    }
     Task<> DeleteAsync(std::string) override { return Task<>::Failed(MailboxApiException("NETWORK_ERROR", 0, 0)); }
     Task<MailboxSyncResult> UploadAsync(MailboxSession) override { return uploads.emplace_back().GetTask(); }
     std::int64_t NowUnix() const override { return Server::ServerTime::NowUnix(); }
     double MonotonicSeconds() const override { return seconds; }
 
+    /// What the server does with a claim of all: it takes the mail that the claim names, or all when it names none.
+    void TakeClaimAll()
+    {
+        for (MailboxEntry& entry : mail)
+            entry.Received =
+                entry.Received || !claimAllIds || std::ranges::find(*claimAllIds, entry.Id) != claimAllIds->end();
+    }
+
     std::vector<MailboxEntry> mail{{"m", "", "", MailRewards{{1, 100}}}};
     std::optional<CompletionSource<std::vector<MailboxEntry>>> heldList;
     std::deque<CompletionSource<MailboxReceipt>> claims;
+    std::optional<std::vector<std::string>> claimAllIds;
     std::deque<CompletionSource<MailboxSyncResult>> uploads;
     int listRequests = 0;
     double seconds = 0.0;
@@ -242,6 +255,25 @@ TEST_F(MailboxServiceTest, TheServersListSettlesAClaimWhoseAnswerWasLost)
         EXPECT_EQ(_outside.claims.size(), 1u) << "A claim whose answer was lost is never sent again.";
         _outside.claims.clear();
     }
+}
+
+TEST_F(MailboxServiceTest, AClaimOfAllWhoseAnswerWasLostTakesOnlyTheMailThatItPays)
+{
+    // Mail that reaches the server between the list and the claim is not among what the list settles.
+    const Task<Result> claim = _service->ClaimAllAsync();
+    _outside.mail.push_back({"late", "", "", MailRewards{{1, 50}}});
+    _outside.TakeClaimAll();
+    EXPECT_EQ(ClaimTimesOut(claim), Result::NeedsAttention);
+    EXPECT_EQ(Recover(), Result::Success);
+    EXPECT_EQ(PlayerData::Gold(), 500);
+
+    Await(_service->RefreshAsync(true));
+    const Task<Result> late = _service->ClaimAsync("late");
+    ASSERT_EQ(_outside.claims.size(), 2u);
+    AnswerClaim(Receipt({{1, 50}}, {"late"}));
+    AnswerUpload();
+    EXPECT_EQ(Await(late), Result::Success);
+    EXPECT_EQ(PlayerData::Gold(), 550);
 }
 
 TEST_F(MailboxServiceTest, AClaimThatStoppedForAnotherSessionGoesOnUnderItsOwn)

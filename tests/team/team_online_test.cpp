@@ -128,6 +128,24 @@ TEST_F(TeamOnlineTest, WhatHappenedWhileTheSocketWasAwayArrivesOnItsReturn)
     EXPECT_EQ(TeamRuntime::Chat().LastSeq(), 0);
 }
 
+TEST_F(TeamOnlineTest, LivesWhoseClaimLostItsAnswerAreBankedAfterARelaunch)
+{
+    ASSERT_EQ(Await(Teams().JoinAsync(_ann.CreateTeam("Crew"))), TeamJoinResult::Joined);
+    _ann.Call("POST /guild/hearts/" + GameServer::UserId());
+    ASSERT_TRUE(WaitForPush([] { return State().Hearts && State().Hearts->Pending == 1; }));
+    Service().SetFault(LocalServer::Fault::AnswerLost);
+    EXPECT_EQ(Await(Teams().ClaimToBankAsync()).Accepted, 0);
+    Service().SetFault(LocalServer::Fault::None);
+    EXPECT_EQ(Await(GameServer::GetMyGuildAsync()).hearts.value().pending, 0) << "The server has handed it over.";
+
+    Relaunch();
+    Boot();
+    EXPECT_TRUE(WaitForPush([] { return Teams().Bank().Count() == 1; }));
+    EXPECT_EQ(Teams().Bank().Rows().at(0).SenderId, _ann.Id());
+    EXPECT_EQ(Await(Teams().ClaimToBankAsync()).Accepted, 0);
+    EXPECT_EQ(Teams().Bank().Count(), 1);
+}
+
 TEST_F(TeamOnlineTest, AMatesRosterShowsTheLevelOfTheSaveThatTheyUpload)
 {
     ASSERT_EQ(Await(Teams().JoinAsync(_ann.CreateTeam("Crew"))), TeamJoinResult::Joined);

@@ -248,6 +248,35 @@ TEST_F(TeamServiceTest, ClaimedHeartsSurviveAKillAndFillTheLivesOnlyToTheirCap)
     EXPECT_THAT(_reports.lines, ElementsAre("claimed 3 3 3", "used all 2 1"));
 }
 
+TEST_F(TeamServiceTest, HeartsWhoseClaimGotNoAnswerAreAskedForAgainByTheSameClaimAfterAKill)
+{
+    // The server has marked the hearts claimed when the answer is lost, so no load shows them pending again.
+    Load(InTeam(0, 2));
+    Answer("POST /guild/hearts/claim", HttpResponse::Timeout());
+    EXPECT_EQ(Await(_service.ClaimToBankAsync()).Accepted, 0);
+
+    TeamService restarted{_repo, _economy, _save, [] { return TeamConfig{}; }, _reports};
+    Answer("GET /guild", InTeam());
+    Answer("POST /guild/hearts/claim", R"({"hearts":2,"from":[{"userId":"a","count":1},{"userId":"b","count":1}]})");
+    Await(restarted.RefreshAsync());
+    Step(2);
+    EXPECT_EQ(restarted.Bank().Count(), 2);
+    const std::vector<HttpRequest>& claims = Sent("POST /guild/hearts/claim");
+    ASSERT_EQ(claims.size(), 2u);
+    EXPECT_EQ(claims[1].body, claims[0].body);
+
+    // Once paid, a load asks for nothing, and the next claim is a new one.
+    Answer("GET /guild", InTeam(0, 1));
+    Await(restarted.RefreshAsync());
+    Step(2);
+    EXPECT_EQ(claims.size(), 2u);
+    Answer("POST /guild/hearts/claim", R"({"hearts":1,"from":[{"userId":"c","count":1}]})");
+    EXPECT_EQ(Await(restarted.ClaimToBankAsync()).Accepted, 1);
+    ASSERT_EQ(claims.size(), 3u);
+    EXPECT_NE(claims[2].body, claims[0].body);
+    EXPECT_EQ(restarted.Bank().Count(), 3);
+}
+
 TEST_F(TeamServiceTest, ProfilesComeTwoAtATimeAndARateLimitPausesThemAll)
 {
     const auto first = Hold("GET /players/a/data");

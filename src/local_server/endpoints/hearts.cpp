@@ -8,6 +8,9 @@ constexpr int DailyCap = 5;
 constexpr int MaxPending = 10;
 /// The teams' day is that of UTC+9.
 constexpr int TeamDayOffsetSeconds = 9 * SecondsPerHour;
+constexpr int MaxClaimIdLength = 64;
+/// How many of a player's named claims are answered again.
+constexpr int KeptClaimAnswers = 8;
 
 int TeamDay(const Call& call)
 {
@@ -43,7 +46,7 @@ Json Send(Call& call)
     return Json::Object({{"delivered", delivered}});
 }
 
-Json Claim(Call& call)
+Json ClaimPending(const Call& call)
 {
     const std::vector<Json> senders = call.db.Rows(R"(
         SELECT id AS userId, name, count(*) AS count FROM hearts JOIN players ON id = sender
@@ -52,6 +55,32 @@ Json Claim(Call& call)
     const int hearts =
         call.db.Execute("UPDATE hearts SET claimed = 1 WHERE receiver = ? AND NOT claimed", {call.player});
     return Json::Object({{"hearts", hearts}, {"from", ToJson(senders)}});
+}
+
+void RememberClaim(const Call& call, const std::string& claimId, const Json& answer)
+{
+    call.db.Execute("INSERT INTO heart_claims VALUES (?, ?, ?)", {call.player, claimId, answer.Dump()});
+    call.db.Execute(R"(
+        DELETE FROM heart_claims WHERE player = ?1
+        AND rowid NOT IN (SELECT rowid FROM heart_claims WHERE player = ?1 ORDER BY rowid DESC LIMIT ?2))",
+                    {call.player, KeptClaimAnswers});
+}
+
+/// A claim may bear a name of the client's. A repeat of that name is answered as the first claim was, so that the
+/// hearts of a claim whose answer was lost on the way can be asked for again. A claim without one takes what is
+/// pending.
+Json Claim(Call& call)
+{
+    if (call.body["claimId"].IsNull())
+        return ClaimPending(call);
+    const std::string claimId = call.Text("claimId", 1, MaxClaimIdLength);
+    const Json answered =
+        call.db.Row("SELECT answer FROM heart_claims WHERE player = ? AND claim = ?", {call.player, claimId});
+    if (!answered.IsNull())
+        return ParseColumn(answered["answer"]);
+    const Json answer = ClaimPending(call);
+    RememberClaim(call, claimId, answer);
+    return answer;
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "local_server/endpoints/call.h"
 
+#include <set>
+
 namespace Pourwell::LocalServer
 {
 namespace
@@ -60,13 +62,33 @@ Json Claim(Call& call)
     return Json::Object({{"id", mail["id"]}, {"rewards", mail["rewards"]}});
 }
 
+/// The mail that a claim of all names, so that it takes none that its client has not seen. None when it names none,
+/// and takes all that can be claimed.
+std::optional<std::set<std::string>> NamedIds(const Call& call)
+{
+    const Json& ids = call.body["ids"];
+    if (ids.IsNull())
+        return std::nullopt;
+    if (!ids.IsArray())
+        throw Refusal::Invalid("ids must be a list of mail ids.");
+    std::set<std::string> named;
+    for (const Json& id : ids.Items())
+    {
+        if (!id.IsString())
+            throw Refusal::Invalid("ids must be a list of mail ids.");
+        named.insert(id.AsString());
+    }
+    return named;
+}
+
 Json ClaimAll(Call& call)
 {
+    const std::optional<std::set<std::string>> named = NamedIds(call);
     Json claimed = Json::Array();
     Json rewards = Json::Array();
     for (const Json& mail : Mailbox(call))
     {
-        if (mail["received"].AsBool() || HasExpired(call, mail))
+        if (mail["received"].AsBool() || HasExpired(call, mail) || (named && !named->contains(mail["id"].AsString())))
             continue;
         MarkClaimed(call, mail);
         claimed.Append(mail["id"]);

@@ -61,6 +61,13 @@ CREATE INDEX hearts_by_receiver ON hearts (receiver);
 PRAGMA user_version = 1;
 )";
 
+/// A database of the first version gains these.
+constexpr const char* SecondVersion = R"(
+CREATE TABLE heart_claims (
+    player TEXT REFERENCES players ON DELETE CASCADE, claim TEXT, answer TEXT NOT NULL, PRIMARY KEY (player, claim));
+PRAGMA user_version = 2;
+)";
+
 struct SeededTeam
 {
     const char* id;
@@ -96,13 +103,9 @@ void SeedMember(Database& db, const SeededTeam& team, int place, int number, std
     const char* role = place == 0 ? LeaderRole : (place == 1 ? ViceRole : MemberRole);
     db.Execute("INSERT INTO members VALUES (?, ?, ?, ?)", {id, team.id, role, nowMs});
 }
-} // namespace
 
-void PrepareDatabase(Database& db, std::int64_t nowMs)
+void CreateFirstVersion(Database& db, std::int64_t nowMs)
 {
-    Transaction transaction(db);
-    if (db.Value("PRAGMA user_version").AsInt() != 0)
-        return;
     db.RunScript(Tables);
     int number = 0;
     for (const SeededTeam& team : SeededTeams)
@@ -113,6 +116,16 @@ void PrepareDatabase(Database& db, std::int64_t nowMs)
         for (int place = 0; place < team.members; ++place)
             SeedMember(db, team, place, number++, nowMs);
     }
+}
+} // namespace
+
+void PrepareDatabase(Database& db, std::int64_t nowMs)
+{
+    Transaction transaction(db);
+    if (db.Value("PRAGMA user_version").AsInt() == 0)
+        CreateFirstVersion(db, nowMs);
+    if (db.Value("PRAGMA user_version").AsInt() == 1)
+        db.RunScript(SecondVersion);
     transaction.Commit();
 }
 } // namespace Pourwell::LocalServer

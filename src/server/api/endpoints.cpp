@@ -18,6 +18,13 @@ Json ToBody(const Record& record)
     return ToJson(record, {.omitNulls = true});
 }
 
+/// A request whose one member is absent goes without a body, as it did before it had one.
+template <typename Member, typename Record>
+ApiClient::Body BodyUnlessEmpty(const std::optional<Member>& member, const Record& record)
+{
+    return member ? ApiClient::Body(ToBody(record)) : NoBody;
+}
+
 LoginRequest NewLoginRequest(const std::string& guestId)
 {
     LoginRequest request;
@@ -104,9 +111,9 @@ Task<ClaimResponse> MailApi::ClaimAsync(const std::string& mailId, std::stop_tok
     return _api.PostAsync<ClaimResponse>("/mail/" + EscapeUri(mailId) + "/claim", NoBody, cancel);
 }
 
-Task<ClaimAllResponse> MailApi::ClaimAllAsync(std::stop_token cancel) const
+Task<ClaimAllResponse> MailApi::ClaimAllAsync(const ClaimAllRequest& request, std::stop_token cancel) const
 {
-    return _api.PostAsync<ClaimAllResponse>("/mail/claim-all", NoBody, cancel);
+    return _api.PostAsync<ClaimAllResponse>("/mail/claim-all", BodyUnlessEmpty(request.ids, request), cancel);
 }
 
 Task<OkResponse> MailApi::DeleteAsync(const std::string& mailId, std::stop_token cancel) const
@@ -182,9 +189,9 @@ Task<HeartSendResponse> GuildApi::SendHeartAsync(const std::string& userId, std:
     return _api.PostAsync<HeartSendResponse>("/guild/hearts/" + EscapeUri(userId), NoBody, cancel);
 }
 
-Task<HeartClaimResponse> GuildApi::ClaimHeartsAsync(std::stop_token cancel) const
+Task<HeartClaimResponse> GuildApi::ClaimHeartsAsync(const HeartClaimRequest& request, std::stop_token cancel) const
 {
-    return _api.PostAsync<HeartClaimResponse>("/guild/hearts/claim", NoBody, cancel);
+    return _api.PostAsync<HeartClaimResponse>("/guild/hearts/claim", BodyUnlessEmpty(request.claimId, request), cancel);
 }
 
 Task<GuildChatMessageDto> GuildApi::SendChatAsync(const std::string& text, std::stop_token cancel) const

@@ -63,7 +63,7 @@ public:
 
     Task<std::vector<MailEntry>> ListAsync(std::stop_token cancel) const;
     Task<ClaimResponse> ClaimAsync(const std::string& mailId, std::stop_token cancel) const;
-    Task<ClaimAllResponse> ClaimAllAsync(std::stop_token cancel) const;
+    Task<ClaimAllResponse> ClaimAllAsync(const ClaimAllRequest& request, std::stop_token cancel) const;
     Task<OkResponse> DeleteAsync(const std::string& mailId, std::stop_token cancel) const;
 };
 
@@ -85,7 +85,7 @@ public:
     Task<GuildDto> PatchAsync(const PatchGuildRequest& request, std::stop_token cancel) const;
     Task<GuildLeaveResponse> LeaveAsync(std::stop_token cancel) const;
     Task<HeartSendResponse> SendHeartAsync(const std::string& userId, std::stop_token cancel) const;
-    Task<HeartClaimResponse> ClaimHeartsAsync(std::stop_token cancel) const;
+    Task<HeartClaimResponse> ClaimHeartsAsync(const HeartClaimRequest& request, std::stop_token cancel) const;
     Task<GuildChatMessageDto> SendChatAsync(const std::string& text, std::stop_token cancel) const;
     Task<GuildChatListResponse> GetChatAsync(int after, std::stop_token cancel) const;
 };

@@ -189,6 +189,15 @@ struct HeartSenderDto
     POURWELL_JSON_FIELDS(userId, name, count)
 };
 
+/// A claim that bears an id is answered again, as it was the first time, when that id comes once more: so a claim
+/// whose answer was lost can be asked for again. One without takes what is pending.
+struct HeartClaimRequest
+{
+    std::optional<std::string> claimId;
+
+    POURWELL_JSON_FIELDS(claimId)
+};
+
 struct HeartClaimResponse
 {
     int hearts = 0;

@@ -75,6 +75,15 @@ struct ClaimResponse
     POURWELL_JSON_FIELDS(id, rewards)
 };
 
+/// With ids, the claim takes only the mail among them, so that it takes nothing that the client has not seen. Without,
+/// it takes all that can be claimed.
+struct ClaimAllRequest
+{
+    std::optional<std::vector<std::string>> ids;
+
+    POURWELL_JSON_FIELDS(ids)
+};
+
 struct ClaimAllResponse
 {
     std::optional<std::vector<std::string>> claimed;

@@ -70,7 +70,12 @@ Task<HeartSendResponse> GameServer::SendHeartAsync(const std::string& userId, st
 
 Task<HeartClaimResponse> GameServer::ClaimHeartsAsync(std::stop_token cancel)
 {
-    return Guarded(Apis().guild.ClaimHeartsAsync(cancel));
+    return Guarded(Apis().guild.ClaimHeartsAsync({}, cancel));
+}
+
+Task<HeartClaimResponse> GameServer::ClaimHeartsAsync(std::string claimId, std::stop_token cancel)
+{
+    return Guarded(Apis().guild.ClaimHeartsAsync({std::move(claimId)}, cancel));
 }
 
 Task<GuildChatMessageDto> GameServer::SendChatAsync(const std::string& text, std::stop_token cancel)

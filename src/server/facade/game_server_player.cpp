@@ -177,7 +177,12 @@ Task<RewardList> GameServer::ClaimMailAsync(std::string mailId, std::stop_token 
 
 Task<ClaimAllResponse> GameServer::ClaimAllMailDetailedAsync(std::stop_token cancel)
 {
-    return Guarded(Apis().mail.ClaimAllAsync(cancel));
+    return Guarded(Apis().mail.ClaimAllAsync({}, cancel));
+}
+
+Task<ClaimAllResponse> GameServer::ClaimAllMailDetailedAsync(std::vector<std::string> mailIds, std::stop_token cancel)
+{
+    return Guarded(Apis().mail.ClaimAllAsync({std::move(mailIds)}, cancel));
 }
 
 Task<RewardList> GameServer::ClaimAllMailAsync(std::stop_token cancel)
