@@ -128,6 +128,14 @@ protected:
         EXPECT_TRUE(Application::IsRestartRequested());
     }
 
+    static void FailPreferenceWrites()
+    {
+        Files::SetFaultHook([](std::string_view step, const Files::Path& path) {
+            if (step == "write" && path.filename() == "preferences.json.tmp")
+                throw IoError("The disk is full.");
+        });
+    }
+
     static bool ServerHasLocalData()
     {
         return CloudSaveService::ReadServerSnapshot().Fingerprint == CloudSaveService::CaptureLocal().Fingerprint;
@@ -251,10 +259,7 @@ TEST_F(CloudSaveTest, AChosenRestoreThatTheDeviceCannotRememberIsRefusedAndNotLe
     Start();
     PutOnServer(OtherDevice());
     ASSERT_EQ(Await(Cloud().CheckServerForRestoreAsync()), CloudManualResult::Different);
-    Files::SetFaultHook([](std::string_view step, const Files::Path& path) {
-        if (step == "write" && path.filename() == "preferences.json.tmp")
-            throw IoError("The disk is full.");
-    });
+    FailPreferenceWrites();
 
     std::string reason;
     EXPECT_FALSE(Cloud().TryRequestServerRestoreAndQuit(reason));
@@ -272,10 +277,7 @@ TEST_F(CloudSaveTest, ARestoreWhoseMarkerCannotBeClearedIsNotAppliedAgainOverLat
 {
     ChooseServerCopy(OtherDevice());
     Relaunch();
-    Files::SetFaultHook([](std::string_view step, const Files::Path& path) {
-        if (step == "write" && path.filename() == "preferences.json.tmp")
-            throw IoError("The disk is full.");
-    });
+    FailPreferenceWrites();
     EXPECT_TRUE(CloudSaveService::ApplyPendingRestoreIfAny());
     EXPECT_EQ(PlayerData::Gold(), 9000);
     SaveGold(1234);
@@ -285,6 +287,21 @@ TEST_F(CloudSaveTest, ARestoreWhoseMarkerCannotBeClearedIsNotAppliedAgainOverLat
     CloudSaveService::ApplyPendingRestoreIfAny();
     EXPECT_EQ(PlayerData::Gold(), 1234) << "What was played and saved after the restore stays.";
     EXPECT_FALSE(CloudMarkers::HasPendingRestore());
+}
+
+TEST_F(CloudSaveTest, KeepingTheDevicesDataFailsWhileAWaitingRestoreCannotBeForgotten)
+{
+    ChooseServerCopy(OtherDevice());
+    Relaunch();
+    LogIn();
+    FailPreferenceWrites();
+
+    EXPECT_FALSE(Await(Cloud().KeepLocalAsync())) << "The restore on the disk would still replace the device's data.";
+    EXPECT_TRUE(TakeError("[Preferences] Saving failed"));
+    Files::SetFaultHook({});
+    EXPECT_TRUE(Await(Cloud().KeepLocalAsync()));
+    EXPECT_FALSE(StartAgain());
+    EXPECT_EQ(PlayerData::Gold(), 400);
 }
 
 TEST_F(CloudSaveTest, ASaveThatCannotBeReadComesBackFromTheServerAndTheNewPlayerNeverGoesUp)

@@ -22,11 +22,11 @@ struct PendingRestorePayload
     POURWELL_JSON_FIELDS(meta, progress, economy, profile, events)
 };
 
-void Delete(std::initializer_list<const char*> keys)
+bool Delete(std::initializer_list<const char*> keys)
 {
     for (const char* key : keys)
         Preferences::DeleteKey(key);
-    Preferences::Save();
+    return Preferences::Save();
 }
 } // namespace
 
@@ -117,6 +117,25 @@ std::optional<std::int64_t> PendingRestoreGeneration()
 void ClearPendingRestore()
 {
     Delete({PrefPendingRestore, PrefPendingRestoreUserId, PrefPendingRestoreGeneration, PrefRestoreNeedsConfirmation});
+}
+
+bool TryClearPendingRestore()
+{
+    std::vector<std::pair<const char*, std::string>> texts;
+    for (const char* key : {PrefPendingRestore, PrefPendingRestoreUserId, PrefPendingRestoreGeneration})
+    {
+        if (Preferences::HasKey(key))
+            texts.emplace_back(key, Preferences::GetString(key));
+    }
+    const bool needsConfirmation = RestoreNeedsConfirmation();
+    if (Delete(
+            {PrefPendingRestore, PrefPendingRestoreUserId, PrefPendingRestoreGeneration, PrefRestoreNeedsConfirmation}))
+        return true;
+    for (const auto& [key, text] : texts)
+        Preferences::SetString(key, text);
+    if (needsConfirmation)
+        Preferences::SetInt(PrefRestoreNeedsConfirmation, 1);
+    return false;
 }
 
 bool RestoreNeedsConfirmation()

@@ -54,6 +54,8 @@ std::string PendingRestoreUserId();
 /// None for a restore stored without it.
 std::optional<std::int64_t> PendingRestoreGeneration();
 void ClearPendingRestore();
+/// The same, when it reaches the disk; else the restore stays, in memory as on the disk, and the answer is false.
+bool TryClearPendingRestore();
 /// It failed, and the player must choose again.
 bool RestoreNeedsConfirmation();
 void MarkRestoreNeedsConfirmation();

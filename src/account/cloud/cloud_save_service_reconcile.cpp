@@ -244,7 +244,9 @@ Task<bool> CloudSaveService::KeepLocalAsync(std::stop_token cancel)
     if (CloudMarkers::HasPendingRestore())
     {
         SaveController::SaveDurably();
-        CloudMarkers::ClearPendingRestore();
+        // A restore that stays on the disk replaces the device's data at the next start: the choice stays open.
+        if (!CloudMarkers::TryClearPendingRestore())
+            co_return false;
         PendingRestoreNotice().clear();
     }
     CloudMarkers::ForgetSyncedFingerprint();
