@@ -128,7 +128,7 @@ public:
     using RowPull::RowPull;
 
     /// The rows of the step from the bottom. Those of a grid that is open throughout are built apart: none of their
-    /// words takes an open test, and their tight loops read no routes, since no corner closes a diagonal.
+    /// words takes an open test, and none of their pulls reads the routes, since no corner closes a diagonal.
     template <bool Wide, bool OpenThroughout>
     [[gnu::always_inline]] static int PullRows(DiruGrid& grid)
     {
@@ -389,13 +389,16 @@ private:
     }
 
     /// The pull of a cell that the window does not cover, or of any cell in a word with closed cells above: it reads
-    /// the routes, and the grains beyond the window from the row's bits, and clears what it takes at once.
-    template <bool Rightward>
+    /// the routes, unless the grid is open throughout, and the grains beyond the window from the row's bits, and clears
+    /// what it takes at once.
+    template <bool Rightward, bool OpenThroughout>
     [[gnu::always_inline]] void PullOutsideWindow(int word, int bit, const GranularChoices& choices, WordPulls& pulls)
     {
         PassTo<Rightward>(bit, pulls);
         const int column = word * WordBits + bit;
-        const unsigned sources = GrainsAboveBeyondWindow(word, bit, pulls.window) & _routes[column];
+        unsigned sources = GrainsAboveBeyondWindow(word, bit, pulls.window);
+        if constexpr (!OpenThroughout)
+            sources &= _routes[column];
         if (sources == 0)
         {
             pulls.draws.Skip(DrawsPerCell);
@@ -449,7 +452,7 @@ private:
         // The row above's cells as the window's bits: from the column left of the word's first.
         Grain* const cellsAbove = cells + _rowStride - 1;
         if (!Rightward)
-            PullOutsideWindowBits<Rightward>(word, pullers & ~inWindow, choices, pulls);
+            PullOutsideWindowBits<Rightward, OpenThroughout>(word, pullers & ~inWindow, choices, pulls);
         if constexpr (Wide)
         {
             if (above.open)
@@ -462,7 +465,7 @@ private:
         else
             PullInWindowCellByCell<Rightward, true>(inWindow, cells, cellsAbove, choices, pulls);
         if (Rightward)
-            PullOutsideWindowBits<Rightward>(word, pullers & ~inWindow, choices, pulls);
+            PullOutsideWindowBits<Rightward, OpenThroughout>(word, pullers & ~inWindow, choices, pulls);
 
         if (pulls.unpassed != 0)
             pulls.draws.Skip(DrawsPerCell * CellCount(pulls.unpassed));
@@ -477,12 +480,12 @@ private:
         return pulls.draws;
     }
 
-    template <bool Rightward>
+    template <bool Rightward, bool OpenThroughout>
     [[gnu::always_inline]] void PullOutsideWindowBits(int word, uint64_t pullers, const GranularChoices& choices,
                                                       WordPulls& pulls)
     {
         while (pullers != 0)
-            PullOutsideWindow<Rightward>(word, TakeNextBit<Rightward>(pullers), choices, pulls);
+            PullOutsideWindow<Rightward, OpenThroughout>(word, TakeNextBit<Rightward>(pullers), choices, pulls);
     }
 };
 
