@@ -63,7 +63,8 @@ void EmbeddedServer::FollowVirtualClock()
     Service().SetClock(Now());
     const std::int64_t leadMs = Now().UnixMilliseconds() - WallClock::UnixMilliseconds();
     const std::int64_t lead = FloorDivide(leadMs + MillisecondsPerSecond / 2, MillisecondsPerSecond);
+    // Replaced whole: a kill in the middle of a plain write would leave the server without its lead.
     if (std::exchange(_lead, lead) != lead)
-        Files::Write(LeadFile(), std::to_string(lead));
+        Files::Replace(LeadFile(), std::to_string(lead));
 }
 } // namespace Pourwell::LocalServer
