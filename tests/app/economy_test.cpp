@@ -119,6 +119,15 @@ TEST_F(EconomyTest, ItemsAndContinuesHaveTheirPrices)
     }
 }
 
+TEST_F(EconomyTest, AnItemPackAnAdPaidForOutlivesAKill)
+{
+    const int owned = ItemShop::GetOwnedCount(DiruItemType::Split);
+    EXPECT_FALSE(ItemShop::GrantByAd(DiruItemType::None));
+    ASSERT_TRUE(ItemShop::GrantByAd(DiruItemType::Split));
+    Restart();
+    EXPECT_EQ(ItemShop::GetOwnedCount(DiruItemType::Split), owned + ItemShop::SplitAmount);
+}
+
 TEST_F(EconomyTest, AClearRefundsTheHeartAndNeverLowersTheClearLevel)
 {
     HeartSystem::UseHeart();

@@ -2,6 +2,7 @@
 
 #include "app/economy/player_data_item_inventory.h"
 #include "app/player/player_data.h"
+#include "app/save/save_controller.h"
 #include "base/numbers.h"
 
 namespace Pourwell
@@ -78,6 +79,8 @@ bool ItemShop::GrantByAd(DiruItemType item)
     if (!CanDeliver(item))
         return false;
     Deliver(item);
+    // The player has watched a whole ad for the pack: a kill before the next save must not take it back.
+    SaveController::Save(true);
     return true;
 }
 } // namespace Pourwell

@@ -22,7 +22,7 @@ public:
     static int GetOwnedCount(Core::DiruItemType item);
     static bool CanBuy(Core::DiruItemType item);
     static bool TryBuy(Core::DiruItemType item);
-    /// Gives as many as a purchase does.
+    /// Gives as many as a purchase does, and saves them at once.
     static bool GrantByAd(Core::DiruItemType item);
 };
 } // namespace Pourwell
