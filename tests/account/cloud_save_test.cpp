@@ -349,6 +349,25 @@ TEST_F(CloudSaveTest, ASaveThatHasGoneComesBackOnlyOnADeviceThatKnewTheServersCo
     EXPECT_EQ(Cloud().State(), CloudSyncState::RecoveryAvailable);
 }
 
+TEST_F(CloudSaveTest, AGoneSaveWhoseRestoreCannotBeStoredNeitherRestartsNorGoesUp)
+{
+    Start();
+    SaveGold(777);
+    ASSERT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Saved);
+    const std::string kept = CloudSaveService::ReadServerSnapshot().Fingerprint;
+    Files::Remove(DataFolder() / "save");
+    Files::Remove(DataFolder() / "save.bak");
+
+    Relaunch();
+    FailPreferenceWrites();
+    AllowErrors();
+    Start();
+    EXPECT_FALSE(Application::IsRestartRequested()) << "The next start would find no more than this one.";
+    EXPECT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Blocked);
+    Await(GameServer::RefreshDataAsync());
+    EXPECT_EQ(CloudSaveService::ReadServerSnapshot().Fingerprint, kept);
+}
+
 TEST_F(CloudSaveTest, ALostSaveWithNoCopyOnTheServerStartsAfreshAndSaysSo)
 {
     Start();

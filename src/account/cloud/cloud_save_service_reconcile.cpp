@@ -75,7 +75,7 @@ void KnowCopyWhoseAnswerWasLost()
 
 /// A save that could not be read, or that has gone, must not be replaced on the server by the new player that stands
 /// in for it: the server's copy comes back at the next start, as a restore that the player chose would. Answers
-/// whether the game restarts for it.
+/// whether it is dealt with so, and nothing of this run may go up.
 bool TryRestoreLostSave()
 {
     // A save that has gone from a device that knows the server's copy of this account is as lost as a damaged one.
@@ -91,7 +91,13 @@ bool TryRestoreLostSave()
         return false;
     }
     Log::Warning("[Cloud] The device's save could not be read; the server's copy replaces it.");
-    CloudMarkers::SetPendingRestore(server, GameServer::UserId(), MailboxRuntime::Data().EconomyGeneration);
+    if (!CloudMarkers::SetPendingRestore(server, GameServer::UserId(), MailboxRuntime::Data().EconomyGeneration))
+    {
+        // A restart would find the same at the next start, and restart again. This run still uploads nothing, so
+        // that the new player does not replace the server's copy; the copy waits in memory for the preferences.
+        Log::Warning("[Cloud] The server's copy could not be kept for the next start.");
+        return true;
+    }
     CloudMarkers::NoteLostSave(CloudMarkers::LostSaveOutcome::Restored);
     Application::Restart();
     return true;
