@@ -1,13 +1,16 @@
 #include "app/economy/game_continue_handler.h"
 #include "app/economy/heart_system.h"
 #include "app/economy/item_shop.h"
+#include "app/economy/level_economy.h"
 #include "app/feature/stage_participant.h"
 #include "app/root/game_services.h"
 #include "base/log.h"
+#include "desktop/stand_ins/stand_ins.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "game_scene/hud/stage_hud.h"
 #include "game_scene/root/stage_starter.h"
 #include "game_scene/ui/exit/game_exit_chain_factory.h"
@@ -16,11 +19,14 @@
 #include "game_scene/ui/hud/ui_game_hud.h"
 #include "game_scene/ui/popups/heart_refill_popup.h"
 #include "game_scene/ui/popups/item_purchase_popup.h"
+#include "game_scene/ui/popups/stage_cleared_popup.h"
 #include "game_scene/ui/stage_screen_hooks.h"
+#include "platform/ads/sdk_manager.h"
 #include "store/rewards/store_reward_router.h"
 #include "store/store_runtime.h"
 #include "support/scenes/stage_test.h"
 #include "ui/banner_ad_space.h"
+#include "ui/scenes/scene_transitions.h"
 #include "ui/widgets/ui_button.h"
 
 namespace Pourwell::Game
@@ -368,6 +374,29 @@ TEST_F(StagePopupsTest, AnItemPackIsBoughtOnlyWithEnoughGold)
     EXPECT_TRUE(popup.HasCompletedPurchase());
     EXPECT_EQ(ItemShop::GetOwnedCount(DiruItemType::FocusedFill), 2);
     EXPECT_EQ(PlayerData::Gold(), 0);
+}
+
+TEST_F(StagePopupsTest, AClearsDoubledGoldThatComesAfterThePlayerHasLeftIsPaidWhereTheyAre)
+{
+    Desktop::InstallPlatformStandIns(false);
+    Await(Platform::SDKManager::Initialized());
+    Session().DebugForceClear();
+    ASSERT_TRUE(RunUntil([] { return GameServices::UI().GetPopup<StageClearedPopup>() != nullptr; }));
+    const int gold = PlayerData::Gold();
+
+    Click(*GameServices::UI().GetPopup<StageClearedPopup>(), "Footer/RewardAdButton");
+    ASSERT_TRUE(Scenes::Find("TestAd"));
+    SceneTransitions::LoadWithDiru(SceneName::LobbyScene);
+    ASSERT_TRUE(RunUntil([] {
+        return Scenes::Active().Name() == EnumName(SceneName::LobbyScene) && !SceneTransitions::IsInProgress();
+    }));
+    ASSERT_TRUE(Scenes::Find("TestAd")) << "The ad must answer only once the player is in the lobby.";
+    ASSERT_TRUE(RunUntil([] { return !Scenes::Find("TestAd"); }));
+    RunFor(2.0);
+
+    EXPECT_EQ(PlayerData::Gold(), gold + LevelEconomy::GoldPerClearRewarded);
+    EXPECT_EQ(Scenes::Active().Name(), EnumName(SceneName::LobbyScene));
+    EXPECT_FALSE(SceneTransitions::IsInProgress());
 }
 
 TEST_F(StagePopupsTest, ATutorialLocksTheOtherButtonsAndGivesThemBackAsTheyWere)

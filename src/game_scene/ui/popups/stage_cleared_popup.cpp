@@ -172,17 +172,16 @@ void StageClearedPopup::OnRewardAd()
         return AdGrant{.coins = LevelEconomy::GoldPerClearRewarded};
     };
     const auto onDone = [this, isOpen = StillOpen(), advance = CaptureAdvance()](bool paid) {
-        if (!paid)
-        {
-            if (isOpen())
-                SetClaiming(false);
+        if (paid)
+            StageAttempt::EndStageAnalytics(Analytics::StageEndResult::Clear, true);
+        // Once this popup has gone the player is elsewhere: the gold is theirs, but the next stage is not loaded over
+        // wherever they are now.
+        if (!isOpen())
             return;
-        }
-        StageAttempt::EndStageAnalytics(Analytics::StageEndResult::Clear, true);
-        if (isOpen())
+        if (paid)
             PlayCoinFly(*_rewardAdButton, LevelEconomy::GoldPerClearRewarded, advance);
         else
-            advance();
+            SetClaiming(false);
     };
     RewardedOffer{.kind = Platform::RewardAdKind::StageClear, .level = _levelIndex}.Show(grant, onDone);
 }
