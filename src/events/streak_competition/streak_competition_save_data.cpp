@@ -3,6 +3,8 @@
 #include "events/common/record_repair.h"
 #include "server/time/legacy_boundary_migrations.h"
 
+#include <utility>
+
 namespace Pourwell::StreakCompetition
 {
 void StreakCompetitionPendingPresentation::Normalize()
@@ -29,7 +31,11 @@ void StreakCompetitionSaveData::Normalize()
 
 void StreakCompetitionSaveData::MigrateCycleBoundaries(const Core::LegacyCycleBoundaryMigration& migration)
 {
-    cycleId = migration.Remap(cycleId);
+    // Only a record of an old cycle holds old boundaries; a timer of this version that happens to end at midnight in
+    // the old zone is a plain time.
+    const std::int64_t storedCycleId = std::exchange(cycleId, migration.Remap(cycleId));
+    if (cycleId == storedCycleId)
+        return;
     offerExpiresAt = migration.Remap(offerExpiresAt);
     attemptExpiresAt = migration.Remap(attemptExpiresAt);
     retryAvailableAt = migration.Remap(retryAvailableAt);

@@ -86,6 +86,30 @@ TEST_F(Competition, ALossCoolsDownAndTheCycleEndsEverything)
     EXPECT_EQ(Tester().SyncForLobby().RemainingSeconds, SecondsPerDay);
 }
 
+// Saves of older versions kept their boundaries at midnight in New York; only those are moved to this zone's.
+TEST_F(Competition, ATimerThatEndsAtMidnightInNewYorkStaysWhereItIs)
+{
+    SetNow({2026, 3, 3, 4, 0, 0});
+    Tester().Start(false);
+    Tester().Fail();
+    SetNow({2026, 3, 3, 4, 30, 0});
+    EXPECT_EQ(Service().ConfirmFailurePresentation().Snapshot.RemainingSeconds, 1800);
+    Restart();
+    EXPECT_EQ(Service().Snapshot().RemainingSeconds, 1800);
+    Advance(1800);
+    EXPECT_TRUE(Tester().Start(false).Succeeded);
+
+    const auto newYorkMidnight = [](int day) { return DateTime(2026, 3, day, 5).Unix(); };
+    StreakCompetitionSaveData& old = PlayerData::Feature<StreakCompetition::StreakCompetitionSaveData>();
+    old.cycleId = newYorkMidnight(3);
+    old.state = State::Cooldown;
+    old.retryAvailableAt = newYorkMidnight(4);
+    SetNow({2026, 3, 3, 9, 0, 0});
+    const StreakCompetitionSnapshot moved = Service().Snapshot();
+    EXPECT_EQ(moved.State, State::Cooldown);
+    EXPECT_EQ(moved.RemainingSeconds, 23 * SecondsPerHour);
+}
+
 TEST_F(Competition, ACloudRestoreKeepsTheRivalsThePrizeAndTheRetry)
 {
     Tester().Start(false);
