@@ -84,7 +84,7 @@ void LobbyTeamTab::OnSelected()
 
 bool LobbyTeamTab::TryShowTutorial(bool anyUiOpen)
 {
-    if (_tutorialOpen || !_button || !PlayerData::IsInitialized())
+    if (TeamTutorialOverlay::IsOpen() || !_button || !PlayerData::IsInitialized())
         return false;
     const TeamService* service = TeamViewKit::Service();
     const bool inTeam = service && service->State().Team;

@@ -1,11 +1,13 @@
 #include "team/ui/team_tutorial.h"
 
+#include "app/root/game_services.h"
 #include "base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/ui_layout.h"
 #include "engine/scene/templates.h"
 #include "ui/kit/kit.h"
 #include "ui/tutorial/diru_item_tutorial_guide.h"
+#include "ui/ui_manager.h"
 
 namespace Pourwell::Team
 {
@@ -103,6 +105,12 @@ void TeamTutorialOverlay::ShowBubble(UiRect& root, Vec2 target)
     bubble.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     bubble.SetAnchoredPosition({own.x, target.y + own.y});
     LeanTail(bubble, target.x);
+}
+
+void TeamTutorialOverlay::OnUpdate()
+{
+    if (GameServices::UI().UIOpened())
+        Close();
 }
 
 void TeamTutorialOverlay::OnDestroy()

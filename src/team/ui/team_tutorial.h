@@ -13,6 +13,8 @@ bool ShouldShow(const TeamConfig& config, int clearLevel, bool seen, bool inTeam
 }
 
 /// Dims the whole screen but a hole over the team tab, points at the tab and says what a team is for. One at a time.
+/// It takes every touch but the tab's, so it closes itself when a panel or popup opens, which it would hold out of
+/// reach; the lobby shows it again once the home page has settled.
 class TeamTutorialOverlay final : public UiComponent
 {
 public:
@@ -35,6 +37,7 @@ public:
     static void ShowBubble(UiRect& root, Vec2 target);
 
 private:
+    void OnUpdate() override;
     void OnDestroy() override;
 };
 } // namespace Pourwell::Team
