@@ -11,7 +11,7 @@ public:
     using Result = StreakCompetitionCommandResult;
 
     explicit StreakCompetitionDevActions(StreakCompetitionService& service)
-        : _service(service), _repository(service.Config().TimeZoneId)
+        : _service(service), _repository(service.Config().TimeZoneId, service.Config().DailyResetHour)
     {
     }
 

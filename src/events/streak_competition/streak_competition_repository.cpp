@@ -7,10 +7,20 @@
 
 namespace Pourwell::StreakCompetition
 {
-PlayerDataStreakCompetitionRepository::PlayerDataStreakCompetitionRepository(std::string_view timeZoneId)
+namespace
+{
+Core::LegacyCycleBoundaryMigration MigrationFor(std::string_view timeZoneId, int resetHour)
+{
+    return resetHour == 0 ? Core::LegacyCycleBoundaryMigration::For(timeZoneId)
+                          : Core::LegacyCycleBoundaryMigration::None();
+}
+} // namespace
+
+PlayerDataStreakCompetitionRepository::PlayerDataStreakCompetitionRepository(std::string_view timeZoneId, int resetHour)
     : SaveRepository("StreakCompetition", PlayerData::Feature<StreakCompetition::StreakCompetitionSaveData>,
-                     [migration = Core::LegacyCycleBoundaryMigration::For(timeZoneId)](
-                         StreakCompetitionSaveData& data) { data.MigrateCycleBoundaries(migration); })
+                     [migration = MigrationFor(timeZoneId, resetHour)](StreakCompetitionSaveData& data) {
+                         data.MigrateCycleBoundaries(migration);
+                     })
 {
 }
 

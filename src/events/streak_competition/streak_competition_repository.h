@@ -10,7 +10,10 @@ namespace Pourwell::StreakCompetition
 class PlayerDataStreakCompetitionRepository : public SaveRepository<StreakCompetitionSaveData>
 {
 public:
-    explicit PlayerDataStreakCompetitionRepository(std::string_view timeZoneId);
+    /// Records of older versions, whose days began at midnight in another zone, are moved to days that begin at
+    /// midnight here. With another reset hour no day begins at a midnight, and the move could only take the start of a
+    /// current day away, so nothing is moved.
+    PlayerDataStreakCompetitionRepository(std::string_view timeZoneId, int resetHour);
 
     int Gold() const;
     bool TrySpendGoldAndSave(int cost, const Mutation& mutation) const;

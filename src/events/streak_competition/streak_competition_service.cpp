@@ -29,7 +29,7 @@ StreakCompetitionService::StreakCompetitionService(StreakCompetitionConfig confi
                                                    StreakCompetitionProfileCatalog profileCatalog,
                                                    std::function<int()> clearLevel)
     : _config(Validated(std::move(config))), _clock(std::move(clock)),
-      _schedule(_config.TimeZoneId, _config.DailyResetHour), _repository(_config.TimeZoneId),
+      _schedule(_config.TimeZoneId, _config.DailyResetHour), _repository(_config.TimeZoneId, _config.DailyResetHour),
       _profileCatalog(std::move(profileCatalog)), _clearLevel(std::move(clearLevel))
 {
 }

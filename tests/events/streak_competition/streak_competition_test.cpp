@@ -110,6 +110,18 @@ TEST_F(Competition, ATimerThatEndsAtMidnightInNewYorkStaysWhereItIs)
     EXPECT_EQ(moved.RemainingSeconds, 23 * SecondsPerHour);
 }
 
+// At hour 21 in this zone a day begins at the old zone's midnight in winter.
+TEST_F(Competition, ADayThatBeginsAtMidnightInNewYorkIsKept)
+{
+    StreakCompetitionConfig config = StreakCompetitionRuntime::Config();
+    config.DailyResetHour = 21;
+    SetNow({2026, 3, 4, 9, 0, 0});
+    StreakCompetitionService service(config, {}, StreakCompetitionProfileCatalog::FromProfile(), [] { return 100; });
+    EXPECT_EQ(service.SyncForLobby(100).State, State::Ready);
+    EXPECT_TRUE(service.StartAttempt(StreakCompetitionEntryMode::Free, StreakCompetitionEntryPoint::Lobby).Succeeded);
+    EXPECT_EQ(service.Snapshot().State, State::Running);
+}
+
 TEST_F(Competition, ACloudRestoreKeepsTheRivalsThePrizeAndTheRetry)
 {
     Tester().Start(false);
