@@ -39,7 +39,8 @@ public:
         return GetFormatted(key, {list.begin(), list.size()});
     }
 
-    /// Translates a text that a settings asset gives in English. One that is not in the table stays as it is.
+    /// Translates a text that a settings asset or a service gives in English. One that is not in the table stays as
+    /// it is.
     static std::string FromEnglish(std::string_view english);
     static void SetSource(std::unique_ptr<ILocTextSource> source);
 

@@ -613,6 +613,9 @@ inline constexpr const char* Cloud_ConflictDesc = "Cloud_ConflictDesc";
 inline constexpr const char* Cloud_Device = "Cloud_Device";
 inline constexpr const char* Cloud_Account = "Cloud_Account";
 inline constexpr const char* Cloud_AccountChanged = "Cloud_AccountChanged";
+inline constexpr const char* Cloud_NoServerData = "Cloud_NoServerData";
+inline constexpr const char* Cloud_DeviceSaveFailed = "Cloud_DeviceSaveFailed";
+inline constexpr const char* Cloud_RestoreFailed = "Cloud_RestoreFailed";
 
 inline constexpr const char* Session_ExpiredTitle = "Session_ExpiredTitle";
 inline constexpr const char* Session_ExpiredDesc = "Session_ExpiredDesc";
@@ -628,6 +631,7 @@ inline constexpr const char* Save_FailingDesc = "Save_FailingDesc";
 
 inline constexpr const char* Net_CheckInternet = "Net_CheckInternet";
 inline constexpr const char* Net_Reconnecting = "Net_Reconnecting";
+inline constexpr const char* Net_ServerMaintenance = "Net_ServerMaintenance";
 
 inline constexpr const char* Update_Title = "Update_Title";
 inline constexpr const char* Update_Desc = "Update_Desc";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localization/loc.h"
 #include "server/game_server.h"
 
 namespace Pourwell::Server
@@ -7,7 +8,8 @@ namespace Pourwell::Server
 /// For screens that offer something which needs the server.
 struct ServerAvailability
 {
-    static constexpr const char* UnavailableMessage = "Server maintenance in progress. Please try again later.";
+    /// What such a screen says while the server cannot be reached, in the player's language.
+    static std::string UnavailableMessage() { return Loc::Get(LocKey::Net_ServerMaintenance); }
 
     static bool IsConnected() { return GameServer::IsLoggedIn(); }
 };

@@ -1,9 +1,14 @@
 #include "account/cloud/cloud_markers.h"
 #include "account/cloud/cloud_save_service.h"
+#include "account/ui/account_screens.h"
+#include "account/ui/cloud_popups.h"
 #include "app/player/player_data.h"
 #include "app/player/player_data_save.h"
+#include "app/root/game_services.h"
 #include "app/save/save_controller.h"
 #include "base/files.h"
+#include "engine/canvas/controls.h"
+#include "engine/canvas/label.h"
 #include "engine/system/application.h"
 #include "engine/system/device.h"
 #include "engine/system/preferences.h"
@@ -14,8 +19,10 @@
 #include "events/season_pass/season_pass_save_data.h"
 #include "events/streak_competition/streak_competition_save_data.h"
 #include "freecash/free_cash_save_data.h"
+#include "localization/localize_provider.h"
 #include "server/game_server.h"
 #include "support/programs/local_server_test.h"
+#include "ui/ui_manager.h"
 
 namespace Pourwell::Account
 {
@@ -126,6 +133,12 @@ protected:
         std::string reason;
         ASSERT_TRUE(Cloud().TryRequestServerRestoreAndQuit(reason)) << reason;
         EXPECT_TRUE(Application::IsRestartRequested());
+    }
+
+    static bool Shows(const Component& screen, std::string_view text)
+    {
+        return std::ranges::any_of(screen.Object().GetAllInChildren<Label>(),
+                                   [&](const Ref<Label>& label) { return label->Text() == text; });
     }
 
     static void FailPreferenceWrites()
@@ -242,6 +255,28 @@ TEST_F(CloudSaveTest, ADamagedCopyKeepsTheLocalDataAndAsksAgain)
     EXPECT_TRUE(Await(Cloud().KeepLocalAsync()));
     StartAgain();
     EXPECT_NE(Cloud().State(), CloudSyncState::RecoveryAvailable);
+}
+
+TEST_F(CloudSaveTest, TheDataChoiceSaysWhyARestoreFailedInThePlayersLanguage)
+{
+    CloudSaveSnapshot damaged = OtherDevice();
+    damaged.Economy[4] = damaged.Economy[4] == 'A' ? 'B' : 'A';
+    ChooseServerCopy(damaged);
+    StartAgain();
+    Device::Facts().languageCode = "ko";
+    LocalizeInitializer::Initialized();
+    Account::RegisterAccountScreens();
+
+    Account::CloudDataChoicePopup::Open();
+    const Ref<Account::CloudDataChoicePopup> popup = GameServices::UI().GetPopup<Account::CloudDataChoicePopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(Shows(*popup, "서버 데이터를 복원하지 못했어요.\n데이터를 다시 선택해 주세요."));
+
+    FailPreferenceWrites();
+    popup->Object().FindDescendant("Button_Ok")->Get<Button>()->Click();
+    EXPECT_TRUE(Shows(*popup, "기기 데이터를 저장하지 못했어요.\n다시 시도해 주세요."));
+    EXPECT_TRUE(TakeError("[Preferences] Saving failed"));
+    Files::SetFaultHook({});
 }
 
 TEST_F(CloudSaveTest, ARestoreThatCannotBeSavedIsUndone)

@@ -2,6 +2,7 @@
 #include "engine/scene/templates.h"
 #include "engine/system/application.h"
 #include "engine/system/device.h"
+#include "localization/localize_provider.h"
 #include "server/deletion/account_deletion_runtime.h"
 #include "server/server_hooks.h"
 #include "server/session/game_server_session.h"
@@ -140,6 +141,15 @@ TEST_F(SessionTest, BackgroundLoginsGiveUpAndAReturnTriesAgainAfterMaintenance)
     RunFor(1.0);
     EXPECT_TRUE(GameServer::IsLoggedIn());
     EXPECT_EQ(reconnects, 1);
+}
+
+TEST_F(SessionTest, ADeletionWithoutTheServerSaysSoInThePlayersLanguage)
+{
+    Device::Facts().languageCode = "ja";
+    LocalizeInitializer::Initialized();
+    const AccountDeletionOutcome outcome = Await(AccountDeletionRuntime::Service().DeleteAsync());
+    EXPECT_EQ(outcome.Result, AccountDeletionResult::Blocked);
+    EXPECT_EQ(outcome.Reason, "サーバーメンテナンス中です。\nしばらくしてからお試しください。");
 }
 
 TEST_F(SessionTest, OnlyADefiniteRefusalClearsTheDeletionMarker)

@@ -116,13 +116,14 @@ void CloudDataChoicePopup::SetChoice()
 {
     const std::string& notice = CloudSaveService::PendingRestoreNotice();
     const std::string savedAt = LocalTimeText(CloudSaveService::Instance().ServerSavedAtUnix());
-    _infoLabel->SetText(notice.empty() ? Loc::Get(LocKey::Cloud_FoundDesc, savedAt) : notice);
+    // The service gives its notices and refusals in English.
+    _infoLabel->SetText(notice.empty() ? Loc::Get(LocKey::Cloud_FoundDesc, savedAt) : Loc::FromEnglish(notice));
 }
 
 void CloudDataChoicePopup::OnUseServer()
 {
     if (std::string reason; !_isKeeping && !CloudSaveService::Instance().TryRequestServerRestoreAndQuit(reason))
-        _infoLabel->SetText(reason);
+        _infoLabel->SetText(Loc::FromEnglish(reason));
 }
 
 Task<> CloudDataChoicePopup::KeepLocalAndCloseAsync()

@@ -103,7 +103,7 @@ void MailboxPopup::Render()
     {
         _loading->SetActive(false);
         _empty->SetActive(false);
-        message = std::string(MaintenanceText);
+        message = Server::ServerAvailability::UnavailableMessage();
     }
     if (message.empty() && snapshot.ListState == MailboxListState::RefreshFailed)
         message = Loc::Get(LocKey::Mail_RefreshFailed);

@@ -13,9 +13,6 @@ namespace Pourwell::Mailbox
 class MailboxPopup final : public UI_Popup
 {
 public:
-    /// Shown while the game server cannot be reached for the first list.
-    static constexpr std::string_view MaintenanceText = "Server maintenance in progress. Please try again later.";
-
     void BuildLayout();
     void Bind(MailboxService* service, MailboxRewardCatalogSO catalog);
     void Render();

@@ -91,7 +91,7 @@ std::optional<std::string> AccountDeletionRuntime::BlockReason()
 {
     const ServerHooks& hooks = ServerHooks::Get();
     if (!ServerAvailability::IsConnected())
-        return ServerAvailability::UnavailableMessage;
+        return ServerAvailability::UnavailableMessage();
     if (hooks.isCloudUploadSending && hooks.isCloudUploadSending())
         return AccountDeleteCopy::CloudBusy();
     return hooks.mailboxBlockReason ? hooks.mailboxBlockReason() : std::nullopt;

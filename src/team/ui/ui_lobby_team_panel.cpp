@@ -32,7 +32,6 @@ namespace Pourwell::Team
 {
 namespace
 {
-constexpr std::string_view MaintenanceText = "Server maintenance in progress. Please try again later.";
 constexpr float DayCheckSeconds = 1.0f;
 constexpr float GlideTouchTolerance = 0.001f;
 
@@ -279,7 +278,7 @@ Task<> UI_LobbyTeamPanel::RefreshAsync(Ref<UI_LobbyTeamPanel> self, bool force)
 {
     if (!Server::ServerAvailability::IsConnected())
     {
-        TeamToast::Show(std::string(MaintenanceText));
+        TeamToast::Show(Server::ServerAvailability::UnavailableMessage());
         co_return;
     }
     TeamService* service = TeamViewKit::Service();
