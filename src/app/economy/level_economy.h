@@ -24,6 +24,8 @@ public:
     /// The claim of a clear's result, which settles what the clear owes, and saves.
     static void GrantClearGold(bool rewarded);
     /// At the start: pays, and saves, what a clear owes whose result was never claimed (the game was killed first).
+    /// Only once the process is new: after a return to the title, the clear popup's doubling ad may still answer, and
+    /// its grant settles the same gold.
     static void PayOwedClearGold();
 };
 } // namespace Pourwell

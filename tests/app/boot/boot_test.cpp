@@ -3,6 +3,7 @@
 #include "app/boot/initializer.h"
 #include "app/boot/local_data_reset.h"
 #include "app/boot/registration.h"
+#include "app/economy/level_economy.h"
 #include "app/player/setting_data.h"
 #include "base/strings.h"
 #include "engine/system/device.h"
@@ -72,6 +73,26 @@ TEST_F(BootTest, ARestartWithAResetEntersTheFirstStageAsANewGuest)
     EXPECT_EQ(PlayerData::ClearLevel(), 0);
     EXPECT_TRUE(GameServer::IsLoggedIn());
     EXPECT_NE(GameServer::UserId(), firstUser);
+}
+
+TEST_F(BootTest, AReturnToTheTitleLeavesAClearsGoldToTheAdThatMayStillAnswer)
+{
+    PlayerData::SetClearLevel(7);
+    StartGame();
+    ASSERT_TRUE(Reaches(SceneName::LobbyScene));
+    // A clear whose popup shows its doubling ad when the game goes back to the title.
+    LevelEconomy::OnLevelFinished(8, true, 9, false, true);
+    const int gold = PlayerData::Gold();
+
+    Initializer::Instance()->RestartToTitle();
+    ASSERT_TRUE(Reaches(SceneName::LoadingScene));
+    ASSERT_TRUE(Reaches(SceneName::LobbyScene));
+    EXPECT_EQ(PlayerData::Gold(), gold) << "Only a start after a kill pays what a clear owes.";
+
+    LevelEconomy::GrantClearGold(true);
+    EXPECT_EQ(PlayerData::Gold(), gold + LevelEconomy::GoldPerClearRewarded);
+    LevelEconomy::PayOwedClearGold();
+    EXPECT_EQ(PlayerData::Gold(), gold + LevelEconomy::GoldPerClearRewarded);
 }
 
 class BootLoginTest : public ScriptedServerTest
