@@ -33,6 +33,11 @@ bool GameSession::TrySplitContainer(int containerId)
     if (const std::shared_ptr<ContainerLinkGroup> group = _links.GroupFor(containerId))
         _links.Dissolve(group->Id(), ContainerLinkDissolveReason::Split, containerId);
 
+    if (IsTouched(containerId))
+    {
+        for (const std::shared_ptr<ContainerModel>& piece : pieces)
+            _touchedContainerIds.insert(piece->Id());
+    }
     const bool wasWaiting = _transfers.StopWaiting(containerId);
     ContainerRemoved.Raise(*source);
     for (const std::shared_ptr<ContainerModel>& piece : pieces)

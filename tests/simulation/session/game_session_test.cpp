@@ -270,6 +270,26 @@ TEST(GameSession, ASplitHandsEverythingToThePieces)
     EXPECT_TRUE(session.IsSplitPiece(*session.ResolveContainer(session.Board().OwnerAt({1, 1}))));
 }
 
+// The pieces of a container that was drawing go on drawing where they lie, without a touch of their own.
+TEST(GameSession, ThePiecesOfATouchedContainerDrawWhereTheyLie)
+{
+    LevelBuilder level(8, 8);
+    PlayedBoard board(level.SolidArt({2, 4}, 2, Red).Block(Red, "O2", {2, 2}).Block(Red, "O2", {0, 0}));
+    GameSession& session = board.session;
+    session.TouchContainer(0);
+    ASSERT_TRUE(session.TrySplitContainer(0));
+    ASSERT_TRUE(session.TrySplitContainer(1));
+    for (const std::shared_ptr<ContainerModel>& piece : session.Containers())
+    {
+        session.SetContainerContacts(piece->Id(), std::array{FrameContact{"art0", FrameFacing::Down, 0, 63, 4, 7}});
+        EXPECT_EQ(session.IsTouched(piece->Id()), piece->Origin().x >= 2) << piece->Id();
+    }
+    board.Step(30);
+    for (const std::shared_ptr<ContainerModel>& piece : session.Containers())
+        EXPECT_EQ(piece->Collected() + session.Pellets().PendingFor(piece->Id()) > 0, piece->Origin().x >= 2)
+            << piece->Id();
+}
+
 TEST(GameSession, MovesRespectNeighboursPathsGroupsAndPortals)
 {
     PlayedBoard board(EveryGimmickLevel());
