@@ -1,5 +1,6 @@
 #include "app/boot/player_data_dev_repository.h"
 
+#include "app/economy/level_economy_save.h"
 #include "app/player/player_data.h"
 #include "app/player/player_data_save.h"
 #include "app/player/setting_data.h"
@@ -34,12 +35,16 @@ void PlayerDataDevRepository::ResetLocalData(bool keepAccount)
             throw InvalidOperationError(*reason);
 
         auto& team = *SaveController::GetSaveObject<Team::TeamSaveData>(Team::TeamSaveData::SaveKey);
+        // An unclaimed clear's gold is the old player's: the next start must not pay it to the new one.
+        auto& owed = *SaveController::GetSaveObject<LevelEconomySave>(LevelEconomySave::Name);
         const PlayerDataSave oldPlayer = PlayerData::Record();
         const SettingDataSave oldSettings = SettingData::Record();
         const Team::TeamSaveData oldTeam = team;
+        const LevelEconomySave oldOwed = owed;
         const auto replace = [&] {
             PlayerData::Record() = NewPlayer(oldPlayer, keepAccount);
             SettingData::Record() = {};
+            owed = {};
             if (!keepAccount)
                 team = {};
         };
@@ -47,6 +52,7 @@ void PlayerDataDevRepository::ResetLocalData(bool keepAccount)
             PlayerData::Record() = oldPlayer;
             SettingData::Record() = oldSettings;
             team = oldTeam;
+            owed = oldOwed;
         };
 
         const std::string owner = MailboxRuntime::Data().EconomyOwner;

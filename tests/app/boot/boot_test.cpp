@@ -205,8 +205,11 @@ TEST_F(LocalDataResetTest, EachScopeKeepsWhatItShould)
     EXPECT_EQ(Preferences::GetString(GameServer::PrefUserId), "u1");
     EXPECT_FALSE(Preferences::HasKey("Other"));
 
+    // A clear whose gold is still owed, as when the reset is reached over its result.
+    LevelEconomy::OnLevelFinished(13, true, 14, false, true);
     LocalDataReset::Run(LocalResetScope::ForgetAccount);
     Restart();
+    LevelEconomy::PayOwedClearGold();
     EXPECT_FALSE(Preferences::HasKey(GameServer::PrefUserId));
     EXPECT_FALSE(Preferences::HasKey("ATTR_CAMPAIGN"));
     EXPECT_EQ(Preferences::GetInt("CAMPAIGN_ATTR_FIRST_DONE"), 1);
