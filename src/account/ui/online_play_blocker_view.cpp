@@ -4,6 +4,7 @@
 #include "engine/canvas/ui_tween.h"
 #include "engine/scene/templates.h"
 #include "server/session/online_play_runtime.h"
+#include "server/session/session_expiry_runtime.h"
 #include "ui/kit/kit.h"
 
 namespace Pourwell::Account
@@ -40,7 +41,8 @@ void OnlinePlayBlockerView::BuildLayout()
 
 void OnlinePlayBlockerView::Apply(Server::OnlinePlayState state)
 {
-    const bool offline = state == Server::OnlinePlayState::Offline;
+    // An ended session no longer waits on the network: its popup, which leads back to the title, must stay in reach.
+    const bool offline = state == Server::OnlinePlayState::Offline && !Server::SessionExpiryRuntime::IsExpired();
     if (offline)
         SpeakThePlayersLanguage();
     _content->SetAlpha(offline ? 1.0f : 0.0f);
@@ -56,12 +58,14 @@ void OnlinePlayBlockerView::OnEnable()
 {
     _reconnectingRestPosition = _reconnectingLabel->AnchoredPosition();
     Server::OnlinePlayRuntime::Gate().StateChanged.Add(this, &OnlinePlayBlockerView::Apply);
+    Server::SessionExpiryRuntime::Expired().Add(this, [this] { Apply(Server::OnlinePlayRuntime::Gate().State()); });
     Apply(Server::OnlinePlayRuntime::Gate().State());
 }
 
 void OnlinePlayBlockerView::OnDisable()
 {
     Server::OnlinePlayRuntime::Gate().StateChanged.Remove(this);
+    Server::SessionExpiryRuntime::Expired().Remove(this);
     StopBounce();
 }
 
