@@ -149,7 +149,7 @@ TEST_F(SessionTest, ADeletionWithoutTheServerSaysSoInThePlayersLanguage)
     LocalizeInitializer::Initialized();
     const AccountDeletionOutcome outcome = Await(AccountDeletionRuntime::Service().DeleteAsync());
     EXPECT_EQ(outcome.Result, AccountDeletionResult::Blocked);
-    EXPECT_EQ(outcome.Reason, "サーバーメンテナンス中です。\nしばらくしてからお試しください。");
+    EXPECT_EQ(outcome.Reason, "サーバーメンテナンス中です。後ほどお試しください。");
 }
 
 TEST_F(SessionTest, OnlyADefiniteRefusalClearsTheDeletionMarker)
