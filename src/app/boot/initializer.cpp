@@ -140,6 +140,8 @@ Task<> Initializer::OnSessionRebootLoading(SceneLoader::ReportProgress reportPro
 
     co_await session.InitializeAsync(Application::ExitToken());
     co_await BootLogin::ReconcileCloudSaveAsync("[Initializer] 재부팅 클라우드 동기화 실패 — 건너뛴다: {0}");
+    // The reboot took away a clear's result that was never claimed.
+    LevelEconomy::PayOwedClearGoldOnReturn();
     session.RetryLoginInBackground(login.decision, login.failures);
     Platform::PushNotificationRuntime::StartForCurrentPlayer();
     reportProgress(1.0f);

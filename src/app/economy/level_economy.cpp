@@ -6,6 +6,7 @@
 #include "app/player/player_data.h"
 #include "app/save/save_controller.h"
 #include "app/stage_progression_policy.h"
+#include "engine/system/engine_state.h"
 #include "engine/system/preferences.h"
 
 #include <algorithm>
@@ -19,10 +20,34 @@ LevelEconomySave* Owed()
     return SaveController::GetSaveObject<LevelEconomySave>(LevelEconomySave::Name);
 }
 
+struct ClaimState
+{
+    /// What a return to the title has paid of the last clear's gold. Only a claim of this process can still answer.
+    int paidBeforeTheClaim = 0;
+};
+
+int& PaidBeforeTheClaim()
+{
+    return EngineState<ClaimState>().paidBeforeTheClaim;
+}
+
 void OweClearGold()
 {
     if (LevelEconomySave* owed = Owed())
         owed->owedClearGold = LevelEconomy::GoldPerClear;
+    PaidBeforeTheClaim() = 0;
+}
+
+/// Pays what a clear owes, and says how much.
+int PayOwed()
+{
+    LevelEconomySave* owed = PlayerData::IsInitialized() ? Owed() : nullptr;
+    if (!owed || owed->owedClearGold <= 0)
+        return 0;
+    const int amount = std::exchange(owed->owedClearGold, 0);
+    GoldWallet::Earn(amount);
+    SaveController::Save(true);
+    return amount;
 }
 } // namespace
 
@@ -61,7 +86,8 @@ void LevelEconomy::GrantClearGold(bool rewarded)
 {
     if (!PlayerData::IsInitialized())
         return;
-    GoldWallet::Earn(rewarded ? GoldPerClearRewarded : GoldPerClear);
+    const int earned = rewarded ? GoldPerClearRewarded : GoldPerClear;
+    GoldWallet::Earn(std::max(0, earned - std::exchange(PaidBeforeTheClaim(), 0)));
     if (LevelEconomySave* owed = Owed())
         owed->owedClearGold = 0;
     // What the claim shows is kept, and the next start pays nothing more.
@@ -70,10 +96,11 @@ void LevelEconomy::GrantClearGold(bool rewarded)
 
 void LevelEconomy::PayOwedClearGold()
 {
-    LevelEconomySave* owed = PlayerData::IsInitialized() ? Owed() : nullptr;
-    if (!owed || owed->owedClearGold <= 0)
-        return;
-    GoldWallet::Earn(std::exchange(owed->owedClearGold, 0));
-    SaveController::Save(true);
+    PayOwed();
+}
+
+void LevelEconomy::PayOwedClearGoldOnReturn()
+{
+    PaidBeforeTheClaim() += PayOwed();
 }
 } // namespace Pourwell

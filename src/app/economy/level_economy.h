@@ -21,11 +21,13 @@ public:
     /// refundHeart: a heart was spent at the start. persistsProgress: the run is not an arena run. A clear is saved at
     /// once, together with the gold that it owes until its result is claimed.
     static void OnLevelFinished(int levelIndex, bool cleared, int nextLevel, bool refundHeart, bool persistsProgress);
-    /// The claim of a clear's result, which settles what the clear owes, and saves.
+    /// The claim of a clear's result, which settles what the clear owes, less what a return to the title has paid of
+    /// it, and saves.
     static void GrantClearGold(bool rewarded);
     /// At the start: pays, and saves, what a clear owes whose result was never claimed (the game was killed first).
-    /// Only once the process is new: after a return to the title, the clear popup's doubling ad may still answer, and
-    /// its grant settles the same gold.
     static void PayOwedClearGold();
+    /// The same after a return to the title, which takes the clear's result away. Its doubling ad may still answer:
+    /// its grant then pays only what this has not.
+    static void PayOwedClearGoldOnReturn();
 };
 } // namespace Pourwell

@@ -75,24 +75,32 @@ TEST_F(BootTest, ARestartWithAResetEntersTheFirstStageAsANewGuest)
     EXPECT_NE(GameServer::UserId(), firstUser);
 }
 
-TEST_F(BootTest, AReturnToTheTitleLeavesAClearsGoldToTheAdThatMayStillAnswer)
+TEST_F(BootTest, AClearsGoldIsPaidOnceWhenAReturnToTheTitleTakesItsResultAway)
 {
     PlayerData::SetClearLevel(7);
     StartGame();
     ASSERT_TRUE(Reaches(SceneName::LobbyScene));
-    // A clear whose popup shows its doubling ad when the game goes back to the title.
-    LevelEconomy::OnLevelFinished(8, true, 9, false, true);
     const int gold = PlayerData::Gold();
+    const auto returnToTheTitle = [this] {
+        Initializer::Instance()->RestartToTitle();
+        ASSERT_TRUE(Reaches(SceneName::LoadingScene));
+        ASSERT_TRUE(Reaches(SceneName::LobbyScene));
+    };
 
-    Initializer::Instance()->RestartToTitle();
-    ASSERT_TRUE(Reaches(SceneName::LoadingScene));
-    ASSERT_TRUE(Reaches(SceneName::LobbyScene));
-    EXPECT_EQ(PlayerData::Gold(), gold) << "Only a start after a kill pays what a clear owes.";
+    // The clear's popup is gone, and the next clear is claimed before any new start.
+    LevelEconomy::OnLevelFinished(8, true, 9, false, true);
+    returnToTheTitle();
+    EXPECT_EQ(PlayerData::Gold(), gold + LevelEconomy::GoldPerClear);
+    LevelEconomy::OnLevelFinished(9, true, 10, false, true);
+    LevelEconomy::GrantClearGold(false);
+    EXPECT_EQ(PlayerData::Gold(), gold + 2 * LevelEconomy::GoldPerClear);
 
+    // The popup's doubling ad answers after the return: 80 in all.
+    LevelEconomy::OnLevelFinished(10, true, 11, false, true);
+    returnToTheTitle();
     LevelEconomy::GrantClearGold(true);
-    EXPECT_EQ(PlayerData::Gold(), gold + LevelEconomy::GoldPerClearRewarded);
     LevelEconomy::PayOwedClearGold();
-    EXPECT_EQ(PlayerData::Gold(), gold + LevelEconomy::GoldPerClearRewarded);
+    EXPECT_EQ(PlayerData::Gold(), gold + 2 * LevelEconomy::GoldPerClear + LevelEconomy::GoldPerClearRewarded);
 }
 
 class BootLoginTest : public ScriptedServerTest
