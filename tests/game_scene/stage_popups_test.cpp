@@ -149,6 +149,32 @@ TEST_F(StagePopupsTest, AnOfferRevivesTheRunOnlyUntilThePlayerHasGivenUp)
     EXPECT_TRUE(Shows(popup, "Level Failed"));
 }
 
+TEST_F(StagePopupsTest, GivingUpARunBegunWithUnlimitedHeartsWarnsOfNoHeartLostAfterTheyHaveRunOut)
+{
+    HeartSystem::AddHeartUnlimitedTime(15);
+    Play(3);
+    Stage().Get<StageStarter>().StartGame();
+    PlayerData::SetHeartUnlimitedTime(0);
+    HeartSystem::RefreshHeart();
+    ASSERT_FALSE(HeartSystem::IsUnlimited());
+    const int hearts = PlayerData::Heart();
+
+    StageFailedPopup& popup = TimeOut();
+    Click(popup, "OutOfTimePanel/CloseButton");
+    EXPECT_FALSE(Shows(popup, "You will lose 1 Life"));
+    EXPECT_TRUE(Shows(popup, "Do you really want to quit?"));
+    Click(popup, "GiveUpPanel/CloseButton");
+    EXPECT_TRUE(Shows(popup, "Level Failed"));
+    EXPECT_EQ(PlayerData::Heart(), hearts);
+}
+
+TEST_F(StagePopupsTest, GivingUpARunThatTookAHeartWarnsOfLosingIt)
+{
+    StageFailedPopup& popup = TimeOut();
+    Click(popup, "OutOfTimePanel/CloseButton");
+    EXPECT_TRUE(Shows(popup, "You will lose 1 Life"));
+}
+
 TEST_F(StagePopupsTest, TheTimeOutKeepsTheTimerInSightItsOffersApartAndItsHintOnAPlateOnEveryScreen)
 {
     BannerAdSpace::SetHost(std::make_unique<FixedBannerHost>());

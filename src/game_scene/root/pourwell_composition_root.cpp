@@ -181,7 +181,11 @@ RunningStage::Facts PourwellCompositionRoot::ReadFacts() const
 {
     if (!_stage)
         return {};
-    return {_stage->LevelIndex(), _stage->IsStageStarted(), _stage->Policy.ConsumesHeart, _stage->Level.Source()};
+    return {.levelIndex = _stage->LevelIndex(),
+            .isStarted = _stage->IsStageStarted(),
+            .consumesHeart = _stage->Policy.ConsumesHeart,
+            .heartSpent = _stage->HeartSpent,
+            .source = _stage->Level.Source()};
 }
 
 void PourwellCompositionRoot::RecordAbandonment()

@@ -27,6 +27,11 @@ bool RunningStage::ConsumesHeart()
     return CurrentFacts().consumesHeart;
 }
 
+bool RunningStage::HeartAtStake()
+{
+    return CurrentFacts().heartSpent;
+}
+
 int RunningStage::CurrentLevelIndex()
 {
     return CurrentFacts().levelIndex;

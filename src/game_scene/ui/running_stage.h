@@ -14,6 +14,9 @@ public:
     static bool IsGameStarted();
     /// True without a root.
     static bool ConsumesHeart();
+    /// Whether leaving the run now loses a heart: its first touch took one. Not so for a run begun while hearts were
+    /// unlimited, even once they are no longer. True without a root.
+    static bool HeartAtStake();
     static int CurrentLevelIndex();
     static const StageStakes& Stakes() { return StageStakes::Current(); }
 
@@ -35,6 +38,7 @@ protected:
         int levelIndex = 0;
         bool isStarted = false;
         bool consumesHeart = true;
+        bool heartSpent = true;
         Core::StageSourceKind source = Core::StageSourceKind::Production;
     };
 

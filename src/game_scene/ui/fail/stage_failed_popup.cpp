@@ -399,7 +399,7 @@ void StageFailedPopup::RenderCard()
 {
     const FailWarningCard& card = _warnings->deck.Cards()[_warnings->cardIndex];
     if (card.Kind == FailWarningCardKind::Heart)
-        _cardView->ShowHeart(HeartSystem::IsUnlimited());
+        _cardView->ShowHeart(HeartSystem::IsUnlimited() || !RunningStage::HeartAtStake());
     else
         _cardView->ShowContent(card.Presentation);
 }
