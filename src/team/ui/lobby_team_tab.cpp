@@ -4,6 +4,7 @@
 #include "app/managers/resource_manager.h"
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
+#include "engine/scene/time.h"
 #include "team/team_runtime.h"
 #include "team/ui/team_presenters.h"
 #include "team/ui/team_tutorial.h"
@@ -14,6 +15,8 @@ namespace Pourwell::Team
 {
 namespace
 {
+constexpr float DayCheckSeconds = 1.0f;
+
 /// The panel's state for the player as they stand; none before the service and the player's data are there.
 std::optional<TeamPanelState> PanelState()
 {
@@ -35,9 +38,20 @@ LobbyTeamTab::~LobbyTeamTab()
     Unbind();
 }
 
+void LobbyTeamTab::DayCheck::OnUpdate()
+{
+    if (Time::UnscaledNow() < _nextCheck)
+        return;
+    _nextCheck = Time::UnscaledNow() + DayCheckSeconds;
+    if (TeamService* service = TeamViewKit::Service())
+        service->RefreshIfDayStale(TeamViewKit::NowMs());
+}
+
 void LobbyTeamTab::Bind()
 {
     Unbind();
+    if (_button)
+        _button->Object().GetOrAdd<DayCheck>();
     _subscribed = TeamViewKit::Service();
     if (_subscribed)
         _subscribed->Changed.Add(this, &LobbyTeamTab::RefreshBadge);

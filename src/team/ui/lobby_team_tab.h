@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tracked.h"
+#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
 #include <string_view>
@@ -39,6 +40,17 @@ public:
     bool TryShowTutorial(bool anyUiOpen);
 
 private:
+    /// The badge counts today's lives: when the team's day ends while the lobby is shown, on whatever tab, the team
+    /// is loaded again so that the badge counts the new day's.
+    class DayCheck final : public Component
+    {
+    protected:
+        void OnUpdate() override;
+
+    private:
+        float _nextCheck = 0.0f;
+    };
+
     Ref<UI_LobbyTeamPanel> _panel;
     Ref<UiRect> _button;
     TeamService* _subscribed = nullptr;
