@@ -46,6 +46,20 @@ StatusLook LookOf(DevStatusKind kind)
     }
     return {"△ [주의] ", {1.0f, 0.78f, 0.25f, 1.0f}};
 }
+
+/// Closes the open popups from the top as each one's own close would, so that their listeners run: the stage takes
+/// input again once the menu has closed, and a popup that may not be closed stays.
+void CloseEveryPopup()
+{
+    UIManager& ui = GameServices::UI();
+    std::vector<Ref<UI_Popup>> asked;
+    for (Ref<UI_Popup> top = ui.GetLatestPopup(); top && std::ranges::find(asked, top) == asked.end();
+         top = ui.GetLatestPopup())
+    {
+        asked.push_back(top);
+        top->Close();
+    }
+}
 } // namespace
 
 std::string UI_DevPopup::StatusPrefix(DevStatusKind kind)
@@ -119,8 +133,7 @@ std::vector<std::unique_ptr<IDevTabPresenter>> UI_DevPopup::MakePresenters(IDevM
     presenters.push_back(std::make_unique<EnvironmentDevTab>(actions, status, close));
     // A feature's section closes the menu to show one of its screens, which the settings that led here would cover.
     // Each popup closes as usual, after its animation: the button that asked for it is still running.
-    const auto closeForScreen = [] { GameServices::UI().ClosePopups<UI_Popup>(); };
-    presenters.push_back(std::make_unique<ContentDevTab>(state, status, closeForScreen, std::move(rebuild)));
+    presenters.push_back(std::make_unique<ContentDevTab>(state, status, CloseEveryPopup, std::move(rebuild)));
     presenters.push_back(std::make_unique<AdsPolicyDevTab>(status));
     presenters.push_back(std::make_unique<TeamDevTab>(status));
     return presenters;
