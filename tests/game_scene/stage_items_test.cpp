@@ -121,6 +121,32 @@ TEST_F(StageItemsTest, TheShovelAndTheVacuumFillTheirBlock)
     }
 }
 
+// The grains a shovel or a vacuum has taken go back to their frame when the stage ends under it, and a frame that
+// prints pages may have printed the next one over their room. Normal play never ends a stage then, since the item
+// holds the timer; the developer menu waits until the grains have landed.
+TEST_F(StageItemsTest, TheDeveloperMenuEndsNoStageWhileAnItemsGrainsAreInTheAir)
+{
+    for (const DiruItemType item : {FocusedFill, Vacuum})
+    {
+        Start(item);
+        const auto block = ContainerAt({0, 0});
+        TapItem(item);
+        TapCell(RedBlock);
+        ASSERT_TRUE(Session().IsTimerPaused()) << EnumName(item);
+        const float remaining = Session().State().RemainingSeconds();
+        StageDevActions& dev = Stage().Get<StageDevActions>();
+        EXPECT_FALSE(dev.ChangeTime(-remaining).Succeeded);
+        EXPECT_TRUE(dev.ChangeTime(1.0f - remaining).Succeeded);
+        EXPECT_TRUE(dev.RequestForceFail().Succeeded);
+        EXPECT_FALSE(Session().State().HasEnded());
+
+        RunFor(3.0);
+        EXPECT_TRUE(block->IsFull()) << EnumName(item);
+        EXPECT_TRUE(Session().State().IsFailed()) << EnumName(item);
+        GameServices::UI().CloseAllPopups();
+    }
+}
+
 TEST_F(StageItemsTest, AimingEndsOnAMissOnCancelAndOnAPauseWithoutSpendingTheItem)
 {
     Start(FocusedFill);

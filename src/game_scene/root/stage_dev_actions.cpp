@@ -51,6 +51,11 @@ bool StageDevActions::CanSkipDeepBoard() const
                                                             _stage.IsBlockedBy(InputBlock::StageEntry));
 }
 
+bool StageDevActions::IsItemAtWork() const
+{
+    return _stage.Session()->IsTimerPaused();
+}
+
 std::optional<DevActionResult> StageDevActions::RefuseUnlessLive(const char* endedMessage) const
 {
     if (!_stage.Board)
@@ -75,8 +80,27 @@ DevActionResult StageDevActions::RequestForceFail()
 {
     if (const std::optional<DevActionResult> refusal = RefuseUnlessLive(AlreadyEnded))
         return *refusal;
+    if (IsItemAtWork())
+    {
+        _failAfterItem = _stage.Session();
+        return DevActionResult::Done("아이템이 끝나면 실패 처리합니다");
+    }
     return Outcome(_stage.Session()->DebugForceFail(), "게임을 즉시 실패 처리했습니다",
                    "게임을 실패 처리하지 못했습니다");
+}
+
+void StageDevActions::OnUpdate()
+{
+    if (!_failAfterItem)
+        return;
+    Core::GameSession* session = _stage.Session();
+    if (session != _failAfterItem || session->State().HasEnded())
+        _failAfterItem = nullptr;
+    else if (!IsItemAtWork())
+    {
+        _failAfterItem = nullptr;
+        session->DebugForceFail();
+    }
 }
 
 DevActionResult StageDevActions::SkipDeepBoard()
@@ -101,6 +125,8 @@ DevActionResult StageDevActions::ChangeTime(float deltaSeconds)
 {
     if (const std::optional<DevActionResult> refusal = RefuseUnlessLive("종료된 게임의 시간은 변경할 수 없습니다"))
         return *refusal;
+    if (IsItemAtWork() && RemainingSeconds() + deltaSeconds <= 0.0f)
+        return DevActionResult::Fail("아이템이 끝난 뒤에 시간을 모두 줄일 수 있습니다");
     _stage.Session()->DebugAdjustRemainingTime(deltaSeconds);
     return DevActionResult::Done(Format("남은 시간을 {0:0.#}초로 변경했습니다", RemainingSeconds()));
 }

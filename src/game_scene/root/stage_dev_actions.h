@@ -24,6 +24,7 @@ public:
     bool CanJumpToDeepBoard() const { return CanSkipDeepBoard(); }
 
     DevActionResult RequestForceClear();
+    /// While an item's grains are in the air, once they have landed.
     DevActionResult RequestForceFail();
     DevActionResult SkipDeepBoard();
     DevActionResult JumpToDeepBoard(int boardIndex);
@@ -32,9 +33,15 @@ public:
     void RefreshAdsRemoved(bool removed);
 
 private:
+    void OnUpdate() override;
+    /// A shovel or a vacuum holds the timer while its grains fly: an end then would send them back to their frame.
+    bool IsItemAtWork() const;
     bool IsDeep() const { return _stage.DeepRun.Level().IsDeep(); }
     /// A refusal, unless there is a session that has not ended.
     std::optional<DevActionResult> RefuseUnlessLive(const char* endedMessage) const;
     void ShowBanner(bool show);
+
+    /// The session that is to fail once its item's grains have landed.
+    const Core::GameSession* _failAfterItem = nullptr;
 };
 } // namespace Pourwell::Game
