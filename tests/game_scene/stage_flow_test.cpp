@@ -109,6 +109,28 @@ TEST_F(StageFlowTest, TheFirstTouchCostsAHeartThatTheClearGivesBack)
     EXPECT_EQ(RunningStage::CurrentLevelIndex(), 2);
 }
 
+TEST_F(StageFlowTest, TheSaveThatFirstKeepsANewClearGivesItsHeartBackToo)
+{
+    // A kill after any of the clear's saves must not keep the clear and lose its heart.
+    struct Written
+    {
+        int clearLevel;
+        int hearts;
+    };
+    std::vector<Written> saves;
+    SaveController::SaveCompleted.Add(this, [&] { saves.push_back({PlayerData::ClearLevel(), PlayerData::Heart()}); });
+    Play(OneMove());
+    Drag({2, 0}, {2, 0});
+    ASSERT_EQ(PlayerData::Heart(), 4);
+    ClearBoard();
+    SaveController::SaveCompleted.Remove(this);
+
+    const auto firstWithClear = std::ranges::find_if(saves, [](const Written& save) { return save.clearLevel == 1; });
+    ASSERT_NE(firstWithClear, saves.end());
+    EXPECT_EQ(firstWithClear->hearts, 5);
+    EXPECT_EQ(PlayerData::Heart(), 5);
+}
+
 TEST_F(StageFlowTest, AClearThatCostNoHeartIsSavedAtOnce)
 {
     HeartSystem::AddHeartUnlimitedTime(60);

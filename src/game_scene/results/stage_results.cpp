@@ -1,6 +1,7 @@
 #include "game_scene/results/stage_results.h"
 
 #include "app/economy/game_continue_handler.h"
+#include "app/economy/heart_system.h"
 #include "app/economy/level_economy.h"
 #include "app/game_events.h"
 #include "app/player/player_data.h"
@@ -69,6 +70,7 @@ void StageResults::HandleCleared()
 {
     // Whatever goes wrong on the way, the player keeps the clear and sees its popup.
     _stage.Clearing.RaiseGuarded();
+    GiveBackEntryHeart();
     const bool acceptedCompetitionClear = _stage.Get<StageRecorder>().RecordClear();
     Freeze();
     const StageClearOutcome outcome = SettleClear(acceptedCompetitionClear);
@@ -87,10 +89,19 @@ StageClearOutcome StageResults::SettleClear(bool acceptedCompetitionClear)
         Guarded("[PourwellCompositionRoot] Next level choice failed", [&] { next = _stage.Level.SelectAfterClear(); });
     if (_stage.Policy.AppliesProductionEconomy)
     {
+        constexpr bool RefundsHeart = false;
         Guarded("[PourwellCompositionRoot] Level economy failed",
-                [&] { LevelEconomy::OnLevelFinished(level, true, next, _stage.HeartSpent, !playsMode); });
+                [&] { LevelEconomy::OnLevelFinished(level, true, next, RefundsHeart, !playsMode); });
     }
     return {level, next, playsMode || acceptedCompetitionClear || ReturnsToLobbyAfterClear()};
+}
+
+void StageResults::GiveBackEntryHeart()
+{
+    // Before the records: each of them may save, and a kill after any save that keeps the clear must not lose its
+    // heart.
+    if (_stage.Policy.AppliesProductionEconomy && std::exchange(_stage.HeartSpent, false))
+        Guarded("[PourwellCompositionRoot] Heart refund failed", [] { HeartSystem::AddHeart(); });
 }
 
 bool StageResults::ReturnsToLobbyAfterClear() const

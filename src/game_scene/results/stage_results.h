@@ -37,6 +37,9 @@ private:
     void HandleBoardCleared();
     void HandleCleared();
     void HandleFailed();
+    /// The heart that the first touch took comes back with a clear.
+    void GiveBackEntryHeart();
+    /// The level economy of the clear, whose heart has already come back.
     StageClearOutcome SettleClear(bool acceptedCompetitionClear);
     bool ReturnsToLobbyAfterClear() const;
     void SetContainersInteractable(bool interactable);
