@@ -8,6 +8,7 @@
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_tween.h"
 #include "engine/tasks/wait.h"
+#include "events/common/ui/coral_garden_panel_presenter.h"
 #include "events/otter_race/otter_race_runtime.h"
 #include "events/otter_race/ui/otter_race_choreography.h"
 #include "events/otter_race/ui/otter_race_choreography_player.h"
@@ -22,6 +23,7 @@
 #include "events/otter_race/ui/otter_race_water_motion.h"
 #include "localization/loc.h"
 #include "localization/localize_provider.h"
+#include "server/time/server_time.h"
 #include "ui/kit/kit.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_safe_area.h"
@@ -238,6 +240,8 @@ void OtterRacePanel::Apply(const std::optional<OtterRaceSnapshot>& snapshot)
     const int version = ++_presentationVersion;
     SkipPresentation();
     _snapshot = snapshot;
+    const bool running = snapshot && snapshot->IsActive && snapshot->RemainingSeconds > 0;
+    _raceEndUnix = running ? Server::ServerTime::NowUnix() + snapshot->RemainingSeconds : 0;
     ApplyTexts();
     const int chest = _presentation.ChestIndex;
     const bool hasChestSprite = chest >= 0 && chest < static_cast<int>(_chestSprites.size());
@@ -276,9 +280,40 @@ void OtterRacePanel::ApplyTexts()
 {
     _presentation = OtterRacePanelPresenter::Present(_snapshot);
     _stageLabel->SetText(_presentation.StageLabel);
-    _remainingLabel->SetText(_presentation.RemainingLabel);
+    ShowRemaining();
     _noticeLabel->SetText(_presentation.Notice);
     _actionLabel->SetText(_presentation.ActionLabel);
+}
+
+void OtterRacePanel::OnUpdate()
+{
+    if (_raceEndUnix == 0 || IsClosing())
+        return;
+    const std::int64_t now = Server::ServerTime::NowUnix();
+    if (now == _lastTickSecond)
+        return;
+    _lastTickSecond = now;
+    TickRemaining();
+}
+
+void OtterRacePanel::TickRemaining()
+{
+    ShowRemaining();
+    // The race's day is over while the panel is open: it shows what the day's end made of the race.
+    if (Server::ServerTime::NowUnix() >= _raceEndUnix && !_presenting)
+        Refresh();
+}
+
+void OtterRacePanel::ShowRemaining()
+{
+    if (_raceEndUnix == 0)
+    {
+        _remainingLabel->SetText(_presentation.RemainingLabel);
+        return;
+    }
+    const std::int64_t left = _raceEndUnix - Server::ServerTime::NowUnix();
+    _remainingLabel->SetText(left >= 1 ? CoralGardenPanelPresenter::RemainingLabel(left)
+                                       : Loc::Get(LocKey::Time_Ended));
 }
 
 void OtterRacePanel::BindRacers(const std::optional<OtterRaceSnapshot>& snapshot, std::span<const int> displayedWins)

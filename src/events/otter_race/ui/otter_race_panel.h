@@ -9,6 +9,7 @@
 #include "ui/ui_popup.h"
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -70,6 +71,8 @@ protected:
     bool UseScaleTransition() const override { return false; }
 
 private:
+    void OnUpdate() override;
+
     /// One look of the header for each stage: its scene and its chest.
     struct HeaderSet
     {
@@ -87,6 +90,9 @@ private:
     void Apply(const std::optional<OtterRaceSnapshot>& snapshot);
     /// Also when the player's language changes while it is shown.
     void ApplyTexts();
+    void TickRemaining();
+    /// The time left of the race shown, by the server's clock of this moment.
+    void ShowRemaining();
     void BindRacers(const std::optional<OtterRaceSnapshot>& snapshot, std::span<const int> displayedWins);
     void CompletePresentation(int version);
     Task<> MarkPresentedNextFrameAsync(int version);
@@ -146,6 +152,9 @@ private:
     std::optional<OtterRaceSnapshot> _snapshot;
     OtterRacePanelPresentation _presentation;
     int _presentationVersion = 0;
+    /// The server second at which the race shown ends, while it runs; 0 when no race runs.
+    std::int64_t _raceEndUnix = 0;
+    std::int64_t _lastTickSecond = std::numeric_limits<std::int64_t>::min();
     bool _presenting = false;
     std::optional<std::pair<Vec2, Vec2>> _actionHome;
     float _actionTextInset = 0.0f;

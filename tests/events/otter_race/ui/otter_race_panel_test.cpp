@@ -232,6 +232,24 @@ TEST_F(OtterRacePanelTest, StartAndContinueGoThroughTheirHooks)
     EXPECT_EQ(calls, (std::vector<std::string>{"presented", "retry", "start popup", "presented"}));
 }
 
+TEST_F(OtterRacePanelTest, ItsTimeLeftTicksAndTheDaysEndShowsWhatTheDayMadeOfTheRace)
+{
+    Open(Race(Racing, 0, {1, 0, 0, 0, 0}));
+    const Label& remaining = *panel->Object().FindDescendant("Remaining")->FindDescendant("Text")->Get<Label>();
+    Advance(3600 - 150);
+    RunFor(1.1);
+    EXPECT_EQ(remaining.Text(), "2m") << "the race's last minutes count down while the panel stays open";
+
+    // The day's race ends, and the next one waits to start.
+    snapshot = Race(Waiting, 0, {0, 0, 0, 0, 0});
+    Advance(150);
+    RunFor(1.1);
+    ASSERT_TRUE(panel->Snapshot().has_value());
+    EXPECT_EQ(panel->Snapshot()->State, Waiting);
+    EXPECT_EQ(panel->Presentation().Action, OtterRaceActionKind::Start);
+    EXPECT_NE(remaining.Text(), "2m");
+}
+
 TEST_F(OtterRacePanelTest, HooksThatThrowAreLoggedAndThePanelGoesOn)
 {
     Open(Race(Waiting, 0, {0, 0, 0, 0, 0}));
