@@ -13,6 +13,7 @@
 #include "events/leaderboard/ui/leaderboard_popups.h"
 #include "events/leaderboard/ui/leaderboard_result_view.h"
 #include "events/leaderboard/ui/leaderboard_row_list.h"
+#include "server/time/server_time.h"
 #include "ui/ui_manager.h"
 
 #include <set>
@@ -130,6 +131,9 @@ void UI_LobbyLeaderboardPanel::Refresh(bool resetScroll)
     const LeaderboardSnapshot snapshot = service.Snapshot();
     const LeaderboardPanelPresentation p = LeaderboardPanelPresenter::Present(snapshot, _board);
     const Profile::ProfileService* profile = ProfileOrNone();
+    const bool weekRuns =
+        p.ShowBoard && snapshot.State != LeaderboardState::ResultPending && snapshot.RemainingSeconds > 0;
+    _weekEndUnix = weekRuns ? Server::ServerTime::NowUnix() + snapshot.RemainingSeconds : 0;
 
     ShowIf(_locked, p.ShowLocked);
     if (_locked)
@@ -162,6 +166,24 @@ void UI_LobbyLeaderboardPanel::Refresh(bool resetScroll)
     // Once for each visit: a guide whose join failed stays unseen for the next one, and does not hold the player here.
     if (p.ShowInfoPopup && !_infoPopupOpen && !_guideOffered)
         OpenInfoPopup();
+}
+
+void UI_LobbyLeaderboardPanel::OnUpdate()
+{
+    if (_weekEndUnix == 0)
+        return;
+    const std::int64_t now = Server::ServerTime::NowUnix();
+    if (now == _lastTickSecond)
+        return;
+    _lastTickSecond = now;
+    if (now < _weekEndUnix)
+    {
+        if (_badge)
+            _badge->Bind(LeaderboardPanelPresenter::FormatRemain(_weekEndUnix - now));
+        return;
+    }
+    // The week ends while its page is shown: the page shows the week's result, where it was scrolled to.
+    Refresh();
 }
 
 void UI_LobbyLeaderboardPanel::ApplyListInsets(bool showResult)

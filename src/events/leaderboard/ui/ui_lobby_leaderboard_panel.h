@@ -41,6 +41,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnUpdate() override;
     void OnTabSelected(LeaderboardBoard board);
     void ApplyListInsets(bool showResult);
 
@@ -59,5 +60,8 @@ private:
     LeaderboardBoard _board = LeaderboardBoard::Weekly;
     bool _infoPopupOpen = false;
     bool _guideOffered = false;
+    /// The server second at which the week shown ends, while it runs; 0 once it has ended.
+    std::int64_t _weekEndUnix = 0;
+    std::int64_t _lastTickSecond = 0;
 };
 } // namespace Pourwell::Leaderboard

@@ -10,6 +10,7 @@
 #include "events/leaderboard/ui/leaderboard_result_view.h"
 #include "events/leaderboard/ui/leaderboard_row_list.h"
 #include "events/leaderboard/ui/leaderboard_row_view.h"
+#include "events/leaderboard/ui/ui_lobby_leaderboard_panel.h"
 #include "support/services/services_test.h"
 #include "ui/ui_manager.h"
 
@@ -116,6 +117,31 @@ TEST_F(LeaderboardScreens, ThePageFollowsTheWeek)
     EXPECT_EQ(Present(pending, LeaderboardBoard::Weekly).RewardText, "-");
     EXPECT_EQ(LobbyEntryRoute(pending), LeaderboardLobbyEntryRoute::WeekEndPopup);
     EXPECT_EQ(LobbyEntryRoute(Unlocked(LeaderboardState::Active)), LeaderboardLobbyEntryRoute::None);
+}
+
+TEST_F(LeaderboardScreens, TheShownPagesTimeLeftCountsDownAndTheWeeksEndShowsItsResult)
+{
+    ASSERT_TRUE(LeaderboardDevActions::Unlock());
+    ASSERT_TRUE(LeaderboardDevActions::Join().Succeeded);
+    Advance(LeaderboardDevActions::Snapshot().RemainingSeconds - 150);
+    UiRect& page = UiRect::Create("Page");
+    page.SetSizeDelta({1080, 1920});
+    page.Object().SetActive(false);
+    page.Add<UI_LobbyLeaderboardPanel>().BuildLayout(0);
+    page.Object().SetActive(true);
+    const Label& badge = *page.Object().FindDescendant("RemainTime")->FindDescendant("Text")->Get<Label>();
+    const SceneObject& result = *page.Object().FindDescendant("Result");
+    EXPECT_EQ(badge.Text(), "2m");
+    EXPECT_FALSE(result.IsActiveSelf());
+
+    Advance(60);
+    RunFor(1.1);
+    EXPECT_EQ(badge.Text(), "1m") << "the week's last minutes count down while its page is shown";
+    Advance(90);
+    RunFor(1.1);
+    EXPECT_EQ(LeaderboardDevActions::Snapshot().State, LeaderboardState::ResultPending);
+    EXPECT_EQ(badge.Text(), "Finished");
+    EXPECT_TRUE(result.IsActiveSelf()) << "the ended week's result waits on the page";
 }
 
 TEST_F(LeaderboardScreens, TheStickyRowTakesTheSideWhereThePlayerIsHidden)
