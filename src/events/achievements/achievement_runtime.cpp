@@ -9,12 +9,25 @@
 #include "levels/sources/level_text_source.h"
 #include "platform/social/social_manager.h"
 
+#include <tuple>
+
 namespace Pourwell::Achievements
 {
 using Platform::SocialManager;
 
 namespace
 {
+/// Whether another outcome of the delivery week or of a live event was counted. Unlike the rest of the progress,
+/// nothing can count these again, and the games service gives them back only to a player who was signed in.
+bool CountsAnotherOutcome(const AchievementSaveData& before, const AchievementSaveData& after)
+{
+    const auto outcomes = [](const AchievementSaveData& data) {
+        return std::tie(data.deliveryDay7Claims, data.vadiruVidizWins, data.weeklyFirsts, data.otterChampions,
+                        data.coralTops);
+    };
+    return outcomes(before) != outcomes(after);
+}
+
 class PlayerDataAchievementRepository final : public IAchievementRepository
 {
 public:
@@ -22,8 +35,14 @@ public:
 
     bool Save(const AchievementSaveData& data) override
     {
+        const bool anotherOutcome = CountsAnotherOutcome(Load(), data);
         PlayerData::SetFeature<Achievements::AchievementSaveData>(data);
-        SaveController::MarkAsSaveIsRequired();
+        // The claim or the event that brought an outcome has written its own record at once; the outcome follows it
+        // now, so that a kill between the two writes cannot lose it. The rest waits for the next save.
+        if (anotherOutcome)
+            SaveController::Save(true);
+        else
+            SaveController::MarkAsSaveIsRequired();
         return true;
     }
 };

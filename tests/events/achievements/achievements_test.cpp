@@ -244,6 +244,24 @@ TEST_F(AchievementRuntimeTest, TheBackfillTakesSixteenLevelsAFrameAndStopsAtADat
     EXPECT_GT(PlayerData::Feature<Achievements::AchievementSaveData>().hardClears, 0);
 }
 
+TEST_F(AchievementRuntimeTest, AnOutcomeOfTheDayOrOfALiveEventOutlivesAKillWithoutTheGamesService)
+{
+    const std::vector<std::pair<std::function<void(AchievementService&)>, int AchievementSaveData::*>> outcomes{
+        {&AchievementService::RecordDeliveryDay7Claimed, &AchievementSaveData::deliveryDay7Claims},
+        {&AchievementService::RecordVadiruVidizWon, &AchievementSaveData::vadiruVidizWins},
+        {[](AchievementService& achievements) { achievements.RecordWeeklyRank(1); },
+         &AchievementSaveData::weeklyFirsts},
+        {[](AchievementService& achievements) { achievements.RecordOtterRaceStageWon(2, 3); },
+         &AchievementSaveData::otterChampions},
+        {&AchievementService::RecordCoralGardenTopReached, &AchievementSaveData::coralTops}};
+    for (const auto& [record, counter] : outcomes)
+    {
+        AchievementRuntime::Record(record);
+        KillAndLaunch();
+        EXPECT_EQ(AchievementRuntime::ReadProgress().value().*counter, 1);
+    }
+}
+
 TEST_F(AchievementRuntimeTest, TheGamesServiceGivesBackWhatAKillHasLost)
 {
     SignIn();
