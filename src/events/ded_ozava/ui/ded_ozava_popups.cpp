@@ -335,6 +335,11 @@ void DedOzavaRewardPopup::Claim()
 {
     _claiming = true;
     _tapToClaim->SetActive(false);
+    const RewardFlyRequests requests = DedOzavaRewardFlyRequests::For(
+        _reward, _rewards->CoinSprite(), _rewards->HeartSprite(), DedOzavaRewardSlots::ItemIcon);
+    // The counters keep their values from before the claim until the rewards arrive.
+    const std::shared_ptr<RewardDisplayHold> hold = RewardDisplayHold::Begin(
+        _reward.Gold, RewardFlyPlan::SpriteCountForGold(_reward.Gold), _reward.UnlimitedHeartMinutes > 0);
     std::optional<DedOzavaCommandResult> result;
     try
     {
@@ -344,6 +349,8 @@ void DedOzavaRewardPopup::Claim()
     {
         Log::Warning("[DedOzavaRewardPopup] claim failed: {0}", error.what());
     }
+    if (!result || !result->Succeeded)
+        hold->Release();
     if (!result || result->Failure == DedOzavaFailureReason::SaveFailed)
         return CloseAfterFailure();
     if (!result->Succeeded)
@@ -354,12 +361,14 @@ void DedOzavaRewardPopup::Claim()
     }
     const DedOzavaSnapshot kept = result->Snapshot;
     DedOzavaLobbyIcon::RefreshActive();
-    const RewardFlyRequests requests = DedOzavaRewardFlyRequests::For(
-        _reward, _rewards->CoinSprite(), _rewards->HeartSprite(), DedOzavaRewardSlots::ItemIcon);
     const Vec2 start = RewardFly::WorldCenter(_rewardPopTarget);
     UI_Popup::Close();
-    AfterRealSeconds(FlyAfterClose,
-                     [start, requests, kept] { Fly(start, requests, [kept] { DedOzavaUiActions::OpenNext(kept); }); });
+    AfterRealSeconds(FlyAfterClose, [start, requests, kept, hold] {
+        Fly(start, requests, hold, [kept, hold] {
+            hold->Release();
+            DedOzavaUiActions::OpenNext(kept);
+        });
+    });
 }
 
 void DedOzavaRewardPopup::CloseAfterFailure()
@@ -368,14 +377,16 @@ void DedOzavaRewardPopup::CloseAfterFailure()
     DedOzavaLobbyIcon::RefreshActive();
 }
 
-void DedOzavaRewardPopup::Fly(Vec2 start, const RewardFlyRequests& requests, std::function<void()> onDone)
+void DedOzavaRewardPopup::Fly(Vec2 start, const RewardFlyRequests& requests,
+                              const std::shared_ptr<RewardDisplayHold>& hold, std::function<void()> onDone)
 {
     const Ref<UiRect> destination = FlyTargetRegistry::Resolve(FlyTarget::Gold());
     if (!destination || requests.empty())
         return onDone();
     try
     {
-        RewardFly::PlayToWhenTargetSettles(start, requests, destination, std::nullopt, onDone);
+        RewardFly::PlayToWhenTargetSettles(start, requests, destination, std::nullopt, onDone,
+                                           [hold](const RewardFlyRequest& request) { hold->OnArrived(request); });
     }
     catch (const std::exception& error)
     {

@@ -4,6 +4,7 @@
 #include "events/ded_ozava/ui/ded_ozava_reward_slots.h"
 #include "events/ded_ozava/ui/ded_ozava_ui.h"
 #include "ui/live_event/ui_paged_info_popup.h"
+#include "ui/reward_fly/reward_display_hold.h"
 #include "ui/reward_fly/reward_fly_plan.h"
 #include "ui/ui_popup.h"
 
@@ -93,7 +94,8 @@ private:
     void Claim();
     /// Closes after a claim that failed to save, and leads nowhere: the reward waits for a later try.
     void CloseAfterFailure();
-    static void Fly(Vec2 start, const RewardFlyRequests& requests, std::function<void()> onDone);
+    static void Fly(Vec2 start, const RewardFlyRequests& requests, const std::shared_ptr<RewardDisplayHold>& hold,
+                    std::function<void()> onDone);
 
     /// Faded in one after another; the last comes with the rewards.
     std::vector<Ref<GroupAlpha>> _steps;

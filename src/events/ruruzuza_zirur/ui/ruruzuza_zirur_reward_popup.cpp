@@ -13,6 +13,7 @@
 #include "engine/scene/time.h"
 #include "events/ruruzuza_zirur/ruruzuza_zirur_runtime.h"
 #include "localization/loc.h"
+#include "ui/reward_fly/reward_display_hold.h"
 #include "ui/reward_fly/reward_fly.h"
 #include "ui/reward_fly/reward_fly_plan.h"
 #include "ui/widgets/ui_button.h"
@@ -46,6 +47,24 @@ std::optional<RewardFlyRequest> FlyRequest(const RuruzuzaZirurRewardEntry& entry
     default:
         return RewardFlyRequest{sprite, RewardFlyPlan::SpriteCountForGold(entry.Amount), FlyTarget::Gold()};
     }
+}
+
+/// Keeps the counters at their values from before the claim until the step's rewards arrive.
+std::shared_ptr<RewardDisplayHold> HoldCounters(std::span<const RuruzuzaZirurRewardEntry> entries)
+{
+    int gold = 0;
+    int arrivals = 0;
+    bool heart = false;
+    for (const RuruzuzaZirurRewardEntry& entry : entries)
+    {
+        if (entry.Kind == RuruzuzaZirurRewardKind::Gold)
+        {
+            gold = SaturatingAdd(gold, entry.Amount);
+            arrivals += RewardFlyPlan::SpriteCountForGold(entry.Amount);
+        }
+        heart = heart || entry.Kind == RuruzuzaZirurRewardKind::UnlimitedHeart;
+    }
+    return RewardDisplayHold::Begin(gold, arrivals, heart);
 }
 } // namespace
 
@@ -325,33 +344,50 @@ void RuruzuzaZirurRewardPopup::Advance()
         return;
     _claimed = true;
     _tapToClaim->SetActive(false);
+    const std::shared_ptr<RewardDisplayHold> hold = HoldCounters(_entries);
+    bool paid = false;
     try
     {
         // A step that the service refuses, as one claimed already, pays nothing and so flies nothing.
-        if (RuruzuzaZirurRuntime::Service().ClaimStep(_step).Succeeded)
-            FlyRewards();
+        paid = RuruzuzaZirurRuntime::Service().ClaimStep(_step).Succeeded;
     }
     catch (const std::exception& error)
     {
         Log::Error("[RuruzuzaZirurRewardPopup] claim failed: {0}", error);
     }
+    if (paid)
+        FlyRewards(hold);
+    else
+        hold->Release();
     Close();
 }
 
-void RuruzuzaZirurRewardPopup::FlyRewards()
+void RuruzuzaZirurRewardPopup::FlyRewards(const std::shared_ptr<RewardDisplayHold>& hold)
 {
-    if (_entries.empty())
-        return;
-    if (!_multi)
+    std::vector<std::pair<Ref<UiRect>, RewardFlyRequest>> flights;
+    if (!_multi && !_entries.empty())
     {
         if (const auto request = FlyRequest(_entries.front(), _icons.For(_entries.front())))
-            RewardFly::Play(Ref<UiRect>(_heroIcon->GetRect()), {*request});
-        return;
+            flights.emplace_back(_heroIcon->GetRect(), *request);
     }
-    for (int index = 0; index < std::min(CountOf(_entries), CountOf(_rewards)); ++index)
+    for (int index = 0; _multi && index < std::min(CountOf(_entries), CountOf(_rewards)); ++index)
     {
         if (const auto request = FlyRequest(_entries[index], _icons.For(_entries[index])))
-            RewardFly::Play(Ref<UiRect>(_rewards[index]->IconRect()), {*request});
+            flights.emplace_back(_rewards[index]->IconRect(), *request);
+    }
+    // The hold lets go once the last of the flights has landed.
+    const auto pending = std::make_shared<int>(CountOf(flights));
+    if (*pending == 0)
+        return hold->Release();
+    for (const auto& [from, request] : flights)
+    {
+        RewardFly::Play(
+            from, {request},
+            [pending, hold] {
+                if (--*pending == 0)
+                    hold->Release();
+            },
+            [hold](const RewardFlyRequest& arrived) { hold->OnArrived(arrived); });
     }
 }
 

@@ -4,6 +4,7 @@
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_presenters.h"
 #include "ui/ui_popup.h"
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 namespace Pourwell
 {
+class RewardDisplayHold;
 class RowLayout;
 class UiRig;
 } // namespace Pourwell
@@ -65,7 +67,7 @@ private:
     void FinishReveal();
     void CompleteReveal();
     void StopReveal();
-    void FlyRewards();
+    void FlyRewards(const std::shared_ptr<RewardDisplayHold>& hold);
     float SlotScale() const;
 
     Ref<UI_Button> _tapArea;

@@ -1,9 +1,12 @@
 #include "app/root/game_services.h"
 #include "engine/animation/ui_rig.h"
+#include "engine/canvas/canvas.h"
 #include "events/ded_ozava/ded_ozava_race_test.h"
 #include "events/ded_ozava/ui/ded_ozava_feature.h"
 #include "events/ded_ozava/ui/ded_ozava_main_popup.h"
 #include "events/ded_ozava/ui/ded_ozava_popups.h"
+#include "ui/reward_fly/fly_target.h"
+#include "ui/reward_fly/reward_display_hold.h"
 #include "ui/ui_manager.h"
 
 namespace Pourwell::DedOzava
@@ -47,6 +50,27 @@ TEST_F(DedOzavaPopupsTest, ATapDuringTheRevealShowsTheChestOpenAtOnce)
     EXPECT_EQ(popup->Chest().ClipName(), DedOzavaRewardPopup::ChestOpenIdle);
 }
 
+TEST_F(DedOzavaPopupsTest, TheCountersShowAChestsRewardOnlyAsItArrives)
+{
+    UiRect& counter = Canvas::Create("Screen").GetRect().CreateChild("Gold").Place({-400.0f, 800.0f}, {100.0f, 100.0f});
+    FlyTargetRegistry::Register(FlyTarget::Gold(), counter);
+    for (int round = 0; round < 10; ++round)
+        WinRound();
+    const Ref<DedOzavaRewardPopup> popup = GameServices::UI().OpenPopup<DedOzavaRewardPopup>();
+    ASSERT_TRUE(popup->Set(3));
+    popup->Advance();
+    const int gold = Wallet().Gold;
+
+    popup->Advance();
+    ASSERT_EQ(Race().Snapshot().Milestones[3].State, DedOzavaMilestoneState::Claimed);
+    EXPECT_EQ(Wallet().Gold, gold + 1000);
+    EXPECT_EQ(RewardDisplayHold::HeldGold(), 1000);
+    EXPECT_TRUE(RewardDisplayHold::HoldsUnlimitedHeart());
+    RunFor(4.0);
+    EXPECT_EQ(RewardDisplayHold::HeldGold(), 0);
+    EXPECT_FALSE(RewardDisplayHold::HoldsUnlimitedHeart());
+}
+
 // While the race's saves fail, each of its popups closes, leads nowhere and keeps what it could not save.
 TEST_F(DedOzavaPopupsTest, AChestWhoseClaimCannotBeSavedClosesItsPopupAndWaits)
 {
@@ -65,6 +89,7 @@ TEST_F(DedOzavaPopupsTest, AChestWhoseClaimCannotBeSavedClosesItsPopupAndWaits)
     FailSaves(false);
     EXPECT_FALSE(AnyRacePopupOpen());
     EXPECT_EQ(Wallet().Gold, gold);
+    EXPECT_EQ(RewardDisplayHold::HeldGold(), 0);
     EXPECT_EQ(Race().Snapshot().Milestones[0].State, DedOzavaMilestoneState::Claimable);
 
     // Once the saves work again the chest pays, once.

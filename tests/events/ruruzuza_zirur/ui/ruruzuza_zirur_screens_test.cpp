@@ -2,6 +2,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/render/screen.h"
 #include "engine/tasks/wait.h"
+#include "events/ruruzuza_zirur/ruruzuza_zirur_dev_actions.h"
 #include "events/ruruzuza_zirur/ruruzuza_zirur_runtime.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_clear_board.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_continue_panel.h"
@@ -16,6 +17,8 @@
 #include "localization/localize_provider.h"
 #include "support/engine/canvas_test.h"
 #include "support/services/feature_test.h"
+#include "ui/reward_fly/fly_target.h"
+#include "ui/reward_fly/reward_display_hold.h"
 #include "ui/ui_manager.h"
 
 namespace Pourwell::RuruzuzaZirur
@@ -178,6 +181,37 @@ TEST_F(RuruzuzaZirurScreensTest, TheRewardPopupLinesABoxsRewardsUpInItsRow)
     EXPECT_NEAR(second.x - first.x, 200.0f, 0.01f);
     EXPECT_NEAR(first.y, 0.0f, 0.01f);
     EXPECT_FALSE(root.Find("Popup/Row/Reward_2")->IsActiveSelf());
+}
+
+TEST_F(RuruzuzaZirurScreensTest, TheCountersShowAStepsRewardOnlyAsItArrives)
+{
+    RegisterRuruzuzaZirurScreens();
+    UiRect& counter = Canvas::Create("Screen").GetRect().CreateChild("Gold").Place({-400.0f, 800.0f}, {100.0f, 100.0f});
+    FlyTargetRegistry::Register(FlyTarget::Gold(), counter);
+    RuruzuzaZirurDevActions dev = RuruzuzaZirurRuntime::CreateDevActions();
+    ASSERT_TRUE(dev.Unlock());
+    dev.AddWins(5);
+    const int goldStep = 1;
+    ASSERT_EQ(RuruzuzaZirurRuntime::Config().GetRewards(goldStep).front().Kind, Kind::Gold);
+    ASSERT_GT(dev.Snapshot().CurrentStep, goldStep);
+    const int gold = Wallet().Gold;
+    const Ref<RuruzuzaZirurRewardPopup> popup = GameServices::UI().OpenPopup<RuruzuzaZirurRewardPopup>();
+    popup->Set(goldStep, nullptr);
+    popup->Advance();
+
+    popup->Advance();
+    EXPECT_EQ(Wallet().Gold, gold + 100);
+    EXPECT_EQ(RewardDisplayHold::HeldGold(), 100);
+    RunFor(4.0);
+    EXPECT_EQ(RewardDisplayHold::HeldGold(), 0);
+
+    // A step that pays nothing holds nothing back.
+    const Ref<RuruzuzaZirurRewardPopup> again = GameServices::UI().OpenPopup<RuruzuzaZirurRewardPopup>();
+    again->Set(goldStep, nullptr);
+    again->Advance();
+    again->Advance();
+    EXPECT_EQ(Wallet().Gold, gold + 100);
+    EXPECT_EQ(RewardDisplayHold::HeldGold(), 0);
 }
 
 TEST_F(RuruzuzaZirurScreensTest, TheHintToClaimLiesClearOfTheRewardsCountsInEveryLanguage)
