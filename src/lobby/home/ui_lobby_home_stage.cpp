@@ -51,7 +51,9 @@ void UI_LobbyHomeStage::ShowLevelLabel(bool shown)
 
 void UI_LobbyHomeStage::OnEnable()
 {
+    // The language may have changed while another tab was shown.
     LocalizeProvider::OnLanguageChanged.Add(this, &UI_LobbyHomeStage::RefreshLevelLabel);
+    RefreshLevelLabel();
 }
 
 void UI_LobbyHomeStage::OnDisable()
