@@ -85,6 +85,9 @@ void UI_LobbyTeamPanel::OnShown()
     Wire();
     _chatFollowForced = true;
     Redraw();
+    // The language may have changed while another tab was shown, and the cards are not drawn by a redraw.
+    if (_listHeader && _cardsLanguage != LocalizeProvider::CurrentLanguage())
+        FillResults(_listedTeams);
     if (TeamViewKit::Service() && TeamRuntime::Config().Enabled)
         Forget(RefreshAsync(*this, false), "Refresh");
 }
@@ -353,6 +356,7 @@ Task<> UI_LobbyTeamPanel::SearchAsync(Ref<UI_LobbyTeamPanel> self)
 
 void UI_LobbyTeamPanel::FillResults(const std::vector<TeamSummary>& teams)
 {
+    _cardsLanguage = LocalizeProvider::CurrentLanguage();
     const Ref<SceneObject> rowsObject = GetRect().Object().TryFind(ListRows);
     if (!rowsObject)
         return;

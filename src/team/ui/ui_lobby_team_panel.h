@@ -152,6 +152,8 @@ private:
     /// Of the last search that finished.
     std::optional<ListedHeader> _listHeader;
     std::vector<TeamSummary> _listedTeams;
+    /// The language in which the list's cards were last drawn.
+    std::string _cardsLanguage;
     bool _wired = false;
     TeamPanelState _state = TeamPanelState::Disabled;
     float _nextDayCheck = 0.0f;
