@@ -16,6 +16,7 @@
 #include "events/coral_garden/ui/coral_garden_info_popup.h"
 #include "events/coral_garden/ui/coral_garden_lobby_icon.h"
 #include "localization/loc.h"
+#include "server/time/server_time.h"
 #include "ui/item_icon_set.h"
 #include "ui/reward_fly/reward_fly.h"
 #include "ui/reward_fly/reward_fly_plan.h"
@@ -83,6 +84,7 @@ void CoralGardenPanel::Bind(const CoralGardenSnapshot& snapshot)
     HideInfoBubble();
     BindChests(snapshot);
     BindGauge();
+    _cycleEndUnix = Server::ServerTime::NowUnix() + snapshot.RemainingSeconds;
     if (_remainingLabel)
         _remainingLabel->SetText(CoralGardenPanelPresenter::RemainingLabel(snapshot.RemainingSeconds));
     if (_closeButton)
@@ -465,9 +467,19 @@ void CoralGardenPanel::TryOpenFirstInfoGuide()
 
 void CoralGardenPanel::OnUpdate()
 {
+    TickRemaining();
     RelayOnViewportChange();
     if (!_infoGuideOpened)
         TryOpenFirstInfoGuide();
+}
+
+void CoralGardenPanel::TickRemaining()
+{
+    const std::int64_t now = Server::ServerTime::NowUnix();
+    if (!_snapshot || !_remainingLabel || now == _lastTickSecond)
+        return;
+    _lastTickSecond = now;
+    _remainingLabel->SetText(CoralGardenPanelPresenter::RemainingLabel(_cycleEndUnix - now));
 }
 
 void CoralGardenPanel::RelayOnViewportChange()

@@ -90,6 +90,8 @@ private:
     };
 
     void OnUpdate() override;
+    /// The cycle's time left, by the server's clock of this second.
+    void TickRemaining();
     /// A viewport of another height, as when the screen turns or the window is resized, re-lays the tower and keeps
     /// the submarine at its level.
     void RelayOnViewportChange();
@@ -143,6 +145,9 @@ private:
     float _gaugeTravelBottomY = 380.0f;
     float _gaugeTravelTopY = 2000.0f;
     Ref<Label> _remainingLabel;
+    /// The server second at which the bound cycle ends.
+    std::int64_t _cycleEndUnix = 0;
+    std::int64_t _lastTickSecond = std::numeric_limits<std::int64_t>::min();
     Ref<UI_Button> _closeButton;
     Ref<UI_Button> _headerInfoButton;
     Ref<CoralGardenChoreographyPlayer> _player;

@@ -1,6 +1,7 @@
 #include "app/root/game_services.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
+#include "engine/canvas/label.h"
 #include "engine/render/screen.h"
 #include "events/coral_garden/coral_garden_runtime.h"
 #include "events/coral_garden/ui/coral_garden_bubbles.h"
@@ -121,6 +122,25 @@ TEST_F(CoralGardenScreensTest, AClaimedChestsRewardsEndTheirFlightInsideTheSubma
     const Rect hull = panel->Submarine().WorldRect();
     EXPECT_TRUE(hull.Contains(panel->RewardLandingPoint()))
         << "lands at " << panel->RewardLandingPoint().x << ", " << panel->RewardLandingPoint().y;
+}
+
+TEST_F(CoralGardenScreensTest, TheCyclesTimeLeftCountsDownOnTheOpenPanel)
+{
+    RegisterCoralGardenScreens();
+    const Ref<CoralGardenPanel> panel = GameServices::UI().OpenPanel<CoralGardenPanel>();
+    ASSERT_TRUE(panel);
+    CoralGardenSnapshot lastMinutes = At(2);
+    lastMinutes.RemainingSeconds = 150;
+    panel->Bind(lastMinutes);
+    RunFor(0.5);
+    const Label& remaining = *panel->Object().FindDescendant("Remaining")->FindDescendant("Text")->Get<Label>();
+    EXPECT_EQ(remaining.Text(), "2m");
+    Advance(60);
+    RunFor(1.1);
+    EXPECT_EQ(remaining.Text(), "1m");
+    Advance(120);
+    RunFor(1.1);
+    EXPECT_EQ(remaining.Text(), "0m") << "an ended cycle reads no time left";
 }
 
 TEST_F(CoralGardenScreensTest, TheHeadersBackReachesTheScreensSidesWhateverItsShape)
