@@ -93,6 +93,13 @@ void DedOzavaStartPopup::Apply(const OptionalSnapshot& snapshot)
     _buttonLabel->SetText(_endMode ? DedOzavaUiPresenter::EndButtonLabel(snapshot) : Loc::Get(LocKey::Common_Start));
 }
 
+void DedOzavaStartPopup::OnUpdate()
+{
+    // Counts down while it stays open, and turns into the end screen when the race closes under it.
+    if (_ticker.Tick())
+        Apply(DedOzavaUiActions::TrySnapshot());
+}
+
 void DedOzavaStartPopup::OnButton()
 {
     const OptionalSnapshot snapshot = DedOzavaUiActions::TrySnapshot();

@@ -7,6 +7,7 @@
 #include "ui/reward_fly/reward_display_hold.h"
 #include "ui/reward_fly/reward_fly_plan.h"
 #include "ui/ui_popup.h"
+#include "ui/widgets/second_ticker.h"
 
 namespace Pourwell
 {
@@ -33,6 +34,7 @@ public:
     bool IsEndMode() const { return _endMode; }
 
 private:
+    void OnUpdate() override;
     void Apply(const OptionalSnapshot& snapshot);
     void OnButton();
     void DoStart();
@@ -48,6 +50,7 @@ private:
     Ref<UiRect> _endArt;
     bool _endMode = false;
     bool _starting = false;
+    SecondTicker _ticker;
 };
 
 /// The race's guide, step after step; a tap after the last step closes it and raises Completed.

@@ -1,6 +1,7 @@
 #include "app/root/game_services.h"
 #include "engine/animation/ui_rig.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
 #include "events/ded_ozava/ded_ozava_race_test.h"
 #include "events/ded_ozava/ui/ded_ozava_feature.h"
 #include "events/ded_ozava/ui/ded_ozava_main_popup.h"
@@ -25,6 +26,25 @@ protected:
                ui.GetPopup<DedOzavaStartPopup>() || ui.GetPopup<DedOzavaMatchingPopup>();
     }
 };
+
+TEST_F(DedOzavaPopupsTest, AnOpenStartCountsDownAndBecomesTheEndScreenWhenTheRaceCloses)
+{
+    SetNow(DateTime(2026, 3, 5, 7, 50, 30));
+    const Ref<DedOzavaStartPopup> popup = DedOzavaUiActions::OpenStart();
+    ASSERT_TRUE(popup);
+    const Ref<Label> remaining = popup->Object().Find<Label>("Popup/Card/Timer/Value");
+    ASSERT_TRUE(remaining);
+    EXPECT_EQ(remaining->Text(), "9m");
+    EXPECT_FALSE(popup->IsEndMode());
+
+    RunFor(61.0);
+    EXPECT_EQ(remaining->Text(), "8m");
+    Advance(9 * SecondsPerMinute);
+    RunFor(1.5);
+    EXPECT_TRUE(popup->IsEndMode());
+    EXPECT_EQ(popup->Object().Find<Label>("Popup/Card/Description")->Text(), "The event has ended!");
+    EXPECT_EQ(popup->Object().Find<Label>("Popup/Footer/StartButton/Text")->Text(), "OK");
+}
 
 TEST_F(DedOzavaPopupsTest, TheChestOpensItsLidBeforeItsRewardsComeOut)
 {
