@@ -55,6 +55,13 @@ void RuruzuzaZirurClearBoard::Cancel()
     _tween = {};
 }
 
+void RuruzuzaZirurClearBoard::OnUpdate()
+{
+    // A popup can stay up past the ladder's end: its time left counts down, to the ended text.
+    if (_ticker.Tick())
+        ShowRemaining();
+}
+
 void RuruzuzaZirurClearBoard::ShowRemaining()
 {
     if (!_remaining)

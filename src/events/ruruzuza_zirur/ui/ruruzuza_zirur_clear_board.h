@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "events/ruruzuza_zirur/ruruzuza_zirur_snapshot.h"
 #include "ui/clear_slot_presenter.h"
+#include "ui/widgets/second_ticker.h"
 
 #include <optional>
 #include <span>
@@ -46,6 +47,7 @@ public:
     bool IsWaiting() const;
 
 private:
+    void OnUpdate() override;
     void OnDisable() override { Cancel(); }
     void Cancel();
     void ShowRemaining();
@@ -64,5 +66,6 @@ private:
     bool _bound = false;
     Tween _tween;
     float _startDelay = 0.0f;
+    SecondTicker _ticker;
 };
 } // namespace Pourwell::RuruzuzaZirur

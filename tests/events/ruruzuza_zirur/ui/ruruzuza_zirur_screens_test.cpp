@@ -1,5 +1,6 @@
 #include "app/root/game_services.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
 #include "engine/render/screen.h"
 #include "engine/tasks/wait.h"
 #include "events/ruruzuza_zirur/ruruzuza_zirur_dev_actions.h"
@@ -292,6 +293,24 @@ TEST_F(RuruzuzaZirurScreensTest, TheBadgesNextRewardStaysWithinTheIconAtTheScree
         EXPECT_GE(rect.x, bounds.x) << part;
         EXPECT_LE(rect.XMax(), bounds.XMax()) << part;
     }
+}
+
+TEST_F(RuruzuzaZirurScreensTest, TheClearBoardCountsDownAndFollowsTheLadderIntoItsNextCycle)
+{
+    ASSERT_TRUE(RuruzuzaZirurRuntime::CreateDevActions().Unlock());
+    SetNow(DateTime(2026, 3, 6, 7, 50, 30));
+    UiRect& slot = Canvas::Create("Screen").GetRect();
+    RuruzuzaZirurClearBoard& board = RuruzuzaZirurClearBoard::Create(slot);
+    board.ShowCurrent(5);
+    const Ref<Label> remaining = slot.Object().Find<Label>("RuruzuzaZirurBoard/Card/Remaining/Text");
+    ASSERT_TRUE(remaining);
+    EXPECT_EQ(remaining->Text(), "9m");
+
+    RunFor(61.0);
+    EXPECT_EQ(remaining->Text(), "8m");
+    Advance(9 * SecondsPerMinute);
+    RunFor(1.5);
+    EXPECT_EQ(remaining->Text(), "2d 23h");
 }
 
 TEST_F(RuruzuzaZirurScreensTest, TheClearBoardSkipsPastTheBoardItWaitsFor)
