@@ -295,10 +295,12 @@ TEST_F(RuruzuzaZirurScreensTest, TheBadgesNextRewardStaysWithinTheIconAtTheScree
     }
 }
 
-TEST_F(RuruzuzaZirurScreensTest, TheClearBoardCountsDownAndFollowsTheLadderIntoItsNextCycle)
+TEST_F(RuruzuzaZirurScreensTest, TheClearBoardCountsDownToTheLaddersEnd)
 {
-    ASSERT_TRUE(RuruzuzaZirurRuntime::CreateDevActions().Unlock());
     SetNow(DateTime(2026, 3, 6, 7, 50, 30));
+    RuruzuzaZirurDevActions dev = RuruzuzaZirurRuntime::CreateDevActions();
+    ASSERT_TRUE(dev.Unlock());
+    dev.AddWins(1);
     UiRect& slot = Canvas::Create("Screen").GetRect();
     RuruzuzaZirurClearBoard& board = RuruzuzaZirurClearBoard::Create(slot);
     board.ShowCurrent(5);
@@ -310,7 +312,7 @@ TEST_F(RuruzuzaZirurScreensTest, TheClearBoardCountsDownAndFollowsTheLadderIntoI
     EXPECT_EQ(remaining->Text(), "8m");
     Advance(9 * SecondsPerMinute);
     RunFor(1.5);
-    EXPECT_EQ(remaining->Text(), "2d 23h");
+    EXPECT_EQ(remaining->Text(), "Ended");
 }
 
 TEST_F(RuruzuzaZirurScreensTest, TheClearBoardSkipsPastTheBoardItWaitsFor)
