@@ -142,5 +142,18 @@ void UI_LobbySidePromoIcons::OnApplicationFocus(bool focused)
 void UI_LobbySidePromoIcons::OnUpdate()
 {
     _decoIdle.Tick(Time::UnscaledNow(), DecoDrift, DecoTilt, DecoBreath);
+    if (_hiddenOffersTicker.Tick())
+        RefreshHiddenOffers();
+}
+
+void UI_LobbySidePromoIcons::RefreshHiddenOffers() const
+{
+    // A shown icon keeps its own offer up to date once a second, and hides itself when the offer ends; a hidden one
+    // cannot, so the host looks for it, and an offer that begins while the lobby is shown appears.
+    for (const Ref<OfferLobbyIcon>& icon : Object().GetAllInChildren<OfferLobbyIcon>(Search::IncludeInactive))
+    {
+        if (!icon->Object().IsActiveSelf())
+            icon->Refresh();
+    }
 }
 } // namespace Pourwell::Lobby

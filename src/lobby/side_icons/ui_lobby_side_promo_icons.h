@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lobby/ui/motion/idle_motions.h"
+#include "ui/widgets/second_ticker.h"
 
 namespace Pourwell
 {
@@ -38,8 +39,11 @@ protected:
     void OnApplicationFocus(bool focused) override;
 
 private:
+    void RefreshHiddenOffers() const;
+
     Ref<UI_Button> _noAdsIcon;
     Ref<UI_Button> _starterIcon;
     IconDecoIdleMotion _decoIdle;
+    SecondTicker _hiddenOffersTicker;
 };
 } // namespace Pourwell::Lobby
