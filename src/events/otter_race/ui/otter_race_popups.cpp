@@ -15,6 +15,7 @@
 #include "events/otter_race/ui/otter_race_stage_art.h"
 #include "localization/loc.h"
 #include "localization/localize_provider.h"
+#include "server/time/server_time.h"
 #include "ui/kit/kit.h"
 #include "ui/reward_fly/fly_target.h"
 #include "ui/reward_fly/reward_fly.h"
@@ -78,8 +79,17 @@ void OtterRaceStartPopup::OnRelease()
     UI_Popup::OnRelease();
 }
 
+void OtterRaceStartPopup::OnUpdate()
+{
+    const std::int64_t now = Server::ServerTime::NowUnix();
+    if (now == _lastRefreshSecond || IsClosing())
+        return;
+    Refresh();
+}
+
 void OtterRaceStartPopup::Refresh()
 {
+    _lastRefreshSecond = Server::ServerTime::NowUnix();
     Apply(OtterRaceLobbyIcon::TryGetSnapshot());
 }
 

@@ -28,7 +28,8 @@ public:
     void OnRelease() override;
 
 private:
-    /// Also when the player's language changes while it is shown.
+    void OnUpdate() override;
+    /// Also when the player's language changes while it is shown, and once a second for the time left.
     void Refresh();
     void Apply(const std::optional<OtterRaceSnapshot>& snapshot);
     void OnStartTapped();
@@ -51,6 +52,7 @@ private:
     Ref<UI_Button> _closeButton;
     Ref<UiRect> _giftBadge;
     std::array<StageCell, 3> _cells;
+    std::int64_t _lastRefreshSecond = 0;
 };
 
 /// Where the game goes once a stage's reward has been claimed.

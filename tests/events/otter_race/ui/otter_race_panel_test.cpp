@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "events/otter_race/ui/otter_race_choreography_player.h"
 #include "events/otter_race/ui/otter_race_panel.h"
+#include "events/otter_race/ui/otter_race_popups.h"
 #include "events/otter_race/ui/otter_race_screens.h"
 #include "events/otter_race/ui/otter_race_track_layout.h"
 #include "support/engine/canvas_test.h"
@@ -248,6 +249,27 @@ TEST_F(OtterRacePanelTest, ItsTimeLeftTicksAndTheDaysEndShowsWhatTheDayMadeOfThe
     EXPECT_EQ(panel->Snapshot()->State, Waiting);
     EXPECT_EQ(panel->Presentation().Action, OtterRaceActionKind::Start);
     EXPECT_NE(remaining.Text(), "2m");
+}
+
+TEST_F(OtterRacePanelTest, TheStartsTimeLeftCountsDownAndTheNextDaysRaceStartsFromTheSamePopup)
+{
+    // The last minutes of Saturday's race, which the player never started.
+    SetNow(DateTime(2026, 3, 8, 7, 58));
+    PlayerData::SetClearLevel(70);
+    const Ref<OtterRaceStartPopup> popup = GameServices::UI().OpenPopup<OtterRaceStartPopup>();
+    ASSERT_TRUE(popup);
+    popup->Set();
+    RunFor(0.5);
+    const Label& remaining = *popup->Object().FindDescendant("Remaining")->FindDescendant("Text")->Get<Label>();
+    const Button& start = *popup->Object().FindDescendant("StartButton")->Get<Button>();
+    EXPECT_EQ(remaining.Text(), "2m");
+    Advance(60);
+    RunFor(1.1);
+    EXPECT_EQ(remaining.Text(), "1m");
+    Advance(60);
+    RunFor(1.1);
+    EXPECT_EQ(remaining.Text(), "23h 59m") << "Sunday's race waits to start";
+    EXPECT_TRUE(start.IsInteractable());
 }
 
 TEST_F(OtterRacePanelTest, HooksThatThrowAreLoggedAndThePanelGoesOn)
