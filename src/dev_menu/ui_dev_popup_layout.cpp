@@ -9,6 +9,8 @@ namespace Pourwell
 namespace
 {
 constexpr Vec2 PanelSize{1040.0f, 1800.0f};
+/// Above and below the panel, which takes the height that the screen's bars and the banner leave it.
+constexpr float PanelMargin = 60.0f;
 constexpr float TabBarTop = 150.0f;
 constexpr float TabHeight = 104.0f;
 constexpr float PageTop = TabBarTop + TabHeight + 24.0f;
@@ -25,7 +27,11 @@ Ref<UI_Button> UI_DevPopup::BuildTabButton(UiRect& bar, int index, const std::st
 
 void UI_DevPopup::BuildLayout()
 {
-    UiRect& body = Kit::Panel(RootRect(), "Popup", {{}, PanelSize}, Tone::Blue);
+    // In a stage the banner lies over the bottom of the screen, and would hide the status line.
+    UiRect& area = Kit::SafeArea(Kit::Fill(RootRect(), "Popup"));
+    UiRect& body = Kit::Panel(area, "Body", {{}, PanelSize}, Tone::Blue);
+    body.SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f})
+        .SetOffsets({-PanelSize.x / 2, PanelMargin}, {PanelSize.x / 2, -PanelMargin});
     _menuPanel = Kit::Fill(body, "MenuPanel");
     Kit::Text(*_menuPanel, "Title", Title, {{0, -44}, {700, 80}, Anchor::Top}, 60, Tone::Blue);
     _closeButton = Kit::CloseButton(body, {26, 34});

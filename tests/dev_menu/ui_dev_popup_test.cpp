@@ -1,0 +1,86 @@
+#include "app/dev/dev_player_data_actions.h"
+#include "app/root/game_services.h"
+#include "dev_menu/dev_menu_parts.h"
+#include "dev_menu/dev_menu_screens.h"
+#include "dev_menu/lobby_dev_menu_actions.h"
+#include "dev_menu/ui_dev_popup.h"
+#include "engine/canvas/canvas.h"
+#include "engine/render/screen.h"
+#include "support/services/services_test.h"
+#include "ui/banner_ad_space.h"
+#include "ui/ui_manager.h"
+
+namespace Pourwell
+{
+namespace
+{
+/// A banner as tall as a phone's across the bottom of the screen, as the stage shows it.
+class BottomBannerHost final : public IBannerHost
+{
+public:
+    static constexpr float Height = 150.0f;
+    static constexpr float ReferenceDensity = 3.0f;
+
+    void ApplyBanner(bool) override {}
+    float HeightInPixels() const override
+    {
+        return Height * Canvas::ScaleFactorFor(Canvas::DefaultReferenceResolution);
+    }
+    Rect Layout() const override
+    {
+        const Vec2 screen = Screen::Size() / Density();
+        const float height = HeightInPixels() / Density();
+        return {0.0f, screen.y - height, screen.x, height};
+    }
+    float Density() const override
+    {
+        return ReferenceDensity * Canvas::ScaleFactorFor(Canvas::DefaultReferenceResolution);
+    }
+};
+
+class UiDevPopupTest : public ServicesTest
+{
+protected:
+    UiDevPopupTest() { RegisterDevMenuScreens(); }
+
+    ~UiDevPopupTest() override { BannerAdSpace::SetHost(nullptr); }
+
+    static Rect RectOf(const UI_DevPopup& popup, std::string_view name)
+    {
+        return UiRect::Of(*popup.Object().FindDescendant(name)).ScreenRect();
+    }
+
+    std::stop_source lifetime;
+    std::shared_ptr<IDevMenuActions> actions = std::make_shared<LobbyDevMenuActions>(
+        std::make_shared<DevPlayerDataActions>(), DevLevelNavigator{},
+        DevStageSource::Make([] { return 1; }, lifetime.get_token()), [] { return 1; }, [](bool) {});
+};
+
+// The stage shows a banner across the bottom of the screen, over the popups: the menu's status line and its page
+// stay above it.
+TEST_F(UiDevPopupTest, TheStatusLineAndThePageStayAboveTheBanner)
+{
+    BannerAdSpace::SetHost(std::make_unique<BottomBannerHost>());
+    BannerAdSpace::Show();
+    UI_DevPopup::Toggle(actions);
+    const Ref<UI_DevPopup> popup = GameServices::UI().GetPopup<UI_DevPopup>();
+    ASSERT_TRUE(popup);
+
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1200}, {720, 960}})
+    {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::SetSize(width, height);
+        RunFor(0.5);
+        const std::optional<BannerAdSpace::Placement> banner = BannerAdSpace::TryGetRectInPixels();
+        ASSERT_TRUE(banner);
+        const Rect screen(0, 0, static_cast<float>(width), static_cast<float>(height));
+        for (const std::string_view part : {"Status", "Page"})
+        {
+            const Rect rect = RectOf(*popup, part);
+            EXPECT_FALSE(rect.Overlaps(banner->rect)) << part;
+            EXPECT_EQ(screen.Union(rect), screen) << part;
+        }
+    }
+}
+} // namespace
+} // namespace Pourwell
