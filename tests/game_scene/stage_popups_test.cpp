@@ -425,6 +425,20 @@ TEST_F(StagePopupsTest, AClearsDoubledGoldThatComesAfterThePlayerHasLeftIsPaidWh
     EXPECT_FALSE(SceneTransitions::IsInProgress());
 }
 
+TEST_F(StagePopupsTest, AClaimWhoseCoinsAreStillFlyingWhenTheScreensAreTakenAwayLeadsNowhere)
+{
+    // A return to the title takes the screens away; the claim's coins must not then load the next stage over it.
+    Session().DebugForceClear();
+    ASSERT_TRUE(RunUntil([] { return GameServices::UI().GetPopup<StageClearedPopup>() != nullptr; }));
+    const int gold = PlayerData::Gold();
+    GameServices::UI().GetPopup<StageClearedPopup>()->Object().FindDescendant("ClaimButton")->Get<Button>()->Click();
+    Step(2);
+    GameServices::UI().Clear();
+
+    EXPECT_FALSE(RunUntil([] { return SceneTransitions::IsInProgress(); }, 3.0));
+    EXPECT_EQ(PlayerData::Gold(), gold + LevelEconomy::GoldPerClear);
+}
+
 TEST_F(StagePopupsTest, ATutorialLocksTheOtherButtonsAndGivesThemBackAsTheyWere)
 {
     UI_GameHUD& hud = *Stage().Get<StageHud>().Hud();

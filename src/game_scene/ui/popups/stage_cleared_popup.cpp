@@ -155,9 +155,10 @@ void StageClearedPopup::OnClaim()
     Time::SetScale(1.0f);
     LevelEconomy::GrantClearGold(false);
     StageAttempt::EndStageAnalytics(Analytics::StageEndResult::Clear);
-    PlayCoinFly(*_claimButton, LevelEconomy::GoldPerClear, [advance = CaptureAdvance()] {
+    // The coins fly on after a return to the title has taken this popup away, and must then lead nowhere.
+    PlayCoinFly(*_claimButton, LevelEconomy::GoldPerClear, WhileOpen([advance = CaptureAdvance()] {
         AdsManager::ShowInterstitialThen(Platform::InterstitialKind::Clear, advance);
-    });
+    }));
 }
 
 void StageClearedPopup::OnRewardAd()
@@ -179,7 +180,7 @@ void StageClearedPopup::OnRewardAd()
         if (!isOpen())
             return;
         if (paid)
-            PlayCoinFly(*_rewardAdButton, LevelEconomy::GoldPerClearRewarded, advance);
+            PlayCoinFly(*_rewardAdButton, LevelEconomy::GoldPerClearRewarded, WhileOpen(advance));
         else
             SetClaiming(false);
     };
