@@ -1,3 +1,4 @@
+#include "account/ui/setting_popup.h"
 #include "app/economy/game_continue_handler.h"
 #include "app/economy/heart_system.h"
 #include "app/economy/item_shop.h"
@@ -9,6 +10,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "game_scene/hud/stage_hud.h"
@@ -453,5 +455,28 @@ TEST_F(StagePopupsTest, ATutorialLocksTheOtherButtonsAndGivesThemBackAsTheyWere)
     EXPECT_TRUE(button("PauseButton")->IsInteractable());
     EXPECT_FALSE(button("HomeButton")->IsInteractable());
 }
+TEST_F(StagePopupsTest, APauseTakenInTheFrameInWhichTimeRunsOutHoldsTheTimer)
+{
+    const UI_GameHUD& hud = *Stage().Get<StageHud>().Hud();
+    const Vec2 pause = RectOf(hud, "PauseButton").Center();
+    InputQueue::Post(PointerMoved{pause});
+    InputQueue::Post(PointerPressed{pause});
+    RunFrames(0.0);
+    Session().DebugAdjustRemainingTime(0.001f - Session().State().RemainingSeconds());
+    InputQueue::Post(PointerReleased{pause});
+    RunFrames(0.0);
+    RunFor(0.5);
+
+    const Ref<Account::SettingPopup> settings = GameServices::UI().GetPopup<Account::SettingPopup>();
+    ASSERT_TRUE(settings);
+    EXPECT_FALSE(GameServices::UI().GetPopup<StageFailedPopup>());
+    EXPECT_FALSE(Stage().IsFinished());
+
+    // The moment that was left runs out once play resumes.
+    Click(*settings, "Popup/CloseButton");
+    EXPECT_TRUE(GameServices::UI().GetPopup<StageFailedPopup>());
+    EXPECT_TRUE(Stage().IsFinished());
+}
+
 } // namespace
 } // namespace Pourwell::Game

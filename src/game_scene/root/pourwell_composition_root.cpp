@@ -143,7 +143,8 @@ void PourwellCompositionRoot::OnUpdate()
         return;
     Core::GameSession& session = _stage->Board->Session;
     const bool wasPaused = session.IsTimerPaused();
-    session.Update(Time::Delta());
+    // The frame's time was measured before its input: a pause that a tap took in this frame holds the timer from now.
+    session.Update(Time::Scale() > 0.0f ? Time::Delta() : 0.0f);
     _stage->Ticked.RaiseGuarded();
 
     const bool wasFrozen = std::exchange(_lastTimerFrozen, session.IsTimerFrozen());
