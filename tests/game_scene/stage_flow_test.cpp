@@ -6,6 +6,7 @@
 #include "app/save/save_controller.h"
 #include "app/stage/last_stage_notice_repository.h"
 #include "app/stage/stored_level.h"
+#include "base/files.h"
 #include "board_view/effects/difficulty_intro_player.h"
 #include "desktop/stand_ins/stand_ins.h"
 #include "engine/render/camera.h"
@@ -344,6 +345,27 @@ TEST_F(StageFlowTest, AStakeIsMarkedOnlyWhileTheAppIsAwayFromAStartedStage)
     Restart();
     InterruptedRunTracker(store).RecoverOnBoot(recorders);
     EXPECT_EQ(losses, 1);
+}
+
+TEST_F(StageFlowTest, AStakeLeftByAKillStaysForTheNextStartWhenItsRecoveryCannotBeSaved)
+{
+    Play(OneMove());
+    CoralGarden::CoralGardenStageParticipant::CaptureForTests(3);
+    Drag({2, 0}, {2, 1});
+    ApplicationEventSystem::OnAppStateBackground.Raise();
+    Restart();
+
+    Files::SetFaultHook([](std::string_view step, const Files::Path&) {
+        if (step != "read")
+            throw IoError("The disk is full.");
+    });
+    InterruptedRunRuntime::RecoverOnBoot();
+    Files::SetFaultHook({});
+    EXPECT_TRUE(TakeError("recover failed"));
+    // A later save, once there is room again, must not write the marker away unacted on.
+    SaveController::Save(true);
+    Restart();
+    EXPECT_EQ(PlayerData::GetInterruptedRun(), InterruptedRunMarker(1, false, true, false));
 }
 
 TEST_F(StageFlowTest, TheCameraFollowsTheScreen)

@@ -91,9 +91,20 @@ void InterruptedRunRuntime::ClearOnForeground()
 
 void InterruptedRunRuntime::RecoverOnBoot()
 {
-    Run("recover", [](InterruptedRunTracker& tracker) {
-        const int level = PlayerDataInterruptedRunStore().Load().Level;
-        const InterruptedRunMarker marker = tracker.RecoverOnBoot(RegisteredRecorders(level));
+    const InterruptedRunMarker left = PlayerDataInterruptedRunStore().Load();
+    Run("recover", [&left](InterruptedRunTracker& tracker) {
+        InterruptedRunMarker marker = InterruptedRunMarker::None();
+        try
+        {
+            marker = tracker.RecoverOnBoot(RegisteredRecorders(left.Level));
+        }
+        catch (const std::exception&)
+        {
+            // Its clearing was not written and nothing was recorded: the marker stays for the next start, also in
+            // whatever this session saves later.
+            PlayerData::SetInterruptedRun(left);
+            throw;
+        }
         if (!marker.IsEmpty())
         {
             Log::Warning("[InterruptedRun] Previous run ended by app termination; recorded failure ({0}).",
