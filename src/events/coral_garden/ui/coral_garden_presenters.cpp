@@ -74,8 +74,11 @@ bool CoralGardenLobbyRouting::ShouldAutoOpenStart(const std::optional<CoralGarde
 
 bool CoralGardenLobbyRouting::ShouldAutoOpenClaimablePanel(const std::optional<CoralGardenSnapshot>& snapshot)
 {
-    return snapshot && snapshot->IsUnlocked && snapshot->State == CoralGardenState::Playing &&
-           snapshot->HasClaimableReward();
+    // The win that completes the tower reaches its top chest: that one is paid as the others are, or the cycle's end
+    // would take it away unseen.
+    const bool climbing =
+        snapshot && (snapshot->State == CoralGardenState::Playing || snapshot->State == CoralGardenState::Completed);
+    return climbing && snapshot->IsUnlocked && snapshot->HasClaimableReward();
 }
 
 std::string CoralGardenChestTooltip::ClaimedMessage()

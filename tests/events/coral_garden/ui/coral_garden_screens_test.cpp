@@ -209,8 +209,14 @@ TEST_F(CoralGardenScreensTest, TheIconAndTheEntryRules)
     CoralGardenSnapshot reached = At(2);
     reached.Chests[0].IsReached = true;
     EXPECT_TRUE(CoralGardenLobbyRouting::ShouldAutoOpenClaimablePanel(reached));
-    reached.State = State::Completed;
-    EXPECT_FALSE(CoralGardenLobbyRouting::ShouldAutoOpenClaimablePanel(reached));
+    // The win that completes the tower reaches its top chest, which the panel pays as it does any other.
+    CoralGardenSnapshot top = At(60, State::Completed);
+    ASSERT_TRUE(top.Chests.back().IsClaimable());
+    EXPECT_TRUE(CoralGardenLobbyRouting::ShouldAutoOpenClaimablePanel(top));
+    for (CoralGardenChestSnapshot& chest : top.Chests)
+        chest.IsClaimed = true;
+    EXPECT_FALSE(CoralGardenLobbyRouting::ShouldAutoOpenClaimablePanel(top));
+    EXPECT_FALSE(CoralGardenLobbyRouting::ShouldAutoOpenClaimablePanel(At(3, State::Ready)));
 }
 
 TEST_F(CoralGardenScreensTest, AChestsTooltip)
