@@ -65,6 +65,7 @@ void ArenaBoardPanel::Set()
 {
     Initialize();
     const ArenaBoardPresentation p = ArenaPresenter::PresentBoard(SnapshotHook());
+    _showsResult = p.IsResult;
     if (_remainLabel)
         _remainLabel->SetText(p.RemainLabel);
     if (_closeButton)
@@ -249,8 +250,14 @@ void ArenaBoardPanel::OnUpdate()
     if (_tick < 1.0f)
         return;
     _tick = 0.0f;
-    if (_remainLabel && SnapshotHook)
-        _remainLabel->SetText(ArenaPresenter::PresentBoard(SnapshotHook()).RemainLabel);
+    if (!SnapshotHook)
+        return;
+    const ArenaBoardPresentation p = ArenaPresenter::PresentBoard(SnapshotHook());
+    // A season that ends under the open board shows its result, as an opening would; a claim under way keeps its.
+    if (p.IsResult != _showsResult && !_acting)
+        return Set();
+    if (_remainLabel)
+        _remainLabel->SetText(p.RemainLabel);
 }
 
 void ArenaBoardPanel::OnAction()

@@ -96,6 +96,8 @@ private:
     int _myIndex = -1;
     float _tick = 0.0f;
     bool _acting = false;
+    /// Whether the last Set showed a season's result.
+    bool _showsResult = false;
 };
 
 /// The rules of the Arena, revealed step by step; it marks the guide seen.

@@ -118,6 +118,33 @@ TEST_F(ArenaScreens, ThePlayButtonFollowsTheSeason)
     EXPECT_FALSE(ArenaLobbyRouting::UsesArenaButton(ArenaSnapshot{.IsUnlocked = true}, false));
 }
 
+TEST_F(ArenaScreens, AnOpenBoardTurnsToTheResultWhenTheSeasonEndsUnderIt)
+{
+    const std::vector<ArenaRowSnapshot> board = RankedBoard();
+    ArenaState state = ArenaState::Active;
+    const Ref<ArenaBoardPanel> panel = GameServices::UI().OpenPanel<ArenaBoardPanel>();
+    panel->SnapshotHook = [&state] {
+        ArenaSnapshot snapshot = Joined();
+        snapshot.State = state;
+        snapshot.GuideSeen = true;
+        snapshot.LastRank = 4;
+        return snapshot;
+    };
+    panel->BoardHook = [&board] { return board; };
+    panel->Set();
+    RunFor(1.0);
+    const SceneObject& root = panel->Object();
+    ASSERT_TRUE(root.Find("Panel/SafeArea/CloseButton")->IsActiveSelf());
+    ASSERT_FALSE(root.Find("Panel/SafeArea/ListGroup/ResultTop")->IsActiveSelf());
+
+    state = ArenaState::ResultPending;
+    RunFor(1.5);
+    EXPECT_EQ(root.Find<Label>("Panel/SafeArea/Remain/Text")->Text(), "Finished");
+    EXPECT_FALSE(root.Find("Panel/SafeArea/CloseButton")->IsActiveSelf()) << "The result is left by its claim.";
+    EXPECT_TRUE(root.Find("Panel/SafeArea/ListGroup/ResultTop")->IsActiveSelf());
+    EXPECT_EQ(root.Find<Label>("Panel/SafeArea/ListGroup/ResultTop/Rank")->Text(), "#4");
+}
+
 TEST_F(ArenaScreens, AResultPanelWhoseReadFailsKeepsItsWayOut)
 {
     ArenaBoardPanel& panel = UiRect::Create("Board").Add<ArenaBoardPanel>();
