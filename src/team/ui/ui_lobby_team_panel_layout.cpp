@@ -24,6 +24,7 @@ constexpr float RibbonFaceRise = 0.1f;
 constexpr float RibbonEndsShare = 1.1f;
 constexpr float RibbonFontShare = 0.42f;
 constexpr Vec2 BadgeOnCorner{24.0f, 24.0f};
+constexpr float CreateCardWidth = 1000.0f;
 
 UiRect& StateRoot(UiRect& safeArea, std::string name, float bottomInset)
 {
@@ -82,19 +83,27 @@ void BuildJoin(UiRect& noTeam)
     TeamRowTemplate::Add(rows, UI_LobbyTeamPanel::FooterTemplate, TeamPanelActions::BuildQuickJoinFooter);
 }
 
+/// A caption over one of the create page's fields. It keeps to the card's left edge, which stands in the middle of the
+/// page however wide the screen is.
+void CreateCaption(UiRect& create, std::string name, const char* key, float y)
+{
+    constexpr float Width = 600.0f;
+    constexpr float InsideCard = 30.0f;
+    const float x = -CreateCardWidth / 2.0f + InsideCard + Width / 2.0f;
+    Kit::Paragraph(create, std::move(name), Kit::Key(key), {{x, y}, {Width, 70}, Anchor::Top}, 44)
+        .SetAlign(TextAlign::Left);
+}
+
 void BuildCreate(UiRect& noTeam)
 {
     UiRect& create = Kit::Fill(noTeam, "Create", {.top = 170});
-    Kit::Card(create, "Card", {{0, 0}, {1000, 1180}, Anchor::Top});
-    Kit::Paragraph(create, "NameCaption", Kit::Key("Team_Name"), {{70, -30}, {600, 70}, Anchor::TopLeft}, 44)
-        .SetAlign(TextAlign::Left);
+    Kit::Card(create, "Card", {{0, 0}, {CreateCardWidth, 1180}, Anchor::Top});
+    CreateCaption(create, "NameCaption", "Team_Name", -30);
     TeamViewLayout::Field(create, "Name", "Team_NamePlaceholder", {{0, -100}, {900, 110}, Anchor::Top});
-    Kit::Paragraph(create, "DescCaption", Kit::Key("Team_Description"), {{70, -230}, {600, 70}, Anchor::TopLeft}, 44)
-        .SetAlign(TextAlign::Left);
+    CreateCaption(create, "DescCaption", "Team_Description", -230);
     TeamViewLayout::Field(create, "Desc", "Team_DescPlaceholder", {{0, -300}, {900, 110}, Anchor::Top});
 
-    Kit::Paragraph(create, "BadgeCaption", Kit::Key("Team_Badge"), {{70, -430}, {600, 70}, Anchor::TopLeft}, 44)
-        .SetAlign(TextAlign::Left);
+    CreateCaption(create, "BadgeCaption", "Team_Badge", -430);
     TeamViewLayout::EmblemGrid(create, "Emblems", {{0, -560}, {900, 150}, Anchor::Top}, 148.0f);
 
     TeamViewLayout::Stepper(create, "Type", "Team_Type", -700, 900);

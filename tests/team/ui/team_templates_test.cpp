@@ -134,6 +134,31 @@ TEST_F(TeamTemplates, TheTeamListsHeadingStandsOverItsSearchRowOnAWiderScreen)
     }
 }
 
+TEST_F(TeamTemplates, TheCreatePagesCaptionsStayInsideItsCardOnAWiderScreen)
+{
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{720, 960}})
+    {
+        SCOPED_TRACE(size.x);
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        UiRect& root = Canvas::Create("Lobby").GetRect();
+        auto& panel = root.CreateChild("TeamPanel").Add<UiRect>().Stretch().Object().Add<UI_LobbyTeamPanel>();
+        panel.BuildLayout(0.0f);
+        Step(1);
+        const auto rectOf = [&](std::string_view path) {
+            return UiRect::Of(*panel.Object().TryFind(path)).WorldRect();
+        };
+        const Rect card = rectOf("SafeArea/Root_NoTeam/Create/Card");
+        for (const std::string_view caption : {"NameCaption", "DescCaption", "BadgeCaption"})
+        {
+            SCOPED_TRACE(caption);
+            const Rect words = rectOf(std::string("SafeArea/Root_NoTeam/Create/") + std::string(caption));
+            EXPECT_GT(words.x, card.x);
+            EXPECT_LT(words.XMax(), card.XMax());
+        }
+        root.Object().Destroy();
+    }
+}
+
 TEST_F(TeamTemplates, TheChatLineTakesNoMoreThanTheServerKeeps)
 {
     UiRect& root = Canvas::Create("Lobby").GetRect();
