@@ -137,6 +137,13 @@ void EndlessTreasureOfferPopup::OnOpenComplete()
     _burst->Play();
 }
 
+void EndlessTreasureOfferPopup::OnUpdate()
+{
+    // The cell stops being for sale when its week ends or its purchase is parked while the offer is open.
+    if (_ticker.Tick())
+        Refresh();
+}
+
 bool EndlessTreasureOfferPopup::CanBuy() const
 {
     return !IsBusy() && Service().CanPurchase(_cell) && Store::StoreRuntime::Iap().CanPurchase(_product);

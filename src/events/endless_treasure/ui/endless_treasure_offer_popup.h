@@ -2,6 +2,7 @@
 
 #include "events/endless_treasure/ui/endless_treasure_ladder_presenter.h"
 #include "store/ui/common/offer_popup.h"
+#include "ui/widgets/second_ticker.h"
 
 #include <array>
 
@@ -36,6 +37,7 @@ public:
 
 protected:
     void OnOpenComplete() override;
+    void OnUpdate() override;
     void Refresh() override;
     void OnGranted(Store::IAPProductID id) override;
 
@@ -63,5 +65,6 @@ private:
     Ref<UiRect> _flyTarget;
     Vec2 _flyTargetLocalPoint;
     bool _wired = false;
+    SecondTicker _ticker;
 };
 } // namespace Pourwell::EndlessTreasure

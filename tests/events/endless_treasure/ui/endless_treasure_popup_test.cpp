@@ -9,6 +9,7 @@
 #include "store/ui/promo/message_bottle_otter_view.h"
 #include "support/services/store_test.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets/ui_button.h"
 
 namespace Pourwell::EndlessTreasure
 {
@@ -60,6 +61,20 @@ TEST_F(EndlessTreasurePopupTest, WithoutItsOtterWhatTheOfferSellsFliesToTheCount
     const Ref<EndlessTreasureOfferPopup> offer = OpenUntilTheOffer(false);
     ASSERT_TRUE(offer);
     EXPECT_FALSE(offer->FlyTarget());
+}
+
+TEST_F(EndlessTreasurePopupTest, AnOfferLeftOpenIntoTheNextWeekNoLongerOffersToBuy)
+{
+    const Ref<EndlessTreasureOfferPopup> offer = OpenUntilTheOffer(true);
+    ASSERT_TRUE(offer);
+    RunFor(1.0);
+    const Ref<UI_Button> buy = offer->Object().Find<UI_Button>("Popup/Footer/BuyButton");
+    ASSERT_TRUE(buy);
+    ASSERT_TRUE(buy->IsInteractable());
+
+    Advance(Service().Snapshot().RemainingSeconds + 5);
+    RunFor(1.5);
+    EXPECT_FALSE(buy->IsInteractable()) << "Last week's cell is no longer the front of a ladder.";
 }
 
 TEST_F(EndlessTreasurePopupTest, TheWeeksFirstLobbyEntryOpensTheLadderAndRecordsThatOnceItIsShown)
