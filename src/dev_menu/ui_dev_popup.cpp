@@ -144,7 +144,11 @@ void UI_DevPopup::RebuildPresenters()
     _presenters.clear();
     if (!_actions || !_state)
         return;
-    const DevStatus status = [this](DevStatusKind kind, const std::string& message) { ShowStatus(kind, message); };
+    // A command that waits for the server tells its outcome when it answers, by which time the menu may be gone.
+    const DevStatus status = [popup = Ref<UI_DevPopup>(this)](DevStatusKind kind, const std::string& message) {
+        if (popup)
+            popup->ShowStatus(kind, message);
+    };
     _presenters =
         MakePresenters(*_actions, *_state, status, [this] { Close(); }, [this] { RebuildSelectedTabFromTop(); });
 }

@@ -5,10 +5,14 @@
 #include "dev_menu/lobby_dev_menu_actions.h"
 #include "dev_menu/ui_dev_popup.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/controls.h"
+#include "engine/canvas/label.h"
 #include "engine/render/screen.h"
+#include "support/services/scripted_server_test.h"
 #include "support/services/services_test.h"
 #include "ui/banner_ad_space.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets/ui_button.h"
 
 namespace Pourwell
 {
@@ -81,6 +85,46 @@ TEST_F(UiDevPopupTest, TheStatusLineAndThePageStayAboveTheBanner)
             EXPECT_EQ(screen.Union(rect), screen) << part;
         }
     }
+}
+class UiDevPopupServerTest : public ScriptedServerTest
+{
+protected:
+    UiDevPopupServerTest() { RegisterDevMenuScreens(); }
+
+    static void Press(const UI_DevPopup& popup, std::string_view label)
+    {
+        for (const Ref<UI_Button>& button : popup.Object().GetAllInChildren<UI_Button>())
+        {
+            const Ref<Label> text = button->Object().GetInChildren<Label>();
+            if (text && text->Text() == label)
+                return button->Object().Get<Button>()->Click();
+        }
+        ADD_FAILURE() << "No button " << label;
+    }
+
+    std::stop_source lifetime;
+    std::shared_ptr<IDevMenuActions> actions = std::make_shared<LobbyDevMenuActions>(
+        std::make_shared<DevPlayerDataActions>(), DevLevelNavigator{},
+        DevStageSource::Make([] { return 1; }, lifetime.get_token()), [] { return 1; }, [](bool) {});
+};
+
+// The menu's commands that wait for the server tell their outcome when it answers, by which time a change of scene
+// may have taken the menu away.
+TEST_F(UiDevPopupServerTest, AnAnswerThatComesAfterTheMenuIsGoneTellsNothing)
+{
+    LogIn();
+    const CompletionSource<HttpResponse> segments = Hold("GET /segments");
+    UI_DevPopup::Toggle(actions);
+    Ref<UI_DevPopup> popup = GameServices::UI().GetPopup<UI_DevPopup>();
+    ASSERT_TRUE(popup);
+    popup->SelectTab(2);
+    Press(*popup, "세그먼트 다시 받기");
+
+    GameServices::Clear();
+    RunFor(0.1);
+    ASSERT_FALSE(popup);
+    segments.TrySetResult(HttpResponse::Answer(200, R"({"segments":{}})"));
+    RunFor(0.1);
 }
 } // namespace
 } // namespace Pourwell
