@@ -30,6 +30,29 @@ int ClearLevel()
 {
     return PlayerData::IsInitialized() ? PlayerData::ClearLevel() : 0;
 }
+
+/// Sits on the lobby's column beside the icon. An icon that has hidden itself takes no frames, so this looks at the
+/// competition for it once a second, and a competition that opens while the lobby is shown gets its icon at once.
+class HiddenIconWatch final : public Component
+{
+public:
+    explicit HiddenIconWatch(Ref<UI_StreakCompetitionLobbyIcon> icon) : _icon(std::move(icon)) {}
+
+private:
+    void OnUpdate() override
+    {
+        if (!_icon || _icon->Object().IsActiveSelf())
+            return;
+        const std::int64_t now = Server::ServerTime::NowUnix();
+        if (now == _lastCheckedSecond)
+            return;
+        _lastCheckedSecond = now;
+        _icon->RefreshSnapshot(std::nullopt);
+    }
+
+    Ref<UI_StreakCompetitionLobbyIcon> _icon;
+    std::int64_t _lastCheckedSecond = 0;
+};
 } // namespace
 
 UI_StreakCompetitionLobbyIcon& UI_StreakCompetitionLobbyIcon::Build(UiRect& column)
@@ -38,11 +61,14 @@ UI_StreakCompetitionLobbyIcon& UI_StreakCompetitionLobbyIcon::Build(UiRect& colu
         Lobby::LobbySideIcon::Create(column, "StreakCompetitionIcon", "streak_competition/icon", Tone::Blue);
     Label& redDot = Kit::Badge(parts.root, "RedDot", "!", {{-14, -6}, {60, 60}, Anchor::TopRight});
     Image& lock = Kit::Picture(parts.root, "Lock", "common/lock", {{40, 40}, {84, 84}});
-    return parts.root.Add<UI_StreakCompetitionLobbyIcon>(Parts{.button = parts.button,
-                                                               .stateLabel = parts.label,
-                                                               .redDot = UiRect::Of(redDot.Object()).Parent()->Object(),
-                                                               .lockedRoot = lock.Object(),
-                                                               .lockShakeTarget = parts.root});
+    UI_StreakCompetitionLobbyIcon& icon =
+        parts.root.Add<UI_StreakCompetitionLobbyIcon>(Parts{.button = parts.button,
+                                                            .stateLabel = parts.label,
+                                                            .redDot = UiRect::Of(redDot.Object()).Parent()->Object(),
+                                                            .lockedRoot = lock.Object(),
+                                                            .lockShakeTarget = parts.root});
+    column.Add<HiddenIconWatch>(icon);
+    return icon;
 }
 
 void UI_StreakCompetitionLobbyIcon::RefreshActive(const std::optional<StreakCompetitionSnapshot>& snapshot)

@@ -5,6 +5,7 @@
 #include "events/streak_competition/streak_competition_runtime.h"
 #include "events/streak_competition/ui/streak_competition_panel.h"
 #include "events/streak_competition/ui/streak_competition_screens.h"
+#include "events/streak_competition/ui/ui_streak_competition_lobby_icon.h"
 #include "support/engine/canvas_test.h"
 #include "support/services/services_test.h"
 #include "ui/ui_manager.h"
@@ -70,6 +71,23 @@ TEST_F(StreakCompetitionPanelTest, TheInfoButtonLiesClearOfTheTitleAndTheCounter
         panel->Close();
         RunFor(1.0);
     }
+}
+
+TEST_F(StreakCompetitionPanelTest, AHiddenLobbyIconComesBackWhenTheNextCycleOffersTheCompetitionAgain)
+{
+    StreakCompetitionDevActions dev = StreakCompetitionRuntime::CreateDevActions();
+    ASSERT_TRUE(dev.ForceVictory(10).Succeeded);
+    ASSERT_TRUE(dev.Claim().Succeeded);
+    UiRect& column = UiRect::Create("Column");
+    const UI_StreakCompetitionLobbyIcon& icon = UI_StreakCompetitionLobbyIcon::Build(column);
+    RunFor(0.5);
+    EXPECT_FALSE(icon.Object().IsActiveSelf()) << "a claimed competition has nothing to show";
+
+    // The lobby stays shown into the next cycle, which offers a new competition.
+    Advance(3 * 86400);
+    RunFor(1.5);
+    EXPECT_EQ(dev.Snapshot().State, StreakCompetitionState::Ready);
+    EXPECT_TRUE(icon.Object().IsActiveSelf());
 }
 } // namespace
 } // namespace Pourwell::StreakCompetition
