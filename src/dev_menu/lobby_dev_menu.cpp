@@ -28,12 +28,10 @@ bool CanLoad(const std::function<void(int)>& loadLevel, int level)
     }
 }
 
-void ShowBanner(bool adsRemoved)
+/// The lobby asks for no banner: a change of ads removal only applies again what the screens ask for.
+void RefreshBanner(bool)
 {
-    if (adsRemoved)
-        BannerAdSpace::Hide();
-    else
-        BannerAdSpace::Show();
+    BannerAdSpace::Reapply();
 }
 } // namespace
 
@@ -48,7 +46,7 @@ LobbyDevMenu::LobbyDevMenu(std::function<int()> currentLevel, std::function<void
     const auto productionLevel = [] { return Core::StageSourceModeRepository().ProductionLevel(); };
     _actions = std::make_shared<LobbyDevMenuActions>(std::make_shared<DevPlayerDataActions>(), std::move(navigator),
                                                      DevStageSource::Make(productionLevel, lifetime),
-                                                     std::move(currentLevel), ShowBanner);
+                                                     std::move(currentLevel), RefreshBanner);
     _access = std::make_unique<DevMenuAccessController>([actions = _actions] { UI_DevPopup::Toggle(actions); },
                                                         DevMenuSharedRuntime::Current().AccessState);
     DevMenuLetters::RenderAhead(_actions, std::move(lifetime));
