@@ -1,6 +1,7 @@
 #include "events/arena/ui/arena_lobby_presence.h"
 
 #include "app/economy/heart_system.h"
+#include "app/feature/lobby_presence.h"
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/log.h"
@@ -57,6 +58,13 @@ std::optional<ArenaSnapshot> TryGetSnapshot()
             Log::Warning("[ArenaLobbyIcon] snapshot failed: {0}", error);
         return std::nullopt;
     }
+}
+
+/// The home page shows, with the lobby's entry presented and nothing over it: a result that came due can open.
+bool IsLobbyIdle()
+{
+    const std::function<bool()>& isHomeIdle = Lobby::LobbyControls::Current().isHomeIdle;
+    return isHomeIdle ? isHomeIdle() : !GameServices::UI().UIOpened();
 }
 
 bool HasEntryHeart()
@@ -291,7 +299,7 @@ void ArenaLobbyIcon::OnUpdate()
 
 void ArenaLobbyIcon::OpenWaitingResult()
 {
-    if (!Active().resultWaitsForIdle || GameServices::UI().UIOpened())
+    if (!Active().resultWaitsForIdle || !IsLobbyIdle())
         return;
     Active().resultWaitsForIdle = false;
     if (ArenaLobbyRouting::ShouldAutoOpenResult(TryGetSnapshot()))

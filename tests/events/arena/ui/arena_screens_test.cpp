@@ -1,3 +1,5 @@
+#include "app/feature/lobby_presence.h"
+#include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/errors.h"
 #include "engine/canvas/canvas.h"
@@ -356,6 +358,26 @@ TEST_F(ArenaScreens, TheRulesFollowAChangeOfLanguageWhileTheyAreOpen)
     Step();
     EXPECT_EQ(popup->Object().FindDescendant("Step2")->Find<Label>("Text")->Text(), ArenaPresenter::Text::Info2());
     EXPECT_EQ(LocalizeProvider::CurrentLanguage(), "ko");
+}
+
+// As after an Arena clear that lands past the season's end: the medals still fly on the lobby's entry.
+TEST_F(ArenaScreens, TheIconOpensAResultThatComesDueOnlyOnceTheLobbyIsIdle)
+{
+    bool homeIdle = false;
+    Lobby::LobbyControls::Current().isHomeIdle = [&homeIdle] { return homeIdle; };
+    UiRect& column = Canvas::Create("Lobby").GetRect().CreateChild("Column");
+    MakeArenaLobbyPresence().buildSideIcon(column);
+    PlayerData::SetClearLevel(188);
+    ASSERT_TRUE(ArenaRuntime::Service().Join().Succeeded);
+    Advance(ArenaRuntime::Service().Snapshot().RemainingSeconds + 5);
+    ASSERT_TRUE(ArenaRuntime::Service().Snapshot().HasPendingResult());
+
+    RunFor(11.0);
+    EXPECT_FALSE(GameServices::UI().GetPanel<ArenaBoardPanel>()) << "The lobby's entry is still under way.";
+    homeIdle = true;
+    RunFor(0.5);
+    EXPECT_TRUE(GameServices::UI().GetPanel<ArenaBoardPanel>());
+    Lobby::LobbyControls::Current() = {};
 }
 
 TEST_F(ArenaScreens, AHiddenIconLeavesNoGapInItsColumnAndTakesNoTapsFromTheIconsOverWhichItLies)
