@@ -441,6 +441,27 @@ TEST_F(StagePopupsTest, AClaimWhoseCoinsAreStillFlyingWhenTheScreensAreTakenAway
     EXPECT_EQ(PlayerData::Gold(), gold + LevelEconomy::GoldPerClear);
 }
 
+TEST_F(StagePopupsTest, GoldBoughtUnderAClearsPopupShowsAtOnceAndItsClaimCountsOnFromIt)
+{
+    const auto shownGold = []() -> std::string {
+        const Ref<Component> counter = GameServices::UI().SceneCurrency().As<Component>();
+        return counter ? counter->Object().FindDescendant("Value")->Get<Label>()->Text() : "";
+    };
+    Session().DebugForceClear();
+    ASSERT_TRUE(RunUntil([] { return GameServices::UI().GetPopup<StageClearedPopup>() != nullptr; }));
+    // The gold counter stays above the popup's dim and opens the store, where the player buys gold.
+    PlayerData::SetGold(PlayerData::Gold() + 1000);
+    RunFor(0.5);
+    EXPECT_EQ(shownGold(), ToString(PlayerData::Gold(), "N0"));
+
+    const int gold = PlayerData::Gold();
+    const Ref<StageClearedPopup> popup = GameServices::UI().GetPopup<StageClearedPopup>();
+    popup->Object().FindDescendant("ClaimButton")->Get<Button>()->Click();
+    Step(1);
+    EXPECT_EQ(shownGold(), ToString(gold, "N0")) << "The claim's gold is counted up as its coins arrive.";
+    ASSERT_TRUE(RunUntil([&] { return shownGold() == ToString(gold + LevelEconomy::GoldPerClear, "N0"); }, 3.0));
+}
+
 TEST_F(StagePopupsTest, ATutorialLocksTheOtherButtonsAndGivesThemBackAsTheyWere)
 {
     UI_GameHUD& hud = *Stage().Get<StageHud>().Hud();

@@ -73,8 +73,6 @@ void StageClearedPopup::OnRelease()
 {
     StagePopup::OnRelease();
     Tween::KillAll(*this);
-    if (const auto counter = GoldCounter())
-        counter->EndManualDisplay();
     SetClaiming(false);
 }
 
@@ -87,9 +85,6 @@ void StageClearedPopup::SetResult(int levelIndex, int nextLevel, bool returnToLo
     _levelCompleteLabel->SetText(Loc::Get(LocKey::Clear_LevelComplete));
     _arenaMedalLabel->Object().Parent()->SetActive(false);
 
-    _goldShown = PlayerGold();
-    if (const auto counter = GoldCounter())
-        counter->BeginManualDisplay(_goldShown);
     ShowButtonPair(*_claimButton, true, *_rewardAdButton,
                    AdsManager::CanShowReward(Platform::RewardAdKind::StageClear));
     if (const std::optional<StageModeRound>& round = RunningStage::Stakes().modeRound)
@@ -138,6 +133,21 @@ void StageClearedPopup::SetClaiming(bool claiming)
     _claiming = claiming;
     _claimButton->SetInteractable(!claiming);
     _rewardAdButton->SetInteractable(!claiming);
+    HoldGoldCounter(claiming);
+}
+
+void StageClearedPopup::HoldGoldCounter(bool held)
+{
+    const auto counter = GoldCounter();
+    if (!held)
+    {
+        if (counter)
+            counter->EndManualDisplay();
+        return;
+    }
+    _goldShown = PlayerGold();
+    if (counter)
+        counter->BeginManualDisplay(_goldShown);
 }
 
 std::function<void()> StageClearedPopup::CaptureAdvance() const

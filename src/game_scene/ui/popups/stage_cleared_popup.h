@@ -31,6 +31,9 @@ private:
     void OnClaim();
     void OnRewardAd();
     void SetClaiming(bool claiming);
+    /// From the claim on, the gold counter counts up the claim's gold as its coins arrive; before it, it shows what the
+    /// player has, also gold bought in the store that it opens over this popup.
+    void HoldGoldCounter(bool held);
     std::function<void()> CaptureAdvance() const;
     void PlayCoinFly(UI_Button& button, int amount, std::function<void()> onDone);
 
