@@ -525,6 +525,8 @@ void UI_LobbyTeamPanel::DrawChat()
     _drawnChatVersion = chat.Version();
     // A player who has scrolled up to read stays there; one at the newest line follows the new ones.
     const bool follow = TeamChatScroll::ShouldFollow(std::exchange(_chatFollowForced, false), NearBottom());
+    // Measured before the rows are filled anew.
+    const float dropped = follow ? 0.0f : HeightOfDroppedLines(chat);
     const std::string me = TeamViewKit::MyUserId();
     const TeamService* service = TeamViewKit::Service();
     const std::optional<TeamInfo> noTeam;
@@ -550,12 +552,47 @@ void UI_LobbyTeamPanel::DrawChat()
             break;
         DrawPending(*rows[next++], pending, myself);
     }
+    _drawnSeqs.clear();
+    for (const TeamChatMessage& message : chat.Messages())
+        _drawnSeqs.push_back(message.Seq);
     if (follow)
         ScrollToBottom();
+    else if (dropped > 0.0f)
+        KeepLinesInPlace(dropped);
     const std::optional<TeamChatMessage> newest =
         chat.Messages().empty() ? std::nullopt : std::optional(chat.Messages().back());
     SetNewMessageHint(TeamChatScroll::Hint(_newMessageHint, newest, _drawnLastSeq, follow, me));
     _drawnLastSeq = chat.LastSeq();
+}
+
+float UI_LobbyTeamPanel::HeightOfDroppedLines(const TeamChatLog& chat) const
+{
+    // A full log lets its oldest lines go as new ones come: the rows that showed them, above the row of the line that
+    // now comes first.
+    if (chat.Messages().empty())
+        return 0.0f;
+    const auto first = std::ranges::find(_drawnSeqs, chat.Messages().front().Seq);
+    const Ref<ScrollView> scroll = ChatScrollView();
+    if (first == _drawnSeqs.begin() || first == _drawnSeqs.end() || !scroll || !scroll->Content())
+        return 0.0f;
+    const UiRect& content = *scroll->Content();
+    const std::vector<Ref<UiRect>> drawn = TeamRows::Current(content);
+    const auto index = static_cast<std::size_t>(first - _drawnSeqs.begin());
+    if (drawn.empty() || index >= drawn.size())
+        return 0.0f;
+    return drawn.front()->RectIn(content.Object()).YMax() - drawn[index]->RectIn(content.Object()).YMax();
+}
+
+void UI_LobbyTeamPanel::KeepLinesInPlace(float dropped)
+{
+    // The lines below the ones that went moved up by their height: the list follows them.
+    const Ref<ScrollView> scroll = ChatScrollView();
+    if (!scroll || !scroll->Content())
+        return;
+    UiLayout::Flush();
+    UiRect& content = *scroll->Content();
+    content.SetAnchoredY(content.AnchoredPosition().y - dropped);
+    scroll->SetNormalizedPosition(std::clamp(scroll->NormalizedPosition(), 0.0f, 1.0f));
 }
 
 std::vector<std::string_view> UI_LobbyTeamPanel::ChatRowKinds(const TeamChatLog& chat)

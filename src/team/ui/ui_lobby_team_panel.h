@@ -112,6 +112,10 @@ private:
     /// The template of each row of the chat: the lines of the log, then those on their way.
     static std::vector<std::string_view> ChatRowKinds(const TeamChatLog& chat);
     void DrawPending(UiRect& row, const PendingChatPtr& pending, const TeamMember& me);
+    /// The height of the rows whose lines the log has let go since the chat was last drawn.
+    float HeightOfDroppedLines(const TeamChatLog& chat) const;
+    /// Moves the list with its lines after the rows above them, of that height, have gone.
+    void KeepLinesInPlace(float dropped);
     /// The background of the chat's bubbles, as their template has it, for the pill and the jump button.
     SpritePtr ChatBubbleSprite() const;
     void DrawChatBar();
@@ -160,6 +164,8 @@ private:
     Ref<TextField> _chatInput;
     std::optional<TeamHeaderButtons> _headerButtons;
     int _drawnLastSeq = 0;
+    /// The lines of the log as the chat's rows last showed them, by their numbers.
+    std::vector<int> _drawnSeqs;
     std::optional<TeamChatMessage> _newMessageHint;
     Ref<TeamChatNewMessagePill> _pill;
     Ref<TeamChatJumpButton> _jump;
