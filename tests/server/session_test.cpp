@@ -117,6 +117,26 @@ TEST_F(SessionTest, AnExpiryLiftsTheFreezeAndOpensOnePopup)
     EXPECT_EQ(popups, 1);
 }
 
+TEST_F(SessionTest, APauseThatEndsWhileTheNetworkIsLostEndsWithIt)
+{
+    Boot();
+    // A popup pauses play; the network goes; the game resumes under the freeze, as a stage does a second after an item
+    // pack was bought.
+    Time::SetScale(0.0f);
+    Device::SetNetworkReachability(Reachability::NotReachable);
+    RunFor(1.0);
+    ASSERT_TRUE(OnlinePlayRuntime::Gate().IsBlocked());
+    Time::SetScale(1.0f);
+    RunFor(1.0);
+    EXPECT_EQ(Time::Scale(), 0.0f);
+
+    Device::SetNetworkReachability(Reachability::ViaLocalNetwork);
+    AnswerTime();
+    RunFor(1.0);
+    ASSERT_FALSE(OnlinePlayRuntime::Gate().IsBlocked());
+    EXPECT_EQ(Time::Scale(), 1.0f);
+}
+
 TEST_F(SessionTest, BackgroundLoginsGiveUpAndAReturnTriesAgainAfterMaintenance)
 {
     GameServer::Setup();

@@ -138,7 +138,8 @@ void OnlinePlayRuntime::EnforceBlock()
 {
     if (!_hasEnteredOnline || !Gate().IsBlocked() || SessionExpiryRuntime::IsExpired())
         return;
-    if (!_timeScaleBeforeBlock)
+    // A time scale that another set since the last frame, as a pause that ended meanwhile, is the one to go back to.
+    if (!_timeScaleBeforeBlock || Time::Scale() > 0.0f)
         _timeScaleBeforeBlock = Time::Scale();
     Time::SetScale(0.0f);
     if (UiInput::IsEnabled())
