@@ -183,7 +183,10 @@ void UI_LobbyTeamPanel::Redraw()
         const TeamPanelState old = _state;
         _state = TeamPanelPresenter::Decide(config, PlayerData::ClearLevel(), service->HasLoaded(), service->State());
         if (old == TeamPanelState::InTeam && _state == TeamPanelState::NoTeam)
+        {
+            DropChatDraft();
             Search(_query);
+        }
         if (old == TeamPanelState::NoTeam && _state == TeamPanelState::InTeam)
             LoadChatOfNewTeam();
     }
@@ -492,6 +495,14 @@ void UI_LobbyTeamPanel::OpenChatBar()
     DrawChatBar();
     if (_chatInput && _chatInput->Object().IsActiveInHierarchy())
         _chatInput->Focus();
+}
+
+void UI_LobbyTeamPanel::DropChatDraft()
+{
+    // What the player was writing was for the team that is gone: the next team's page opens with its chat closed.
+    CloseChatBar();
+    if (_chatInput)
+        _chatInput->SetText("");
 }
 
 void UI_LobbyTeamPanel::CloseChatBar()

@@ -125,6 +125,8 @@ private:
     std::optional<Vec2> ChatKeyboardCover() const;
     void OpenChatBar();
     void CloseChatBar();
+    /// Closes the chat bar and empties the line being written, when the player's team is gone.
+    void DropChatDraft();
     void SendChat();
     void ScrollToBottom();
     Ref<ScrollView> ChatScrollView() const;
