@@ -244,6 +244,17 @@ TEST_F(StageFlowTest, ThreeBoardsCarryTheirTimeAndCostOneHeart)
     EXPECT_EQ(PlayerData::Heart(), 5);
 }
 
+TEST_F(StageFlowTest, AStageGivenUpBetweenTwoBoardsBuildsNoFurtherBoard)
+{
+    // The home button takes the player's tap while the cleared board waits to move aside.
+    Play(ThreeBoards());
+    ClearBoard();
+    RunningStage::FreezeForAbandon();
+    RunFor(2.0);
+    EXPECT_TRUE(Session().State().IsCleared());
+    EXPECT_EQ(Stage().Object().GetAllInChildren<BoardScope>().size(), 1u);
+}
+
 TEST_F(StageFlowTest, WhatIsLeftOfABoardMovesAsideWithIt)
 {
     Play(ThreeBoards());

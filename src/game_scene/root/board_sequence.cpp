@@ -143,6 +143,9 @@ void BoardSequence::AdvanceAfterClear()
     _stage.DeepRun.TryAdvance(_stage.Session()->State().RemainingSeconds());
     _stage.SetBlocked(InputBlock::BoardTransition, true);
     View::DeepBoardTransitionView::Wait(Object(), View::DeepBoardTransitionMath::ClearSettleSeconds, [this] {
+        // The stage may have been given up meanwhile, from the exit warning that the home button opens.
+        if (_stage.IsFinished())
+            return;
         if (!Guarded("[PourwellCompositionRoot] 레벨 구성 실패", [this] { AdvanceBoard(); }))
             RunningStage::ExitToMenu();
     });
