@@ -2,6 +2,7 @@
 
 #include "engine/canvas/ui_rect.h"
 #include "engine/scene/time.h"
+#include "engine/tasks/wait.h"
 #include "engine/tween/tween.h"
 
 namespace Pourwell
@@ -24,6 +25,25 @@ void EventLobbyIcon::StopLockShake()
     Tween::KillAll(target);
     target.SetLocalRotation(0.0f);
     target.SetLocalScale(1.0f);
+}
+
+void EventLobbyIcon::SetShown(bool shown)
+{
+    if (Object().IsActiveSelf() != shown)
+        SetActive(shown);
+    if (!shown && !std::exchange(_refreshingWhileHidden, true))
+        RefreshWhileHidden(DestroyToken());
+}
+
+Task<> EventLobbyIcon::RefreshWhileHidden(std::stop_token destroyed)
+{
+    while (!Object().IsActiveSelf())
+    {
+        co_await Wait::RealSeconds(RefreshSeconds, destroyed);
+        if (!Object().IsActiveSelf())
+            Refresh();
+    }
+    _refreshingWhileHidden = false;
 }
 
 void EventLobbyIcon::OnDisable()

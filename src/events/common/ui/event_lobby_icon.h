@@ -2,6 +2,9 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/tasks/task.h"
+
+#include <stop_token>
 
 namespace Pourwell
 {
@@ -24,6 +27,9 @@ public:
 protected:
     /// The first refresh comes a whole interval after this.
     void RestartRefreshTimer() { _elapsed = 0.0f; }
+    /// Shows or hides the icon's own object. Hidden, it takes no frames, so it goes on reading its event once a second
+    /// by a task of its own, and shows itself again as soon as its event has something for the player.
+    void SetShown(bool shown);
     /// What shakes; until it is set the shake does nothing.
     void SetShakeTarget(Ref<UiRect> target) { _shakeTarget = std::move(target); }
     void PlayLockShake();
@@ -34,7 +40,10 @@ protected:
     void OnUpdate() override;
 
 private:
+    Task<> RefreshWhileHidden(std::stop_token destroyed);
+
     Ref<UiRect> _shakeTarget;
     float _elapsed = 0.0f;
+    bool _refreshingWhileHidden = false;
 };
 } // namespace Pourwell

@@ -69,8 +69,7 @@ void DedOzavaLobbyIcon::Refresh()
 {
     const OptionalSnapshot snapshot = DedOzavaUiActions::TrySnapshot();
     const bool visible = snapshot && snapshot->IsIconVisible();
-    if (Object().IsActiveSelf() != visible)
-        SetActive(visible);
+    SetShown(visible);
     if (!visible)
         return;
     _redDot->SetActive(DedOzavaUiPresenter::ShowsRedDot(snapshot));

@@ -86,8 +86,7 @@ void EndlessTreasureLobbyIcon::OnDisable()
 void EndlessTreasureLobbyIcon::Refresh()
 {
     const EndlessTreasureIconPresentation shown = EndlessTreasureIconPresenter::Present(ReadSnapshot());
-    if (Object().IsActiveSelf() != shown.Visible)
-        SetActive(shown.Visible);
+    SetShown(shown.Visible);
     _redDot->SetActive(shown.RedDot);
     _redDotCount->SetText(shown.Count);
     _remainingLabel->SetText(shown.Label);

@@ -4,6 +4,7 @@
 #include "engine/canvas/label.h"
 #include "events/ded_ozava/ded_ozava_race_test.h"
 #include "events/ded_ozava/ui/ded_ozava_feature.h"
+#include "events/ded_ozava/ui/ded_ozava_lobby_icon.h"
 #include "events/ded_ozava/ui/ded_ozava_main_popup.h"
 #include "events/ded_ozava/ui/ded_ozava_popups.h"
 #include "ui/reward_fly/fly_target.h"
@@ -44,6 +45,22 @@ TEST_F(DedOzavaPopupsTest, AnOpenStartCountsDownAndBecomesTheEndScreenWhenTheRac
     EXPECT_TRUE(popup->IsEndMode());
     EXPECT_EQ(popup->Object().Find<Label>("Popup/Card/Description")->Text(), "The event has ended!");
     EXPECT_EQ(popup->Object().Find<Label>("Popup/Footer/StartButton/Text")->Text(), "OK");
+}
+
+TEST_F(DedOzavaPopupsTest, AnIconHiddenBetweenTheRacesShowsItselfWhenTheNextBegins)
+{
+    SetNow(DateTime(2026, 3, 7, 12, 0, 0));
+    // Built as the lobby builds its icons, before its page is shown.
+    UiRect& column = Canvas::Create("Lobby").GetRect().CreateChild("Column");
+    column.SetActive(false);
+    DedOzavaLobbyIcon& icon = DedOzavaLobbyIcon::Create(column);
+    column.SetActive(true);
+    RunFor(1.5);
+    ASSERT_FALSE(icon.Object().IsActiveSelf());
+
+    SetNow(DateTime(2026, 3, 10, 8, 0, 5));
+    RunFor(1.5);
+    EXPECT_TRUE(icon.Object().IsActiveSelf());
 }
 
 TEST_F(DedOzavaPopupsTest, TheChestOpensItsLidBeforeItsRewardsComeOut)

@@ -1,6 +1,8 @@
 #include "analytics/analytics_event_context.h"
+#include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "engine/animation/ui_rig.h"
+#include "engine/canvas/canvas.h"
 #include "events/endless_treasure/endless_treasure_runtime.h"
 #include "events/endless_treasure/ui/endless_treasure_feature.h"
 #include "events/endless_treasure/ui/endless_treasure_lobby_icon.h"
@@ -75,6 +77,22 @@ TEST_F(EndlessTreasurePopupTest, AnOfferLeftOpenIntoTheNextWeekNoLongerOffersToB
     Advance(Service().Snapshot().RemainingSeconds + 5);
     RunFor(1.5);
     EXPECT_FALSE(buy->IsInteractable()) << "Last week's cell is no longer the front of a ladder.";
+}
+
+TEST_F(EndlessTreasurePopupTest, AnIconHiddenWhileTheLadderIsLockedShowsItselfOnceItOpens)
+{
+    PlayerData::SetClearLevel(10);
+    // Built as the lobby builds its icons, before its page is shown.
+    UiRect& column = Canvas::Create("Lobby").GetRect().CreateChild("Column");
+    column.SetActive(false);
+    EndlessTreasureLobbyIcon& icon = EndlessTreasureLobbyIcon::Create(column);
+    column.SetActive(true);
+    RunFor(1.5);
+    ASSERT_FALSE(icon.Object().IsActiveSelf());
+
+    Dev().Unlock();
+    RunFor(1.5);
+    EXPECT_TRUE(icon.Object().IsActiveSelf());
 }
 
 TEST_F(EndlessTreasurePopupTest, TheWeeksFirstLobbyEntryOpensTheLadderAndRecordsThatOnceItIsShown)
