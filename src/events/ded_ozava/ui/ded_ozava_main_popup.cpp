@@ -246,6 +246,13 @@ void DedOzavaMainPopup::OnUpdate()
         Apply(DedOzavaUiActions::TrySnapshot(), true);
 }
 
+void DedOzavaMainPopup::OnOpenComplete()
+{
+    // The end of the opening gives the popup its taps back; a catch that is still to show its result keeps them.
+    if (_resultQueued)
+        SetReceivesInput(false);
+}
+
 void DedOzavaMainPopup::PickFish()
 {
     const int count = static_cast<int>(FishColours.size());

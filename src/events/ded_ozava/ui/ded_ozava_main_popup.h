@@ -85,6 +85,7 @@ private:
 
     Lane BuildLane(UiRect& parent, std::string name, float y, Tone tone);
     void OnUpdate() override;
+    void OnOpenComplete() override;
     void Apply(const OptionalSnapshot& snapshot, bool animate);
     bool ApplyLane(Lane& lane, const std::string& name, SpritePtr avatar, int fish, int fromFish, int target,
                    bool animate, bool winner);

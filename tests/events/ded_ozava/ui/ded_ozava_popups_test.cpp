@@ -139,6 +139,22 @@ TEST_F(DedOzavaPopupsTest, AChestWhoseClaimCannotBeSavedClosesItsPopupAndWaits)
     EXPECT_EQ(Race().Snapshot().Milestones[0].State, DedOzavaMilestoneState::Claimed);
 }
 
+TEST_F(DedOzavaPopupsTest, ARaceThatOpensOnAResultTakesNoTapUntilTheCatchHasShownIt)
+{
+    ASSERT_TRUE(Race().StartRound().Succeeded);
+    ASSERT_EQ(Dev().ForceWin().Snapshot.PendingResult, DedOzavaRoundResult::Win);
+    const Ref<DedOzavaMainPopup> popup = GameServices::UI().OpenPopup<DedOzavaMainPopup>();
+    popup->Set();
+    const Ref<Canvas> canvas = popup->Object().Get<Canvas>();
+    ASSERT_TRUE(canvas);
+
+    RunFor(0.5);
+    ASSERT_FALSE(popup->IsResultShown()) << "The winning catch plays first.";
+    EXPECT_FALSE(canvas->ReceivesInput()) << "Its opening is over, and the catch still plays.";
+    ASSERT_TRUE(RunUntil([&] { return popup->IsResultShown(); }, 5.0));
+    EXPECT_TRUE(canvas->ReceivesInput());
+}
+
 TEST_F(DedOzavaPopupsTest, AResultWhoseAcknowledgementCannotBeSavedClosesTheRaceAndWaits)
 {
     ASSERT_TRUE(Race().StartRound().Succeeded);
