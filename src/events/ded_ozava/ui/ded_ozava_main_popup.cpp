@@ -440,8 +440,9 @@ void DedOzavaMainPopup::CancelQueuedResult()
 {
     _resultDelay.Kill();
     _resultDelay = {};
-    _resultQueued = false;
-    SetReceivesInput(true);
+    // Gives back only the taps that a queued result took: an opening under way keeps its own lock.
+    if (std::exchange(_resultQueued, false))
+        SetReceivesInput(true);
 }
 
 void DedOzavaMainPopup::ShowResult(const DedOzavaSnapshot& snapshot)

@@ -139,6 +139,18 @@ TEST_F(DedOzavaPopupsTest, AChestWhoseClaimCannotBeSavedClosesItsPopupAndWaits)
     EXPECT_EQ(Race().Snapshot().Milestones[0].State, DedOzavaMilestoneState::Claimed);
 }
 
+TEST_F(DedOzavaPopupsTest, TheRaceTakesNoTapWhileItOpens)
+{
+    ASSERT_TRUE(Race().StartRound().Succeeded);
+    const Ref<DedOzavaMainPopup> popup = GameServices::UI().OpenPopup<DedOzavaMainPopup>();
+    popup->Set();
+    const Ref<Canvas> canvas = popup->Object().Get<Canvas>();
+    ASSERT_TRUE(canvas);
+    EXPECT_FALSE(canvas->ReceivesInput()) << "A tap meant for the lobby, as the race appears under the finger.";
+    RunFor(0.5);
+    EXPECT_TRUE(canvas->ReceivesInput());
+}
+
 TEST_F(DedOzavaPopupsTest, ARaceThatOpensOnAResultTakesNoTapUntilTheCatchHasShownIt)
 {
     ASSERT_TRUE(Race().StartRound().Succeeded);
