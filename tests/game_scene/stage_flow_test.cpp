@@ -25,6 +25,7 @@
 #include "game_scene/root/stage_starter.h"
 #include "game_scene/ui/clear_banner.h"
 #include "game_scene/ui/popups/notice_popups.h"
+#include "game_scene/ui/stage_attempt.h"
 #include "levels/model/level_json.h"
 #include "server/session/online_play_runtime.h"
 #include "store/tutorial_progress.h"
@@ -222,6 +223,22 @@ TEST_F(StageFlowTest, ATimeOutDropsTheBlockAndAContinueResumes)
     RunningStage::ReportStageEndIfNeeded();
     ASSERT_EQ(PlayerData::Feature<Achievements::GameStatsSaveData>().pending.size(), 1u);
     EXPECT_EQ(PlayerData::Feature<Achievements::GameStatsSaveData>().pending[0].Find("result")->stringValue, "fail");
+}
+
+// Play fails no run before its first touch, whose heart and attempt the fail's offers and reports rely on. The
+// developer's forced fail begins the run first, as that touch would, and a time cut before it leaves some time.
+TEST_F(StageFlowTest, TheDeveloperFailsOnlyARunThatHasBegun)
+{
+    Play(OneMove());
+    RunFor(1.0);
+    EXPECT_FALSE(Dev().ChangeTime(-1000.0f).Succeeded);
+    EXPECT_TRUE(Dev().ChangeTime(-100.0f).Succeeded);
+    EXPECT_FALSE(Stage().IsStageStarted());
+
+    EXPECT_TRUE(Dev().RequestForceFail().Succeeded);
+    EXPECT_TRUE(Session().State().IsFailed());
+    EXPECT_EQ(PlayerData::Heart(), 4);
+    EXPECT_TRUE(StageAttempt::TryGetActiveStageAttemptId());
 }
 
 TEST_F(StageFlowTest, ThreeBoardsCarryTheirTimeAndCostOneHeart)

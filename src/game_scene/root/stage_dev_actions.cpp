@@ -6,6 +6,7 @@
 #include "game_scene/root/board_camera.h"
 #include "game_scene/root/board_sequence.h"
 #include "game_scene/root/capture_mode.h"
+#include "game_scene/root/stage_starter.h"
 #include "simulation/session/game_session.h"
 #include "ui/banner_ad_space.h"
 
@@ -80,6 +81,11 @@ DevActionResult StageDevActions::RequestForceFail()
 {
     if (const std::optional<DevActionResult> refusal = RefuseUnlessLive(AlreadyEnded))
         return *refusal;
+    // Play fails no run before its first touch, which takes its heart and begins its attempt: this begins it so.
+    if (!_stage.IsStageStarted())
+        _stage.Get<StageStarter>().StartGame();
+    if (!_stage.IsStageStarted())
+        return DevActionResult::Fail("게임을 시작할 수 없어 실패 처리하지 못했습니다");
     if (IsItemAtWork())
     {
         _failAfterItem = _stage.Session();
@@ -125,8 +131,13 @@ DevActionResult StageDevActions::ChangeTime(float deltaSeconds)
 {
     if (const std::optional<DevActionResult> refusal = RefuseUnlessLive("종료된 게임의 시간은 변경할 수 없습니다"))
         return *refusal;
-    if (IsItemAtWork() && RemainingSeconds() + deltaSeconds <= 0.0f)
-        return DevActionResult::Fail("아이템이 끝난 뒤에 시간을 모두 줄일 수 있습니다");
+    if (RemainingSeconds() + deltaSeconds <= 0.0f)
+    {
+        if (!_stage.IsStageStarted())
+            return DevActionResult::Fail("게임을 시작한 뒤에 시간을 모두 줄일 수 있습니다");
+        if (IsItemAtWork())
+            return DevActionResult::Fail("아이템이 끝난 뒤에 시간을 모두 줄일 수 있습니다");
+    }
     _stage.Session()->DebugAdjustRemainingTime(deltaSeconds);
     return DevActionResult::Done(Format("남은 시간을 {0:0.#}초로 변경했습니다", RemainingSeconds()));
 }
