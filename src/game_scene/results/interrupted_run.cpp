@@ -91,8 +91,8 @@ void InterruptedRunRuntime::ClearOnForeground()
 
 void InterruptedRunRuntime::RecoverOnBoot()
 {
-    const InterruptedRunMarker left = PlayerDataInterruptedRunStore().Load();
-    Run("recover", [&left](InterruptedRunTracker& tracker) {
+    Run("recover", [](InterruptedRunTracker& tracker) {
+        const InterruptedRunMarker left = PlayerDataInterruptedRunStore().Load();
         InterruptedRunMarker marker = InterruptedRunMarker::None();
         try
         {
