@@ -174,6 +174,8 @@ void OtterRaceRewardPopup::BuildLayout()
     const Kit::PopupFrame frame = Kit::Popup(RootRect(), {.title = "-", .size = {900, 1000}});
     _title = frame.title;
     _closeButton = frame.closeButton;
+    // A tap anywhere on it shows it whole, and the next claims, as its hint says.
+    Kit::MakeButton(frame.body).Rebind([this] { Advance(); });
     // The parts come in one after another; the chest pops as the last one does.
     UiRect& chest = Kit::Node(frame.card, "ChestPart", {{0, 120}, {560, 560}});
     Kit::Rays(chest, {}, 560);

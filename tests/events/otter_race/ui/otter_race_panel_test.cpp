@@ -272,6 +272,26 @@ TEST_F(OtterRacePanelTest, TheStartsTimeLeftCountsDownAndTheNextDaysRaceStartsFr
     EXPECT_TRUE(start.IsInteractable());
 }
 
+TEST_F(OtterRacePanelTest, ATapOnTheRewardPopupShowsItWholeAndTheNextClaims)
+{
+    const Ref<OtterRaceRewardPopup> popup = GameServices::UI().OpenPopup<OtterRaceRewardPopup>();
+    ASSERT_TRUE(popup);
+    popup->Set(0, config.Stages[0].Reward);
+    RunFor(0.1);
+    const auto tapThePopup = [&] {
+        popup->Object().FindDescendant("Popup")->Get<Button>()->Click();
+        RunFor(0.05);
+    };
+    tapThePopup();
+    EXPECT_TRUE(popup->IsRevealComplete());
+    RunFor(0.5);
+    EXPECT_TRUE(GameServices::UI().GetPopup<OtterRaceRewardPopup>());
+    // Nothing was won here, so the claim is refused, and the popup gives way to the race's panel.
+    tapThePopup();
+    RunFor(1.0);
+    EXPECT_FALSE(GameServices::UI().GetPopup<OtterRaceRewardPopup>());
+}
+
 TEST_F(OtterRacePanelTest, HooksThatThrowAreLoggedAndThePanelGoesOn)
 {
     Open(Race(Waiting, 0, {0, 0, 0, 0, 0}));
