@@ -166,6 +166,8 @@ Reply GameService::Dispatch(const Request& request)
         }
     });
     reply.lost = _fault == Fault::AnswerLost && route.needsToken;
+    if (_fault == Fault::LateAnswer && route.needsToken)
+        reply.dueMs = NowMs() + LateAnswerSeconds * MillisecondsPerSecond;
     return reply;
 }
 
@@ -278,6 +280,22 @@ void GameService::SetFault(Fault fault)
     _maintenanceEndsAtMs = NowMs() + MaintenanceSeconds * MillisecondsPerSecond;
     if (const std::optional<int> code = CloseCodeOf(fault))
         _sockets.CloseAll(*code);
+}
+
+int GameService::AnswersHeldBack() const
+{
+    const std::int64_t nowMs = NowMs();
+    const std::scoped_lock lock(_heldBackMutex);
+    return static_cast<int>(std::distance(_heldBackDueMs.upper_bound(nowMs), _heldBackDueMs.end()));
+}
+
+void GameService::AddHeldBack(std::int64_t dueMs, int count)
+{
+    const std::scoped_lock lock(_heldBackMutex);
+    if (count > 0)
+        _heldBackDueMs.insert(dueMs);
+    else
+        _heldBackDueMs.erase(_heldBackDueMs.find(dueMs));
 }
 
 void GameService::CloseSockets(int code)

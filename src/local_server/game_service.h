@@ -3,16 +3,20 @@
 #include "local_server/endpoints/call.h"
 #include "local_server/mail_draft.h"
 
+#include "base/scope_exit.h"
+
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <set>
 
 namespace Pourwell::LocalServer
 {
 /// How the server can be made to misbehave. InvalidToken spares the login. Silence takes requests and never answers;
 /// Down hangs up on them. Only those two touch the data server as well. AnswerLost carries requests out and hangs up in
-/// place of their answers; it too spares the login.
-POURWELL_ENUM(Fault, None, Maintenance, RateLimited, Unavailable, InvalidToken, Silence, Down, AnswerLost);
+/// place of their answers; LateAnswer carries them out and answers only LateAnswerSeconds later on the server's clock.
+/// Both spare the login.
+POURWELL_ENUM(Fault, None, Maintenance, RateLimited, Unavailable, InvalidToken, Silence, Down, AnswerLost, LateAnswer);
 
 /// In the data folder, and among the baked assets.
 inline constexpr const char* DatabaseFileName = "server.db";
@@ -32,6 +36,7 @@ class GameService
 public:
     static constexpr int MaintenanceSeconds = 600;
     static constexpr int RetryAfterSeconds = 30;
+    static constexpr int LateAnswerSeconds = 3;
 
     explicit GameService(ServiceOptions options);
     /// The players whose sockets are still open when the server stops are away from then on: the server does not
@@ -59,6 +64,15 @@ public:
     void SetFault(Fault fault);
     Fault CurrentFault() const { return _fault; }
     void CloseSockets(int code);
+    /// The answers that wait for a time still to come while the server answers late. A virtual clock must go on while
+    /// they wait, or their time never comes; one whose time has come counts no longer, though it is still on its way.
+    int AnswersHeldBack() const;
+    /// Counts an answer due at that time as held back until the returned guard goes.
+    [[nodiscard]] auto HoldBackAnswer(std::int64_t dueMs)
+    {
+        AddHeldBack(dueMs, 1);
+        return ScopeExit([this, dueMs] { AddHeldBack(dueMs, -1); });
+    }
     /// Sees each request that is handled, on the server's thread.
     void SetObserver(std::function<void(const Request&)> observer);
 
@@ -69,12 +83,16 @@ private:
     /// Refuses a path that is not this game's.
     std::vector<std::string> PathInGame(const Request& request) const;
     void RefuseForFault(const Route& route) const;
+    void AddHeldBack(std::int64_t dueMs, int count);
 
     const ServiceOptions _options;
     const Routes _routes;
     /// 0 is the system's clock.
     std::atomic<std::int64_t> _setClockMs = 0;
     std::atomic<Fault> _fault = Fault::None;
+    /// Guards the times of the answers held back.
+    mutable std::mutex _heldBackMutex;
+    std::multiset<std::int64_t> _heldBackDueMs;
 
     /// Guards what follows.
     std::mutex _mutex;

@@ -30,6 +30,8 @@ constexpr std::chrono::seconds DrainTimeout{2};
 constexpr std::chrono::seconds SocketIdleTimeout{60};
 constexpr std::chrono::seconds MailPollInterval{1};
 constexpr std::chrono::milliseconds AcceptRetryDelay{100};
+/// How often a late answer looks at the server's clock, which may be a virtual one that jumps.
+constexpr std::chrono::milliseconds LateAnswerPollInterval{1};
 /// Clients have nothing to say on the socket.
 constexpr std::size_t MaxSocketMessageBytes = 1024;
 constexpr std::size_t MaxQueuedPushes = 1000;
@@ -149,6 +151,14 @@ Job Answer(beast::tcp_stream& stream, const WireRequest& wire, Reply reply, std:
     co_await http::async_write(stream, response, use_awaitable);
 }
 
+/// Until the server's clock reaches the answer's time.
+Job HoldBack(GameService& service, std::int64_t dueMs)
+{
+    const auto held = service.HoldBackAnswer(dueMs);
+    while (service.NowMs() < dueMs)
+        co_await Sleep(LateAnswerPollInterval);
+}
+
 /// Reads on until the peer hangs up or the stream's time is over.
 Job Drain(beast::tcp_stream& stream)
 {
@@ -199,6 +209,8 @@ Job Serve(GameService& service, Tcp::socket socket)
         Reply reply = service.Handle(ToRequest(wire));
         if (reply.lost)
             co_return;
+        if (reply.dueMs > service.NowMs())
+            co_await HoldBack(service, reply.dueMs);
         co_await Answer(stream, wire, std::move(reply), service.NowMs());
         keepAlive = wire.keep_alive();
     }

@@ -44,6 +44,8 @@ struct Reply
     std::vector<std::pair<std::string, std::string>> headers{};
     /// The request was carried out, and the connection is closed in place of its answer.
     bool lost = false;
+    /// On the server's clock: the answer leaves no sooner. 0 sends it at once.
+    std::int64_t dueMs = 0;
 };
 
 /// Ends a call with an error body, and undoes what the call has changed.

@@ -60,14 +60,22 @@ int Network::InFlight()
 
 bool Network::WaitUntilIdle(double maxSeconds)
 {
+    return WaitUntilIdle(maxSeconds, [] { return 0; });
+}
+
+bool Network::WaitUntilIdle(double maxSeconds, const std::function<int()>& answersHeldBack)
+{
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
-    while (InFlight() + Background::InFlight() > 0)
+    while (true)
     {
+        // In this order: a request that the server holds back between the two counts is in both.
+        const int unanswered = InFlight() + Background::InFlight();
+        if (unanswered - answersHeldBack() <= 0)
+            return true;
         if (std::chrono::steady_clock::now() >= deadline)
             return false;
         EngineState<Connections>().Pump();
         std::this_thread::sleep_for(IdlePollInterval);
     }
-    return true;
 }
 } // namespace Pourwell

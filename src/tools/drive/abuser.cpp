@@ -49,10 +49,12 @@ enum class Disturbance
 /// The languages that the game is played in.
 constexpr const char* Languages[] = {"en", "ko", "ja"};
 /// The ways in which the server can fail, but for the silence that holds every request for its whole timeout. A lost
-/// answer leaves the server's side done and the game's side unsure, as when a phone loses its network mid-request.
+/// answer leaves the server's side done and the game's side unsure, as when a phone loses its network mid-request; a
+/// late one comes while the player has gone on to other screens.
 constexpr LocalServer::Fault ServerFaults[] = {LocalServer::Fault::Maintenance, LocalServer::Fault::RateLimited,
                                                LocalServer::Fault::Unavailable, LocalServer::Fault::InvalidToken,
-                                               LocalServer::Fault::Down,        LocalServer::Fault::AnswerLost};
+                                               LocalServer::Fault::Down,        LocalServer::Fault::AnswerLost,
+                                               LocalServer::Fault::LateAnswer};
 
 /// The plain disturbances first, in their old order, so that a life without the widening draws as it always did.
 std::vector<Disturbance> DisturbancesOf(const AbuseWidening& widening)

@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/system/device.h"
+#include "local_server/embedded_server.h"
 #include "server/game_server.h"
 
 #include <thread>
@@ -55,7 +56,7 @@ void Driver::Step(int frames)
 {
     for (int frame = 0; frame < frames; ++frame)
     {
-        Network::WaitUntilIdle(LongestHold);
+        Network::WaitUntilIdle(LongestHold, [this] { return AnswersHeldBack(); });
         FrameLoop::Step(FrameSeconds);
         if (_wallClockStart)
             ++_framesSinceWallClockStart;
@@ -64,6 +65,12 @@ void Driver::Step(int frames)
         if (_wallClockStart)
             std::this_thread::sleep_until(WallClockDue());
     }
+}
+
+int Driver::AnswersHeldBack() const
+{
+    LocalServer::EmbeddedServer* server = _game.OwnServer();
+    return server ? server->Service().AnswersHeldBack() : 0;
 }
 
 std::chrono::steady_clock::time_point Driver::WallClockDue() const

@@ -69,6 +69,8 @@ public:
 
 private:
     Window& OpenWindow();
+    /// The answers that the game's own server holds back for a time to come, which the frames must reach.
+    int AnswersHeldBack() const;
     /// When the frame last stepped is due on the wall clock.
     std::chrono::steady_clock::time_point WallClockDue() const;
     /// Whether the window leaves out the frame last stepped.

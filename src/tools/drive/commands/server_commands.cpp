@@ -36,7 +36,8 @@ void SetFault(Driver& driver, const JourneyLine& line)
 {
     const auto fault = ParseEnum<LocalServer::Fault>(ReplaceAll(line.Word(0), "-", ""), true);
     if (!fault)
-        throw JourneyError("A fault is none, maintenance, rate-limited, unavailable, invalid-token, silence or down.");
+        throw JourneyError("A fault is none, maintenance, rate-limited, unavailable, invalid-token, silence, down, "
+                           "answer-lost or late-answer.");
     ServerOf(driver).Service().SetFault(*fault);
 }
 
