@@ -30,6 +30,23 @@ class TeamTemplates : public ServicesTest
 protected:
     void Wait(double seconds) { Step(static_cast<int>(seconds / FrameSeconds)); }
 
+    struct ShownPanel
+    {
+        UiRect& root;
+        UI_LobbyTeamPanel& panel;
+    };
+
+    /// The lobby's team page, laid out on a screen of that size.
+    ShownPanel ShowPanel(Vec2 size)
+    {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        UiRect& root = Canvas::Create("Lobby").GetRect();
+        auto& panel = root.CreateChild("TeamPanel").Add<UiRect>().Stretch().Object().Add<UI_LobbyTeamPanel>();
+        panel.BuildLayout(0.0f);
+        Step(1);
+        return {root, panel};
+    }
+
     static int CountNamed(const SceneObject& parent, std::string_view name)
     {
         int count = 0;
@@ -118,11 +135,7 @@ TEST_F(TeamTemplates, TheTeamListsHeadingStandsOverItsSearchRowOnAWiderScreen)
     for (const Vec2 size : {Vec2{540, 960}, Vec2{720, 960}})
     {
         SCOPED_TRACE(size.x);
-        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
-        UiRect& root = Canvas::Create("Lobby").GetRect();
-        auto& panel = root.CreateChild("TeamPanel").Add<UiRect>().Stretch().Object().Add<UI_LobbyTeamPanel>();
-        panel.BuildLayout(0.0f);
-        Step(1);
+        const auto [root, panel] = ShowPanel(size);
         const auto leftOf = [&](std::string_view path) {
             return UiRect::Of(*panel.Object().TryFind(path)).WorldRect().x;
         };
@@ -139,11 +152,7 @@ TEST_F(TeamTemplates, TheCreatePagesCaptionsStayInsideItsCardOnAWiderScreen)
     for (const Vec2 size : {Vec2{540, 960}, Vec2{720, 960}})
     {
         SCOPED_TRACE(size.x);
-        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
-        UiRect& root = Canvas::Create("Lobby").GetRect();
-        auto& panel = root.CreateChild("TeamPanel").Add<UiRect>().Stretch().Object().Add<UI_LobbyTeamPanel>();
-        panel.BuildLayout(0.0f);
-        Step(1);
+        const auto [root, panel] = ShowPanel(size);
         const auto rectOf = [&](std::string_view path) {
             return UiRect::Of(*panel.Object().TryFind(path)).WorldRect();
         };
