@@ -40,6 +40,7 @@ Lobby::LobbyPresence MakeLobbyPresence()
                             [](const std::exception& error) {
                                 Log::Warning("[UI_LobbyScene] ded ozava gain skipped: {0}", error);
                             }}}},
+            .flights = {DedOzavaRewardPopup::IsHandingOver},
             .sync = DedOzavaLobbyIcon::RefreshActive};
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/ui_tween.h"
 #include "engine/scene/time.h"
+#include "engine/system/engine_state.h"
 #include "engine/tasks/wait.h"
 #include "events/ded_ozava/ded_ozava_runtime.h"
 #include "events/ded_ozava/ui/ded_ozava_lobby_icon.h"
@@ -45,7 +46,18 @@ Task<> AfterRealSeconds(float seconds, std::function<void()> then)
     co_await Wait::RealSeconds(seconds);
     then();
 }
+
+/// Claims whose rewards are still on their way.
+struct Handovers
+{
+    int pending = 0;
+};
 } // namespace
+
+bool DedOzavaRewardPopup::IsHandingOver()
+{
+    return EngineState<Handovers>().pending > 0;
+}
 
 void DedOzavaStartPopup::BuildLayout()
 {
@@ -370,9 +382,11 @@ void DedOzavaRewardPopup::Claim()
     DedOzavaLobbyIcon::RefreshActive();
     const Vec2 start = RewardFly::WorldCenter(_rewardPopTarget);
     UI_Popup::Close();
+    ++EngineState<Handovers>().pending;
     AfterRealSeconds(FlyAfterClose, [start, requests, kept, hold] {
         Fly(start, requests, hold, [kept, hold] {
             hold->Release();
+            --EngineState<Handovers>().pending;
             DedOzavaUiActions::OpenNext(kept);
         });
     });

@@ -84,6 +84,9 @@ public:
     bool IsRevealComplete() const { return _revealComplete; }
     const UiRig& Chest() const { return *_chest; }
 
+    /// From a claim, which closes the popup, until its rewards have landed and the race's next screen has opened.
+    static bool IsHandingOver();
+
 private:
     static Reward RewardFor(int milestone);
     void OnUpdate() override;

@@ -103,9 +103,13 @@ TEST_F(DedOzavaPopupsTest, TheCountersShowAChestsRewardOnlyAsItArrives)
     EXPECT_EQ(Wallet().Gold, gold + 1000);
     EXPECT_EQ(RewardDisplayHold::HeldGold(), 1000);
     EXPECT_TRUE(RewardDisplayHold::HoldsUnlimitedHeart());
+    // Until the rewards have landed and the race's next screen has opened, the lobby opens nothing of its own.
+    Step();
+    EXPECT_TRUE(DedOzavaRewardPopup::IsHandingOver()) << "The popup has closed, and the rewards set off later.";
     RunFor(4.0);
     EXPECT_EQ(RewardDisplayHold::HeldGold(), 0);
     EXPECT_FALSE(RewardDisplayHold::HoldsUnlimitedHeart());
+    EXPECT_FALSE(DedOzavaRewardPopup::IsHandingOver());
 }
 
 // While the race's saves fail, each of its popups closes, leads nowhere and keeps what it could not save.
