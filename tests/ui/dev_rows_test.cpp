@@ -155,7 +155,7 @@ TEST_F(DevRowsTest, AToggleShowsWhatTheModelHoldsAfterTheWrite)
             ++writes;
             model = on && writes < 2;
         });
-    DevRowToggle& toggle = *page.Object().FindDescendant("Toggle")->Get<DevRowToggle>();
+    DevRowToggle& toggle = *page.Object().FindDescendant("Ads")->Get<DevRowToggle>();
     toggle.Toggle();
     EXPECT_TRUE(toggle.IsOn());
     toggle.Toggle();

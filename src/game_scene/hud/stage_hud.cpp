@@ -14,6 +14,7 @@
 #include "game_scene/ui/fail/stage_failed_popup.h"
 #include "game_scene/ui/hud/ui_game_hud.h"
 #include "game_scene/ui/popups/stage_cleared_popup.h"
+#include "ui/banner_ad_space.h"
 
 namespace Pourwell::Game
 {
@@ -37,6 +38,9 @@ void StageHud::BindHud()
     _hud->SetDifficulty(_stage.Difficulty());
     _hud->SetBoardProgress(_stage.DeepRun.BoardIndex(), _stage.DeepRun.BoardCount());
     _hud->SetUiHidden(CaptureMode::Current().uiHidden);
+    // The HUD asked for the banner as it opened; the play screen hidden for captures hides that too.
+    if (CaptureMode::Current().uiHidden)
+        BannerAdSpace::Hide();
     _hud->PauseChanged.Add(this, [this](bool paused) { _stage.SetBlocked(InputBlock::Paused, paused); });
     _hud->DevAccessClicked.Add(this, [this] { _stage.Get<StageDevMenu>().RegisterAccess(); });
 

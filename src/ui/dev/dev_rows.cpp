@@ -196,6 +196,8 @@ DevRowToggle& DevRowToggle::Build(UiRect& parent)
 void DevRowToggle::Set(const std::string& name, const std::string& subtitle, std::function<bool()> read,
                        std::function<void(bool)> write, bool interactable)
 {
+    // As a field's row does, so that the switches of one page can be told apart.
+    Object().SetName(name.empty() ? std::string("Toggle") : name);
     if (_nameText)
         _nameText->SetText(name);
     ShowSubtitle(_subtitleText.Get(), subtitle);
