@@ -12,7 +12,9 @@ namespace Pourwell::Leaderboard
 {
 namespace
 {
-constexpr float TabBarCover = 160.0f;
+/// The page shows only under its own tab, whose button stands raised over the tab bar's rim, this high above the
+/// bottom of the safe area, in the middle of the bottom where the week's result stands.
+constexpr float RaisedTabCover = 213.0f;
 
 void RefreshLeaderboardPanel()
 {
@@ -23,7 +25,7 @@ void RefreshLeaderboardPanel()
 
 void BuildPage(UiRect& page)
 {
-    page.Add<UI_LobbyLeaderboardPanel>().BuildLayout(TabBarCover);
+    page.Add<UI_LobbyLeaderboardPanel>().BuildLayout(RaisedTabCover);
 }
 
 template <typename Popup, typename... Args>

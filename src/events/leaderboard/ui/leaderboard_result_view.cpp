@@ -13,8 +13,8 @@ LeaderboardResultView& LeaderboardResultView::Create(UiRect& parent, const Kit::
     UiRect& card = Kit::Card(parent, "Result", box);
     LeaderboardResultView& view = card.Add<LeaderboardResultView>();
     Kit::Paragraph(card, "Title", Kit::Key("LB_WeekEnded"), {{-150, 62}, {560, 70}}, 46);
-    Kit::Paragraph(card, "RankCaption", Kit::Key("LB_FinalRank"), {{-300, -30}, {250, 60}}, 38);
-    view._rankValue = Kit::Text(card, "RankValue", "", {{-300, -92}, {250, 80}}, 64, Tone::Gold);
+    Kit::Paragraph(card, "RankCaption", Kit::Key("LB_FinalRank"), {{-300, -26}, {250, 60}}, 38);
+    view._rankValue = Kit::Text(card, "RankValue", "", {{-300, -80}, {250, 80}}, 64, Tone::Gold);
     Kit::Picture(card, "Coin", "common/coin", {{-90, -60}, {90, 90}});
     view._rewardValue = Kit::Text(card, "RewardValue", "", {{40, -60}, {170, 80}}, 64, Tone::Gold);
     const Kit::ButtonParts action = Kit::TextButton(card, "ActionButton", "", {{290, -20}, {300, 150}});

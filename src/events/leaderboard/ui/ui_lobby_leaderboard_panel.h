@@ -20,9 +20,9 @@ class UI_LobbyLeaderboardPanel final : public UiComponent
 {
 public:
     static constexpr float ListActiveTopInset = 800.0f;
-    static constexpr float ListActiveBottomInset = 200.0f;
+    static constexpr float ListActiveBottomInset = 147.0f;
     static constexpr float ListResultTopInset = 800.0f;
-    static constexpr float ListResultBottomInset = 470.0f;
+    static constexpr float ListResultBottomInset = 417.0f;
     static constexpr float MinListHeight = 170.0f;
 
     /// The page that is shown, if any.

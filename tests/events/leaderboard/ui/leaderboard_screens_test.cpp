@@ -5,6 +5,7 @@
 #include "events/leaderboard/leaderboard_dev_actions.h"
 #include "events/leaderboard/leaderboard_runtime.h"
 #include "events/leaderboard/ui/leaderboard_feature.h"
+#include "events/leaderboard/ui/leaderboard_lobby_presence.h"
 #include "events/leaderboard/ui/leaderboard_panel_presenter.h"
 #include "events/leaderboard/ui/leaderboard_popups.h"
 #include "events/leaderboard/ui/leaderboard_result_view.h"
@@ -142,6 +143,21 @@ TEST_F(LeaderboardScreens, TheShownPagesTimeLeftCountsDownAndTheWeeksEndShowsIts
     EXPECT_EQ(LeaderboardDevActions::Snapshot().State, LeaderboardState::ResultPending);
     EXPECT_EQ(badge.Text(), "Finished");
     EXPECT_TRUE(result.IsActiveSelf()) << "the ended week's result waits on the page";
+}
+
+TEST_F(LeaderboardScreens, TheWeeksResultStandsClearOfTheLobbysRaisedTabAndHoldsItsRank)
+{
+    // The lobby's selected tab stands this high over the bottom of the screen, in its middle.
+    constexpr float RaisedTab = 213.0f;
+    UiRect& page = UiRect::Create("Page");
+    page.SetSizeDelta({1080, 1920});
+    page.Object().SetActive(false);
+    MakeLeaderboardLobbyPresence().tab->build(page);
+    const Rect screen = page.WorldRect();
+    const Rect result = UiRect::Of(*page.Object().FindDescendant("Result")).WorldRect();
+    const Rect rank = UiRect::Of(*page.Object().FindDescendant("RankValue")).WorldRect();
+    EXPECT_GE(result.y - screen.y, RaisedTab);
+    EXPECT_GE(rank.y, result.y) << "the final rank lies on its card";
 }
 
 TEST_F(LeaderboardScreens, TheStickyRowTakesTheSideWhereThePlayerIsHidden)
