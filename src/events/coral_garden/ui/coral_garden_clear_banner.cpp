@@ -7,6 +7,8 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "events/common/ui/coral_garden_panel_presenter.h"
+#include "server/time/server_time.h"
 #include "ui/clear_slot_waiter.h"
 #include "ui/kit/kit.h"
 #include "ui/live_event/clear_banner_timing.h"
@@ -90,15 +92,25 @@ void CoralGardenClearBanner::Bind(const std::optional<CoralGardenSnapshot>& snap
     _submarineTween.Kill();
     if (!presentation.IsVisible)
     {
+        _cycleEndUnix = 0;
         Completed.Raise();
         return;
     }
+    _cycleEndUnix = Server::ServerTime::NowUnix() + snapshot->RemainingSeconds;
     if (_remainingLabel)
         _remainingLabel->SetText(presentation.RemainingLabel);
     LayOutHorizontally();
     const std::vector<CoralGardenBannerSlotModel> window = BindMarkers(snapshot);
     BindTrack(snapshot, window);
     PlaySubmarineMotion(*snapshot, previousLevel, startDelay);
+}
+
+void CoralGardenClearBanner::OnUpdate()
+{
+    // The cleared popup can stay up past the cycle's end: its time left counts down, to none left.
+    if (_cycleEndUnix > 0 && _remainingLabel && _ticker.Tick())
+        _remainingLabel->SetText(
+            CoralGardenPanelPresenter::RemainingLabel(_cycleEndUnix - Server::ServerTime::NowUnix()));
 }
 
 UiRect* CoralGardenClearBanner::FillArea() const

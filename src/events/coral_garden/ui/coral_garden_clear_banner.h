@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "events/coral_garden/ui/coral_garden_presenters.h"
 #include "ui/clear_slot_presenter.h"
+#include "ui/widgets/second_ticker.h"
 
 #include <optional>
 #include <string_view>
@@ -47,6 +48,7 @@ public:
 
 private:
     void OnDisable() override;
+    void OnUpdate() override;
     void LayOutHorizontally();
     std::vector<CoralGardenBannerSlotModel> BindMarkers(const std::optional<CoralGardenSnapshot>& snapshot);
     void BindTrack(const std::optional<CoralGardenSnapshot>& snapshot,
@@ -64,6 +66,9 @@ private:
     float _fillLeftOverscan = 34.0f;
     Ref<UiRect> _submarine;
     Ref<Label> _remainingLabel;
+    /// The server second at which the tower's cycle ends; 0 while none is shown.
+    std::int64_t _cycleEndUnix = 0;
+    SecondTicker _ticker;
     bool _enterFromOffscreen = true;
     float _offscreenEntryX = -800.0f;
     std::vector<CoralGardenBannerMarkerSlot> _markerSlots;

@@ -5,8 +5,10 @@
 #include "base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
+#include "events/common/ui/coral_garden_panel_presenter.h"
 #include "events/otter_race/otter_race_runtime.h"
 #include "localization/loc.h"
+#include "server/time/server_time.h"
 #include "ui/clear_slot_waiter.h"
 #include "ui/kit/kit.h"
 
@@ -66,6 +68,7 @@ void OtterRaceClearBoard::Bind(const std::optional<OtterRaceSnapshot>& snapshot,
     if (!_presentation.IsVisible)
         return;
     _presenting = true;
+    _raceEndUnix = snapshot->RemainingSeconds > 0 ? Server::ServerTime::NowUnix() + snapshot->RemainingSeconds : 0;
     _remainingLabel->SetText(_presentation.RemainingLabel);
     const Profile::ProfileService* profile = ProfileOrNone();
     const std::string playerName = PlayerName();
@@ -89,6 +92,14 @@ void OtterRaceClearBoard::Bind(const std::optional<OtterRaceSnapshot>& snapshot,
                     Play();
                 }).Unscaled();
     });
+}
+
+void OtterRaceClearBoard::OnUpdate()
+{
+    // The cleared popup can stay up past the race day's end: its time left counts down, to none left.
+    if (_raceEndUnix > 0 && _ticker.Tick())
+        _remainingLabel->SetText(
+            CoralGardenPanelPresenter::RemainingLabel(_raceEndUnix - Server::ServerTime::NowUnix()));
 }
 
 void OtterRaceClearBoard::Play()

@@ -8,6 +8,7 @@
 #include "events/otter_race/ui/otter_race_choreography.h"
 #include "events/otter_race/ui/otter_race_presenters.h"
 #include "ui/clear_slot_presenter.h"
+#include "ui/widgets/second_ticker.h"
 
 #include <span>
 
@@ -54,6 +55,7 @@ protected:
     void OnDisable() override { Cancel(); }
 
 private:
+    void OnUpdate() override;
     void Cancel();
     void Play();
     void FinalizeRanks();
@@ -65,6 +67,9 @@ private:
     Ref<UiRect> _root;
     Ref<GroupAlpha> _group;
     Ref<Label> _remainingLabel;
+    /// The server second at which the race shown ends; 0 without one.
+    std::int64_t _raceEndUnix = 0;
+    SecondTicker _ticker;
     Ref<ClearSlotWaiter> _waiter;
     Ref<UiRect> _cardsRoot;
     std::vector<Ref<OtterRaceBoardCard>> _cards;

@@ -3,6 +3,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/screen.h"
 #include "events/otter_race/ui/otter_race_choreography_player.h"
+#include "events/otter_race/ui/otter_race_clear_board.h"
 #include "events/otter_race/ui/otter_race_panel.h"
 #include "events/otter_race/ui/otter_race_popups.h"
 #include "events/otter_race/ui/otter_race_screens.h"
@@ -290,6 +291,23 @@ TEST_F(OtterRacePanelTest, ATapOnTheRewardPopupShowsItWholeAndTheNextClaims)
     tapThePopup();
     RunFor(1.0);
     EXPECT_FALSE(GameServices::UI().GetPopup<OtterRaceRewardPopup>());
+}
+
+TEST_F(OtterRacePanelTest, TheRacesTimeLeftCountsDownOnAClearsBoard)
+{
+    UiRect& slot = UiRect::Create("Slot");
+    OtterRaceClearBoard& board = OtterRaceClearBoard::Build(slot);
+    OtterRaceSnapshot lastMinutes = Race(Racing, 0, {1, 0, 0, 0, 0});
+    lastMinutes.RemainingSeconds = 150;
+    board.Bind(lastMinutes, 0.0f, {});
+    const Label& remaining = *slot.Object().FindDescendant("Remaining")->FindDescendant("Text")->Get<Label>();
+    EXPECT_EQ(remaining.Text(), "2m");
+    Advance(60);
+    RunFor(1.1);
+    EXPECT_EQ(remaining.Text(), "1m");
+    Advance(120);
+    RunFor(1.1);
+    EXPECT_EQ(remaining.Text(), "0m") << "a cleared popup left up past the race day's end reads no time left";
 }
 
 TEST_F(OtterRacePanelTest, HooksThatThrowAreLoggedAndThePanelGoesOn)
