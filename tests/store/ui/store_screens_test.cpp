@@ -188,6 +188,22 @@ TEST_F(StoreScreensTest, ARestoredPurchaseRefreshesTheShopAsABoughtOneDoes)
     }
 }
 
+TEST_F(StoreScreensTest, ASeasonalPackLeavesTheOpenShopWhenItsSaleEnds)
+{
+    PlayerData::SetClearLevel(20);
+    SetNow({2027, 1, 1, 7, 59, 58});
+    const Ref<StorePopup> shop = OpenShop();
+    RunFor(1.0);
+    SceneObject& pack = Part(*shop, "ktl_christmas_pack_2026");
+    ASSERT_TRUE(pack.IsActiveSelf());
+    ScrollView& list = *shop->Object().GetInChildren<ScrollView>();
+    list.SetNormalizedPosition(0.6f);
+
+    RunFor(2.0);
+    EXPECT_FALSE(pack.IsActiveSelf()) << "It is no longer sold.";
+    EXPECT_NEAR(list.NormalizedPosition(), 0.6f, 0.001f);
+}
+
 TEST_F(StoreScreensTest, OneGrantOpensOneShowcaseAndHoldsTheGoldUntilItCloses)
 {
     OpenShop();

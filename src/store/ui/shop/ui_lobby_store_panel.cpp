@@ -98,6 +98,12 @@ void UI_LobbyStorePanel::OnDisable()
     _scrollRect->Scrolled.Remove(this);
 }
 
+void UI_LobbyStorePanel::OnUpdate()
+{
+    if (_saleTicker.Tick() && HasSaleChanged())
+        RefreshKeepingScroll();
+}
+
 /// Before the frame is drawn: the list has moved, or the shop has just opened.
 void UI_LobbyStorePanel::FillCardsNearView()
 {
@@ -217,6 +223,17 @@ bool UI_LobbyStorePanel::IsVisible(const StoreProductEntry& entry) const
     default:
         return true;
     }
+}
+
+bool UI_LobbyStorePanel::HasSaleChanged() const
+{
+    return std::ranges::any_of(_catalog->LobbyProducts(), [this](const StoreProductEntry& entry) {
+        const bool seasonal = entry.ProductId == IAPProductID::ktl_christmas_pack_2026 ||
+                              entry.ProductId == IAPProductID::ktl_halloween_pack_2026;
+        const auto card = _cardsByProductId.find(entry.ProductId);
+        return seasonal && card != _cardsByProductId.end() && card->second &&
+               card->second->Object().IsActiveSelf() != IsVisible(entry);
+    });
 }
 
 void UI_LobbyStorePanel::BindCard(UI_StoreProductCard& card, const StoreProductEntry& entry)

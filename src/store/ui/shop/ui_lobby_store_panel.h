@@ -3,6 +3,7 @@
 #include "engine/canvas/ui_rect.h"
 #include "store/iap_service.h"
 #include "store/store_catalog.h"
+#include "ui/widgets/second_ticker.h"
 
 #include <functional>
 #include <set>
@@ -58,6 +59,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
 
 private:
     struct UnfilledCard
@@ -79,6 +81,8 @@ private:
     void Refresh();
     void RefreshKeepingScroll();
     bool IsVisible(const StoreProductEntry& entry) const;
+    /// A card whose sale began or ended since the last refresh.
+    bool HasSaleChanged() const;
     void BindCard(UI_StoreProductCard& card, const StoreProductEntry& entry);
     void RefreshBanners() const;
 
@@ -109,6 +113,7 @@ private:
     /// In the list's order.
     std::vector<UnfilledCard> _unfilledCards;
     Ref<BlackFridayCoinSection> _coinBonus;
+    SecondTicker _saleTicker;
 
     const StoreCatalogSO* _catalog = nullptr;
     IIapService* _iap = nullptr;
