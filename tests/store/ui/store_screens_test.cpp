@@ -4,8 +4,11 @@
 #include "app/save/save_controller.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/render/screen.h"
+#include "engine/system/application.h"
 #include "engine/system/device.h"
 #include "localization/localize_provider.h"
+#include "platform/segments/player_server_props.h"
+#include "store/offers/permanent_offers.h"
 #include "store/play_rewards/play_reward_catalog.h"
 #include "store/play_rewards/play_reward_runtime.h"
 #include "store/store_hooks.h"
@@ -21,6 +24,7 @@
 #include "store/ui/showcase/purchase_complete_presenter.h"
 #include "store/ui/store_screens.h"
 #include "store/ui/ui_iap_loading.h"
+#include "support/services/scripted_server_test.h"
 #include "support/services/store_test.h"
 #include "ui/kit/kit.h"
 #include "ui/reward_fly/reward_display_hold.h"
@@ -442,6 +446,56 @@ TEST_F(StoreScreensTest, ANoticeNamesTheRewardInThePlayersLanguage)
     LocalizeProvider::ApplyLocale("en");
 
     EXPECT_EQ(body, "Google Play 퀘스트 보상으로 레벨업 아바타 획득!");
+}
+/// A player whom the server puts in the first tier of payers, in the band of players who are offered the cheaper
+/// starter bundle.
+class CheaperStarterTest : public ScriptedServerTest
+{
+protected:
+    CheaperStarterTest()
+    {
+        Answer("POST /auth/login", Json::Object({{"token", "secret-token"},
+                                                 {"userId", UserIdInTheBand()},
+                                                 {"segments", Json::Object({{"iap", "t1"}})},
+                                                 {"segmentData", Json::Object({{"iap", Json::Object({{"tier", 1}})}})}})
+                                       .Dump());
+        LogIn();
+        StarterOffer::SetT1Switch(true);
+        billing = std::make_shared<LocalBilling>(Application::DataFolder() / "ledger.json");
+        IAPManager::SetStoreController(billing);
+        manager = SceneObject::Create("IAP").Add<IAPManager>();
+        StoreRuntime::BindIap(*manager);
+        manager->Initialized();
+        Step(6);
+        RegisterStoreScreens();
+        Analytics::AnalyticsEventContext::Suppress();
+    }
+
+    static std::string UserIdInTheBand()
+    {
+        for (int n = 1;; ++n)
+        {
+            const std::string id = Format("u{0}", n);
+            const int bucket = Platform::PlayerServerProps::BucketOf(id);
+            if (bucket >= StarterOffer::T1BucketMin && bucket <= StarterOffer::T1BucketMax)
+                return id;
+        }
+    }
+
+    std::shared_ptr<LocalBilling> billing;
+    Ref<IAPManager> manager;
+};
+
+TEST_F(CheaperStarterTest, TheShopsStarterCardShowsWhatTheCheaperBundleGives)
+{
+    ASSERT_EQ(StarterOffer::ProductId(), ktl_starter_bundle_t1);
+    const Ref<StorePopup> shop = OpenOffer<StorePopup>(Analytics::StoreEntryPoint::SideIcon);
+    RunFor(1.0);
+    const Ref<SceneObject> card = shop->Object().FindDescendant("ktl_starter_bundle");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->Find<Label>("BuyButton/Text")->Text(), StoreRuntime::Iap().GetPrice(ktl_starter_bundle_t1));
+    const StoreProductEntry& sold = *StoreRuntime::Catalog().Find(ktl_starter_bundle_t1);
+    EXPECT_EQ(card->Find<Label>("Sheet/Gold/Amount")->Text(), ToString(sold.Gold, "N0"));
 }
 } // namespace
 } // namespace Pourwell::Store

@@ -239,8 +239,10 @@ bool UI_LobbyStorePanel::HasSaleChanged() const
 void UI_LobbyStorePanel::BindCard(UI_StoreProductCard& card, const StoreProductEntry& entry)
 {
     const IAPProductID product = PriceProductOf(entry.ProductId);
+    // A variant of the card's product may give less than it, so the card shows what is sold.
+    const StoreProductEntry* sold = _catalog->Find(product);
     card.SetLoading(!_iap->IsReady());
-    card.Bind(entry, _iap->GetPrice(product), _iap->CanPurchase(product) && !_iap->IsBusy(),
+    card.Bind(sold ? *sold : entry, _iap->GetPrice(product), _iap->CanPurchase(product) && !_iap->IsBusy(),
               [this, product] { RequestPurchase(product); });
 }
 
