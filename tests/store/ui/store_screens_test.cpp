@@ -496,6 +496,8 @@ TEST_F(CheaperStarterTest, TheShopsStarterCardShowsWhatTheCheaperBundleGives)
     EXPECT_EQ(card->Find<Label>("BuyButton/Text")->Text(), StoreRuntime::Iap().GetPrice(ktl_starter_bundle_t1));
     const StoreProductEntry& sold = *StoreRuntime::Catalog().Find(ktl_starter_bundle_t1);
     EXPECT_EQ(card->Find<Label>("Sheet/Gold/Amount")->Text(), ToString(sold.Gold, "N0"));
+    ASSERT_EQ(sold.UnlimitedHeartMinutes, 30);
+    EXPECT_EQ(card->Find<Label>("Sheet/Goods/UnlimitedHeart/Amount")->Text(), "30m") << "Not none.";
 }
 } // namespace
 } // namespace Pourwell::Store

@@ -62,12 +62,10 @@ void UI_StoreProductCard::ShowBindings()
 
 void UI_StoreProductCard::BindRewards(const StoreProductEntry& entry)
 {
-    constexpr int MinutesInHour = 60;
     if (_goldSlot.root)
         _goldSlot.Show(ToString(entry.Gold, "N0"), entry.Gold > 0);
     if (_unlimitedHeartSlot.root)
-        _unlimitedHeartSlot.Show(Format("{0}h", entry.UnlimitedHeartMinutes / MinutesInHour),
-                                 entry.UnlimitedHeartMinutes >= 1);
+        _unlimitedHeartSlot.Show(HeartTimeText(entry.UnlimitedHeartMinutes), entry.UnlimitedHeartMinutes >= 1);
 
     const std::vector<ItemGrant> grants = entry.ToReward().Items;
     for (int index = 0; index < CountOf(_itemSlots); ++index)
@@ -78,6 +76,13 @@ void UI_StoreProductCard::BindRewards(const StoreProductEntry& entry)
         slot.tile.icon->SetSprite(RewardIcons::OfItem(grant.Item));
         slot.tile.Show(Format("x{0}", grant.Count), grant.Count >= 1);
     }
+}
+
+std::string UI_StoreProductCard::HeartTimeText(int minutes)
+{
+    // In whole hours, but for less than an hour, which would read as none.
+    constexpr int MinutesInHour = 60;
+    return minutes < MinutesInHour ? Format("{0}m", minutes) : Format("{0}h", minutes / MinutesInHour);
 }
 
 SpritePtr UI_StoreProductCard::IconFor(Core::DiruItemType item) const

@@ -63,6 +63,7 @@ private:
     void BuildBuyButton(const Kit::Box& box);
 
     void BindRewards(const StoreProductEntry& entry);
+    static std::string HeartTimeText(int minutes);
     void ShowAction();
     /// What an unfilled card was bound to.
     void ShowBindings();
