@@ -5,6 +5,7 @@
 #include "localization/loc_key.h"
 #include "mailbox/mailbox_service.h"
 #include "mailbox/ui/mailbox_popup.h"
+#include "server/time/server_time.h"
 #include "ui/kit/kit.h"
 #include "ui/ui_manager.h"
 
@@ -36,9 +37,24 @@ void MailboxLobbyButton::Refresh()
 {
     if (!_badge)
         return;
-    _badge->SetActive(_service && _service->Snapshot().UnreceivedCount > 0);
+    ShowBadge();
     if (_service && _service->Snapshot().ListState == MailboxListState::InitialLoading)
         TryFirstRefresh();
+}
+
+void MailboxLobbyButton::ShowBadge()
+{
+    _badge->SetActive(_service && _service->Snapshot().UnreceivedCount > 0);
+}
+
+void MailboxLobbyButton::OnUpdate()
+{
+    // Mail that expires while the lobby is shown takes the badge with it, though the list has not changed.
+    const std::int64_t now = Server::ServerTime::NowUnix();
+    if (!_badge || now == _lastSecond)
+        return;
+    _lastSecond = now;
+    ShowBadge();
 }
 
 void MailboxLobbyButton::TryFirstRefresh()

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/ui_button.h"
 
+#include <cstdint>
 #include <stop_token>
 
 namespace Pourwell::Mailbox
@@ -23,8 +24,10 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnUpdate() override;
 
 private:
+    void ShowBadge();
     void Unbind();
     void Subscribe();
     void Unsubscribe();
@@ -35,5 +38,6 @@ private:
     Ref<UiRect> _badge;
     MailboxService* _service = nullptr;
     bool _refreshing = false;
+    std::int64_t _lastSecond = -1;
 };
 } // namespace Pourwell::Mailbox
