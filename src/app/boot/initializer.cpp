@@ -114,7 +114,8 @@ void Initializer::Restart(SceneName target, SceneLoader::GameStartWork work)
 
 Task<> Initializer::OnGameStartLoading(SceneLoader::ReportProgress reportProgress)
 {
-    return std::make_shared<Bootstrap>(std::move(reportProgress), DestroyToken())->RunAsync();
+    _firstStart = std::make_shared<Bootstrap>(std::move(reportProgress), DestroyToken())->RunAsync();
+    return _firstStart;
 }
 
 Task<> Initializer::OnLocalResetLoading(std::function<void()> resetLocal, SceneLoader::ReportProgress reportProgress)
@@ -144,6 +145,9 @@ Task<> Initializer::OnSessionRebootLoading(SceneLoader::ReportProgress reportPro
     LevelEconomy::PayOwedClearGoldOnReturn();
     session.RetryLoginInBackground(login.decision, login.failures);
     Platform::PushNotificationRuntime::StartForCurrentPlayer();
+    // A restart while the first start still runs, as from a session that ended behind the loading bar, must not
+    // enter the game before the features and services that only the first start begins.
+    co_await Wait::Until([this] { return _firstStart.IsDone(); }, DestroyToken());
     reportProgress(1.0f);
 }
 } // namespace Pourwell

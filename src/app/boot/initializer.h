@@ -45,5 +45,7 @@ private:
     Task<> OnSessionRebootLoading(SceneLoader::ReportProgress reportProgress);
 
     bool _appFirstOpen = false;
+    /// A restart repeats only the login and the checks that follow it: the rest is this one's to start.
+    Task<> _firstStart;
 };
 } // namespace Pourwell

@@ -6,8 +6,10 @@
 #include "app/economy/level_economy.h"
 #include "app/player/setting_data.h"
 #include "base/strings.h"
+#include "engine/net/curl_transport.h"
 #include "engine/system/device.h"
 #include "engine/system/preferences.h"
+#include "server/resources/server_resource_manager.h"
 #include "server/server_hooks.h"
 #include "server/session/session_expiry_runtime.h"
 #include "support/programs/local_server_test.h"
@@ -73,6 +75,25 @@ TEST_F(BootTest, ARestartWithAResetEntersTheFirstStageAsANewGuest)
     EXPECT_EQ(PlayerData::ClearLevel(), 0);
     EXPECT_TRUE(GameServer::IsLoggedIn());
     EXPECT_NE(GameServer::UserId(), firstUser);
+}
+
+TEST_F(BootTest, AReturnToTheTitleDuringTheFirstStartEntersOnlyWhenThatStartIsDone)
+{
+    // The stage pack answers only after the five seconds that the start waits for it.
+    const CompletionSource<HttpResponse> never;
+    Http::SetTransport([never](HttpRequest request, std::stop_token cancel) {
+        if (request.url.ends_with(Server::ServerResourceDefine::StagePath))
+            return never.GetTask();
+        return SendWithCurl(std::move(request), std::move(cancel));
+    });
+    PlayerData::SetClearLevel(7);
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Logged("GameServer login"); }));
+
+    // An expired session's popup over the loading bar, and its OK.
+    Initializer::Instance()->RestartToTitle();
+    ASSERT_TRUE(Reaches(SceneName::LobbyScene));
+    EXPECT_TRUE(Logged("BOOTSTRAP TOTAL")) << "The return repeats none of what the first start has yet to begin.";
 }
 
 TEST_F(BootTest, AClearsGoldIsPaidOnceWhenAReturnToTheTitleTakesItsResultAway)
