@@ -118,6 +118,9 @@ void AdsManager::ShowInterstitialThen(InterstitialKind kind, AdCallback onDone)
     const AdStageContext stage = PlatformHooks::Get().adStageContext();
     const std::string source = Resolver::InterstitialPolicySource(AdsPolicyStore::BuildSources(), kind);
     auto attempt = std::make_shared<AdAttempt>(stage.Level, "interstitial", "stage_end", stage.StageAttemptId, source);
+    // The ad is on its way: a process killed before it ends has still shown it, so its cooldown starts now, and
+    // again from the end for a run that lives to see it.
+    AdsCooldownAnchor::Stamp(kind);
     const FirstAnswer answer;
     const AdCallback onWatched = [=] { EndInterstitial(kind, true, onDone); };
     const AdCallback onFailed = [=] { EndInterstitial(kind, false, onDone); };
