@@ -46,7 +46,10 @@ void Grant(MailboxEconomy& economy, MailItem item, std::int64_t amount, std::int
             CheckedAdd(std::max(economy.HeartEndsAtUnix, grantedAtUnix), CheckedMultiply(amount, SecondsPerMinute));
         return;
     case MailItem::SeasonPassPremium:
-        economy.SeasonPassPremium = economy.SeasonPassPremium || economy.SeasonPassActive;
+        // Without a running season there is no pass to give: the mail waits for one rather than be taken for nothing.
+        if (!economy.SeasonPassActive)
+            throw MailboxRewardException("No season pass season is running.");
+        economy.SeasonPassPremium = true;
         return;
     case MailItem::AdsRemove:
         economy.AdsRemoved = true;

@@ -42,7 +42,8 @@ constexpr bool IsSupported(int item)
     return item >= 1 && item <= MaxSupportedItem;
 }
 
-/// The economy with the rewards. Throws MailboxRewardException for an amount that is not positive or does not fit.
+/// The economy with the rewards. Throws MailboxRewardException for an amount that is not positive or does not fit,
+/// and for a season pass while no season runs.
 MailboxEconomy Calculate(std::span<const MailReward> rewards, MailboxEconomy current, std::int64_t grantedAtUnix);
 } // namespace MailboxRewardPlan
 } // namespace Pourwell::Mailbox

@@ -35,6 +35,13 @@ void ValidateReceipt(const MailboxOperation& operation)
         throw MailboxRewardException("Rewards without claimed mail.");
 }
 
+bool HoldsSeasonPass(const MailboxEntry& entry)
+{
+    return entry.Rewards && std::ranges::any_of(*entry.Rewards, [](const MailReward& reward) {
+               return reward.Item == static_cast<int>(MailItem::SeasonPassPremium);
+           });
+}
+
 bool Concerns(const MailboxOperation& operation, const std::string& mailId)
 {
     return operation.Kind == MailboxRequestKind::All || operation.RequestedId == mailId ||
@@ -72,10 +79,20 @@ Task<Result> MailboxService::ClaimCoreAsync(MailboxRequestKind kind, std::string
 
 std::vector<const MailboxEntry*> MailboxService::MailOfClaim(MailboxRequestKind kind, const std::string& id) const
 {
+    const bool seasonRuns = _rewards.Capture().SeasonPassActive;
     std::vector<const MailboxEntry*> mail;
     for (const MailboxEntry& entry : _entries)
     {
-        if (Claimable(entry) && (kind == MailboxRequestKind::All || entry.Id == id))
+        if (!Claimable(entry))
+            continue;
+        if (kind == MailboxRequestKind::Single)
+        {
+            if (entry.Id == id)
+                mail.push_back(&entry);
+            continue;
+        }
+        // A claim of all leaves a pass that has no season to go to in the mailbox, for when one runs.
+        if (seasonRuns || !HoldsSeasonPass(entry))
             mail.push_back(&entry);
     }
     return mail;
@@ -92,7 +109,11 @@ Result MailboxService::CheckClaim(MailboxRequestKind kind, const std::string& id
         rewards.insert(rewards.end(), entry->Rewards->begin(), entry->Rewards->end());
     }
     if (mail.empty())
-        return Result::Blocked;
+    {
+        const bool passesWait = std::ranges::any_of(
+            _entries, [this](const MailboxEntry& entry) { return Claimable(entry) && HoldsSeasonPass(entry); });
+        return passesWait ? Notice(Result::Blocked, MailboxNotice::InvalidReward) : Result::Blocked;
+    }
     return CanGrant(rewards, _clock.NowUnix()) ? Result::Success
                                                : Notice(Result::Blocked, MailboxNotice::InvalidReward);
 }

@@ -135,6 +135,38 @@ TEST_F(MailboxServiceTest, AClaimPaysEveryKindOfRewardAndEndsOnceTheCloudHasIt)
     EXPECT_EQ(granted, 1);
 }
 
+TEST_F(MailboxServiceTest, APassWaitsInTheMailboxWhileNoSeasonRuns)
+{
+    _outside.mail = {{"m", "", "", MailRewards{{7, 1}}}, {"n", "", "", MailRewards{{1, 200}}}};
+    Await(_service->RefreshAsync(true));
+
+    EXPECT_EQ(Await(_service->ClaimAsync("m")), Result::Blocked);
+    EXPECT_EQ(Notice(), "INVALID_REWARD");
+    EXPECT_TRUE(_outside.claims.empty()) << "The server would mark it received, and the pass would be lost.";
+    Await(_service->RefreshAsync(true));
+
+    // A claim of all takes the rest, and then has nothing left to take.
+    const Task<Result> all = _service->ClaimAllAsync();
+    EXPECT_EQ(_outside.claimAllIds, std::vector<std::string>{"n"});
+    _outside.TakeClaimAll();
+    _outside.claims.back().TrySetResult(Receipt({{1, 200}}, {"n"}));
+    AnswerUpload();
+    EXPECT_EQ(Await(all), Result::Success);
+    EXPECT_EQ(PlayerData::Gold(), 600);
+    EXPECT_EQ(Await(_service->ClaimAllAsync()), Result::Blocked);
+    EXPECT_EQ(Notice(), "INVALID_REWARD");
+    EXPECT_EQ(_outside.claims.size(), 1u);
+    Await(_service->RefreshAsync(true));
+
+    auto& season = PlayerData::Feature<SeasonPass::SeasonPassSaveData>().current.emplace();
+    season.endUnix = Now() + 60;
+    const Task<Result> claim = _service->ClaimAsync("m");
+    AnswerClaim(Receipt({{7, 1}}, {"m"}));
+    AnswerUpload();
+    EXPECT_EQ(Await(claim), Result::Success);
+    EXPECT_TRUE(season.premium);
+}
+
 /// The parameter is how many of the claim's four saves reach the disk.
 class InterruptedClaimTest : public MailboxServiceTest, public testing::WithParamInterface<int>
 {
