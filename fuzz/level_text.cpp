@@ -1,4 +1,4 @@
-// Any text must end in a level or in InvalidLevelException, and a level that passes must be written and read back,
+// Any text must end in a level or in InvalidLevelException, and a level that passes must read back as it was written,
 // and must build a session that steps.
 
 #include "base/bytes.h"
@@ -11,6 +11,7 @@
 #include "support/puzzle/level_builder.h"
 
 #include <random>
+#include <stdexcept>
 
 namespace Pourwell::Core
 {
@@ -76,7 +77,9 @@ void Check(std::string_view input)
     const auto level = TryParse(levels, ExpandPictures(input));
     if (!level)
         return;
-    levels.Parse(LevelJson::Write(*level).Dump(), "Rewritten input");
+    const std::string written = LevelJson::Write(*level).Dump();
+    if (LevelJson::Write(levels.Parse(written, "Rewritten input")).Dump() != written)
+        throw std::logic_error("A level reads back different from what was written: " + written);
     for (int index = 0; index < level->BoardCount(); ++index)
     {
         const LevelData board = level->ResolveBoard(index);

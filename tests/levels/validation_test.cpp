@@ -108,6 +108,17 @@ TEST(LevelValidation, SizesThatWouldOverflowOrExhaustMemory)
     EXPECT_FAULT("Level has 5010 blocks; the limit is 2048", level.Generators[0].Queue.resize(5000));
 }
 
+TEST(LevelValidation, AStageWhoseTimeIsUpBeforeItStartsIsRefused)
+{
+    EXPECT_FAULT("Level TimeLimit is 0 seconds; a stage needs at least 1", level.TimeLimit = 0);
+    EXPECT_FAULT("Level TimeLimit is -30 seconds; a stage needs at least 1", level.TimeLimit = -30);
+    EXPECT_FAULT("", level.TimeLimit = 1);
+
+    LevelData stage = DeepStageComposer::Compose(1, {TinyLevel().Build(), TinyLevel().Build()}, {{}, {}});
+    stage.TimeLimit = 0;
+    EXPECT_EQ(FaultIn(stage), "Deep stage Boards[0]: Level TimeLimit is 0 seconds; a stage needs at least 1");
+}
+
 TEST(LevelValidation, PlayabilityIsOptional)
 {
     const LevelData level = TinyLevel().Glass(1).Build();

@@ -15,6 +15,9 @@ namespace Pourwell::Core::LevelPasses
 {
 /// Refuses numbers and lists so large that the other passes, or play, would overflow or run out of memory.
 void ValidateLimits(const LevelData& level, const ShapeCatalog& shapes);
+/// Last of all, so that a level with another fault reports that one: a stage whose clock starts at nothing is lost at
+/// its first step.
+void ValidateTimeLimit(const LevelData& level);
 
 /// Glass, pipes, the contents of floor pipes, walls and printer frames.
 void ValidateFrameGimmicks(const LevelData& level);

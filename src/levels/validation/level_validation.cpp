@@ -113,11 +113,13 @@ void LevelData::Validate(const ShapeCatalog& shapes, bool includePlayability) co
     if (Arts.empty())
     {
         ValidateSingleFrameLevel(*this, shapes);
-        return;
     }
-
-    ValidateBoard(*this, shapes);
-    if (includePlayability)
-        LevelSupplyReachabilitySimulator::Validate(*this, &shapes);
+    else
+    {
+        ValidateBoard(*this, shapes);
+        if (includePlayability)
+            LevelSupplyReachabilitySimulator::Validate(*this, &shapes);
+    }
+    ValidateTimeLimit(*this);
 }
 } // namespace Pourwell::Core

@@ -113,4 +113,10 @@ void ValidateLimits(const LevelData& level, const ShapeCatalog& shapes)
     CheckBoardGimmicks(level);
     CheckBlocks(level, shapes);
 }
+
+void ValidateTimeLimit(const LevelData& level)
+{
+    if (level.TimeLimit < 1)
+        RefuseLevel("Level TimeLimit is {0} seconds; a stage needs at least 1", level.TimeLimit);
+}
 } // namespace Pourwell::Core::LevelPasses
