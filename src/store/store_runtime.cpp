@@ -7,6 +7,7 @@
 #include "engine/system/resources.h"
 #include "engine/tasks/wait.h"
 #include "events/common/lazy_runtime.h"
+#include "platform/ads/ads_manager.h"
 #include "platform/segments/player_server_props.h"
 #include "store/offers/black_friday_runtime.h"
 #include "store/offers/season_gift_runtime.h"
@@ -54,6 +55,15 @@ void ScheduleCloudSave()
     UploadFromTheNextFrameAsync();
 }
 
+/// A payment can come after the shop has closed, in a stage that shows the banner: once it has removed ads, the banner
+/// and its space go at once.
+void AfterDurableGrant()
+{
+    if (PlayerData::AdsRemove())
+        Platform::AdsManager::ApplyBanner(false);
+    ScheduleCloudSave();
+}
+
 void RefreshPayingProperties()
 {
     Analytics::TelemetryInitializer::RefreshStaticProperties();
@@ -68,7 +78,7 @@ struct StoreParts
     StoreRewardRouter rewards{catalog, repository, &profiles, BlackFridayRuntime::BonusGold,
                               SeasonGiftRuntime::ResolveEntry};
     RuntimePlayRewardGateway playRewards;
-    StorePurchaseDispatcher dispatcher{rewards, ScheduleCloudSave, &playRewards};
+    StorePurchaseDispatcher dispatcher{rewards, AfterDurableGrant, &playRewards};
     StoreAnalyticsPropertySynchronizer analyticsProperties{rewards, PlayerData::IsPayingUser, RefreshPayingProperties,
                                                            &dispatcher};
     UnavailableIapService unavailable;
