@@ -54,6 +54,8 @@ void MailboxPopup::Bind(MailboxService* service, MailboxRewardCatalogSO catalog)
     _claimAll->Rebind([this] { ClaimAllAsync(); });
     Render();
     RefreshAsync(false, _view->get_token());
+    if (_service)
+        MailboxPopupCommands::TakeUpStoppedClaim(*_service);
 }
 
 void MailboxPopup::Unbind()

@@ -44,6 +44,13 @@ void MailboxPopupCommands::ContactSupport()
     Account::SupportMail::Contact(MailboxRuntime::BuildSupportContext());
 }
 
+void MailboxPopupCommands::TakeUpStoppedClaim(const MailboxService& service)
+{
+    const MailboxSnapshot snapshot = service.Snapshot();
+    if (snapshot.NoticeCode == MailboxNotice::NeedsAttention && !snapshot.Busy)
+        MailboxRuntime::OnAccountReadyAsync();
+}
+
 void MailboxPopupCommands::LiftSceneCurrency()
 {
     UIManager& ui = GameServices::UI();

@@ -18,6 +18,9 @@ struct MailboxPopupCommands
     static Task<> Run(Task<MailboxCommandResult> command, std::string handler);
     /// Writes to support with what the mailbox knows of the player.
     static void ContactSupport();
+    /// A claim that stopped because the server gave no answer may be settled by the server's list now: the mailbox
+    /// opened again takes it up, as the next login would.
+    static void TakeUpStoppedClaim(const MailboxService& service);
     /// Registers the scene's gold counter when the scene has not, so that it shows above the dim while a mailbox
     /// popup is on top, and the coins of a claim are seen to arrive.
     static void LiftSceneCurrency();
