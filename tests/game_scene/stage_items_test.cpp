@@ -6,6 +6,7 @@
 #include "engine/system/application.h"
 #include "game_scene/input/game_input_controller.h"
 #include "game_scene/items/stage_items.h"
+#include "game_scene/root/capture_mode.h"
 #include "game_scene/root/stage_dev_actions.h"
 #include "game_scene/tutorials/item_tutorial.h"
 #include "game_scene/ui/hud/ui_game_hud.h"
@@ -198,6 +199,34 @@ TEST_F(StageItemsTest, GoingOfflineWhileAimingTakesTheTutorialBackToTheButton)
     EXPECT_EQ(TutorialStep(), DiruItemTutorialStep::Inactive);
     EXPECT_TRUE(Stage().IsStageStarted());
     EXPECT_EQ(Held(Split), 1);
+}
+
+TEST_F(StageItemsTest, AnItemTutorialWaitsForItsButtonWhileTheUiIsHiddenForCaptures)
+{
+    // The hidden HUD takes no touches, so a hole over its button would leave the stage with no way out.
+    CaptureMode::Current().uiHidden = true;
+    PlayerData::SetDiruItemTutorialGrantedMask(0);
+    EnterSplitTutorial();
+    GameServices::UI().GetLatestPopup()->Close();
+    RunFor(0.5);
+    const auto guide = [] { return Scenes::FindFirst<View::DiruItemTutorialGuide>()->Target(); };
+    EXPECT_EQ(TutorialStep(), DiruItemTutorialStep::SelectItem);
+    EXPECT_FALSE(guide().has_value());
+
+    Stage().Get<StageDevActions>().ChangeUiHidden(false);
+    RunFor(0.1);
+    ASSERT_TRUE(guide().has_value());
+    EXPECT_EQ(*guide(), ButtonOf(Split).ScreenRect().Center());
+
+    // Hidden again while its hand is up, and shown once more.
+    Stage().Get<StageDevActions>().ChangeUiHidden(true);
+    RunFor(0.1);
+    EXPECT_FALSE(guide().has_value());
+    Stage().Get<StageDevActions>().ChangeUiHidden(false);
+    RunFor(0.1);
+    TapGuide();
+    TapCell({0.0f, 5.0f});
+    EXPECT_EQ(TutorialStep(), DiruItemTutorialStep::SelectTarget);
 }
 
 TEST_F(StageItemsTest, ATutorialWhoseGiftIsUsedUpWaitsUntilOneIsHeldAgain)

@@ -14,6 +14,8 @@
 #include "game_scene/items/stage_items.h"
 #include "game_scene/root/board_scope.h"
 #include "game_scene/root/board_sequence.h"
+#include "game_scene/root/capture_mode.h"
+#include "game_scene/root/stage_dev_actions.h"
 #include "game_scene/root/stage_starter.h"
 #include "game_scene/tutorials/diru_item_tutorial_target_selector.h"
 #include "game_scene/ui/hud/ui_game_hud.h"
@@ -58,6 +60,7 @@ void ItemTutorial::OnCreate()
             OnTargetModeEnded();
     });
     _stage.Get<ItemTargeting>().TargetUsed.Add(this, &ItemTutorial::OnTargetUsed);
+    _stage.Get<StageDevActions>().UiHiddenChanged.Add(this, &ItemTutorial::OnUiHiddenChanged);
 }
 
 void ItemTutorial::OnDestroy()
@@ -124,8 +127,19 @@ void ItemTutorial::ShowItemButton()
     if (!button)
         return Fail(Format("[PourwellCompositionRoot] {0} 아이템 튜토리얼 버튼 대상을 찾을 수 없다.", item));
     _hud->SetTutorialInput(item);
-    _guide->ShowButton(button);
+    // The UI hidden for captures takes no touches, and a hole over its button would leave no way out: the hand waits
+    // until it shows again.
+    if (CaptureMode::Current().uiHidden)
+        _guide->Hide();
+    else
+        _guide->ShowButton(button);
     _stage.RefreshPlayState();
+}
+
+void ItemTutorial::OnUiHiddenChanged(bool /*hidden*/)
+{
+    if (Step() == DiruItemTutorialStep::SelectItem)
+        ShowItemButton();
 }
 
 void ItemTutorial::OnItemRequested(DiruItemType item, bool success)

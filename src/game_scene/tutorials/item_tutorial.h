@@ -36,6 +36,7 @@ private:
 
     void BuildInfrastructure();
     void ShowItemButton();
+    void OnUiHiddenChanged(bool hidden);
     void OnUnlockPopupClosed();
     void OnItemRequested(Core::DiruItemType item, bool success);
     void BeginTargetStep();
