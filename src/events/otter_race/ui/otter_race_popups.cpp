@@ -299,6 +299,7 @@ void OtterRaceRewardPopup::OnRelease()
     _revealTween.Kill();
     _revealTween = {};
     _claiming = false;
+    ++_openings;
     UI_Popup::OnRelease();
 }
 
@@ -329,11 +330,18 @@ void OtterRaceRewardPopup::Claim()
     const Ref<UiRect> target = FlyTargetRegistry::Resolve(FlyTarget::Gold());
     if (requests.empty() || !target)
         return Finish(route);
+    // The reward flies on after a return to the title has taken this popup away, and must then lead nowhere.
     auto finished = std::make_shared<bool>(false);
-    RewardFly::PlayToWhenTargetSettles(*_popTarget, requests, target, std::nullopt, [this, route, finished] {
-        if (!std::exchange(*finished, true))
-            Finish(route);
-    });
+    RewardFly::PlayToWhenTargetSettles(*_popTarget, requests, target, std::nullopt,
+                                       [self = Ref<OtterRaceRewardPopup>(this), opening = _openings, route, finished] {
+                                           if (!std::exchange(*finished, true) && self && self->IsOpenAsOf(opening))
+                                               self->Finish(route);
+                                       });
+}
+
+bool OtterRaceRewardPopup::IsOpenAsOf(int opening) const
+{
+    return _openings == opening && IsActiveAndEnabled() && !IsClosing();
 }
 
 void OtterRaceRewardPopup::Finish(OtterRaceAfterClaim route)

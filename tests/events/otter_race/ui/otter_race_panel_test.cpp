@@ -1,7 +1,11 @@
+#include "app/player/player_data.h"
 #include "app/root/game_services.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/label.h"
 #include "engine/render/screen.h"
+#include "events/otter_race/otter_race_dev_actions.h"
+#include "events/otter_race/otter_race_runtime.h"
 #include "events/otter_race/ui/otter_race_choreography_player.h"
 #include "events/otter_race/ui/otter_race_clear_board.h"
 #include "events/otter_race/ui/otter_race_panel.h"
@@ -10,6 +14,7 @@
 #include "events/otter_race/ui/otter_race_track_layout.h"
 #include "support/engine/canvas_test.h"
 #include "support/services/services_test.h"
+#include "ui/reward_fly/fly_target.h"
 #include "ui/ui_manager.h"
 
 #include <stdexcept>
@@ -291,6 +296,29 @@ TEST_F(OtterRacePanelTest, ATapOnTheRewardPopupShowsItWholeAndTheNextClaims)
     tapThePopup();
     RunFor(1.0);
     EXPECT_FALSE(GameServices::UI().GetPopup<OtterRaceRewardPopup>());
+}
+
+TEST_F(OtterRacePanelTest, AClaimWhoseRewardIsStillFlyingWhenTheScreensAreTakenAwayLeadsNowhere)
+{
+    // A return to the title takes the screens away; the reward's landing must not then open the race over it.
+    SetNow(DateTime(2026, 3, 6, 12));
+    PlayerData::SetClearLevel(70);
+    OtterRaceDevActions dev = OtterRaceRuntime::CreateDevActions();
+    ASSERT_TRUE(dev.Start().Succeeded);
+    dev.ForceWon();
+    UiRect& counter = Canvas::Create("Screen").GetRect().CreateChild("Gold").Place({-400.0f, 800.0f}, {100.0f, 100.0f});
+    FlyTargetRegistry::Register(FlyTarget::Gold(), counter);
+    const Ref<OtterRaceRewardPopup> popup = GameServices::UI().OpenPopup<OtterRaceRewardPopup>();
+    popup->Set(0, config.Stages[0].Reward);
+    popup->Advance();
+    popup->Advance();
+    ASSERT_TRUE(popup->IsClaimed());
+    Step(2);
+    GameServices::UI().Clear();
+
+    RunFor(4.0);
+    EXPECT_FALSE(GameServices::UI().GetPopup<OtterRacePanel>());
+    EXPECT_FALSE(GameServices::UI().GetPopup<OtterRaceStartPopup>());
 }
 
 TEST_F(OtterRacePanelTest, TheRacesTimeLeftCountsDownOnAClearsBoard)
