@@ -281,7 +281,11 @@ void OtterRaceService::ReportOutcome() const
 OtterRaceSnapshot OtterRaceService::BuildSnapshot() const
 {
     const std::int64_t now = _clock.NowUnix();
-    return {_repository.Read(), _config, IsUnlocked(), _schedule.IsActive(now), _schedule.GetRemainingSeconds(now)};
+    OtterRaceSnapshot snapshot{_repository.Read(), _config, IsUnlocked(), _schedule.IsActive(now),
+                               _schedule.GetRemainingSeconds(now)};
+    if (!snapshot.IsActive)
+        snapshot.SecondsUntilNextRace = _schedule.GetNextActiveStart(now) - now;
+    return snapshot;
 }
 
 OtterRaceCommandResult OtterRaceService::Succeed() const

@@ -34,6 +34,8 @@ struct OtterRaceSnapshot
     /// The player, then the others in lane order.
     std::vector<OtterRaceRacerSnapshot> Racers;
     std::int64_t RemainingSeconds;
+    /// On a day without a race, until the next race day begins; 0 on a race day.
+    std::int64_t SecondsUntilNextRace = 0;
     /// Those of earlier cycles too.
     std::vector<int> ClaimableStages;
     std::vector<int> CarriedClaimableStages;

@@ -205,6 +205,18 @@ TEST_F(OtterRaceTest, ARunningRaceThatLostItsRacersGetsNewOnes)
     EXPECT_EQ(std::pair(repaired.State, repaired.PlayerWins), std::pair(State::Racing, 2));
 }
 
+TEST_F(OtterRaceTest, ADayWithoutARaceTellsWhenTheNextOneBegins)
+{
+    SetNow(Friday.AddDays(-1));
+    const std::int64_t wait = race.Snapshot().SecondsUntilNextRace;
+    ASSERT_GT(wait, 0);
+    Advance(wait - 1);
+    EXPECT_FALSE(race.Snapshot().IsActive);
+    Advance(1);
+    EXPECT_TRUE(race.Snapshot().IsActive);
+    EXPECT_EQ(race.Snapshot().SecondsUntilNextRace, 0);
+}
+
 TEST_F(OtterRaceTest, TheGamesRaceFollowsTheDevelopersClock)
 {
     SetNow(Friday.AddHours(-15));

@@ -242,6 +242,8 @@ void OtterRacePanel::Apply(const std::optional<OtterRaceSnapshot>& snapshot)
     _snapshot = snapshot;
     const bool running = snapshot && snapshot->IsActive && snapshot->RemainingSeconds > 0;
     _raceEndUnix = running ? Server::ServerTime::NowUnix() + snapshot->RemainingSeconds : 0;
+    const bool waitsForRaceDay = snapshot && !snapshot->IsActive && snapshot->SecondsUntilNextRace > 0;
+    _raceDayStartUnix = waitsForRaceDay ? Server::ServerTime::NowUnix() + snapshot->SecondsUntilNextRace : 0;
     ApplyTexts();
     const int chest = _presentation.ChestIndex;
     const bool hasChestSprite = chest >= 0 && chest < static_cast<int>(_chestSprites.size());
@@ -287,7 +289,7 @@ void OtterRacePanel::ApplyTexts()
 
 void OtterRacePanel::OnUpdate()
 {
-    if (_raceEndUnix == 0 || IsClosing())
+    if ((_raceEndUnix == 0 && _raceDayStartUnix == 0) || IsClosing())
         return;
     const std::int64_t now = Server::ServerTime::NowUnix();
     if (now == _lastTickSecond)
@@ -299,8 +301,14 @@ void OtterRacePanel::OnUpdate()
 void OtterRacePanel::TickRemaining()
 {
     ShowRemaining();
-    // The race's day is over while the panel is open: it shows what the day's end made of the race.
-    if (Server::ServerTime::NowUnix() >= _raceEndUnix && !_presenting)
+    if (_presenting)
+        return;
+    const std::int64_t now = Server::ServerTime::NowUnix();
+    // The race's day is over while the panel is open: it shows what the day's end made of the race. Or a race day has
+    // begun under it, and it shows the new race.
+    const bool raceDayEnded = _raceEndUnix != 0 && now >= _raceEndUnix;
+    const bool raceDayBegun = _raceDayStartUnix != 0 && now >= _raceDayStartUnix;
+    if (raceDayEnded || raceDayBegun)
         Refresh();
 }
 

@@ -154,6 +154,7 @@ private:
     int _presentationVersion = 0;
     /// The server second at which the race shown ends, while it runs; 0 when no race runs.
     std::int64_t _raceEndUnix = 0;
+    std::int64_t _raceDayStartUnix = 0;
     std::int64_t _lastTickSecond = std::numeric_limits<std::int64_t>::min();
     bool _presenting = false;
     std::optional<std::pair<Vec2, Vec2>> _actionHome;

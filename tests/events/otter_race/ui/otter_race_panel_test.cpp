@@ -338,6 +338,29 @@ TEST_F(OtterRacePanelTest, TheRacesTimeLeftCountsDownOnAClearsBoard)
     EXPECT_EQ(remaining.Text(), "0m") << "a cleared popup left up past the race day's end reads no time left";
 }
 
+TEST_F(OtterRacePanelTest, APanelLeftOpenOnADayWithoutARaceTurnsIntoTheRaceWhenItsDayBegins)
+{
+    OtterRaceSnapshot thursday = Race(None, 0, {0, 0, 0, 0, 0});
+    thursday.IsActive = false;
+    thursday.RemainingSeconds = 0;
+    thursday.SecondsUntilNextRace = 90;
+    Open(thursday);
+    const Label& remaining = *panel->Object().FindDescendant("Remaining")->FindDescendant("Text")->Get<Label>();
+    const std::string opensFriday = remaining.Text();
+    EXPECT_EQ(panel->Presentation().Action, OtterRaceActionKind::None);
+
+    snapshot = Race(Waiting, 0, {0, 0, 0, 0, 0});
+    Advance(60);
+    RunFor(1.1);
+    EXPECT_FALSE(panel->Snapshot()->IsActive) << "before its day the panel asks nothing new";
+    Advance(30);
+    RunFor(1.1);
+    ASSERT_TRUE(panel->Snapshot().has_value());
+    EXPECT_TRUE(panel->Snapshot()->IsActive);
+    EXPECT_EQ(panel->Presentation().Action, OtterRaceActionKind::Start);
+    EXPECT_NE(remaining.Text(), opensFriday);
+}
+
 TEST_F(OtterRacePanelTest, HooksThatThrowAreLoggedAndThePanelGoesOn)
 {
     Open(Race(Waiting, 0, {0, 0, 0, 0, 0}));
