@@ -1,5 +1,6 @@
 #include "analytics/analytics_events.h"
 #include "app/root/game_services.h"
+#include "engine/canvas/controls.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -212,6 +213,9 @@ TEST_F(StageItemsTest, AnItemTutorialWaitsForItsButtonWhileTheUiIsHiddenForCaptu
     const auto guide = [] { return Scenes::FindFirst<View::DiruItemTutorialGuide>()->Target(); };
     EXPECT_EQ(TutorialStep(), DiruItemTutorialStep::SelectItem);
     EXPECT_FALSE(guide().has_value());
+    const UI_GameHUD& hud = *Stage().Get<StageItems>().Hud();
+    EXPECT_TRUE(hud.Object().FindDescendant("DevAccess")->Get<Button>()->IsInteractable())
+        << "the developer's way back to the UI";
 
     Stage().Get<StageDevActions>().ChangeUiHidden(false);
     RunFor(0.1);

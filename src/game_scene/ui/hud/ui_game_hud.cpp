@@ -228,7 +228,8 @@ void UI_GameHUD::SetOtherTutorialButtonsLocked(bool locked)
 
     for (const Ref<Button>& button : Object().GetAllInChildren<Button>(Search::IncludeInactive))
     {
-        if (button->Object().Get<UI_ItemSlot>())
+        // The developer's hidden access stays open: with the UI hidden for captures it is the only way back.
+        if (button->Object().Get<UI_ItemSlot>() || button == _devAccessButton)
             continue;
         _tutorialButtonStates.emplace_back(button, button->IsInteractable());
         button->SetInteractable(false);
