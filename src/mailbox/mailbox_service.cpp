@@ -33,8 +33,10 @@ MailboxSnapshot MailboxService::Snapshot() const
         snapshot.Entries = _entries;
         snapshot.ListState = _listState;
     }
+    // What waits for a season is not counted, so that no badge calls for a claim that cannot be made.
+    const bool seasonRuns = SeasonRuns();
     for (const MailboxEntry& entry : snapshot.Entries)
-        snapshot.UnreceivedCount += Claimable(entry) ? 1 : 0;
+        snapshot.UnreceivedCount += Claimable(entry) && (seasonRuns || !HoldsSeasonPass(entry)) ? 1 : 0;
     snapshot.Busy = _busy;
     snapshot.CanWrite = Gate(session, true) == Result::Success;
     snapshot.NoticeCode = _notice;

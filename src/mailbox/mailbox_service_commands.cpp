@@ -35,19 +35,24 @@ void ValidateReceipt(const MailboxOperation& operation)
         throw MailboxRewardException("Rewards without claimed mail.");
 }
 
-bool HoldsSeasonPass(const MailboxEntry& entry)
-{
-    return entry.Rewards && std::ranges::any_of(*entry.Rewards, [](const MailReward& reward) {
-               return reward.Item == static_cast<int>(MailItem::SeasonPassPremium);
-           });
-}
-
 bool Concerns(const MailboxOperation& operation, const std::string& mailId)
 {
     return operation.Kind == MailboxRequestKind::All || operation.RequestedId == mailId ||
            (operation.Receipt && operation.Receipt->Lists(mailId));
 }
 } // namespace
+
+bool MailboxService::HoldsSeasonPass(const MailboxEntry& entry)
+{
+    return entry.Rewards && std::ranges::any_of(*entry.Rewards, [](const MailReward& reward) {
+               return reward.Item == static_cast<int>(MailItem::SeasonPassPremium);
+           });
+}
+
+bool MailboxService::SeasonRuns() const
+{
+    return _rewards.Capture().SeasonPassActive;
+}
 
 Task<Result> MailboxService::RunBusyAsync(std::function<Task<Result>()> command)
 {
@@ -79,7 +84,7 @@ Task<Result> MailboxService::ClaimCoreAsync(MailboxRequestKind kind, std::string
 
 std::vector<const MailboxEntry*> MailboxService::MailOfClaim(MailboxRequestKind kind, const std::string& id) const
 {
-    const bool seasonRuns = _rewards.Capture().SeasonPassActive;
+    const bool seasonRuns = SeasonRuns();
     std::vector<const MailboxEntry*> mail;
     for (const MailboxEntry& entry : _entries)
     {

@@ -153,6 +153,7 @@ TEST_F(MailboxServiceTest, APassWaitsInTheMailboxWhileNoSeasonRuns)
     AnswerUpload();
     EXPECT_EQ(Await(all), Result::Success);
     EXPECT_EQ(PlayerData::Gold(), 600);
+    EXPECT_EQ(_service->Snapshot().UnreceivedCount, 0) << "No badge calls for a claim that cannot be made.";
     EXPECT_EQ(Await(_service->ClaimAllAsync()), Result::Blocked);
     EXPECT_EQ(Notice(), "INVALID_REWARD");
     EXPECT_EQ(_outside.claims.size(), 1u);
@@ -160,6 +161,7 @@ TEST_F(MailboxServiceTest, APassWaitsInTheMailboxWhileNoSeasonRuns)
 
     auto& season = PlayerData::Feature<SeasonPass::SeasonPassSaveData>().current.emplace();
     season.endUnix = Now() + 60;
+    EXPECT_EQ(_service->Snapshot().UnreceivedCount, 1);
     const Task<Result> claim = _service->ClaimAsync("m");
     AnswerClaim(Receipt({{7, 1}}, {"m"}));
     AnswerUpload();
