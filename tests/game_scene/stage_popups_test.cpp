@@ -23,6 +23,7 @@
 #include "game_scene/ui/popups/item_purchase_popup.h"
 #include "game_scene/ui/popups/stage_cleared_popup.h"
 #include "game_scene/ui/stage_screen_hooks.h"
+#include "localization/localize_provider.h"
 #include "platform/ads/sdk_manager.h"
 #include "store/rewards/store_reward_router.h"
 #include "store/store_runtime.h"
@@ -175,6 +176,14 @@ TEST_F(StagePopupsTest, GivingUpARunThatTookAHeartWarnsOfLosingIt)
     StageFailedPopup& popup = TimeOut();
     Click(popup, "OutOfTimePanel/CloseButton");
     EXPECT_TRUE(Shows(popup, "You will lose 1 Life"));
+
+    // The card follows a change of language while it is shown, as the rest of the popup does.
+    LocalizeInitializer::Initialized();
+    LocalizeProvider::ApplyLocale("ko");
+    RunFor(0.1);
+    EXPECT_TRUE(Shows(popup, "하트 1개를 잃게 돼요"));
+    EXPECT_FALSE(Shows(popup, "You will lose 1 Life"));
+    LocalizeProvider::ApplyLocale("en");
 }
 
 TEST_F(StagePopupsTest, TheTimeOutKeepsTheTimerInSightItsOffersApartAndItsHintOnAPlateOnEveryScreen)

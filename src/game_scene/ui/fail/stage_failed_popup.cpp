@@ -152,6 +152,8 @@ void StageFailedPopup::LocalizeTexts()
     _secondsText->SetText(Loc::Get(LocKey::Fail_GetSeconds, RoundToInt(GameContinueHandler::ContinueBonusSeconds)));
     _levelFailedTitle->SetText(StageTitleText::Current(_levelIndex));
     RefreshHeartPill();
+    if (_stage == Stage::Cards && _warnings)
+        RenderCard();
 }
 
 void StageFailedPopup::SetResult(int levelIndex)
