@@ -91,6 +91,36 @@ TEST_F(CloudCodecTest, AVeteranFitsWithRoomToSpareAndComesBackWhole)
     EXPECT_EQ(Codec::Capture(veteran, 100).Fingerprint, snapshot.Fingerprint);
 }
 
+TEST_F(CloudCodecTest, TheFullestRecordFillsTheFieldsAndComesBackWhole)
+{
+    PlayerDataSave save = Veteran();
+    save.selectedProfileAvatarId = "avatar_겨울_축제_2026";
+    save.selectedProfileFrameId = "frame_お正月_限定";
+    save.features.Get<StreakCompetition::StreakCompetitionSaveData>().stageStartRecordedAttemptId = INT64_MAX;
+    auto& arena = save.features.Get<Arena::ArenaSaveData>();
+    for (int entry = 0; entry < CloudFieldLayouts::MaxArenaPendingItems; ++entry)
+        arena.pendingItems.push_back({1 + entry % 4, 1000 + entry});
+    auto& pass = save.features.Get<SeasonPass::SeasonPassSaveData>();
+    pass.pendingPurchaseSeasonId = "2026-02";
+    pass.pendingPurchaseArchive = pass.current;
+    pass.pendingPurchaseArchive->seasonId = pass.pendingPurchaseSeasonId;
+    for (int month = 0; month < 12; ++month)
+        pass.processedTransactionIds.push_back("GPA.3312-8841-2290-5773" + std::to_string(month));
+    for (int clear = 0; clear < 6; ++clear)
+        pass.pendingClears.push_back({150 + clear, 3, "2026-03", Now() + clear, std::nullopt});
+
+    const CloudSaveSnapshot snapshot = Codec::Capture(save, 99);
+    for (const std::string& field : {snapshot.Progress, snapshot.Economy, snapshot.Profile})
+        EXPECT_EQ(field.size(), Codec::MaxFieldLength);
+
+    PlayerDataSave restored;
+    std::string error;
+    ASSERT_TRUE(Codec::TryApply(snapshot, restored, error)) << error;
+    EXPECT_EQ(ToJsonText(restored), ToJsonText(save));
+    EXPECT_EQ(Codec::TryReadPublicProfile(snapshot.Meta, snapshot.Progress, snapshot.Profile)->AvatarId,
+              save.selectedProfileAvatarId);
+}
+
 TEST_F(CloudCodecTest, TheBytesAreThoseOfTheFormat)
 {
     PlayerDataSave save;
