@@ -208,6 +208,20 @@ TEST_F(Purchases, ADeferredPaymentIsGrantedWhenItGoesThrough)
     EXPECT_FALSE(manager->RefetchPurchases());
 }
 
+TEST_F(Purchases, AOneTimeProductWaitingForItsPaymentCannotBeOrderedAgain)
+{
+    const int bundleGold = StoreRuntime::Catalog().Find(ktl_starter_bundle)->Gold;
+    ASSERT_TRUE(StoreRuntime::Iap().Buy(ktl_starter_bundle, ShopLocation::Store));
+    billing->Answer(BillingAnswer::Defer);
+    EXPECT_FALSE(StoreRuntime::Iap().CanPurchase(ktl_starter_bundle));
+    EXPECT_FALSE(StoreRuntime::Iap().Buy(ktl_starter_bundle, ShopLocation::Store));
+    EXPECT_TRUE(StoreRuntime::Iap().CanPurchase(ktl_1000_coins)) << "Only the product that waits is held back";
+
+    RunFor(LocalBilling::DeferralSeconds + 1);
+    EXPECT_THAT(outcomes, ElementsAre("deferred", "completed"));
+    EXPECT_EQ(PlayerData::Gold(), StartGold + bundleGold);
+}
+
 TEST_F(Purchases, ADeferredPaymentCompletesOnceWhateverFetchItLandsIn)
 {
     // A look for purchases is asked for around the frame in which the payment goes through.

@@ -38,7 +38,13 @@ bool CorvaneIapService::CanPurchase(IAPProductID id) const
     const Product* product = !IsBusy() && IsReady() ? _manager->GetProduct(id) : nullptr;
     if (!product || !product->Metadata || !product->AvailableToPurchase || _manager->IsFetchInFlight())
         return false;
-    return _intent.CanPrepare(id);
+    return !IsWaitingForItsPayment(id) && _intent.CanPrepare(id);
+}
+
+bool CorvaneIapService::IsWaitingForItsPayment(IAPProductID id) const
+{
+    // A product owned once is not ordered twice: a payment left for later may still go through.
+    return ProductTypeOf(id) == ProductType::NonConsumable && _manager->HasOpenOrder(id);
 }
 
 bool CorvaneIapService::Buy(IAPProductID id, ShopLocation location)

@@ -22,6 +22,7 @@ public:
     void Dispose();
 
 private:
+    bool IsWaitingForItsPayment(IAPProductID id) const;
     void EndPurchase();
     void OnComplete();
     void OnFailed();

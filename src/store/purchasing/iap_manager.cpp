@@ -84,6 +84,11 @@ bool IAPManager::IsKnownToHaveNoOrder(IAPProductID id) const
            !StoreController()->HasOpenOrder(name);
 }
 
+bool IAPManager::HasOpenOrder(IAPProductID id) const
+{
+    return IsInitialized() && StoreController()->HasOpenOrder(EnumName(id));
+}
+
 Task<> IAPManager::ConnectAsync()
 {
     co_await StoreController()->InitializeServicesAsync(Environment);

@@ -66,6 +66,8 @@ public:
     bool IsFetchInFlight();
     /// True only when the last fetch of purchases succeeded and left no payment for the product to come.
     bool IsKnownToHaveNoOrder(IAPProductID id) const;
+    /// Whether the platform holds a payment for the product that is deferred, or made and not yet confirmed.
+    bool HasOpenOrder(IAPProductID id) const;
 
     Event<> OnCompleteEvent;
     Event<> OnFailedEvent;

@@ -192,6 +192,24 @@ TEST_F(StoreScreensTest, ARestoredPurchaseRefreshesTheShopAsABoughtOneDoes)
     }
 }
 
+TEST_F(StoreScreensTest, AOneTimeProductWaitsInTheShopUntilItsPaymentLeftForLaterGoesThrough)
+{
+    const Ref<StorePopup> shop = OpenShop();
+    RunFor(1.0);
+    SceneObject& card = Part(*shop, "ktl_starter_bundle");
+    const auto cardOf = [&](std::string_view product) { return Part(*shop, product).Get<UI_StoreProductCard>(); };
+    ASSERT_TRUE(cardOf("ktl_starter_bundle")->IsInteractable());
+
+    ASSERT_TRUE(StoreRuntime::Iap().Buy(ktl_starter_bundle, ShopLocation::Store));
+    billing->Answer(BillingAnswer::Defer);
+    RunFor(0.5);
+    EXPECT_FALSE(cardOf("ktl_starter_bundle")->IsInteractable()) << "It would be ordered a second time.";
+    EXPECT_TRUE(cardOf("ktl_5000_coins")->IsInteractable());
+
+    RunFor(LocalBilling::DeferralSeconds);
+    EXPECT_FALSE(card.IsActiveSelf()) << "Paid, it is owned.";
+}
+
 TEST_F(StoreScreensTest, ASeasonalPackLeavesTheOpenShopWhenItsSaleEnds)
 {
     PlayerData::SetClearLevel(20);
