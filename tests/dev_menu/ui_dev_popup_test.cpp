@@ -8,6 +8,7 @@
 #include "engine/canvas/controls.h"
 #include "engine/canvas/label.h"
 #include "engine/render/screen.h"
+#include "support/scenes/bottom_banner_host.h"
 #include "support/services/scripted_server_test.h"
 #include "support/services/services_test.h"
 #include "ui/banner_ad_space.h"
@@ -18,30 +19,6 @@ namespace Pourwell
 {
 namespace
 {
-/// A banner as tall as a phone's across the bottom of the screen, as the stage shows it.
-class BottomBannerHost final : public IBannerHost
-{
-public:
-    static constexpr float Height = 150.0f;
-    static constexpr float ReferenceDensity = 3.0f;
-
-    void ApplyBanner(bool) override {}
-    float HeightInPixels() const override
-    {
-        return Height * Canvas::ScaleFactorFor(Canvas::DefaultReferenceResolution);
-    }
-    Rect Layout() const override
-    {
-        const Vec2 screen = Screen::Size() / Density();
-        const float height = HeightInPixels() / Density();
-        return {0.0f, screen.y - height, screen.x, height};
-    }
-    float Density() const override
-    {
-        return ReferenceDensity * Canvas::ScaleFactorFor(Canvas::DefaultReferenceResolution);
-    }
-};
-
 class UiDevPopupTest : public ServicesTest
 {
 protected:

@@ -27,6 +27,7 @@
 #include "platform/ads/sdk_manager.h"
 #include "store/rewards/store_reward_router.h"
 #include "store/store_runtime.h"
+#include "support/scenes/bottom_banner_host.h"
 #include "support/scenes/stage_test.h"
 #include "ui/banner_ad_space.h"
 #include "ui/scenes/scene_transitions.h"
@@ -37,31 +38,6 @@ namespace Pourwell::Game
 namespace
 {
 using Core::DiruItemType;
-
-/// A banner as tall as a phone's, in the units of the reference screen, across the bottom of the screen.
-class FixedBannerHost final : public IBannerHost
-{
-public:
-    static constexpr float Height = 150.0f;
-    /// Pixels to a density-independent unit on the reference screen.
-    static constexpr float ReferenceDensity = 3.0f;
-
-    void ApplyBanner(bool) override {}
-    float HeightInPixels() const override
-    {
-        return Height * Canvas::ScaleFactorFor(Canvas::DefaultReferenceResolution);
-    }
-    Rect Layout() const override
-    {
-        const Vec2 screen = Screen::Size() / Density();
-        const float height = HeightInPixels() / Density();
-        return {0.0f, screen.y - height, screen.x, height};
-    }
-    float Density() const override
-    {
-        return ReferenceDensity * Canvas::ScaleFactorFor(Canvas::DefaultReferenceResolution);
-    }
-};
 
 class StagePopupsTest : public StageTest
 {
@@ -188,7 +164,7 @@ TEST_F(StagePopupsTest, GivingUpARunThatTookAHeartWarnsOfLosingIt)
 
 TEST_F(StagePopupsTest, TheTimeOutKeepsTheTimerInSightItsOffersApartAndItsHintOnAPlateOnEveryScreen)
 {
-    BannerAdSpace::SetHost(std::make_unique<FixedBannerHost>());
+    BannerAdSpace::SetHost(std::make_unique<BottomBannerHost>());
     const UI_GameHUD& hud = *Stage().Get<StageHud>().Hud();
     const StageFailedPopup& popup = TimeOut();
     ASSERT_TRUE(popup.Object().FindDescendant("HoldToSeeBoard")->IsActiveInHierarchy());
@@ -225,7 +201,7 @@ TEST_F(StagePopupsTest, TheTimeOutKeepsTheTimerInSightItsOffersApartAndItsHintOn
 
 TEST_F(StagePopupsTest, WhatCoversTheItemButtonsLeavesRoomForTheBannersCloseButton)
 {
-    BannerAdSpace::SetHost(std::make_unique<FixedBannerHost>());
+    BannerAdSpace::SetHost(std::make_unique<BottomBannerHost>());
     StageScreenHooks::Get().openNoAds = [] { return nullptr; };
     UI_GameHUD& hud = *Stage().Get<StageHud>().Hud();
     const StageFailedPopup& popup = TimeOut();
