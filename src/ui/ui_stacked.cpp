@@ -27,7 +27,23 @@ void UI_Stacked::SetOrder(int order)
 void UI_Stacked::OnRelease()
 {
     _isClosing = false;
+    ++_releaseCount;
     SetReceivesInput(true);
+}
+
+std::function<bool()> UI_Stacked::StillOpen()
+{
+    return [self = Ref<UI_Stacked>(this), opening = _releaseCount] {
+        return self && self->_releaseCount == opening && self->IsActiveAndEnabled() && !self->IsClosing();
+    };
+}
+
+std::function<void()> UI_Stacked::WhileOpen(std::function<void()> action)
+{
+    return [isOpen = StillOpen(), action = std::move(action)] {
+        if (isOpen())
+            action();
+    };
 }
 
 void UI_Stacked::SetReceivesInput(bool receives)

@@ -30,8 +30,14 @@ protected:
     virtual void OnOpenComplete() {}
     virtual void LeaveStack() = 0;
     void SetReceivesInput(bool receives);
+    /// A test that holds while this opening lasts. It is safe to keep after the screen is gone or used again.
+    std::function<bool()> StillOpen();
+    /// The action, for as long as this opening lasts.
+    std::function<void()> WhileOpen(std::function<void()> action);
 
 private:
     bool _isClosing = false;
+    /// Counts the times it has gone back to the pool, so that what an earlier opening began ends nowhere.
+    int _releaseCount = 0;
 };
 } // namespace Pourwell

@@ -299,7 +299,6 @@ void OtterRaceRewardPopup::OnRelease()
     _revealTween.Kill();
     _revealTween = {};
     _claiming = false;
-    ++_openings;
     UI_Popup::OnRelease();
 }
 
@@ -332,16 +331,10 @@ void OtterRaceRewardPopup::Claim()
         return Finish(route);
     // The reward flies on after a return to the title has taken this popup away, and must then lead nowhere.
     auto finished = std::make_shared<bool>(false);
-    RewardFly::PlayToWhenTargetSettles(*_popTarget, requests, target, std::nullopt,
-                                       [self = Ref<OtterRaceRewardPopup>(this), opening = _openings, route, finished] {
-                                           if (!std::exchange(*finished, true) && self && self->IsOpenAsOf(opening))
-                                               self->Finish(route);
-                                       });
-}
-
-bool OtterRaceRewardPopup::IsOpenAsOf(int opening) const
-{
-    return _openings == opening && IsActiveAndEnabled() && !IsClosing();
+    RewardFly::PlayToWhenTargetSettles(*_popTarget, requests, target, std::nullopt, WhileOpen([this, route, finished] {
+        if (!std::exchange(*finished, true))
+            Finish(route);
+    }));
 }
 
 void OtterRaceRewardPopup::Finish(OtterRaceAfterClaim route)

@@ -91,8 +91,6 @@ private:
     void CompleteReveal();
     void Claim();
     void Finish(OtterRaceAfterClaim route);
-    /// Whether it is still the opening that had this count, and not closing.
-    bool IsOpenAsOf(int opening) const;
 
     Ref<Label> _title;
     Ref<UiRect> _rewards;
@@ -105,8 +103,6 @@ private:
     Tween _revealTween;
     int _step = 0;
     int _stage = 0;
-    /// Counts the times it has gone back to the pool, so that what an earlier opening began ends nowhere.
-    int _openings = 0;
     Reward _reward;
     bool _revealComplete = false;
     bool _claiming = false;

@@ -8,7 +8,6 @@ namespace Pourwell::Game
 void StagePopup::OnRelease()
 {
     UI_Popup::OnRelease();
-    ++_releaseCount;
     _fade.Kill();
     Group().SetAlpha(1.0f);
     Group().SetBlocksHits(true);
@@ -29,20 +28,5 @@ void StagePopup::FadeTo(float alpha, float seconds)
 {
     _fade.Kill();
     _fade = UiTween::Fade(Group(), alpha, seconds).Unscaled();
-}
-
-std::function<bool()> StagePopup::StillOpen()
-{
-    return [self = Ref<StagePopup>(this), opening = _releaseCount] {
-        return self && self->_releaseCount == opening && self->IsActiveAndEnabled() && !self->IsClosing();
-    };
-}
-
-std::function<void()> StagePopup::WhileOpen(std::function<void()> action)
-{
-    return [isOpen = StillOpen(), action = std::move(action)] {
-        if (isOpen())
-            action();
-    };
 }
 } // namespace Pourwell::Game

@@ -18,13 +18,7 @@ protected:
     void FadeIn();
     void FadeTo(float alpha, float seconds);
 
-    /// A test that holds while this opening lasts. It is safe to keep after the popup is gone or used again.
-    std::function<bool()> StillOpen();
-    /// The action, for as long as this opening lasts.
-    std::function<void()> WhileOpen(std::function<void()> action);
-
 private:
     Tween _fade;
-    int _releaseCount = 0;
 };
 } // namespace Pourwell::Game
