@@ -235,10 +235,8 @@ void LeaderboardRewardPopup::Claim()
         return Finish();
     }
     _claimed = true;
-    const auto finish = [self = Ref<LeaderboardRewardPopup>(*this)] {
-        if (self)
-            self->Finish();
-    };
+    // The coins land after a return to the title may have taken this popup away, and must then lead nowhere.
+    const auto finish = WhileOpen([this] { Finish(); });
     if (!Guarded(
             "[LeaderboardRewardPopup] fly failed", [&] { FlyHook ? FlyHook(_gold, finish) : Fly(_gold, finish); },
             LogLevel::Warning))

@@ -269,6 +269,35 @@ TEST_F(LeaderboardScreens, TheRewardIsRevealedBeforeATapClaimsItAndARefusedClaim
     popup->Advance();
     EXPECT_EQ(completed, 1);
 }
+TEST_F(LeaderboardScreens, ALandingAfterTheScreensWereTakenAwayLeadsNowhere)
+{
+    // A return to the title takes the screens away while the coins fly; the popup goes back to the pool and may be
+    // opened again, and the old landing must neither close that opening nor raise its end.
+    int claims = 0;
+    std::function<void()> landing;
+    const Ref<LeaderboardRewardPopup> popup = GameServices::UI().OpenPopup<LeaderboardRewardPopup>();
+    ASSERT_TRUE(popup->Set(1, 1000));
+    popup->ClaimHook = CountedClaim(claims);
+    popup->FlyHook = [&](int, std::function<void()> onDone) { landing = std::move(onDone); };
+    popup->Advance();
+    popup->Advance();
+    ASSERT_TRUE(popup->IsClaimed());
+    ASSERT_TRUE(landing);
+    Step(2);
+    GameServices::UI().Clear();
+    RunFor(1.0);
+
+    int completed = 0;
+    const Ref<LeaderboardRewardPopup> again = GameServices::UI().OpenPopup<LeaderboardRewardPopup>();
+    ASSERT_TRUE(again->Set(2, 500));
+    again->Completed.Add([&] { ++completed; });
+    landing();
+    RunFor(4.0);
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(again->IsActiveAndEnabled());
+    EXPECT_FALSE(again->IsClosing());
+}
+
 TEST_F(LeaderboardScreens, EachTapOfTheGuideShowsTheFadingStepAndTheTapAfterTheLastJoins)
 {
     int joins = 0;
