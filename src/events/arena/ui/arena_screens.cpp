@@ -300,11 +300,9 @@ void ArenaBoardPanel::FlyThenFinish(const Reward& reward)
         _goldFlyFrom ? _goldFlyFrom : (_actionButton ? Ref<UiRect>(_actionButton->GetRect()) : Ref<UiRect>());
     if (requests.empty() || !target || !from)
         return Finish();
+    // The reward lands after a return to the title may have taken this panel away, and must then lead nowhere.
     RewardFly::PlayToWhenTargetSettles(from, requests, target, target->LocalRect().Center(),
-                                       [self = Ref<ArenaBoardPanel>(*this)] {
-                                           if (self)
-                                               self->Finish();
-                                       });
+                                       WhileOpen([this] { Finish(); }));
 }
 
 void ArenaBoardPanel::Finish()

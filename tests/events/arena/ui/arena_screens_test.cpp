@@ -23,6 +23,7 @@
 #include "support/engine/canvas_test.h"
 #include "support/services/services_test.h"
 #include "ui/kit/kit.h"
+#include "ui/reward_fly/fly_target.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/ui_button.h"
 
@@ -172,6 +173,41 @@ TEST_F(ArenaScreens, AResultPanelWhoseReadFailsKeepsItsWayOut)
     panel.OnAction();
     EXPECT_EQ(claims, 1);
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(ArenaScreens, AClaimWhoseRewardIsStillFlyingWhenTheScreensAreTakenAwayLeadsNowhere)
+{
+    // A return to the title takes the screens away while the reward flies; the panel goes back to the pool and may
+    // be opened again, and the old landing must neither close that opening nor raise its end.
+    const std::vector<ArenaRowSnapshot> board = RankedBoard();
+    UiRect& counter = Canvas::Create("Screen").GetRect().CreateChild("Gold").Place({-400.0f, 800.0f}, {100.0f, 100.0f});
+    FlyTargetRegistry::Register(FlyTarget::Gold(), counter);
+    const Ref<ArenaBoardPanel> panel = OpenBoard(ArenaState::ResultPending, board);
+    int claims = 0;
+    panel->SnapshotHook = [] {
+        ArenaSnapshot snapshot = Joined();
+        snapshot.State = ArenaState::ResultPending;
+        snapshot.GuideSeen = true;
+        snapshot.PendingReward = {.Gold = 300};
+        return snapshot;
+    };
+    panel->ClaimHook = [&] {
+        ++claims;
+        return ArenaCommandResult::Ok();
+    };
+    panel->OnAction();
+    ASSERT_EQ(claims, 1);
+    Step(2);
+    GameServices::UI().Clear();
+    RunFor(1.0);
+
+    const Ref<ArenaBoardPanel> again = OpenBoard(ArenaState::Active, board);
+    int completed = 0;
+    again->Completed.Add([&] { ++completed; });
+    RunFor(4.0);
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(again->IsActiveAndEnabled());
+    EXPECT_FALSE(again->IsClosing());
 }
 
 TEST_F(ArenaScreens, ThePlayButtonWearsTheArenaLooksAndItsBadgeStaysSquare)
