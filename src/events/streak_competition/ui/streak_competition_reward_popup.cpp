@@ -185,16 +185,17 @@ void StreakCompetitionRewardPopup::ExecuteClaim(bool playSound)
     }
     _claimPersisted = true;
     const StreakCompetitionSnapshot claimed = result.Snapshot;
-    const Ref<StreakCompetitionRewardPopup> self = this;
+    // The coins land after a return to the title may have taken this popup away: the counter is given back all the
+    // same, but the claim's end then leads nowhere.
+    const std::function<void()> complete = WhileOpen([this, claimed] { CompleteClaim(claimed); });
     StreakCompetitionRewardClaimUiOrder::Execute(
         [claimed] { UI_StreakCompetitionLobbyIcon::RefreshActive(claimed); },
-        [this, self, rewardAmount, claimed] {
+        [this, rewardAmount, complete] {
             const std::shared_ptr<RewardDisplayHold> hold = _counterHold;
-            const auto done = [self, claimed, hold] {
+            const auto done = [complete, hold] {
                 if (hold)
                     hold->Release();
-                if (self)
-                    self->CompleteClaim(claimed);
+                complete();
             };
             if (rewardAmount == 0 || !_coinSpawnOrigin)
             {

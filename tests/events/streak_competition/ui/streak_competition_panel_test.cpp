@@ -1,13 +1,16 @@
 #include "app/root/game_services.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "events/streak_competition/streak_competition_runtime.h"
 #include "events/streak_competition/ui/streak_competition_panel.h"
+#include "events/streak_competition/ui/streak_competition_reward_popup.h"
 #include "events/streak_competition/ui/streak_competition_screens.h"
 #include "events/streak_competition/ui/ui_streak_competition_lobby_icon.h"
 #include "support/engine/canvas_test.h"
 #include "support/services/services_test.h"
+#include "ui/reward_fly/fly_target.h"
 #include "ui/ui_manager.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +74,40 @@ TEST_F(StreakCompetitionPanelTest, TheInfoButtonLiesClearOfTheTitleAndTheCounter
         panel->Close();
         RunFor(1.0);
     }
+}
+
+TEST_F(StreakCompetitionPanelTest, AClaimWhoseCoinsAreStillFlyingWhenTheScreensAreTakenAwayLeadsNowhere)
+{
+    // A return to the title takes the screens away while the coins fly; the old landing must not then close the
+    // competition's panel that was opened since.
+    StreakCompetitionDevActions dev = StreakCompetitionRuntime::CreateDevActions();
+    ASSERT_TRUE(dev.ForceVictory(3).Succeeded);
+    dev.SkipAdvancingPresentation();
+    const StreakCompetitionSnapshot won = dev.Snapshot();
+    ASSERT_GT(won.RewardAmount, 0);
+    UiRect& counter = Canvas::Create("Screen").GetRect().CreateChild("Gold").Place({-400.0f, 800.0f}, {100.0f, 100.0f});
+    FlyTargetRegistry::Register(FlyTarget::Gold(), counter);
+    const Ref<StreakCompetitionRewardPopup> popup = GameServices::UI().OpenPopup<StreakCompetitionRewardPopup>();
+    ASSERT_TRUE(popup);
+    popup->Set(won);
+    RunFor(1.0);
+    popup->OnTapped();
+    popup->OnTapped();
+    ASSERT_FALSE(dev.Claim().Succeeded) << "the popup's tap claimed the reward";
+    Step(2);
+    GameServices::UI().Clear();
+    RunFor(0.5);
+
+    // The next competition, begun on the screens that came after.
+    dev.ResetCycle();
+    dev.SyncForLobby();
+    ASSERT_TRUE(dev.Start(false).Succeeded);
+    const Ref<StreakCompetitionPanel> panel = GameServices::UI().OpenPanel<StreakCompetitionPanel>();
+    ASSERT_TRUE(panel);
+    panel->Set(dev.Snapshot());
+    RunFor(4.0);
+    EXPECT_TRUE(panel->IsActiveAndEnabled());
+    EXPECT_FALSE(panel->IsClosing());
 }
 
 TEST_F(StreakCompetitionPanelTest, AHiddenLobbyIconComesBackWhenTheNextCycleOffersTheCompetitionAgain)
