@@ -5,6 +5,7 @@
 #include "engine/animation/ui_rig.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/ui_tween.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/system/engine_state.h"
 #include "engine/tasks/wait.h"
@@ -383,11 +384,15 @@ void DedOzavaRewardPopup::Claim()
     const Vec2 start = RewardFly::WorldCenter(_rewardPopTarget);
     UI_Popup::Close();
     ++EngineState<Handovers>().pending;
-    AfterRealSeconds(FlyAfterClose, [start, requests, kept, hold] {
-        Fly(start, requests, hold, [kept, hold] {
+    // The rewards land after the popup has gone, and the race's next screen follows them; but not over the scene
+    // that a return to the title, say, brought meanwhile.
+    const Ref<Scene> claimedIn = Scenes::Active();
+    AfterRealSeconds(FlyAfterClose, [start, requests, kept, hold, claimedIn] {
+        Fly(start, requests, hold, [kept, hold, claimedIn] {
             hold->Release();
             --EngineState<Handovers>().pending;
-            DedOzavaUiActions::OpenNext(kept);
+            if (claimedIn && claimedIn.Get() == &Scenes::Active())
+                DedOzavaUiActions::OpenNext(kept);
         });
     });
 }

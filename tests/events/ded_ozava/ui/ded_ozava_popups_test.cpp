@@ -2,6 +2,7 @@
 #include "engine/animation/ui_rig.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/scenes.h"
 #include "events/ded_ozava/ded_ozava_race_test.h"
 #include "events/ded_ozava/ui/ded_ozava_feature.h"
 #include "events/ded_ozava/ui/ded_ozava_lobby_icon.h"
@@ -109,6 +110,31 @@ TEST_F(DedOzavaPopupsTest, TheCountersShowAChestsRewardOnlyAsItArrives)
     RunFor(4.0);
     EXPECT_EQ(RewardDisplayHold::HeldGold(), 0);
     EXPECT_FALSE(RewardDisplayHold::HoldsUnlimitedHeart());
+    EXPECT_FALSE(DedOzavaRewardPopup::IsHandingOver());
+}
+
+TEST_F(DedOzavaPopupsTest, AChestWhoseRewardsLandAfterTheSceneHasChangedLeadsNowhere)
+{
+    // A return to the title while the rewards fly: they still land and the lobby is freed, but the race's next
+    // screen does not open over the title.
+    UiRect& counter = Canvas::Create("Screen").GetRect().CreateChild("Gold").Place({-400.0f, 800.0f}, {100.0f, 100.0f});
+    counter.Object().KeepAcrossScenes();
+    FlyTargetRegistry::Register(FlyTarget::Gold(), counter);
+    for (int round = 0; round < 10; ++round)
+        WinRound();
+    const Ref<DedOzavaRewardPopup> popup = GameServices::UI().OpenPopup<DedOzavaRewardPopup>();
+    ASSERT_TRUE(popup->Set(3));
+    popup->Advance();
+    popup->Advance();
+    ASSERT_EQ(Race().Snapshot().Milestones[3].State, DedOzavaMilestoneState::Claimed);
+    Step(2);
+    GameServices::UI().Clear();
+    Scenes::Register("TitleScene", [](Scene&) {});
+    ASSERT_TRUE(Scenes::Load("TitleScene"));
+
+    RunFor(4.0);
+    EXPECT_FALSE(AnyRacePopupOpen());
+    EXPECT_EQ(RewardDisplayHold::HeldGold(), 0);
     EXPECT_FALSE(DedOzavaRewardPopup::IsHandingOver());
 }
 
