@@ -77,11 +77,9 @@ void StreakCompetitionStartPopup::PlayGoldSpend(int cost)
     }
     const RewardFlyRequests coins{
         {Sprites::Find("common/coin"), std::min(SpendCoinCount, std::max(1, amount / GoldPerSpentCoin)), {}}};
-    const Ref<StreakCompetitionStartPopup> self = this;
-    RewardFly::PlayTo(*start, coins, _doubleRewardButton->GetRect(), std::nullopt, [self] {
-        if (self)
-            self->CompleteStart();
-    });
+    // The coins land after a return to the title may have taken this popup away, and must then lead nowhere.
+    RewardFly::PlayTo(*start, coins, _doubleRewardButton->GetRect(), std::nullopt,
+                      WhileOpen([this] { CompleteStart(); }));
 }
 
 void StreakCompetitionStartPopup::CompleteStart()

@@ -1,4 +1,6 @@
+#include "app/player/player_data.h"
 #include "app/root/game_services.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/scene/scene_object.h"
 #include "events/streak_competition/streak_competition_runtime.h"
@@ -6,6 +8,7 @@
 #include "events/streak_competition/ui/streak_competition_start_popup.h"
 #include "localization/localize_provider.h"
 #include "support/services/services_test.h"
+#include "ui/reward_fly/fly_target.h"
 #include "ui/ui_manager.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +54,34 @@ TEST_F(StreakCompetitionStartPopupTest, TheHoursOfAnAttemptCoverNoneOfThePicture
                     << language << ": " << picture << " at " << moment;
         }
     }
+}
+
+TEST_F(StreakCompetitionStartPopupTest, ASpendStillFlyingWhenTheScreensAreTakenAwayDoesNotCloseTheNextOpening)
+{
+    // A return to the title takes the screens away while the doubled start's coins fly; the popup goes back to the
+    // pool, and the old landing must not close it once it has been opened again.
+    PlayerData::SetGold(100000);
+    StreakCompetitionRuntime::CreateDevActions().SyncForLobby();
+    ASSERT_TRUE(StreakCompetitionRuntime::Service().Snapshot().CanStartDoubleReward);
+    UiRect& counter = Canvas::Create("Screen").GetRect().CreateChild("Gold").Place({-400.0f, 800.0f}, {100.0f, 100.0f});
+    FlyTargetRegistry::Register(FlyTarget::Gold(), counter);
+    const Ref<StreakCompetitionStartPopup> popup = GameServices::UI().OpenPopup<StreakCompetitionStartPopup>();
+    ASSERT_TRUE(popup);
+    popup->Set(StreakCompetitionRuntime::Service().Snapshot(), StreakCompetitionEntryPoint::Auto);
+    RunFor(1.0);
+    const int gold = PlayerData::Gold();
+    popup->OnDoubleRewardClicked();
+    ASSERT_LT(PlayerData::Gold(), gold) << "the doubled start was paid";
+    Step(2);
+    GameServices::UI().Clear();
+    RunFor(0.5);
+
+    const Ref<StreakCompetitionStartPopup> again = GameServices::UI().OpenPopup<StreakCompetitionStartPopup>();
+    ASSERT_TRUE(again);
+    again->Set(StreakCompetitionRuntime::Service().Snapshot(), StreakCompetitionEntryPoint::Auto);
+    RunFor(4.0);
+    EXPECT_TRUE(again->IsActiveAndEnabled());
+    EXPECT_FALSE(again->IsClosing());
 }
 } // namespace
 } // namespace Pourwell::StreakCompetition
