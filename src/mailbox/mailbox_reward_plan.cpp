@@ -3,6 +3,7 @@
 #include "base/date_time.h"
 #include "base/numbers.h"
 
+#include <algorithm>
 #include <map>
 
 namespace Pourwell::Mailbox::MailboxRewardPlan
@@ -70,5 +71,12 @@ MailboxEconomy Calculate(std::span<const MailReward> rewards, MailboxEconomy cur
     {
         throw MailboxRewardException("Reward calculation overflowed.");
     }
+}
+
+bool WaitsForASeason(std::span<const MailReward> rewards, const MailboxEconomy& economy)
+{
+    return !economy.SeasonPassActive && std::ranges::any_of(rewards, [](const MailReward& reward) {
+        return reward.Item == static_cast<int>(MailItem::SeasonPassPremium);
+    });
 }
 } // namespace Pourwell::Mailbox::MailboxRewardPlan

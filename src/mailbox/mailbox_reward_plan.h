@@ -45,5 +45,7 @@ constexpr bool IsSupported(int item)
 /// The economy with the rewards. Throws MailboxRewardException for an amount that is not positive or does not fit,
 /// and for a season pass while no season runs.
 MailboxEconomy Calculate(std::span<const MailReward> rewards, MailboxEconomy current, std::int64_t grantedAtUnix);
+/// Whether the rewards hold a season pass while no season runs: it has nowhere to go, and its mail waits for one.
+bool WaitsForASeason(std::span<const MailReward> rewards, const MailboxEconomy& economy);
 } // namespace MailboxRewardPlan
 } // namespace Pourwell::Mailbox

@@ -34,9 +34,9 @@ MailboxSnapshot MailboxService::Snapshot() const
         snapshot.ListState = _listState;
     }
     // What waits for a season is not counted, so that no badge calls for a claim that cannot be made.
-    const bool seasonRuns = SeasonRuns();
+    const MailboxEconomy economy = _rewards.Capture();
     for (const MailboxEntry& entry : snapshot.Entries)
-        snapshot.UnreceivedCount += Claimable(entry) && (seasonRuns || !HoldsSeasonPass(entry)) ? 1 : 0;
+        snapshot.UnreceivedCount += Claimable(entry) && !Waits(entry, economy) ? 1 : 0;
     snapshot.Busy = _busy;
     snapshot.CanWrite = Gate(session, true) == Result::Success;
     snapshot.NoticeCode = _notice;

@@ -146,9 +146,8 @@ private:
     bool IsCoolingDown() const { return _clock.MonotonicSeconds() < _retryAt; }
     bool Expired(const MailboxEntry& entry) const;
     bool Claimable(const MailboxEntry& entry) const { return !entry.Received && !Expired(entry); }
-    /// A season pass has nowhere to go while no season runs, and its mail waits for one.
-    static bool HoldsSeasonPass(const MailboxEntry& entry);
-    bool SeasonRuns() const;
+    /// A mail whose rewards have nowhere to go yet waits in the mailbox, for when they have.
+    static bool Waits(const MailboxEntry& entry, const MailboxEconomy& economy);
     const MailboxEntry* FindEntry(const std::string& id) const;
     /// Success lets the command go ahead.
     Result Gate(const MailboxSession& session, bool claim) const;

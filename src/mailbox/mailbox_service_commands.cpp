@@ -42,16 +42,9 @@ bool Concerns(const MailboxOperation& operation, const std::string& mailId)
 }
 } // namespace
 
-bool MailboxService::HoldsSeasonPass(const MailboxEntry& entry)
+bool MailboxService::Waits(const MailboxEntry& entry, const MailboxEconomy& economy)
 {
-    return entry.Rewards && std::ranges::any_of(*entry.Rewards, [](const MailReward& reward) {
-               return reward.Item == static_cast<int>(MailItem::SeasonPassPremium);
-           });
-}
-
-bool MailboxService::SeasonRuns() const
-{
-    return _rewards.Capture().SeasonPassActive;
+    return entry.Rewards && MailboxRewardPlan::WaitsForASeason(*entry.Rewards, economy);
 }
 
 Task<Result> MailboxService::RunBusyAsync(std::function<Task<Result>()> command)
@@ -84,7 +77,7 @@ Task<Result> MailboxService::ClaimCoreAsync(MailboxRequestKind kind, std::string
 
 std::vector<const MailboxEntry*> MailboxService::MailOfClaim(MailboxRequestKind kind, const std::string& id) const
 {
-    const bool seasonRuns = SeasonRuns();
+    const MailboxEconomy economy = _rewards.Capture();
     std::vector<const MailboxEntry*> mail;
     for (const MailboxEntry& entry : _entries)
     {
@@ -96,8 +89,8 @@ std::vector<const MailboxEntry*> MailboxService::MailOfClaim(MailboxRequestKind 
                 mail.push_back(&entry);
             continue;
         }
-        // A claim of all leaves a pass that has no season to go to in the mailbox, for when one runs.
-        if (seasonRuns || !HoldsSeasonPass(entry))
+        // A claim of all leaves a mail that waits in the mailbox, for when its rewards have somewhere to go.
+        if (!Waits(entry, economy))
             mail.push_back(&entry);
     }
     return mail;
@@ -115,9 +108,11 @@ Result MailboxService::CheckClaim(MailboxRequestKind kind, const std::string& id
     }
     if (mail.empty())
     {
-        const bool passesWait = std::ranges::any_of(
-            _entries, [this](const MailboxEntry& entry) { return Claimable(entry) && HoldsSeasonPass(entry); });
-        return passesWait ? Notice(Result::Blocked, MailboxNotice::InvalidReward) : Result::Blocked;
+        const MailboxEconomy economy = _rewards.Capture();
+        const bool mailWaits = std::ranges::any_of(_entries, [this, &economy](const MailboxEntry& entry) {
+            return Claimable(entry) && Waits(entry, economy);
+        });
+        return mailWaits ? Notice(Result::Blocked, MailboxNotice::InvalidReward) : Result::Blocked;
     }
     return CanGrant(rewards, _clock.NowUnix()) ? Result::Success
                                                : Notice(Result::Blocked, MailboxNotice::InvalidReward);
