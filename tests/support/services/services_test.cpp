@@ -35,6 +35,17 @@ void ServicesTest::Advance(std::int64_t seconds)
     SetNow(WallClock::UtcNow().AddSeconds(seconds));
 }
 
+void ServicesTest::ExpectTimeLeftCountsDownFromTwoMinutes(const Label& remaining, const std::string& whyNoTimeLeft)
+{
+    EXPECT_EQ(remaining.Text(), "2m");
+    Advance(60);
+    RunFor(1.1);
+    EXPECT_EQ(remaining.Text(), "1m");
+    Advance(120);
+    RunFor(1.1);
+    EXPECT_EQ(remaining.Text(), "0m") << whyNoTimeLeft;
+}
+
 void ServicesTest::FailSaves(bool fail)
 {
     if (!fail)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/player/player_data.h"
+#include "engine/canvas/label.h"
 #include "events/common/wallet.h"
 #include "server/time/server_time.h"
 #include "support/engine/engine_test.h"
@@ -19,6 +20,9 @@ protected:
     /// Moves the server's and the device's clock together, without running a frame.
     static void SetNow(DateTime utc);
     static void Advance(std::int64_t seconds);
+    /// Expects a label of time left that reads "2m" to count down a minute at a time while its screen stays up as the
+    /// server's clock moves, and to read "0m" once the time is over; whyNoTimeLeft tells the last step's failure.
+    void ExpectTimeLeftCountsDownFromTwoMinutes(const Label& remaining, const std::string& whyNoTimeLeft);
 
     /// While on, every write of the save file fails. Claim the logged failure with TakeError.
     static void FailSaves(bool fail = true);

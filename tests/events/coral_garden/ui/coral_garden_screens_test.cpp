@@ -134,13 +134,7 @@ TEST_F(CoralGardenScreensTest, TheCyclesTimeLeftCountsDownOnTheOpenPanel)
     panel->Bind(lastMinutes);
     RunFor(0.5);
     const Label& remaining = *panel->Object().FindDescendant("Remaining")->FindDescendant("Text")->Get<Label>();
-    EXPECT_EQ(remaining.Text(), "2m");
-    Advance(60);
-    RunFor(1.1);
-    EXPECT_EQ(remaining.Text(), "1m");
-    Advance(120);
-    RunFor(1.1);
-    EXPECT_EQ(remaining.Text(), "0m") << "an ended cycle reads no time left";
+    ExpectTimeLeftCountsDownFromTwoMinutes(remaining, "an ended cycle reads no time left");
 }
 
 TEST_F(CoralGardenScreensTest, TheCyclesTimeLeftCountsDownOnAClearsStrip)
@@ -151,13 +145,8 @@ TEST_F(CoralGardenScreensTest, TheCyclesTimeLeftCountsDownOnAClearsStrip)
     lastMinutes.RemainingSeconds = 150;
     banner.Bind(lastMinutes, true, 8, 0.0f);
     const Label& remaining = *banner.Object().FindDescendant("Remaining")->FindDescendant("Text")->Get<Label>();
-    EXPECT_EQ(remaining.Text(), "2m");
-    Advance(60);
-    RunFor(1.1);
-    EXPECT_EQ(remaining.Text(), "1m");
-    Advance(120);
-    RunFor(1.1);
-    EXPECT_EQ(remaining.Text(), "0m") << "a cleared popup left up past the cycle's end reads no time left";
+    ExpectTimeLeftCountsDownFromTwoMinutes(remaining,
+                                           "a cleared popup left up past the cycle's end reads no time left");
 }
 
 TEST_F(CoralGardenScreensTest, TheHeadersBackReachesTheScreensSidesWhateverItsShape)

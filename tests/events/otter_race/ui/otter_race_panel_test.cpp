@@ -329,13 +329,8 @@ TEST_F(OtterRacePanelTest, TheRacesTimeLeftCountsDownOnAClearsBoard)
     lastMinutes.RemainingSeconds = 150;
     board.Bind(lastMinutes, 0.0f, {});
     const Label& remaining = *slot.Object().FindDescendant("Remaining")->FindDescendant("Text")->Get<Label>();
-    EXPECT_EQ(remaining.Text(), "2m");
-    Advance(60);
-    RunFor(1.1);
-    EXPECT_EQ(remaining.Text(), "1m");
-    Advance(120);
-    RunFor(1.1);
-    EXPECT_EQ(remaining.Text(), "0m") << "a cleared popup left up past the race day's end reads no time left";
+    ExpectTimeLeftCountsDownFromTwoMinutes(remaining,
+                                           "a cleared popup left up past the race day's end reads no time left");
 }
 
 TEST_F(OtterRacePanelTest, APanelLeftOpenOnADayWithoutARaceTurnsIntoTheRaceWhenItsDayBegins)
