@@ -27,6 +27,34 @@ protected:
         return ui.GetPopup<DedOzavaRewardPopup>() || ui.GetPopup<DedOzavaMainPopup>() ||
                ui.GetPopup<DedOzavaStartPopup>() || ui.GetPopup<DedOzavaMatchingPopup>();
     }
+
+    /// The lobby's gold counter, where a chest's coins fly.
+    static UiRect& GoldCounter()
+    {
+        UiRect& counter =
+            Canvas::Create("Screen").GetRect().CreateChild("Gold").Place({-400.0f, 800.0f}, {100.0f, 100.0f});
+        FlyTargetRegistry::Register(FlyTarget::Gold(), counter);
+        return counter;
+    }
+
+    /// The fourth chest's popup after ten rounds won, opened and showing its rewards, one tap from their claim.
+    static Ref<DedOzavaRewardPopup> OpenTheFourthChest()
+    {
+        for (int round = 0; round < 10; ++round)
+            WinRound();
+        const Ref<DedOzavaRewardPopup> popup = GameServices::UI().OpenPopup<DedOzavaRewardPopup>();
+        EXPECT_TRUE(popup->Set(3));
+        popup->Advance();
+        return popup;
+    }
+
+    /// The race's screen, opened on the round under way as the lobby opens it.
+    static Ref<DedOzavaMainPopup> OpenTheRace()
+    {
+        const Ref<DedOzavaMainPopup> popup = GameServices::UI().OpenPopup<DedOzavaMainPopup>();
+        popup->Set();
+        return popup;
+    }
 };
 
 TEST_F(DedOzavaPopupsTest, AnOpenStartCountsDownAndBecomesTheEndScreenWhenTheRaceCloses)
@@ -90,13 +118,8 @@ TEST_F(DedOzavaPopupsTest, ATapDuringTheRevealShowsTheChestOpenAtOnce)
 
 TEST_F(DedOzavaPopupsTest, TheCountersShowAChestsRewardOnlyAsItArrives)
 {
-    UiRect& counter = Canvas::Create("Screen").GetRect().CreateChild("Gold").Place({-400.0f, 800.0f}, {100.0f, 100.0f});
-    FlyTargetRegistry::Register(FlyTarget::Gold(), counter);
-    for (int round = 0; round < 10; ++round)
-        WinRound();
-    const Ref<DedOzavaRewardPopup> popup = GameServices::UI().OpenPopup<DedOzavaRewardPopup>();
-    ASSERT_TRUE(popup->Set(3));
-    popup->Advance();
+    GoldCounter();
+    const Ref<DedOzavaRewardPopup> popup = OpenTheFourthChest();
     const int gold = Wallet().Gold;
 
     popup->Advance();
@@ -117,14 +140,8 @@ TEST_F(DedOzavaPopupsTest, AChestWhoseRewardsLandAfterTheSceneHasChangedLeadsNow
 {
     // A return to the title while the rewards fly: they still land and the lobby is freed, but the race's next
     // screen does not open over the title.
-    UiRect& counter = Canvas::Create("Screen").GetRect().CreateChild("Gold").Place({-400.0f, 800.0f}, {100.0f, 100.0f});
-    counter.Object().KeepAcrossScenes();
-    FlyTargetRegistry::Register(FlyTarget::Gold(), counter);
-    for (int round = 0; round < 10; ++round)
-        WinRound();
-    const Ref<DedOzavaRewardPopup> popup = GameServices::UI().OpenPopup<DedOzavaRewardPopup>();
-    ASSERT_TRUE(popup->Set(3));
-    popup->Advance();
+    GoldCounter().Object().KeepAcrossScenes();
+    const Ref<DedOzavaRewardPopup> popup = OpenTheFourthChest();
     popup->Advance();
     ASSERT_EQ(Race().Snapshot().Milestones[3].State, DedOzavaMilestoneState::Claimed);
     Step(2);
@@ -172,8 +189,7 @@ TEST_F(DedOzavaPopupsTest, AChestWhoseClaimCannotBeSavedClosesItsPopupAndWaits)
 TEST_F(DedOzavaPopupsTest, TheRaceTakesNoTapWhileItOpens)
 {
     ASSERT_TRUE(Race().StartRound().Succeeded);
-    const Ref<DedOzavaMainPopup> popup = GameServices::UI().OpenPopup<DedOzavaMainPopup>();
-    popup->Set();
+    const Ref<DedOzavaMainPopup> popup = OpenTheRace();
     const Ref<Canvas> canvas = popup->Object().Get<Canvas>();
     ASSERT_TRUE(canvas);
     EXPECT_FALSE(canvas->ReceivesInput()) << "A tap meant for the lobby, as the race appears under the finger.";
@@ -185,8 +201,7 @@ TEST_F(DedOzavaPopupsTest, ARaceThatOpensOnAResultTakesNoTapUntilTheCatchHasShow
 {
     ASSERT_TRUE(Race().StartRound().Succeeded);
     ASSERT_EQ(Dev().ForceWin().Snapshot.PendingResult, DedOzavaRoundResult::Win);
-    const Ref<DedOzavaMainPopup> popup = GameServices::UI().OpenPopup<DedOzavaMainPopup>();
-    popup->Set();
+    const Ref<DedOzavaMainPopup> popup = OpenTheRace();
     const Ref<Canvas> canvas = popup->Object().Get<Canvas>();
     ASSERT_TRUE(canvas);
 
@@ -201,8 +216,7 @@ TEST_F(DedOzavaPopupsTest, AResultWhoseAcknowledgementCannotBeSavedClosesTheRace
 {
     ASSERT_TRUE(Race().StartRound().Succeeded);
     ASSERT_EQ(Dev().ForceWin().Snapshot.PendingResult, DedOzavaRoundResult::Win);
-    const Ref<DedOzavaMainPopup> popup = GameServices::UI().OpenPopup<DedOzavaMainPopup>();
-    popup->Set();
+    const Ref<DedOzavaMainPopup> popup = OpenTheRace();
     ASSERT_TRUE(RunUntil([&] { return popup->IsResultShown(); }, 5.0));
 
     FailSaves();
