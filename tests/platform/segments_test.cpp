@@ -95,6 +95,21 @@ TEST_F(SegmentsTest, AFailedFetchOrReceiverLeavesTheLaterValuesAlone)
     }
 }
 
+TEST_F(SegmentsTest, AServiceThatNeverFindsItsDependenciesHoldsTheStartForItsTimeLimitOnly)
+{
+    RemoteConfig.Set("Is_Stage_AB_Group_B", true);
+    KillAndLaunch();
+    Script::Next(Call::CloudStart, Outcome::Hang);
+    const Task<> start = CloudServicesInitializer::Initialized();
+    RunFor(CloudServicesInitializer::DependencyCheckTimeoutSeconds - 0.5);
+    EXPECT_FALSE(start.IsDone());
+
+    Await(start, 1.0);
+    EXPECT_TRUE(TakeError("did not answer within 10 s"));
+    EXPECT_FALSE(CloudServicesInitializer::IsInitialized());
+    EXPECT_FALSE(Core::StageAbSession::Shared().Snapshot().RemoteValue) << "Without the service, no remote values.";
+}
+
 TEST_F(SegmentsTest, AFeatureIsGivenItsOwnKeyOnlyWhenItIsNotBlank)
 {
     std::vector<std::string> applied;

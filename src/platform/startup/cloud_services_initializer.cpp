@@ -4,6 +4,7 @@
 #include "app/boot_timing.h"
 #include "base/log.h"
 #include "engine/system/application.h"
+#include "engine/tasks/wait.h"
 #include "platform/platform_support.h"
 #include "platform/startup/remote_config_push.h"
 
@@ -23,6 +24,16 @@ struct CloudState
 CloudState& State()
 {
     return EngineState<CloudState>();
+}
+
+/// None when the service has not answered in time. An answer that comes later is dropped, as the start has gone on
+/// without the service.
+Task<std::optional<CloudDependencyStatus>> CheckDependencies()
+{
+    const Task<CloudDependencyStatus> check = CloudSdk::Get().CheckAndFixDependencies();
+    if (!co_await Wait::AtMost(check, CloudServicesInitializer::DependencyCheckTimeoutSeconds))
+        co_return std::nullopt;
+    co_return check.Result();
 }
 
 Task<> InitializeRemoteConfig()
@@ -50,10 +61,16 @@ Task<> CloudServicesInitializer::Initialized()
     try
     {
         float mark = BootTiming::Now();
-        const CloudDependencyStatus status = co_await CloudSdk::Get().CheckAndFixDependencies();
-        mark = BootTiming::Lap(Format("Cloud services dependencies ({0})", status), mark);
-        if (status != CloudDependencyStatus::Available)
-            co_return Log::Error("[CloudServices] The dependencies could not be resolved: {0}", status);
+        const std::optional<CloudDependencyStatus> status = co_await CheckDependencies();
+        if (!status)
+        {
+            BootTiming::Lap("Cloud services dependencies (no answer)", mark);
+            co_return Log::Error("[CloudServices] The dependencies check did not answer within {0} s.",
+                                 DependencyCheckTimeoutSeconds);
+        }
+        mark = BootTiming::Lap(Format("Cloud services dependencies ({0})", *status), mark);
+        if (*status != CloudDependencyStatus::Available)
+            co_return Log::Error("[CloudServices] The dependencies could not be resolved: {0}", *status);
 
         CloudPushNotificationRuntime::InitializeAfterCloudServicesReady();
         State().isInitialized = true;

@@ -9,7 +9,11 @@ namespace Pourwell::Platform
 class CloudServicesInitializer
 {
 public:
-    /// It never fails: without remote values each feature keeps its own.
+    /// How long the start waits for the service to find what it depends on. Without an answer by then the start goes
+    /// on as when the service is unavailable.
+    static constexpr double DependencyCheckTimeoutSeconds = 10.0;
+
+    /// It never fails, and it ends: without remote values each feature keeps its own.
     static Task<> Initialized();
     static bool IsInitialized();
     /// An event of the cloud analytics. Nothing is sent before the start.
