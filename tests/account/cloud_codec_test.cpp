@@ -56,6 +56,11 @@ protected:
         save.features.Get<Arena::ArenaSaveData>().Normalize();
         save.features.Get<FreeCash::FreeCashSaveData>().linkRewardClaimed = true;
         save.features.Get<FreeCash::FreeCashSaveData>().pendingEarnGrants = 5;
+        auto& records = save.features.Get<Achievements::AchievementSaveData>();
+        records.blocksFilled = 48210;
+        records.vadiruVidizWins = 12;
+        records.otterChampions = 3;
+        records.weeklyFirsts = 2;
 
         auto& season = save.features.Get<SeasonPass::SeasonPassSaveData>().current.emplace();
         season = {"2026-03", Now(), Now() + 100, true, true, 400, 3, 397};
@@ -223,6 +228,12 @@ TEST_F(CloudCodecTest, TheShowcaseIsPublicAndTheFirstToGo)
     save.grantedProfileItemIds = {std::string(184, 'x')};
     EXPECT_EQ(cardOf().Level, "42");
     EXPECT_EQ(cardOf().BlocksFilled, "-");
+    PlayerDataSave device;
+    device.features.Get<Achievements::AchievementSaveData>().blocksFilled = 77;
+    std::string error;
+    ASSERT_TRUE(Codec::TryApply(Codec::Capture(save, 0), device, error)) << error;
+    EXPECT_EQ(device.features.Copy<Achievements::AchievementSaveData>().blocksFilled, 77)
+        << "A copy without its showcase leaves the device's counters.";
 
     save.grantedProfileItemIds = {std::string(190, 'x')};
     EXPECT_THROW(Codec::Capture(save, 0), InvalidOperationError);

@@ -184,4 +184,13 @@ Profile::ProfileShowcase ReadShowcase(FieldReader& reader)
 {
     return {ReadCount(reader), ReadCount(reader), ReadCount(reader), ReadCount(reader)};
 }
+
+void RestoreShowcase(const Profile::ProfileShowcase& showcase, Save& save)
+{
+    auto& records = save.features.Get<Achievements::AchievementSaveData>();
+    records.blocksFilled = showcase.BlocksFilled;
+    records.vadiruVidizWins = showcase.VadiruVidizWins;
+    records.otterChampions = showcase.OtterRaceWins;
+    records.weeklyFirsts = showcase.WeeklyCupWins;
+}
 } // namespace Pourwell::Account::CloudFieldLayouts

@@ -38,5 +38,7 @@ void ReadEconomy(FieldReader reader, int version, PlayerDataSave& save);
 /// Leaves the reader at the showcase.
 void ReadProfile(FieldReader& reader, PlayerDataSave& save);
 Profile::ProfileShowcase ReadShowcase(FieldReader& reader);
+/// The counters that the showcase shows are the player's own, and come back with the rest of a restored copy.
+void RestoreShowcase(const Profile::ProfileShowcase& showcase, PlayerDataSave& save);
 void ReadEvents(FieldReader reader, int version, PlayerDataSave& save);
 } // namespace Pourwell::Account::CloudFieldLayouts

@@ -105,6 +105,9 @@ void ReadInto(const CloudSaveSnapshot& snapshot, PlayerDataSave& save)
     CloudFieldLayouts::ReadProgress(FieldReader(progress), save);
     CloudFieldLayouts::ReadEconomy(FieldReader(economy), version, save);
     CloudFieldLayouts::ReadProfile(profileReader, save);
+    // A copy captured without its showcase, to make room, leaves the device's counters as they are.
+    if (!profileReader.AtEnd())
+        CloudFieldLayouts::RestoreShowcase(CloudFieldLayouts::ReadShowcase(profileReader), save);
     CloudFieldLayouts::ReadEvents(FieldReader(events), version, save);
 }
 
