@@ -197,6 +197,7 @@ inline constexpr const char* Store_Link = "Store_Link";
 inline constexpr const char* Store_ViewPass = "Store_ViewPass";
 inline constexpr const char* Store_Activate = "Store_Activate";
 inline constexpr const char* Store_Activated = "Store_Activated";
+inline constexpr const char* Store_AwaitingPayment = "Store_AwaitingPayment";
 
 inline constexpr const char* NoAds_Title = "NoAds_Title";
 inline constexpr const char* NoAds_Desc = "NoAds_Desc";

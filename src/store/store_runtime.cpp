@@ -27,6 +27,7 @@ public:
     bool IsBusy() const override { return false; }
     std::string GetPrice(IAPProductID) const override { return {}; }
     bool CanPurchase(IAPProductID) const override { return false; }
+    bool IsWaitingForItsPayment(IAPProductID) const override { return false; }
     bool Buy(IAPProductID, ShopLocation) override { return false; }
     void RestorePurchases() override {}
 };

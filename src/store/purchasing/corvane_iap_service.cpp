@@ -44,7 +44,7 @@ bool CorvaneIapService::CanPurchase(IAPProductID id) const
 bool CorvaneIapService::IsWaitingForItsPayment(IAPProductID id) const
 {
     // A product owned once is not ordered twice: a payment left for later may still go through.
-    return ProductTypeOf(id) == ProductType::NonConsumable && _manager->HasOpenOrder(id);
+    return IsReady() && ProductTypeOf(id) == ProductType::NonConsumable && _manager->HasOpenOrder(id);
 }
 
 bool CorvaneIapService::Buy(IAPProductID id, ShopLocation location)

@@ -16,13 +16,13 @@ public:
     bool IsBusy() const override { return _activeProduct.has_value(); }
     std::string GetPrice(IAPProductID id) const override;
     bool CanPurchase(IAPProductID id) const override;
+    bool IsWaitingForItsPayment(IAPProductID id) const override;
     bool Buy(IAPProductID id, ShopLocation location) override;
     void RestorePurchases() override;
     /// Lets go of the client, whose store callbacks it clears.
     void Dispose();
 
 private:
-    bool IsWaitingForItsPayment(IAPProductID id) const;
     void EndPurchase();
     void OnComplete();
     void OnFailed();

@@ -198,13 +198,30 @@ TEST_F(StoreScreensTest, AOneTimeProductWaitsInTheShopUntilItsPaymentLeftForLate
     RunFor(1.0);
     SceneObject& card = Part(*shop, "ktl_starter_bundle");
     const auto cardOf = [&](std::string_view product) { return Part(*shop, product).Get<UI_StoreProductCard>(); };
+    const auto buttonTextOf = [&](const SceneObject& screen) {
+        return screen.FindDescendant("BuyButton")->GetInChildren<Label>()->Text();
+    };
+    const std::string price = StoreRuntime::Iap().GetPrice(ktl_starter_bundle);
     ASSERT_TRUE(cardOf("ktl_starter_bundle")->IsInteractable());
+    ASSERT_EQ(buttonTextOf(card), price);
 
     ASSERT_TRUE(StoreRuntime::Iap().Buy(ktl_starter_bundle, ShopLocation::Store));
     billing->Answer(BillingAnswer::Defer);
     RunFor(0.5);
     EXPECT_FALSE(cardOf("ktl_starter_bundle")->IsInteractable()) << "It would be ordered a second time.";
+    EXPECT_EQ(buttonTextOf(card), "Awaiting payment") << "A button that does nothing says why.";
     EXPECT_TRUE(cardOf("ktl_5000_coins")->IsInteractable());
+    EXPECT_EQ(buttonTextOf(Part(*shop, "ktl_5000_coins")), StoreRuntime::Iap().GetPrice(ktl_5000_coins));
+
+    const Ref<StarterPackPopup> offer = OpenOffer<StarterPackPopup>("");
+    RunFor(0.5);
+    EXPECT_FALSE(Part(*offer, "BuyButton").Get<UI_Button>()->IsInteractable());
+    EXPECT_EQ(buttonTextOf(offer->Object()), "Awaiting payment");
+    LocalizeInitializer::Initialized();
+    LocalizeProvider::ApplyLocale("ko");
+    EXPECT_EQ(buttonTextOf(card), "결제 대기 중") << "The card follows a change of language.";
+    LocalizeProvider::ApplyLocale("en");
+    offer->Close();
 
     RunFor(LocalBilling::DeferralSeconds);
     EXPECT_FALSE(card.IsActiveSelf()) << "Paid, it is owned.";

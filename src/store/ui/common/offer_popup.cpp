@@ -4,6 +4,7 @@
 #include "engine/canvas/label.h"
 #include "engine/tasks/wait.h"
 #include "store/store_runtime.h"
+#include "store/ui/common/store_purchase.h"
 #include "store/ui/showcase/purchase_complete_presenter.h"
 #include "ui/reward_fly/reward_fly.h"
 #include "ui/widgets/ui_button.h"
@@ -62,7 +63,7 @@ Task<> OfferPopup::ShowRewardsNextFrame(IAPProductID id, Vec2 origin)
 
 void OfferPopup::ShowPrice(IAPProductID id, Label& price, UI_Button& buyButton, bool onSale) const
 {
-    price.SetText(StoreRuntime::Iap().GetPrice(id));
+    price.SetText(BuyButtonText(StoreRuntime::Iap(), id));
     buyButton.SetInteractable(onSale && IsBuyable(StoreRuntime::Iap(), id));
 }
 

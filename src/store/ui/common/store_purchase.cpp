@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_event_context.h"
 #include "base/format.h"
+#include "localization/loc.h"
 
 namespace Pourwell::Store
 {
@@ -32,6 +33,11 @@ StoreSectionId AnalyticsSectionOf(const StoreCatalogSO& catalog, IAPProductID id
 bool IsBuyable(const IIapService& iap, IAPProductID id)
 {
     return !iap.IsBusy() && !iap.GetPrice(id).empty() && iap.CanPurchase(id);
+}
+
+std::string BuyButtonText(const IIapService& iap, IAPProductID id)
+{
+    return iap.IsWaitingForItsPayment(id) ? Loc::Get(LocKey::Store_AwaitingPayment) : iap.GetPrice(id);
 }
 
 std::array<Event<>*, 4> ChangesOf(IIapService& iap)

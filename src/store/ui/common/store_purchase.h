@@ -15,6 +15,8 @@ Analytics::StoreSectionId ToAnalyticsSection(StoreSection section);
 Analytics::StoreSectionId AnalyticsSectionOf(const StoreCatalogSO& catalog, IAPProductID id);
 /// It has a price, is for sale, and no other purchase is open.
 bool IsBuyable(const IIapService& iap, IAPProductID id);
+/// What a buy button says: the price, or that a payment left for later is awaited, which is why it cannot be tapped.
+std::string BuyButtonText(const IIapService& iap, IAPProductID id);
 /// The events after which prices and buy buttons need a refresh.
 std::array<Event<>*, 4> ChangesOf(IIapService& iap);
 } // namespace Pourwell::Store

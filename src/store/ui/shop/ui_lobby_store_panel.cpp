@@ -7,6 +7,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/tasks/wait.h"
 #include "lobby/ui/ui_currency_info.h"
+#include "localization/localize_provider.h"
 #include "store/offers/christmas.h"
 #include "store/offers/halloween_pack.h"
 #include "store/offers/permanent_offers.h"
@@ -164,6 +165,8 @@ void UI_LobbyStorePanel::Subscribe()
         changed->Add(this, &UI_LobbyStorePanel::Refresh);
     _router->Granted.Add(this, &UI_LobbyStorePanel::OnGranted);
     _router->Restored.Add(this, &UI_LobbyStorePanel::RefreshKeepingScroll);
+    // A buy button may say something other than a price.
+    LocalizeProvider::OnLanguageChanged.Add(this, &UI_LobbyStorePanel::RefreshKeepingScroll);
 }
 
 void UI_LobbyStorePanel::Unsubscribe()
@@ -174,6 +177,7 @@ void UI_LobbyStorePanel::Unsubscribe()
         changed->Remove(this);
     _router->Granted.Remove(this);
     _router->Restored.Remove(this);
+    LocalizeProvider::OnLanguageChanged.Remove(this);
 }
 
 void UI_LobbyStorePanel::Refresh()
@@ -242,7 +246,7 @@ void UI_LobbyStorePanel::BindCard(UI_StoreProductCard& card, const StoreProductE
     // A variant of the card's product may give less than it, so the card shows what is sold.
     const StoreProductEntry* sold = _catalog->Find(product);
     card.SetLoading(!_iap->IsReady());
-    card.Bind(sold ? *sold : entry, _iap->GetPrice(product), _iap->CanPurchase(product) && !_iap->IsBusy(),
+    card.Bind(sold ? *sold : entry, BuyButtonText(*_iap, product), _iap->CanPurchase(product) && !_iap->IsBusy(),
               [this, product] { RequestPurchase(product); });
 }
 
