@@ -169,32 +169,53 @@ TEST_F(StagePopupsTest, TheTimeOutKeepsTheTimerInSightItsOffersApartAndItsHintOn
     const StageFailedPopup& popup = TimeOut();
     ASSERT_TRUE(popup.Object().FindDescendant("HoldToSeeBoard")->IsActiveInHierarchy());
 
-    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1200}, {720, 960}})
+    struct Shape
     {
-        Screen::SetSize(width, height);
+        Vec2Int size;
+        /// A notch or a status bar above, a system bar below, in pixels.
+        Insets insets;
+    };
+    const Shape shapes[] = {
+        {{540, 960}},
+        {{480, 800}},
+        {{480, 800}, {.bottom = 40, .top = 60}},
+        {{540, 1170}, {.bottom = 24, .top = 60}},
+        {{720, 960}},
+        {{720, 1280}, {.top = 48}},
+        {{1080, 1920}, {.top = 72}},
+        {{1080, 1920}, {.bottom = 60, .top = 120}},
+        {{1080, 2400}, {.bottom = 60, .top = 130}},
+        {{1536, 2048}, {.bottom = 40, .top = 50}},
+    };
+    for (const Shape& shape : shapes)
+    {
+        SCOPED_TRACE(
+            Format("{0}x{1}, insets {2} {3}", shape.size.x, shape.size.y, shape.insets.top, shape.insets.bottom));
+        Screen::SetSize(shape.size.x, shape.size.y);
+        Screen::SetSafeArea(shape.insets.Shrink(Rect::FromMinMax({}, Screen::Size())));
         RunFor(0.1);
         const Rect title = RectOf(popup, "OutOfTimePanel/Title");
         const Rect offers = RectOf(popup, "Offers");
         const Rect hint = RectOf(popup, "HoldToSeeBoard");
-        EXPECT_FALSE(title.Overlaps(RectOf(hud, "TopBar/TimerWell"))) << width << "x" << height;
-        EXPECT_FALSE(offers.Overlaps(RectOf(popup, "OutOfTimePanel"))) << width << "x" << height;
-        EXPECT_FALSE(hint.Overlaps(offers) || hint.Overlaps(RectOf(popup, "Offers/Carousel/Dots")))
-            << width << "x" << height;
+        const Rect dots = RectOf(popup, "Offers/Carousel/Dots");
+        EXPECT_FALSE(title.Overlaps(RectOf(hud, "TopBar/TimerWell")));
+        EXPECT_FALSE(RectOf(popup, "OutOfTimePanel/CloseButton").Overlaps(RectOf(popup, "HeartPill")));
+        EXPECT_FALSE(offers.Overlaps(RectOf(popup, "OutOfTimePanel")));
+        EXPECT_FALSE(hint.Overlaps(offers) || hint.Overlaps(dots));
         const Rect aboveBanner = RectOf(popup, "SafeArea");
-        EXPECT_EQ(aboveBanner.Union(hint), aboveBanner) << width << "x" << height;
+        EXPECT_EQ(aboveBanner.Union(hint), aboveBanner);
         // The item buttons lie under the hint, and on a short screen under the dots, so they lie on a plate: whole,
         // since the offers' card ends above its rectangle, and a button's top would show between the two. On a tall
         // screen the plate stays over the buttons, as high as they are, rather than stretching up to the offers.
         const Rect plate = RectOf(popup, "HoldToSeeBoardPlate");
-        const Rect dots = RectOf(popup, "Offers/Carousel/Dots");
-        EXPECT_EQ(plate.Union(hint), plate) << width << "x" << height;
+        EXPECT_EQ(plate.Union(hint), plate);
         for (const DiruItemType item : {DiruItemType::FreezeTimer, DiruItemType::Vacuum})
         {
             const UiRect& button = *hud.GetItemButtonTransform(item);
             const Rect withBadge = RectOf(button, "Add").Union(button.ScreenRect());
-            EXPECT_EQ(plate.Union(withBadge), plate) << width << "x" << height << " " << EnumName(item);
-            EXPECT_TRUE(plate.Union(dots) == plate || !dots.Overlaps(withBadge)) << width << "x" << height;
-            EXPECT_LT(plate.height, 1.5f * withBadge.height) << width << "x" << height;
+            EXPECT_EQ(plate.Union(withBadge), plate) << EnumName(item);
+            EXPECT_TRUE(plate.Union(dots) == plate || !dots.Overlaps(withBadge));
+            EXPECT_LT(plate.height, 1.5f * withBadge.height);
         }
     }
 }

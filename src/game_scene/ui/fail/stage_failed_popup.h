@@ -8,6 +8,7 @@
 
 namespace Pourwell::Game
 {
+class ColumnBetweenBands;
 class FailOfferStrip;
 class FailWarningCardView;
 
@@ -106,6 +107,8 @@ private:
     void GiveUp();
     void HideContinueBoards();
 
+    /// The panels with the offers or a live event's board below them, kept clear of the timer and the hint.
+    Ref<ColumnBetweenBands> _column;
     Ref<UiRect> _outOfTimePanel;
     Ref<UiRect> _giveUpPanel;
     Ref<UiRect> _retryPanel;

@@ -1,6 +1,7 @@
 #include "app/economy/game_continue_handler.h"
 #include "freecash/ui/free_cash_state_views.h"
 #include "game_scene/ui/exit/fail_warning_card_view.h"
+#include "game_scene/ui/fail/column_between_bands.h"
 #include "game_scene/ui/fail/fail_offer_card.h"
 #include "game_scene/ui/fail/fail_offer_strip.h"
 #include "game_scene/ui/fail/stage_failed_popup.h"
@@ -12,10 +13,21 @@ namespace Pourwell::Game
 namespace
 {
 constexpr Vec2 PanelSize{900.0f, 880.0f};
+/// How far the panel's title ribbon rises above the panel.
+constexpr float TitleAbovePanel = 84.0f;
 /// With something below it the panel rises, but no further than keeps its title under the HUD's timer.
 constexpr float RaisedPanelY = 144.0f;
 constexpr float GapBelowPanel = 20.0f;
-constexpr Vec2 BelowPanel{0.0f, RaisedPanelY - PanelSize.y / 2.0f - GapBelowPanel - FailOfferCard::Size.y / 2.0f};
+/// From the panel's centre to that of the offers or of a live event's board below it.
+constexpr float BelowPanelY = -PanelSize.y / 2.0f - GapBelowPanel - FailOfferCard::Size.y / 2.0f;
+/// From the offers' lower edge to that of their page dots.
+constexpr float DotsBelowOffers = 34.0f;
+/// The panel with its title, and with what may lie below it.
+constexpr float PanelColumnHeight = TitleAbovePanel + PanelSize.y;
+constexpr float FullColumnHeight =
+    TitleAbovePanel + PanelSize.y / 2.0f - BelowPanelY + FailOfferCard::Size.y / 2.0f + DotsBelowOffers;
+/// The HUD's timer reaches this far below the top of the safe area, and the title stays a little below it.
+constexpr float TimerBand = 176.0f + 12.0f;
 /// The dots and the hint lie over the HUD's item buttons, so a plate behind them keeps them readable. It stands on the
 /// bottom of the screen, or of the banner's band, as the buttons do with a banner below them or without, and is a
 /// little higher than their bar, so that on a taller screen it stays over the buttons while the offers stand higher. It
@@ -26,6 +38,10 @@ constexpr float HintPlateWidth = 880.0f;
 constexpr float HintPlateHeight = 276.0f;
 /// The hint on the plate's lower half, under where the offers' page dots come on the reference screen.
 constexpr float HintAbovePlateBottom = 48.0f;
+constexpr float HintHeight = 64.0f;
+/// On a short screen the panel and the offers shrink, rather than lay their dots over the hint or their title over
+/// the timer.
+constexpr float HintBand = HintAbovePlateBottom + HintHeight + 12.0f;
 /// The height by which the plate's rounded corners are sized.
 constexpr float HintPlateCornerHeight = 160.0f;
 
@@ -49,18 +65,21 @@ Kit::ButtonParts AddContinueButton(UiRect& footer, Vec2 size)
 void StageFailedPopup::BuildLayout()
 {
     UiRect& content = Kit::SafeArea(Kit::Fill(RootRect(), "Popup"));
-    BuildOutOfTimePanel(content);
-    BuildGiveUpPanel(content);
-    BuildRetryPanel(content);
+    // The plate first, so that the offers' card lies over its top where they meet.
     _holdToSeeBoard = Kit::Capsule(content, "HoldToSeeBoardPlate", Kit::ToneSprite("tag", Tone::Blue),
                                    {{}, {HintPlateWidth, HintPlateCornerHeight}});
     _holdToSeeBoard->GetRect()
         .SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f})
         .SetOffsets({-HintPlateWidth / 2.0f, 0.0f}, {HintPlateWidth / 2.0f, HintPlateHeight});
     Kit::Text(_holdToSeeBoard->GetRect(), "HoldToSeeBoard", Kit::Key(LocKey::Fail_HoldToSeeBoard),
-              {{0.0f, HintAbovePlateBottom}, {660, 64}, Anchor::Bottom}, 46);
-    _offers = FailOfferStrip::Create(content, BelowPanel);
-    _retryBoardSlot = Kit::Node(content, "EventBoard", {BelowPanel, {960, 360}});
+              {{0.0f, HintAbovePlateBottom}, {660, HintHeight}, Anchor::Bottom}, 46);
+    UiRect& column = Kit::Node(content, "Column", {{}, {FailOfferCard::Size.x, FullColumnHeight}});
+    _column = column.Add<ColumnBetweenBands>();
+    BuildOutOfTimePanel(column);
+    BuildGiveUpPanel(column);
+    BuildRetryPanel(column);
+    _offers = FailOfferStrip::Create(column, {});
+    _retryBoardSlot = Kit::Node(column, "EventBoard", {{}, {960, 360}});
 
     // The pill lets the HUD's buttons show through, so it lies on a plate that covers them.
     UiRect& plate = Kit::Capsule(content, "HeartPill", Kit::ToneSprite("tag", Tone::Blue),
@@ -127,7 +146,14 @@ void StageFailedPopup::BuildRetryPanel(UiRect& parent)
 
 void StageFailedPopup::PlacePanels(bool roomBelow)
 {
+    const float height = roomBelow ? FullColumnHeight : PanelColumnHeight;
+    _column->GetRect().SetHeight(height);
+    const float panelY = height / 2.0f - TitleAbovePanel - PanelSize.y / 2.0f;
     for (const Ref<UiRect>& panel : {_outOfTimePanel, _giveUpPanel, _retryPanel})
-        panel->SetAnchoredY(roomBelow ? RaisedPanelY : 0.0f);
+        panel->SetAnchoredY(panelY);
+    _offers->GetRect().SetAnchoredY(panelY + BelowPanelY);
+    _retryBoardSlot->SetAnchoredY(panelY + BelowPanelY);
+    _column->Set(
+        {.preferredY = (roomBelow ? RaisedPanelY : 0.0f) - panelY, .topBand = TimerBand, .bottomBand = HintBand});
 }
 } // namespace Pourwell::Game
