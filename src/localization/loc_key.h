@@ -266,6 +266,7 @@ inline constexpr const char* Mail_RewardGold = "Mail_RewardGold";
 inline constexpr const char* Mail_RewardUnlimitedHeart = "Mail_RewardUnlimitedHeart";
 inline constexpr const char* Mail_RewardSeasonPass = "Mail_RewardSeasonPass";
 inline constexpr const char* Mail_InvalidReward = "Mail_InvalidReward";
+inline constexpr const char* Mail_WaitsForSeason = "Mail_WaitsForSeason";
 inline constexpr const char* Mail_Expired = "Mail_Expired";
 inline constexpr const char* Mail_TimeLeft = "Mail_TimeLeft";
 inline constexpr const char* Mail_Minutes = "Mail_Minutes";

@@ -36,7 +36,14 @@ MailboxSnapshot MailboxService::Snapshot() const
     // What waits for a season is not counted, so that no badge calls for a claim that cannot be made.
     const MailboxEconomy economy = _rewards.Capture();
     for (const MailboxEntry& entry : snapshot.Entries)
-        snapshot.UnreceivedCount += Claimable(entry) && !Waits(entry, economy) ? 1 : 0;
+    {
+        if (!Claimable(entry))
+            continue;
+        if (Waits(entry, economy))
+            snapshot.WaitingIds.push_back(entry.Id);
+        else
+            ++snapshot.UnreceivedCount;
+    }
     snapshot.Busy = _busy;
     snapshot.CanWrite = Gate(session, true) == Result::Success;
     snapshot.NoticeCode = _notice;

@@ -32,8 +32,10 @@ struct MailboxSnapshot
     bool Busy = false;
     /// A claim could start now.
     bool CanWrite = false;
-    /// Mail that has neither been claimed nor expired.
+    /// Mail that has neither been claimed nor expired, less the mail that waits.
     int UnreceivedCount = 0;
+    /// Unclaimed mail that cannot be claimed yet: a season pass while no season runs.
+    std::vector<std::string> WaitingIds;
     /// Empty for none.
     std::string NoticeCode;
     /// Before this second of the monotonic clock no request is made.

@@ -8,6 +8,7 @@
 #include "mailbox/ui/mailbox_row.h"
 #include "mailbox/ui/mailbox_time_label.h"
 #include "server/time/server_time.h"
+#include "ui/kit/kit.h"
 
 #include <map>
 
@@ -36,6 +37,11 @@ bool Writable(const MailboxSnapshot& snapshot)
 {
     return snapshot.CanWrite && snapshot.NoticeCode != MailboxNotice::InvalidReward &&
            snapshot.ListState == MailboxListState::Ready;
+}
+
+bool Waits(const MailboxSnapshot& snapshot, const MailboxEntry& mail)
+{
+    return std::ranges::find(snapshot.WaitingIds, mail.Id) != snapshot.WaitingIds.end();
 }
 } // namespace
 
@@ -141,19 +147,27 @@ void MailboxDetailPopup::Render()
     Show(_recover, notice == MailboxNotice::SaveFailed || notice == MailboxNotice::UploadPending);
     Show(_support, notice == MailboxNotice::NeedsAttention);
 
-    const std::string error = NoticeText(notice);
-    _error->SetText(error);
-    _error->SetActive(!error.empty());
+    ShowMessage(NoticeText(notice), snapshot && mail && Waits(*snapshot, *mail));
 
     BuildMailRewardTiles(*_rewards, mail, &_catalog, std::nullopt, RewardTileSide);
+}
+
+void MailboxDetailPopup::ShowMessage(const std::string& notice, bool mailWaits)
+{
+    // A notice comes first; else a mail that cannot be claimed yet says why.
+    const bool waits = notice.empty() && mailWaits;
+    const std::string message = waits ? Loc::Get(LocKey::Mail_WaitsForSeason) : notice;
+    _error->SetText(message);
+    _error->SetColor(waits ? Kit::Cocoa : ErrorColor);
+    _error->SetActive(!message.empty());
     _bodyScroll->SetOffsetMin(
-        {_bodyScroll->OffsetMin().x, error.empty() ? BodyBottomWithoutError : BodyBottomWithError});
+        {_bodyScroll->OffsetMin().x, message.empty() ? BodyBottomWithoutError : BodyBottomWithError});
 }
 
 void MailboxDetailPopup::RefreshButtons(const MailboxSnapshot& snapshot, const MailboxEntry* mail)
 {
     const bool open = mail && Writable(snapshot) && !Expired(*mail);
-    SetEnabled(_claim, _claimDisabled, open && !mail->Received);
+    SetEnabled(_claim, _claimDisabled, open && !mail->Received && !Waits(snapshot, *mail));
     SetEnabled(_delete, _deleteDisabled, open && mail->Received);
 }
 
@@ -167,6 +181,7 @@ void MailboxDetailPopup::OnUpdate()
     const MailboxEntry* mail = CurrentMail(snapshot);
     _expiry->SetText(mail ? MailboxTimeLabel::FormatRemaining(mail->ExpiresAtMs, now) : std::string());
     RefreshButtons(snapshot, mail);
+    ShowMessage(NoticeText(snapshot.NoticeCode), mail && Waits(snapshot, *mail));
     MailboxExpiryRefresh::Tick(_service, now);
 }
 

@@ -26,9 +26,12 @@ public:
     void OnRelease() override;
 
 private:
+    static constexpr Color ErrorColor = Color::Hex(0xab2638);
+
     void Unbind();
     const MailboxEntry* CurrentMail(const MailboxSnapshot& snapshot) const;
     void RefreshButtons(const MailboxSnapshot& snapshot, const MailboxEntry* mail);
+    void ShowMessage(const std::string& notice, bool mailWaits);
     void OnGranted(const MailboxReceipt& receipt);
     void OnUpdate() override;
     void OnDisable() override;

@@ -29,7 +29,7 @@ void MailboxDetailPopup::BuildLayout()
     _body->Object().Add<SizeFitter>(Fit::Height);
     _body->SetAlign(TextAlign::Left, TextVerticalAlign::Top);
 
-    _error = Kit::Paragraph(frame.card, "Error", {}, {{0, 170}, {760, 80}, Anchor::Bottom}, 36, Color::Hex(0xab2638));
+    _error = Kit::Paragraph(frame.card, "Error", {}, {{0, 170}, {760, 80}, Anchor::Bottom}, 36, ErrorColor);
     UiRect& rewards = Kit::Node(frame.card, "Rewards", {{0, 24}, {760, 140}, Anchor::Bottom});
     rewards.Add<RowLayout>(StackOptions{.spacing = 14});
     _rewards = rewards;
