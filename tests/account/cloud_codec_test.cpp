@@ -13,6 +13,9 @@
 #include "freecash/free_cash_save_data.h"
 #include "support/services/services_test.h"
 
+#include <random>
+#include <ranges>
+
 namespace Pourwell::Account
 {
 namespace
@@ -124,6 +127,37 @@ TEST_F(CloudCodecTest, TheFullestRecordFillsTheFieldsAndComesBackWhole)
     EXPECT_EQ(ToJsonText(restored), ToJsonText(save));
     EXPECT_EQ(Codec::TryReadPublicProfile(snapshot.Meta, snapshot.Progress, snapshot.Profile)->AvatarId,
               save.selectedProfileAvatarId);
+}
+
+TEST_F(CloudCodecTest, APassThatOutgrowsTheRoomGoesUpWithoutWhatACopyCanBestDoWithout)
+{
+    PlayerDataSave save = Veteran();
+    auto& pass = save.features.Get<SeasonPass::SeasonPassSaveData>();
+    pass.highestRecordedClear = 150;
+    std::mt19937 random(7);
+    for (int purchase = 0; purchase < 40; ++purchase)
+    {
+        Bytes id(16);
+        std::ranges::generate(id, [&] { return static_cast<std::uint8_t>(random()); });
+        pass.processedTransactionIds.push_back("test-" + ToHex(id));
+    }
+    pass.pendingClears.push_back({140, 3, "2026-03", Now(), std::nullopt});
+    for (int clear = 0; clear < 30; ++clear)
+        pass.pendingClears.push_back({160 + clear, 3, "", Now() + 40 * 86400 + clear, pass.current->config});
+
+    PlayerDataSave restored;
+    std::string error;
+    ASSERT_TRUE(Codec::TryApply(Codec::Capture(save, 99), restored, error)) << error;
+    const auto kept = restored.features.Copy<SeasonPass::SeasonPassSaveData>();
+    EXPECT_EQ(kept.current, pass.current);
+    EXPECT_EQ(kept.processedTransactionIds, std::vector{pass.processedTransactionIds.back()});
+    ASSERT_FALSE(kept.pendingClears.empty());
+    const auto newest = pass.pendingClears | std::views::drop(pass.pendingClears.size() - kept.pendingClears.size());
+    EXPECT_TRUE(std::ranges::equal(kept.pendingClears, newest)) << "The oldest clears go first.";
+    EXPECT_GT(kept.pendingClears.front().completedLevel, pass.highestRecordedClear);
+
+    restored.features.Set(pass);
+    EXPECT_EQ(ToJsonText(restored), ToJsonText(save)) << "Everything else comes back whole, the showcase too.";
 }
 
 TEST_F(CloudCodecTest, TheBytesAreThoseOfTheFormat)

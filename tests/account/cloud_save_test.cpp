@@ -226,6 +226,32 @@ TEST_F(CloudSaveTest, ASaveDuringASendStaysPending)
     EXPECT_FALSE(CloudMarkers::HasPendingUpload());
 }
 
+TEST_F(CloudSaveTest, APassThatOutgrowsTheFieldsLeavesTheRestOfTheServersCopyUpToDate)
+{
+    // Clears of a season that is not open yet, as after the clock went back, wait in the queue with their table.
+    auto& pass = PlayerData::Record().features.Get<SeasonPass::SeasonPassSaveData>();
+    for (int clear = 0; clear < 60; ++clear)
+    {
+        pass.pendingClears.push_back(
+            {36 + clear, 3, "", Now() + 40 * 86400 + clear, SeasonPass::SeasonPassConfig::Default()});
+    }
+    PlayerData::SetClearLevel(95);
+    SaveGold(4321);
+
+    Start();
+    EXPECT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Saved);
+    EXPECT_TRUE(ServerHasLocalData());
+    EXPECT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::UpToDate);
+    PlayerDataSave restored;
+    std::string error;
+    ASSERT_TRUE(PlayerCloudSaveCodec::TryApply(CloudSaveService::ReadServerSnapshot(), restored, error)) << error;
+    EXPECT_EQ(restored.gold, 4321);
+    EXPECT_EQ(restored.clearLevel, 95);
+    const auto& clears = restored.features.Copy<SeasonPass::SeasonPassSaveData>().pendingClears;
+    ASSERT_FALSE(clears.empty());
+    EXPECT_EQ(clears.back().completedLevel, 95) << "The newest clears go up.";
+}
+
 TEST_F(CloudSaveTest, TheServersCopyIsAppliedOnceAtTheNextStart)
 {
     ChooseServerCopy(OtherDevice());

@@ -6,6 +6,9 @@
 #include "base/encoding.h"
 #include "base/format.h"
 #include "base/hashes.h"
+#include "base/log.h"
+
+#include <numeric>
 
 namespace Pourwell::Account
 {
@@ -78,6 +81,70 @@ CloudSaveSnapshot CaptureWith(const PlayerDataSave& save, std::int64_t savedAtUn
         part->write(spareRoom, save);
     PlayerCloudSaveCodec::PackSpareRoom(fields, spareRoom.Written());
     return PlayerCloudSaveCodec::Seal(fields, PlayerCloudSaveCodec::FormatVersion, savedAtUnix);
+}
+
+std::optional<CloudSaveSnapshot> TryCaptureWith(const PlayerDataSave& save, std::int64_t savedAtUnix, bool withShowcase)
+{
+    try
+    {
+        return CaptureWith(save, savedAtUnix, withShowcase);
+    }
+    catch (const InvalidOperationError&)
+    {
+        return std::nullopt;
+    }
+}
+
+/// The save after the part's first count of trims, or all of them when it has fewer.
+PlayerDataSave TrimmedBy(PlayerDataSave save, const CloudRecordPart& part, int count)
+{
+    for (int made = 0; made < count; ++made)
+    {
+        if (!part.trim(save))
+            break;
+    }
+    return save;
+}
+
+int TrimsAvailable(PlayerDataSave save, const CloudRecordPart& part)
+{
+    int count = 0;
+    while (part.trim(save))
+        ++count;
+    return count;
+}
+
+/// The spare room's record trimmed of as few entries as make the whole fit: a copy that lacks a few old entries keeps
+/// the server's copy of everything else up to date, where no copy at all would leave the player's progress behind for
+/// as long as the record stays that large. The fewest are found by halving, as each try encodes the record again.
+CloudSaveSnapshot CaptureTrimmed(const PlayerDataSave& save, std::int64_t savedAtUnix)
+{
+    const std::optional<CloudRecordPart> part = FeatureRegistry::SpareRoomPart();
+    if (!part || !part->trim)
+        return CaptureWith(save, savedAtUnix, false);
+    int enough = TrimsAvailable(save, *part);
+    const PlayerDataSave bare = TrimmedBy(save, *part, enough);
+    std::optional<CloudSaveSnapshot> fitting = TryCaptureWith(bare, savedAtUnix, true);
+    if (!fitting)
+        return CaptureWith(bare, savedAtUnix, false);
+
+    int tooFew = 0;
+    while (enough - tooFew > 1)
+    {
+        const int middle = std::midpoint(tooFew, enough);
+        if (std::optional<CloudSaveSnapshot> snapshot =
+                TryCaptureWith(TrimmedBy(save, *part, middle), savedAtUnix, true))
+        {
+            enough = middle;
+            fitting = std::move(snapshot);
+        }
+        else
+        {
+            tooFew = middle;
+        }
+    }
+    Log::Warning("[Cloud] The record outgrew the server's fields; it goes up without {0} old entries.", enough);
+    return std::move(*fitting);
 }
 
 void ReadInto(const CloudSaveSnapshot& snapshot, PlayerDataSave& save)
@@ -171,14 +238,11 @@ CloudSaveSnapshot PlayerCloudSaveCodec::Seal(const DataFields& fields, int versi
 
 CloudSaveSnapshot PlayerCloudSaveCodec::Capture(const PlayerDataSave& save, std::int64_t savedAtUnix)
 {
-    try
-    {
-        return CaptureWith(save, savedAtUnix, true);
-    }
-    catch (const InvalidOperationError&)
-    {
-        return CaptureWith(save, savedAtUnix, false);
-    }
+    if (std::optional<CloudSaveSnapshot> snapshot = TryCaptureWith(save, savedAtUnix, true))
+        return std::move(*snapshot);
+    if (std::optional<CloudSaveSnapshot> snapshot = TryCaptureWith(save, savedAtUnix, false))
+        return std::move(*snapshot);
+    return CaptureTrimmed(save, savedAtUnix);
 }
 
 bool PlayerCloudSaveCodec::TryApply(const CloudSaveSnapshot& snapshot, PlayerDataSave& target, std::string& error)

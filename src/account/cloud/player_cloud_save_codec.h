@@ -40,7 +40,8 @@ inline constexpr std::size_t MaxFieldLength = 256;
 /// Progress, economy, profile and events.
 using DataFields = std::array<Bytes, 4>;
 
-/// Throws InvalidOperationError when the record does not fit, even without its showcase.
+/// A record that does not fit goes without its showcase, and then without what the spare room's part trims from its
+/// record. Throws InvalidOperationError when even that does not fit.
 CloudSaveSnapshot Capture(const PlayerDataSave& save, std::int64_t savedAtUnix);
 /// All or nothing. It does not save.
 bool TryApply(const CloudSaveSnapshot& snapshot, PlayerDataSave& target, std::string& error);

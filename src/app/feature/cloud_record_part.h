@@ -27,5 +27,9 @@ struct CloudRecordPart
     std::function<void(Account::FieldWriter& writer, const PlayerDataSave& save)> write;
     /// version is the format version of the save that is read: a part reads nothing from a save older than itself.
     std::function<void(Account::FieldReader& reader, int version, PlayerDataSave& save)> read;
+    /// For the spare room's part, whose record can outgrow the room: takes from its record in a copy of the save the
+    /// one entry that a restored copy can best do without, and answers false when nothing is left to take. A record
+    /// that does not fit then goes up without some of its entries rather than not at all.
+    std::function<bool(PlayerDataSave& save)> trim;
 };
 } // namespace Pourwell

@@ -213,6 +213,23 @@ SeasonPassSaveData Decode(ByteView buffer, bool hasTableVersions)
     Require(reader.AtEnd(), "Trailing pass data");
     return state;
 }
+
+bool TrimForCloud(SeasonPassSaveData& state)
+{
+    std::vector<SeasonPassPendingClear>& clears = state.pendingClears;
+    const auto counted = std::ranges::find_if(clears, [&](const SeasonPassPendingClear& clear) {
+        return clear.completedLevel <= state.highestRecordedClear;
+    });
+    if (counted != clears.end())
+        clears.erase(counted);
+    else if (state.processedTransactionIds.size() > 1)
+        state.processedTransactionIds.erase(state.processedTransactionIds.begin());
+    else if (!clears.empty())
+        clears.erase(clears.begin());
+    else
+        return false;
+    return true;
+}
 } // namespace Pourwell::SeasonPass::SeasonPassCloudCodec
 
 namespace Pourwell::SeasonPass
@@ -231,6 +248,10 @@ std::vector<CloudRecordPart> SeasonPassCloudParts()
              [](Account::FieldReader& reader, int version, PlayerDataSave& save) {
                  if (version >= SpareRoom)
                      save.features.Set(SeasonPassCloudCodec::Decode(reader.Rest(), version >= PassTableVersions));
+             },
+         .trim =
+             [](PlayerDataSave& save) {
+                 return SeasonPassCloudCodec::TrimForCloud(save.features.Get<SeasonPassSaveData>());
              }},
     };
 }

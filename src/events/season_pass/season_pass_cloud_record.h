@@ -13,6 +13,12 @@ namespace Pourwell::SeasonPass::SeasonPassCloudCodec
 Bytes Encode(const SeasonPassSaveData& state);
 /// Throws FormatError.
 SeasonPassSaveData Decode(ByteView buffer, bool hasTableVersions);
+/// Takes from the record the entry that its cloud copy can best do without, and answers false when only what the
+/// copy needs is left: first a queued clear that has been counted already, which the next synchronisation drops; then
+/// the oldest processed purchase but the newest, since a store delivers again only a purchase that it has not
+/// finished, and none is granted without a purchase under way; then the oldest queued clear, whose keys only a
+/// restored copy then lacks.
+bool TrimForCloud(SeasonPassSaveData& state);
 } // namespace Pourwell::SeasonPass::SeasonPassCloudCodec
 
 namespace Pourwell::SeasonPass
