@@ -23,6 +23,7 @@
 #include "game_scene/ui/popups/item_purchase_popup.h"
 #include "game_scene/ui/popups/stage_cleared_popup.h"
 #include "game_scene/ui/stage_screen_hooks.h"
+#include "localization/loc.h"
 #include "localization/localize_provider.h"
 #include "platform/ads/sdk_manager.h"
 #include "store/rewards/store_reward_router.h"
@@ -160,6 +161,45 @@ TEST_F(StagePopupsTest, GivingUpARunThatTookAHeartWarnsOfLosingIt)
     EXPECT_TRUE(Shows(popup, "하트 1개를 잃게 돼요"));
     EXPECT_FALSE(Shows(popup, "You will lose 1 Life"));
     LocalizeProvider::ApplyLocale("en");
+}
+
+TEST_F(StagePopupsTest, TheWarningsOfLiveEventsFollowAChangeOfLanguageWhileTheyAreShown)
+{
+    using namespace GameExitChainFactory;
+    const auto worded = [](std::string key) {
+        return [key](int, StageExitIntent intent) { return MakeExitWarning(intent, Loc::Get(key), Loc::Get(key)); };
+    };
+    SetContent(DedOzavaStep, {[] { return true; }, worded("Fail_LoseStreak"), [this](auto&&...) { return ++_losses; }});
+    SetContent(CoralGardenStep,
+               {[] { return true; }, worded("Fail_FireworkReset"), [this](auto&&...) { return ++_losses; }});
+    LocalizeInitializer::Initialized();
+    const auto inKorean = [this](const Component& popup, std::vector<std::string> keys) {
+        LocalizeProvider::ApplyLocale("ko");
+        RunFor(0.1);
+        for (const std::string& key : keys)
+            EXPECT_TRUE(Shows(popup, Loc::Get(key))) << key;
+        LocalizeProvider::ApplyLocale("en");
+        RunFor(0.1);
+    };
+
+    // The give-up cards after a time-out, the first and then the second.
+    StageFailedPopup& failed = TimeOut();
+    Click(failed, "OutOfTimePanel/CloseButton");
+    ASSERT_TRUE(Shows(failed, "You will lose your streak!"));
+    inKorean(failed, {"Fail_LoseStreak", "Common_AreYouSure"});
+    Click(failed, "GiveUpPanel/CloseButton");
+    inKorean(failed, {"Fail_FireworkReset"});
+    failed.Close();
+    RunFor(0.5);
+
+    // The exit confirmation: its heart, then its list of the live events' warnings.
+    GameExitConfirmPopup& confirm = *GameServices::UI().OpenPopup<GameExitConfirmPopup>();
+    confirm.SetExit(3);
+    inKorean(confirm, {"Fail_LoseOneLife", "Common_Home"});
+    confirm.Object().FindDescendant("ConfirmButton")->Get<Button>()->Click();
+    ASSERT_TRUE(Shows(confirm, "You will lose your streak!"));
+    inKorean(confirm, {"Fail_LoseStreak", "Fail_FireworkReset", "Fail_YouWillLose", "Common_AreYouSure"});
+    EXPECT_EQ(_losses, 0);
 }
 
 TEST_F(StagePopupsTest, TheTimeOutKeepsTheTimerInSightItsOffersApartAndItsHintOnAPlateOnEveryScreen)

@@ -18,6 +18,16 @@ FailWarningDeck FailWarningDeck::Build(std::span<const ContentExitWarning> warni
     return deck;
 }
 
+void FailWarningDeck::Reword(std::span<const ContentExitWarning> warnings)
+{
+    for (FailWarningCard& card : _cards)
+    {
+        const auto reworded = std::ranges::find(warnings, card.StepName, &ContentExitWarning::StepName);
+        if (card.Kind == FailWarningCardKind::Content && reworded != warnings.end())
+            card.Presentation = reworded->Presentation;
+    }
+}
+
 bool FailWarningDeck::IsShown(std::string_view stepName) const
 {
     return std::ranges::any_of(_cards, [&](const FailWarningCard& card) {

@@ -26,6 +26,9 @@ public:
     static FailWarningDeck Build(std::span<const ContentExitWarning> warnings, FailWarningOrder order, int cap);
 
     const std::vector<FailWarningCard>& Cards() const { return _cards; }
+    /// Takes the new wording of the warnings whose cards it holds, as after a change of language. What it holds and
+    /// what it cut stay as they were.
+    void Reword(std::span<const ContentExitWarning> warnings);
     bool IsShown(std::string_view stepName) const;
     /// It had a warning, but there was no room for its card.
     bool IsCut(std::string_view stepName) const;

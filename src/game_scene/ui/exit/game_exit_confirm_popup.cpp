@@ -5,6 +5,7 @@
 #include "game_scene/ui/exit/stage_exit.h"
 #include "game_scene/ui/stage_looks.h"
 #include "localization/loc.h"
+#include "localization/localize_provider.h"
 #include "ui/widgets/ui_button.h"
 
 namespace Pourwell::Game
@@ -26,10 +27,23 @@ bool GameExitConfirmPopup::Initialize()
     return true;
 }
 
+void GameExitConfirmPopup::OnEnable()
+{
+    StagePopup::OnEnable();
+    LocalizeProvider::OnLanguageChanged.Add(this, &GameExitConfirmPopup::LocalizeTexts);
+}
+
+void GameExitConfirmPopup::OnDisable()
+{
+    LocalizeProvider::OnLanguageChanged.Remove(this);
+}
+
 void GameExitConfirmPopup::OnRelease()
 {
     StagePopup::OnRelease();
     _onWarningConfirmed = {};
+    _shownWarnings.clear();
+    _warningChain.reset();
     _confirmUnlockAt = 0.0f;
     _transitionPending = false;
 }
@@ -39,6 +53,8 @@ void GameExitConfirmPopup::ShowHeartConfirmation(int levelIndex, StageExitIntent
     _levelIndex = levelIndex;
     _intent = intent;
     _onWarningConfirmed = {};
+    _shownWarnings.clear();
+    _warningChain.reset();
     _titleLabel->SetText(StageTitleText::Current(levelIndex));
     _confirmLabel->SetText(Loc::Get(intent == StageExitIntent::Retry ? LocKey::Fail_RetryStage : LocKey::Common_Home));
     _listRoot->SetActive(false);
@@ -56,6 +72,7 @@ void GameExitConfirmPopup::SetContentWarnings(int levelIndex, const Presentation
                                               std::function<void()> onConfirmed)
 {
     _levelIndex = levelIndex;
+    _warningChain.reset();
     ShowWarnings(presentations, [this, onConfirmed = std::move(onConfirmed)] {
         Close();
         if (onConfirmed)
@@ -65,9 +82,15 @@ void GameExitConfirmPopup::SetContentWarnings(int levelIndex, const Presentation
 
 void GameExitConfirmPopup::ShowWarnings(const Presentations& presentations, std::function<void()> onConfirmed)
 {
+    _onWarningConfirmed = std::move(onConfirmed);
+    ShowPresentations(presentations);
+}
+
+void GameExitConfirmPopup::ShowPresentations(const Presentations& presentations)
+{
     const ContentExitWarningPresentation& first = presentations.at(0);
     const bool asList = presentations.size() > 1;
-    _onWarningConfirmed = std::move(onConfirmed);
+    _shownWarnings = presentations;
     _titleLabel->SetText(asList ? Loc::Get(LocKey::Common_AreYouSure) : first.Title);
     _confirmLabel->SetText(first.ConfirmLabel);
     _cardView->SetActive(!asList);
@@ -76,6 +99,29 @@ void GameExitConfirmPopup::ShowWarnings(const Presentations& presentations, std:
         BuildList(presentations);
     else
         _cardView->ShowContent(first);
+}
+
+void GameExitConfirmPopup::LocalizeTexts()
+{
+    if (!_onWarningConfirmed)
+    {
+        if (!_transitionPending)
+            ShowHeartConfirmation(_levelIndex, _intent);
+        return;
+    }
+    // A caller's own warnings keep the words it gave; the list's title and subtitle follow.
+    Presentations presentations = _shownWarnings;
+    if (_warningChain)
+    {
+        if (const auto warnings = _warningChain->TryCollectWarnings();
+            warnings && warnings->size() == presentations.size())
+        {
+            presentations.clear();
+            for (const ContentExitWarning& warning : *warnings)
+                presentations.push_back(warning.Presentation);
+        }
+    }
+    ShowPresentations(presentations);
 }
 
 void GameExitConfirmPopup::OnConfirm()
@@ -96,8 +142,9 @@ void GameExitConfirmPopup::RunExitChain()
         ShowWarnings(presentations, std::move(confirm));
         return true;
     };
-    GameExitChainFactory::For(_levelIndex, _intent, "GameExitConfirmPopup", result)
-        .RunList(show, [this, result] { Leave(*result); }, [this] { ShowHeartConfirmation(_levelIndex, _intent); });
+    _warningChain = GameExitChainFactory::For(_levelIndex, _intent, "GameExitConfirmPopup", result);
+    _warningChain->RunList(
+        show, [this, result] { Leave(*result); }, [this] { ShowHeartConfirmation(_levelIndex, _intent); });
 }
 
 void GameExitConfirmPopup::Leave(const GameExitChainResult& result)

@@ -28,8 +28,14 @@ public:
     void SetContentWarnings(int levelIndex, const Presentations& presentations, std::function<void()> onConfirmed);
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+
     void ShowHeartConfirmation(int levelIndex, StageExitIntent intent);
     void ShowWarnings(const Presentations& presentations, std::function<void()> onConfirmed);
+    void ShowPresentations(const Presentations& presentations);
+    /// What is shown, in the current language; again when it changes.
+    void LocalizeTexts();
     void BuildList(const Presentations& presentations);
     void OnConfirm();
     void RunExitChain();
@@ -47,6 +53,9 @@ private:
     int _levelIndex = 0;
     /// Set while warnings are shown.
     std::function<void()> _onWarningConfirmed;
+    Presentations _shownWarnings;
+    /// The chain whose warnings are shown, which words them again in another language; none for a caller's own.
+    std::optional<ContentExitChain> _warningChain;
     /// On the unscaled clock.
     float _confirmUnlockAt = 0.0f;
     bool _transitionPending = false;

@@ -153,7 +153,12 @@ void StageFailedPopup::LocalizeTexts()
     _levelFailedTitle->SetText(StageTitleText::Current(_levelIndex));
     RefreshHeartPill();
     if (_stage == Stage::Cards && _warnings)
+    {
+        // The live events word their warnings in the language of the moment they are asked.
+        if (const auto warnings = _warnings->chain.TryCollectWarnings())
+            _warnings->deck.Reword(*warnings);
         RenderCard();
+    }
 }
 
 void StageFailedPopup::SetResult(int levelIndex)
