@@ -189,7 +189,14 @@ TEST_F(RulesTest, EachRoleMayDoOnlyItsShare)
     EXPECT_EQ(kick(vice, victim), "");
     EXPECT_EQ(victim.ErrorOf("GET /guild/chat"), "NOT_IN_GUILD");
     EXPECT_EQ(victim.ErrorOf("POST /guilds/otters/join"), "REJOIN_COOLDOWN");
+    // After a day another team takes the member it removed, but the team itself stays closed to them for a week.
     Skip(SecondsPerDay);
+    EXPECT_EQ(victim.ErrorOf("POST /guilds/" + team + "/join"), "KICKED_FROM_GUILD");
+    EXPECT_EQ(victim.ErrorOf("POST /guilds/otters/join"), "");
+    victim.Call("POST /guild/leave");
+    Skip(6 * SecondsPerDay - 1);
+    EXPECT_EQ(victim.ErrorOf("POST /guilds/" + team + "/join"), "KICKED_FROM_GUILD");
+    Skip(1);
     EXPECT_EQ(victim.ErrorOf("POST /guilds/" + team + "/join"), "");
 
     EXPECT_EQ(SetRole(leader, member, "vice") + SetRole(leader, victim, "vice"), "");
@@ -262,16 +269,17 @@ TEST_F(RulesTest, AClaimOfHeartsThatNamesItselfIsAnsweredAgainForARepeat)
         EXPECT_EQ(receiver.ErrorOf("POST /guild/hearts/claim", Body("claimId", claimId)), "VALIDATION_ERROR");
 }
 
-TEST_F(RulesTest, ADatabaseOfTheFirstVersionGainsTheAnswersOfClaims)
+TEST_F(RulesTest, ADatabaseOfTheFirstVersionGainsTheAnswersOfClaimsAndTheRemovedMembers)
 {
     Database db(DataFolder() / "first.db");
     PrepareDatabase(db, 0);
-    db.RunScript("DROP TABLE heart_claims; PRAGMA user_version = 1;");
+    db.RunScript("DROP TABLE heart_claims; DROP TABLE kicks; PRAGMA user_version = 1;");
     PrepareDatabase(db, 0);
     EXPECT_EQ(db.Value("SELECT count(*) FROM heart_claims").AsInt(), 0);
+    EXPECT_EQ(db.Value("SELECT count(*) FROM kicks").AsInt(), 0);
     EXPECT_EQ(db.Value("SELECT count(*) FROM guilds").AsInt(), 5);
     PrepareDatabase(db, 0);
-    EXPECT_EQ(db.Value("PRAGMA user_version").AsInt(), 2);
+    EXPECT_EQ(db.Value("PRAGMA user_version").AsInt(), 3);
 }
 
 TEST_F(RulesTest, AClaimOfAllMailThatNamesItsMailTakesOnlyThat)

@@ -7,11 +7,24 @@ namespace
 constexpr int MaxVices = 3;
 constexpr int MaxApplications = 5;
 constexpr int RejoinCooldownSeconds = SecondsPerDay;
+/// As the leader is told when removing a member: that member may not come back to the team for a week.
+constexpr int KickedStaysOutSeconds = 7 * SecondsPerDay;
 
 void RequireRoom(const Json& summary)
 {
     if (summary["memberCount"].AsInt() >= MaxGuildMembers)
         throw Refusal(Status::Conflict, "GUILD_FULL", "The team is full.");
+}
+
+void RequireNotKickedFrom(const Call& call, const std::string& guild)
+{
+    const std::int64_t until =
+        call.db.Value("SELECT until FROM kicks WHERE guild = ? AND player = ?", {guild, call.player}).LongOr(0);
+    if (until > call.nowMs)
+    {
+        throw Refusal(Status::Conflict, "KICKED_FROM_GUILD", "This team removed you a short while ago.",
+                      Json::Object({{"retryAfterSec", call.SecondsUntil(until)}, {"endsAt", until}}));
+    }
 }
 
 void TellManagers(const Call& call, const std::string& guild)
@@ -75,6 +88,7 @@ Json Join(Call& call)
     const std::string& guild = call.argument;
     const Json summary = GuildSummary(call, guild);
     RequireFreeToJoin(call, call.player);
+    RequireNotKickedFrom(call, guild);
     RequireRoom(summary);
     if (summary["public"].AsBool())
     {
@@ -136,6 +150,8 @@ Json Kick(Call& call)
     if (!mine.IsManager() || (target.IsManager() && !mine.IsLeader()))
         throw Refusal::Forbidden("Your role may not remove this member.");
     RemoveMember(call, mine.guild, call.argument, "kick");
+    call.db.Execute("INSERT OR REPLACE INTO kicks VALUES (?, ?, ?)",
+                    {mine.guild, call.argument, call.In(KickedStaysOutSeconds)});
     PushGuildEvent(call, call.argument, "kicked");
     return Ok();
 }

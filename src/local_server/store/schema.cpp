@@ -68,6 +68,14 @@ CREATE TABLE heart_claims (
 PRAGMA user_version = 2;
 )";
 
+/// A database of the second version gains these: whom a team removed, and until when it stays closed to them.
+constexpr const char* ThirdVersion = R"(
+CREATE TABLE kicks (
+    guild TEXT REFERENCES guilds ON DELETE CASCADE, player TEXT REFERENCES players ON DELETE CASCADE,
+    until INTEGER NOT NULL, PRIMARY KEY (guild, player));
+PRAGMA user_version = 3;
+)";
+
 struct SeededTeam
 {
     const char* id;
@@ -126,6 +134,8 @@ void PrepareDatabase(Database& db, std::int64_t nowMs)
         CreateFirstVersion(db, nowMs);
     if (db.Value("PRAGMA user_version").AsInt() == 1)
         db.RunScript(SecondVersion);
+    if (db.Value("PRAGMA user_version").AsInt() == 2)
+        db.RunScript(ThirdVersion);
     transaction.Commit();
 }
 } // namespace Pourwell::LocalServer
