@@ -70,6 +70,59 @@ protected:
     {
         return rect.RectIn(list.Viewport().Object()).Overlaps(list.Viewport().LocalRect());
     }
+
+    static void ExpectNoTagCutByTheAwning(const StorePopup& shop)
+    {
+        const SceneObject& viewport = shop.Object().GetInChildren<ScrollView>()->Viewport().Object();
+        const float edge = UiRect::Of(Part(shop, "Awning")).RectIn(viewport).y;
+        for (const Ref<UI_StoreProductCard>& card : shop.Object().GetAllInChildren<UI_StoreProductCard>())
+        {
+            const Ref<SceneObject> tag = card->Object().TryFind("Badge");
+            if (!tag)
+                continue;
+            const Rect rect = UiRect::Of(*tag).RectIn(viewport);
+            constexpr float Tolerance = 0.01f;
+            EXPECT_TRUE(rect.YMax() <= edge + Tolerance || rect.y >= edge - Tolerance)
+                << card->Object().Name() << "'s tag is cut by the awning's edge at " << edge << ": " << rect.y << " to "
+                << rect.YMax();
+        }
+    }
+
+    /// The cards that show below the awning, from the top, with the height of each one's top in the view.
+    static std::vector<std::pair<Ref<SceneObject>, float>> CardsInView(const StorePopup& shop)
+    {
+        const ScrollView& list = *shop.Object().GetInChildren<ScrollView>();
+        const SceneObject& viewport = list.Viewport().Object();
+        const float edge = UiRect::Of(Part(shop, "Awning")).RectIn(viewport).y;
+        std::vector<std::pair<Ref<SceneObject>, float>> cards;
+        for (const Ref<UI_StoreProductCard>& card : shop.Object().GetAllInChildren<UI_StoreProductCard>())
+        {
+            const Rect rect = card->GetRect().RectIn(viewport);
+            if (rect.y < edge && rect.YMax() > list.Viewport().LocalRect().y)
+                cards.emplace_back(card->Object(), rect.YMax());
+        }
+        std::ranges::sort(cards, std::greater{}, &std::pair<Ref<SceneObject>, float>::second);
+        return cards;
+    }
+
+    /// The first of the cards that showed and still shows is where it was.
+    static void ExpectThePlaceKept(const StorePopup& shop,
+                                   const std::vector<std::pair<Ref<SceneObject>, float>>& before)
+    {
+        const SceneObject& viewport = shop.Object().GetInChildren<ScrollView>()->Viewport().Object();
+        const auto kept =
+            std::ranges::find_if(before, [](const auto& card) { return card.first->IsActiveInHierarchy(); });
+        ASSERT_NE(kept, before.end()) << "No card that showed is left.";
+        EXPECT_NEAR(UiRect::Of(*kept->first).RectIn(viewport).YMax(), kept->second, 0.5f)
+            << kept->first->Name() << " moved.";
+    }
+
+    /// Where the coins' top stands in the shop's view.
+    static float CoinsTop(const StorePopup& shop)
+    {
+        const SceneObject& viewport = shop.Object().GetInChildren<ScrollView>()->Viewport().Object();
+        return UiRect::Of(Part(shop, "CoinsSection")).RectIn(viewport).YMax();
+    }
 };
 
 TEST_F(StoreScreensTest, ACardPacksItsItemsAndFliesTheOnesThatItShows)
@@ -131,10 +184,11 @@ TEST_F(StoreScreensTest, TheShopScrollsToItsCoinsAndKeepsItsPlaceWhenASectionGoe
     EXPECT_LT(list.NormalizedPosition(), 0.05f);
 
     list.SetNormalizedPosition(0.6f);
+    const auto shown = CardsInView(*shop);
     Pay(ktl_no_ads);
     RunFor(0.5);
     EXPECT_FALSE(Part(*shop, "NoAdsSection").IsActiveSelf());
-    EXPECT_NEAR(list.NormalizedPosition(), 0.6f, 0.001f);
+    ExpectThePlaceKept(*shop, shown);
 }
 
 TEST_F(StoreScreensTest, TheShopComesToRestAtItsCoinsWithNoTagCutByTheAwning)
@@ -153,20 +207,44 @@ TEST_F(StoreScreensTest, TheShopComesToRestAtItsCoinsWithNoTagCutByTheAwning)
         const Rect coins = UiRect::Of(Part(*shop, "CoinsSection")).RectIn(viewport);
         EXPECT_LE(coins.YMax(), edge) << "The coins' heading shows below the awning.";
         EXPECT_GE(coins.y, view.y) << "All the coins show.";
-        for (const Ref<UI_StoreProductCard>& card : shop->Object().GetAllInChildren<UI_StoreProductCard>())
-        {
-            const Ref<SceneObject> tag = card->Object().TryFind("Badge");
-            if (!tag)
-                continue;
-            const Rect rect = UiRect::Of(*tag).RectIn(viewport);
-            constexpr float Tolerance = 0.01f;
-            EXPECT_TRUE(rect.YMax() <= edge + Tolerance || rect.y >= edge - Tolerance)
-                << card->Object().Name() << "'s tag is cut by the awning's edge at " << edge << ": " << rect.y << " to "
-                << rect.YMax();
-        }
+        ExpectNoTagCutByTheAwning(*shop);
         shop->Close();
         RunFor(1.0);
     }
+}
+
+TEST_F(StoreScreensTest, TheShopKeepsItsCoinsInPlaceWhenItChangesAboveThem)
+{
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a starter bundle bought", [this] { Pay(ktl_starter_bundle); }},
+        {"ads removed", [this] { Pay(ktl_no_ads); }},
+        {"coins bought", [this] { Pay(ktl_5000_coins); }},
+        {"a change of language", [] { LocalizeProvider::ApplyLocale("ko"); }},
+    };
+    for (const Vec2Int size : {Vec2Int{480, 800}, Vec2Int{540, 960}, Vec2Int{1080, 1920}})
+    {
+        for (const auto& [change, make] : changes)
+        {
+            SCOPED_TRACE(size.ToString() + ", " + change);
+            SaveController::DeleteSaveFile();
+            std::filesystem::remove(Application::DataFolder() / "ledger.json");
+            Reboot();
+            RegisterStoreScreens();
+            Analytics::AnalyticsEventContext::Suppress();
+            LocalizeInitializer::Initialized();
+            LocalizeProvider::ApplyLocale("en");
+            Screen::SetSize(size.x, size.y);
+            const Ref<StorePopup> shop = OpenShop();
+            RunFor(1.0);
+            const float before = CoinsTop(*shop);
+
+            make();
+            RunFor(1.0);
+            EXPECT_NEAR(CoinsTop(*shop), before, 0.5f) << "What the player looked at stays where it was.";
+            ExpectNoTagCutByTheAwning(*shop);
+        }
+    }
+    LocalizeProvider::ApplyLocale("en");
 }
 
 TEST_F(StoreScreensTest, ARestoredPurchaseRefreshesTheShopAsABoughtOneDoes)
@@ -184,11 +262,12 @@ TEST_F(StoreScreensTest, ARestoredPurchaseRefreshesTheShopAsABoughtOneDoes)
         ASSERT_TRUE(Part(*shop, gone).IsActiveSelf()) << EnumName(product);
         ScrollView& list = *shop->Object().GetInChildren<ScrollView>();
         list.SetNormalizedPosition(0.6f);
+        const auto shown = CardsInView(*shop);
 
         ASSERT_TRUE(StoreRuntime::Rewards().Restore(product)) << EnumName(product);
         RunFor(0.5);
         EXPECT_FALSE(Part(*shop, gone).IsActiveSelf()) << EnumName(product);
-        EXPECT_NEAR(list.NormalizedPosition(), 0.6f, 0.001f) << EnumName(product);
+        ExpectThePlaceKept(*shop, shown);
     }
 }
 
@@ -237,10 +316,11 @@ TEST_F(StoreScreensTest, ASeasonalPackLeavesTheOpenShopWhenItsSaleEnds)
     ASSERT_TRUE(pack.IsActiveSelf());
     ScrollView& list = *shop->Object().GetInChildren<ScrollView>();
     list.SetNormalizedPosition(0.6f);
+    const auto shown = CardsInView(*shop);
 
     RunFor(2.0);
     EXPECT_FALSE(pack.IsActiveSelf()) << "It is no longer sold.";
-    EXPECT_NEAR(list.NormalizedPosition(), 0.6f, 0.001f);
+    ExpectThePlaceKept(*shop, shown);
 }
 
 TEST_F(StoreScreensTest, OneGrantOpensOneShowcaseAndHoldsTheGoldUntilItCloses)

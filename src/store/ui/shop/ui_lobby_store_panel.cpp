@@ -207,9 +207,45 @@ void UI_LobbyStorePanel::Refresh()
 
 void UI_LobbyStorePanel::RefreshKeepingScroll()
 {
-    const float position = _scrollRect->NormalizedPosition();
+    const ScrollPlace place = ReadScrollPlace();
     Refresh();
-    _scrollRect->SetNormalizedPosition(position);
+    RestoreScrollPlace(place);
+}
+
+UI_LobbyStorePanel::ScrollPlace UI_LobbyStorePanel::ReadScrollPlace() const
+{
+    UiLayout::Flush();
+    ScrollPlace place{.normalizedPosition = _scrollRect->NormalizedPosition()};
+    const UiRect& viewport = _scrollRect->Viewport();
+    const float edge = viewport.LocalRect().YMax() - AwningCover();
+    for (const StoreSection section :
+         {StoreSection::Starter, StoreSection::NoAds, StoreSection::Bundles, StoreSection::Coins})
+    {
+        for (SceneObject* part : _sections.at(section)->Object().Children())
+        {
+            const UiRect* rect = UiRect::TryOf(*part);
+            if (!rect || !part->IsActiveInHierarchy())
+                continue;
+            const Rect shown = rect->RectIn(viewport.Object());
+            if (shown.y < edge && shown.YMax() > viewport.LocalRect().y)
+                place.shown.push_back({.part = part, .top = shown.YMax()});
+        }
+    }
+    return place;
+}
+
+void UI_LobbyStorePanel::RestoreScrollPlace(const ScrollPlace& place)
+{
+    UiLayout::Flush();
+    const auto kept = std::ranges::find_if(
+        place.shown, [](const ShownPart& shown) { return shown.part && shown.part->IsActiveInHierarchy(); });
+    const float travel = _scrollRect->Overflow();
+    if (kept == place.shown.end() || travel <= 0.0f)
+        return _scrollRect->SetNormalizedPosition(place.normalizedPosition);
+
+    const UiRect& viewport = _scrollRect->Viewport();
+    const float rise = kept->top - UiRect::Of(*kept->part).RectIn(viewport.Object()).YMax();
+    _scrollRect->SetNormalizedPosition(Clamp01(_scrollRect->NormalizedPosition() - rise / travel));
 }
 
 bool UI_LobbyStorePanel::IsVisible(const StoreProductEntry& entry) const
@@ -303,10 +339,10 @@ Routine UI_LobbyStorePanel::ShowRewardsNextFrame(IAPProductID id)
 
 Routine UI_LobbyStorePanel::RefreshNextFrame()
 {
-    const float position = _scrollRect->NormalizedPosition();
+    const ScrollPlace place = ReadScrollPlace();
     co_await Wait::NextFrame();
     Refresh();
-    _scrollRect->SetNormalizedPosition(position);
+    RestoreScrollPlace(place);
 }
 
 Routine UI_LobbyStorePanel::RefreshUntilPriced()

@@ -67,6 +67,19 @@ private:
         Ref<UI_StoreProductCard> card;
         bool hasCoinBonus = false;
     };
+    /// A part of the list that the player sees, and the height of its top in the view.
+    struct ShownPart
+    {
+        Ref<SceneObject> part;
+        float top = 0.0f;
+    };
+    /// What the player sees of the list, so that a refresh can leave it where it was.
+    struct ScrollPlace
+    {
+        /// From the top, those of the sections' parts that show below the awning.
+        std::vector<ShownPart> shown;
+        float normalizedPosition = 1.0f;
+    };
 
     void BuildSections(UiRect& content);
     UiRect& BuildHeader(UiRect& safeArea);
@@ -80,6 +93,10 @@ private:
     void Unsubscribe();
     void Refresh();
     void RefreshKeepingScroll();
+    ScrollPlace ReadScrollPlace() const;
+    /// The first part that still shows goes back to its height in the view, as far as the list's ends allow; with none
+    /// left, the list takes its old position.
+    void RestoreScrollPlace(const ScrollPlace& place);
     bool IsVisible(const StoreProductEntry& entry) const;
     /// A card whose sale began or ended since the last refresh.
     bool HasSaleChanged() const;
