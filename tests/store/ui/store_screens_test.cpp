@@ -247,6 +247,33 @@ TEST_F(StoreScreensTest, TheShopKeepsItsCoinsInPlaceWhenItChangesAboveThem)
     LocalizeProvider::ApplyLocale("en");
 }
 
+TEST_F(StoreScreensTest, AShopThatOpenedBeforeThePricesLooksAsAFreshOneOnceTheyCome)
+{
+    for (const Vec2Int size : {Vec2Int{480, 800}, Vec2Int{1080, 1920}})
+    {
+        SCOPED_TRACE(size.ToString());
+        Restart();
+        RegisterStoreScreens();
+        Analytics::AnalyticsEventContext::Suppress();
+        Screen::SetSize(size.x, size.y);
+        BeginConnect();
+        const Ref<StorePopup> early = OpenShop();
+        ASSERT_FALSE(StoreRuntime::Iap().IsReady());
+        ASSERT_TRUE(RunUntil([] { return StoreRuntime::Iap().IsReady(); }));
+        RunFor(1.0);
+        const float settled = CoinsTop(*early);
+        ExpectNoTagCutByTheAwning(*early);
+        early->Close();
+        RunFor(1.0);
+
+        const Ref<StorePopup> fresh = OpenShop();
+        RunFor(1.0);
+        EXPECT_NEAR(CoinsTop(*fresh), settled, 0.5f);
+        fresh->Close();
+        RunFor(1.0);
+    }
+}
+
 TEST_F(StoreScreensTest, ARestoredPurchaseRefreshesTheShopAsABoughtOneDoes)
 {
     for (const auto& [product, gone] :
