@@ -13,6 +13,7 @@
 #include "events/arena/ui/arena_entrance.h"
 #include "events/arena/ui/arena_presenter.h"
 #include "events/arena/ui/arena_row_view.h"
+#include "events/common/ui/language_bound_text.h"
 #include "ui/reward_fly/fly_target.h"
 #include "ui/reward_fly/reward_fly.h"
 #include "ui/ui_manager.h"
@@ -258,6 +259,9 @@ void ArenaBoardPanel::OnUpdate()
         return Set();
     if (_remainLabel)
         _remainLabel->SetText(p.RemainLabel);
+    // Its words follow a change of language with the count.
+    if (_actionLabel && !_acting)
+        _actionLabel->SetText(p.ActionLabel);
 }
 
 void ArenaBoardPanel::OnAction()
@@ -416,11 +420,11 @@ void ArenaIntroPanel::Set(std::function<void(bool joined)> completed)
     Initialize();
     _completed = std::move(completed);
     if (_desc01)
-        _desc01->SetText(ArenaPresenter::Text::IntroDesc01());
+        SetLanguageBoundText(*_desc01, &ArenaPresenter::Text::IntroDesc01);
     if (_desc02)
-        _desc02->SetText(ArenaPresenter::Text::IntroDesc02());
+        SetLanguageBoundText(*_desc02, &ArenaPresenter::Text::IntroDesc02);
     if (_enterLabel)
-        _enterLabel->SetText(ArenaPresenter::Text::Enter());
+        SetLanguageBoundText(*_enterLabel, &ArenaPresenter::Text::Enter);
     ResetGate();
 }
 

@@ -1,6 +1,7 @@
 #include "events/daily/ui/daily_delivery_day_cell.h"
 
 #include "base/format.h"
+#include "events/common/ui/language_bound_text.h"
 #include "localization/loc.h"
 #include "ui/kit/tone.h"
 
@@ -50,7 +51,7 @@ void DailyDeliveryDayCell::Set(const DailyDeliveryDayReward* reward, DailyDelive
     if (!reward)
         return;
     _onChestTapped = std::move(onChestTapped);
-    _dayLabel->SetText(Loc::Get(LocKey::Common_DayN, reward->Day));
+    SetLanguageBoundText(*_dayLabel, [day = reward->Day] { return Loc::Get(LocKey::Common_DayN, day); });
 
     _header->SetSprite(HeaderFor(state));
     _checkMark->SetActive(state == DailyDeliveryDayCellState::Claimed);

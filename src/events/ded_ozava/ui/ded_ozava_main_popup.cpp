@@ -7,6 +7,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/ui_tween.h"
 #include "engine/system/engine_state.h"
+#include "events/common/ui/language_bound_text.h"
 #include "events/common/ui/otter_race_looks.h"
 #include "events/common/ui/ruruzuza_zirur_reward_details.h"
 #include "events/ded_ozava/ded_ozava_runtime.h"
@@ -586,13 +587,14 @@ void DedOzavaMatchingPopup::Set(const DedOzavaSnapshot& snapshot)
     _tap->ClearEvents().SetEvent(this, &DedOzavaMatchingPopup::OnTap);
     _phase = Phase::Idle;
     _revealSequence.Kill();
-    _player.name->SetText(Loc::Get(LocKey::Common_You));
+    SetLanguageBoundText(*_player.name, [] { return Loc::Get(LocKey::Common_You); });
     if (const SpritePtr avatar = PlayerAvatar())
         _player.avatar->SetSprite(avatar);
-    _rival.name->SetText(DedOzavaUiPresenter::SearchingLabel());
+    SetLanguageBoundText(*_rival.name, &DedOzavaUiPresenter::SearchingLabel);
     _rival.root->Object().SetLocalScale(1.0f);
     _vs->SetActive(false);
-    _description->SetText(DedOzavaUiPresenter::MatchingDescription(_snapshot));
+    SetLanguageBoundText(*_description,
+                         [snapshot = _snapshot] { return DedOzavaUiPresenter::MatchingDescription(snapshot); });
     _avatarPool.clear();
     try
     {
@@ -645,7 +647,7 @@ void DedOzavaMatchingPopup::Reveal()
     if (_phase == Phase::Revealed || _phase == Phase::Leaving)
         return;
     _phase = Phase::Revealed;
-    _rival.name->SetText(_snapshot ? _snapshot->BotNickname : std::string());
+    SetLanguageBoundText(*_rival.name, [name = _snapshot ? _snapshot->BotNickname : std::string()] { return name; });
     if (_snapshot)
     {
         if (const SpritePtr avatar = RivalIcon(Profile::ProfileItemKind::Avatar, _snapshot->BotAvatarId))

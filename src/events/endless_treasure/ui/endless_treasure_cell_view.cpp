@@ -1,6 +1,7 @@
 #include "events/endless_treasure/ui/endless_treasure_cell_view.h"
 
 #include "base/format.h"
+#include "events/common/ui/language_bound_text.h"
 #include "localization/loc.h"
 #include "localization/loc_key.h"
 #include "ui/kit/kit.h"
@@ -120,18 +121,18 @@ void EndlessTreasureCellView::Bind(const OptionalSlotModel& model, const Endless
     _checkBadge->SetActive(claimed);
     _redDot->SetActive(ShowsRedDot(*model));
 
-    std::string label;
+    std::function<std::string()> label = [] { return std::string(); };
     if (!claimed)
     {
         if (model->IsPending)
-            label = "...";
+            label = [] { return std::string("..."); };
         else if (!_isPaid)
-            label = Loc::Get(LocKey::Common_Free);
+            label = [] { return Loc::Get(LocKey::Common_Free); };
         else if (price)
-            label = price(*model);
+            label = [text = price(*model)] { return text; };
     }
-    _buttonLabel->SetText(label);
-    _buttonPill->SetActive(!label.empty());
+    SetLanguageBoundText(*_buttonLabel, std::move(label));
+    _buttonPill->SetActive(!_buttonLabel->Text().empty());
     _button->SetInteractable(!model->IsPending && !claimed);
 }
 
@@ -163,7 +164,7 @@ void EndlessTreasureCellView::ShowClaimed()
     _lockBadge->SetActive(false);
     _checkBadge->SetActive(true);
     _redDot->SetActive(false);
-    _buttonLabel->SetText({});
+    SetLanguageBoundText(*_buttonLabel, [] { return std::string(); });
     _buttonPill->SetActive(false);
     _button->SetInteractable(false);
 }

@@ -13,6 +13,7 @@
 #include "events/leaderboard/ui/leaderboard_popups.h"
 #include "events/leaderboard/ui/leaderboard_result_view.h"
 #include "events/leaderboard/ui/leaderboard_row_list.h"
+#include "localization/localize_provider.h"
 #include "server/time/server_time.h"
 #include "ui/ui_manager.h"
 
@@ -104,12 +105,20 @@ void UI_LobbyLeaderboardPanel::OnEnable()
     if (_tabs)
         _tabs->Select(_board, false);
     Refresh(true);
+    LocalizeProvider::OnLanguageChanged.Add(this, &UI_LobbyLeaderboardPanel::FollowLanguage);
 }
 
 void UI_LobbyLeaderboardPanel::OnDisable()
 {
+    LocalizeProvider::OnLanguageChanged.Remove(this);
     if (EngineState<ShownPanel>().panel == this)
         EngineState<ShownPanel>().panel = nullptr;
+}
+
+void UI_LobbyLeaderboardPanel::FollowLanguage()
+{
+    // The page's words, its rows' among them, are written by code: all are written again where the list stands.
+    Refresh();
 }
 
 void UI_LobbyLeaderboardPanel::OnTabSelected(LeaderboardBoard board)

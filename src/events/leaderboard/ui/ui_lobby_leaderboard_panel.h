@@ -42,6 +42,7 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void OnUpdate() override;
+    void FollowLanguage();
     void OnTabSelected(LeaderboardBoard board);
     void ApplyListInsets(bool showResult);
 

@@ -11,6 +11,7 @@
 #include "engine/canvas/ui_layout.h"
 #include "engine/canvas/ui_tween.h"
 #include "engine/scene/time.h"
+#include "events/common/ui/language_bound_text.h"
 #include "events/ruruzuza_zirur/ruruzuza_zirur_runtime.h"
 #include "localization/loc.h"
 #include "ui/reward_fly/reward_display_hold.h"
@@ -82,7 +83,7 @@ void RuruzuzaZirurRewardPopup::Set(int step, const UiRect* from)
     _box = config.IsBoxStep(step);
     const int ordinal = config.BoxOrdinal(step);
     _multi = _box || _entries.size() > 1;
-    _title->SetText(Loc::Get("Firework_StepReached", step + 1));
+    SetLanguageBoundText(*_title, [step] { return Loc::Get("Firework_StepReached", step + 1); });
 
     for (int index = 0; index < CountOf(_rewards); ++index)
         _rewards[index]->Set(_multi && index < CountOf(_entries) ? &_entries[index] : nullptr, _icons);

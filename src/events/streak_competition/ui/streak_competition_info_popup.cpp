@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "engine/canvas/label.h"
+#include "events/common/ui/language_bound_text.h"
 #include "events/streak_competition/streak_competition_runtime.h"
 #include "localization/loc.h"
 #include "localization/loc_text.h"
@@ -24,8 +25,10 @@ bool StreakCompetitionInfoPopup::Set()
 {
     Initialize();
     const StreakCompetitionConfig& config = StreakCompetitionRuntime::Config();
-    const std::array texts{Loc::Get(PageKeys[0], config.MaxWins), Loc::Get(PageKeys[1], config.GroupSize),
-                           Loc::Get(PageKeys[2], Format("{0:N0}", config.NormalRewardPool))};
+    const std::array<std::function<std::string()>, PageKeys.size()> texts{
+        [wins = config.MaxWins] { return Loc::Get(PageKeys[0], wins); },
+        [size = config.GroupSize] { return Loc::Get(PageKeys[1], size); },
+        [pool = config.NormalRewardPool] { return Loc::Get(PageKeys[2], Format("{0:N0}", pool)); }};
     for (std::size_t page = 0; page < texts.size(); ++page)
     {
         const Ref<SceneObject> pageObject = Object().TryFindDescendant(Format("Page_{0}", page));
@@ -35,7 +38,7 @@ bool StreakCompetitionInfoPopup::Set()
         if (const Ref<LocText> bound = text->Get<LocText>())
             bound->SetEnabled(false);
         if (const Ref<Label> label = text->Get<Label>())
-            label->SetText(texts[page]);
+            SetLanguageBoundText(*label, texts[page]);
     }
     return UI_PagedInfoPopup::Set();
 }

@@ -5,6 +5,7 @@
 
 #include "app/player/player_data.h"
 #include "base/format.h"
+#include "events/common/ui/language_bound_text.h"
 #include "events/streak_competition/streak_competition_runtime.h"
 #include "events/streak_competition/ui/streak_competition_lobby_routing.h"
 #include "localization/loc.h"
@@ -17,6 +18,11 @@ namespace Pourwell::StreakCompetition
 namespace
 {
 constexpr int GoldPerSpentCoin = 4;
+
+std::string BigPrizeText(int pool)
+{
+    return Loc::Get("IQ_BigPrize", Format("{0:N0}", pool));
+}
 } // namespace
 
 void StreakCompetitionStartPopup::Set(const std::optional<StreakCompetitionSnapshot>& snapshot,
@@ -30,10 +36,10 @@ void StreakCompetitionStartPopup::Set(const std::optional<StreakCompetitionSnaps
     _entryPoint = entryPoint;
     _doubleRewardCost = shown.DoubleEntryCost;
     _doubleRewardCostLabel->SetText(Format("{0:N0}", _doubleRewardCost));
-    _descriptionLabel->SetText(Loc::Get("IQ_StartDesc", shown.MaxWins));
-    _prizeLabel->SetText(Loc::Get("IQ_BigPrize", Format("{0:N0}", config.NormalRewardPool)));
-    _doublePrizeLabel->SetText(Loc::Get("IQ_BigPrize", Format("{0:N0}", config.DoubleRewardPool)));
-    _hoursLabel->SetText(Loc::Get("IQ_HoursPerAttempt", config.AttemptHours));
+    SetLanguageBoundText(*_descriptionLabel, [wins = shown.MaxWins] { return Loc::Get("IQ_StartDesc", wins); });
+    SetLanguageBoundText(*_prizeLabel, [pool = config.NormalRewardPool] { return BigPrizeText(pool); });
+    SetLanguageBoundText(*_doublePrizeLabel, [pool = config.DoubleRewardPool] { return BigPrizeText(pool); });
+    SetLanguageBoundText(*_hoursLabel, [hours = config.AttemptHours] { return Loc::Get("IQ_HoursPerAttempt", hours); });
     _freeButton->Rebind([this] { OnFreeClicked(); });
     _doubleRewardButton->Rebind([this] { OnDoubleRewardClicked(); });
     _closeButton->Rebind([this] { OnCloseClicked(); });
