@@ -12,6 +12,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/text_field.h"
 #include "localization/loc.h"
+#include "localization/localize_provider.h"
 #include "ui/ui_manager.h"
 
 namespace Pourwell::Profile
@@ -62,6 +63,8 @@ void ProfileEditPopup::Set()
     RefreshItemStates();
     profile.Changed.Add(this, &ProfileEditPopup::RefreshItemStates);
     PlayerDataEvent::GoldValueChange.Add(this, &ProfileEditPopup::RefreshItemStates);
+    // A price tag that names no price ("Get") is in the player's language.
+    LocalizeProvider::OnLanguageChanged.Add(this, &ProfileEditPopup::RefreshItemStates);
     ShowTab(static_cast<int>(ProfileItemKind::Avatar));
     RefreshDraft();
 }
@@ -76,6 +79,7 @@ void ProfileEditPopup::Close()
 void ProfileEditPopup::OnDisable()
 {
     PlayerDataEvent::GoldValueChange.Remove(this);
+    LocalizeProvider::OnLanguageChanged.Remove(this);
     InvalidateSave();
     UI_Popup::OnDisable();
 }

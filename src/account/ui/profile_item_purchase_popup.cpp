@@ -5,6 +5,7 @@
 #include "account/ui/profile_item_cell.h"
 #include "app/player/player_data_event.h"
 #include "localization/loc.h"
+#include "localization/loc_text.h"
 
 namespace Pourwell::Profile
 {
@@ -27,7 +28,8 @@ void ProfileItemPurchasePopup::Set(const ProfileItemDefinition& item)
 {
     _item = item;
     _icon->SetSpriteKey(item.Icon);
-    _titleText->SetText(Loc::Get(item.Kind == ProfileItemKind::Frame ? LocKey::Profile_Frame : LocKey::Profile_Avatar));
+    _titleText->Object().GetOrAdd<LocText>().SetKey(item.Kind == ProfileItemKind::Frame ? LocKey::Profile_Frame
+                                                                                        : LocKey::Profile_Avatar);
     PlayerDataEvent::GoldValueChange.Add(this, &ProfileItemPurchasePopup::Refresh);
     Refresh();
 }
