@@ -6,7 +6,10 @@
 #include "engine/render/screen.h"
 #include "engine/system/application.h"
 #include "engine/system/device.h"
+#include "freecash/free_cash_link_client.h"
+#include "freecash/free_cash_runtime.h"
 #include "localization/localize_provider.h"
+#include "platform/sdk/sdk.h"
 #include "platform/segments/player_server_props.h"
 #include "store/offers/permanent_offers.h"
 #include "store/play_rewards/play_reward_catalog.h"
@@ -245,6 +248,51 @@ TEST_F(StoreScreensTest, TheShopKeepsItsCoinsInPlaceWhenItChangesAboveThem)
         }
     }
     LocalizeProvider::ApplyLocale("en");
+}
+
+/// A rewards app that has started and waits for the player to link, so that the shop invites them to.
+class WaitingRewardsApp final : public FreeCash::IFreeCashLinkClient
+{
+public:
+    FreeCash::FreeCashLinkStatus CurrentStatus() const override { return FreeCash::FreeCashLinkStatus::Eligible; }
+    bool CanShowOffer() const override { return false; }
+    bool CanShowRewardHub() const override { return false; }
+    void Initialize(const FreeCash::FreeCashLinkConfig&) override
+    {
+        StatusChanged.Raise(FreeCash::FreeCashLinkStatus::Eligible);
+    }
+    void StartLinking(FreeCash::FreeCashLinkPlacement) override {}
+    void ShowRewardHub() override {}
+    void ShowOffer() override {}
+};
+
+TEST_F(StoreScreensTest, TheShopAtItsEndSettlesClearOfTheAwningWhenTheCoinsInvitationGoes)
+{
+    for (const Vec2Int size : {Vec2Int{480, 800}, Vec2Int{1080, 1920}})
+    {
+        SCOPED_TRACE(size.ToString());
+        SaveController::DeleteSaveFile();
+        std::filesystem::remove(Application::DataFolder() / "ledger.json");
+        Reboot();
+        RegisterStoreScreens();
+        Analytics::AnalyticsEventContext::Suppress();
+        PlayerData::SetClearLevel(30);
+        Platform::Sdk<FreeCash::IFreeCashLinkClient>::Install(std::make_shared<WaitingRewardsApp>());
+        FreeCash::FreeCashRuntime::Start();
+        RunFor(1.0);
+        Screen::SetSize(size.x, size.y);
+        const Ref<StorePopup> shop = OpenShop();
+        RunFor(1.0);
+        const SceneObject& invitation = *Part(*shop, "CoinsSection").FindDescendant("FreeCashBanner");
+        ASSERT_TRUE(invitation.IsActiveInHierarchy());
+        ExpectNoTagCutByTheAwning(*shop);
+
+        // A first payment makes a payer, whom the coins no longer invite.
+        Pay(ktl_1000_coins);
+        RunFor(1.0);
+        ASSERT_FALSE(invitation.IsActiveInHierarchy());
+        ExpectNoTagCutByTheAwning(*shop);
+    }
 }
 
 TEST_F(StoreScreensTest, AShopThatOpenedBeforeThePricesLooksAsAFreshOneOnceTheyCome)

@@ -82,6 +82,8 @@ void UI_LobbyStorePanel::OnEnable()
     _currencyInfo->Set();
     Refresh();
     _scrollRect->SetNormalizedPosition(1.0f);
+    _lastOverflow = _scrollRect->Overflow();
+    _scrollRect->Scrolled.Add(this, &UI_LobbyStorePanel::OnListMoved);
     if (!_iap->IsReady())
         StartRoutine(RefreshUntilPriced());
     if (!_unfilledCards.empty())
@@ -97,6 +99,27 @@ void UI_LobbyStorePanel::OnDisable()
     StopAllRoutines();
     Unsubscribe();
     _scrollRect->Scrolled.Remove(this);
+}
+
+void UI_LobbyStorePanel::OnListMoved()
+{
+    constexpr float Resized = 0.5f;
+    const float overflow = _scrollRect->Overflow();
+    if (std::abs(std::exchange(_lastOverflow, overflow) - overflow) > Resized && !_scrollRect->IsDragging())
+        SettleAtTheEnd();
+}
+
+void UI_LobbyStorePanel::SettleAtTheEnd()
+{
+    // Past the end or at it: the list's end, not the player, put the view there.
+    constexpr float AtTheEnd = 0.001f;
+    const float scrollable = _scrollRect->Overflow();
+    if (scrollable <= 0.0f || _scrollRect->NormalizedPosition() > AtTheEnd)
+        return;
+    const UiRect& content = *_scrollRect->Content();
+    const float contentTop = content.LocalRect().YMax();
+    const Rect coins = _sections.at(StoreSection::Coins)->RectIn(content.Object());
+    _scrollRect->SetNormalizedPosition(1.0f - ClearOfTheAwning(scrollable, contentTop - coins.y) / scrollable);
 }
 
 void UI_LobbyStorePanel::OnUpdate()
@@ -121,7 +144,7 @@ void UI_LobbyStorePanel::FillCardsNearView()
         return true;
     });
     if (_unfilledCards.empty())
-        _scrollRect->Scrolled.Remove(this);
+        _scrollRect->Scrolled.Remove(this, &UI_LobbyStorePanel::FillCardsNearView);
 }
 
 void UI_LobbyStorePanel::FillCard(const UnfilledCard& unfilled)
@@ -144,7 +167,7 @@ Routine UI_LobbyStorePanel::FillCardsOneAFrame()
         if (next.card)
             FillCard(next);
     }
-    _scrollRect->Scrolled.Remove(this);
+    _scrollRect->Scrolled.Remove(this, &UI_LobbyStorePanel::FillCardsNearView);
 }
 
 void UI_LobbyStorePanel::BuildCardMap()

@@ -94,6 +94,10 @@ private:
     void Refresh();
     void RefreshKeepingScroll();
     ScrollPlace ReadScrollPlace() const;
+    void OnListMoved();
+    /// A list that grew shorter under a view at its end takes the view with its end; it comes to rest as an opening at
+    /// the coins does, with no card or tag cut by the awning as long as all the coins still show.
+    void SettleAtTheEnd();
     /// The first part that still shows goes back to its height in the view, as far as the list's ends allow; with none
     /// left, the list takes its old position.
     void RestoreScrollPlace(const ScrollPlace& place);
@@ -137,5 +141,6 @@ private:
     StoreRewardRouter* _router = nullptr;
     bool _boundForTests = false;
     int _focusRequestVersion = 0;
+    float _lastOverflow = 0.0f;
 };
 } // namespace Pourwell::Store
