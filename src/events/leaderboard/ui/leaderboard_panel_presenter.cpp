@@ -9,12 +9,6 @@ namespace Pourwell::Leaderboard
 {
 namespace
 {
-std::string ScoreLabelFor(LeaderboardBoard board)
-{
-    return board == LeaderboardBoard::Weekly ? LeaderboardPanelPresenter::ScoreLabelWeekly()
-                                             : LeaderboardPanelPresenter::ScoreLabelLevel();
-}
-
 std::string Digits(int value)
 {
     return std::to_string(value);
@@ -24,7 +18,7 @@ LeaderboardPanelPresentation Locked(int unlockLevel)
 {
     return {.ShowLocked = true,
             .LockedText = Loc::Get("LB_UnlocksAt", unlockLevel),
-            .ScoreLabel = ScoreLabelFor(LeaderboardBoard::Weekly),
+            .ScoreLabel = LeaderboardPanelPresenter::ScoreLabel(LeaderboardBoard::Weekly),
             .RewardText = std::string(LeaderboardPanelPresenter::Dash),
             .ActionLabel = LeaderboardPanelPresenter::Continue()};
 }
@@ -38,6 +32,11 @@ std::string LeaderboardPanelPresenter::ScoreLabelWeekly()
 std::string LeaderboardPanelPresenter::ScoreLabelLevel()
 {
     return Loc::Get("Common_Level");
+}
+
+std::string LeaderboardPanelPresenter::ScoreLabel(LeaderboardBoard board)
+{
+    return board == LeaderboardBoard::Weekly ? ScoreLabelWeekly() : ScoreLabelLevel();
 }
 
 std::string LeaderboardPanelPresenter::Finished()
@@ -68,7 +67,7 @@ LeaderboardPanelPresentation LeaderboardPanelPresenter::Present(const std::optio
     LeaderboardPanelPresentation p{.ShowBoard = true,
                                    .ShowResult = pending && board == LeaderboardBoard::Weekly,
                                    .ShowScrollButtons = levelBoard,
-                                   .ScoreLabel = ScoreLabelFor(board),
+                                   .ScoreLabel = LeaderboardPanelPresenter::ScoreLabel(board),
                                    .RewardText = std::string(Dash),
                                    .ActionLabel = Continue()};
     switch (snapshot->State)
@@ -122,7 +121,8 @@ LeaderboardRowPresentation LeaderboardPanelPresenter::PresentRow(const Leaderboa
     return {.IsMe = row.IsMe,
             .MedalIndex = row.Rank >= 1 && row.Rank <= 3 ? row.Rank - 1 : -1,
             .RankText = FormatRank(row.Rank, displayCount),
-            .ScoreLabel = ScoreLabelFor(board),
+            .Board = board,
+            .ScoreLabel = ScoreLabel(board),
             .ScoreText = Digits(row.Score),
             .ShowReward = showReward,
             .RewardText = showReward ? Digits(row.RewardGold) : std::string(),

@@ -37,6 +37,8 @@ struct LeaderboardRowPresentation
     /// 0, 1 or 2 for the first three ranks, otherwise -1.
     int MedalIndex = -1;
     std::string RankText;
+    /// The board whose score the row counts, which words its label.
+    LeaderboardBoard Board = LeaderboardBoard::Weekly;
     std::string ScoreLabel;
     std::string ScoreText;
     bool ShowReward = false;
@@ -53,6 +55,7 @@ inline constexpr std::string_view Dash = "-";
 /// The page's texts, looked up again at each call so that they follow the language.
 std::string ScoreLabelWeekly();
 std::string ScoreLabelLevel();
+std::string ScoreLabel(LeaderboardBoard board);
 std::string Finished();
 std::string Claim();
 std::string Continue();

@@ -1,6 +1,7 @@
 #include "events/leaderboard/ui/leaderboard_row_view.h"
 
 #include "base/format.h"
+#include "events/common/ui/language_bound_text.h"
 #include "events/common/ui/leaderboard_profile_icons.h"
 
 namespace Pourwell::Leaderboard
@@ -134,7 +135,7 @@ void LeaderboardRowView::Bind(const LeaderboardRowSnapshot& row, const Leaderboa
     if (_scoreBox)
         _scoreBox->SetSprite(ScoreBox(p.IsMe));
     if (_scoreLabel)
-        _scoreLabel->SetText(p.ScoreLabel);
+        SetLanguageBoundText(*_scoreLabel, [board = p.Board] { return LeaderboardPanelPresenter::ScoreLabel(board); });
     if (_scoreIcon)
         _scoreIcon->Object().SetActive(p.ShowScoreIcon);
     if (_scoreText)

@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "engine/canvas/canvas.h"
+#include "events/common/ui/language_bound_text.h"
 #include "events/streak_competition/streak_competition_runtime.h"
 #include "events/streak_competition/ui/streak_competition_info_popup.h"
 #include "events/streak_competition/ui/streak_competition_panel_presenter.h"
@@ -152,7 +153,9 @@ void StreakCompetitionPanel::RenderSummary()
         _snapshot->WinCount, _snapshot->MaxWins, _snapshot->SurvivorCount, _snapshot->RemainingSeconds);
     _levelsLabel->SetText(header.LevelsLabel);
     _timerLabel->SetText(header.TimerLabel);
-    _remainingLabel->SetText(header.RemainingLabel);
+    SetLanguageBoundText(*_remainingLabel, [won = _snapshot->WinCount, most = _snapshot->MaxWins] {
+        return Presenter::Present(won, most, 0, 0).RemainingLabel;
+    });
     if (!IsPending(Kind::ParticipantReveal))
         ShowParticipantCount(_snapshot->SurvivorCount);
     _rewardSignImage->SetSpriteKey(Presenter::SelectRewardSignSprite<std::string>(
@@ -678,8 +681,9 @@ void StreakCompetitionPanel::ToggleTubeDescription(int tube)
     const UiRect& tubeRect = *ring.Parent();
     const std::vector<int>& targets = _snapshot->SurvivorTargets;
     const int survivors = tube < static_cast<int>(targets.size()) ? targets[static_cast<std::size_t>(tube)] : 0;
-    _tubeDescriptionLabel->SetText(
-        Format("{0}\n{1} {2:N0}", Loc::Get("Common_LvN", tube + 1), Loc::Get("IQ_People"), survivors));
+    SetLanguageBoundText(*_tubeDescriptionLabel, [tube, survivors] {
+        return Format("{0}\n{1} {2:N0}", Loc::Get("Common_LvN", tube + 1), Loc::Get("IQ_People"), survivors);
+    });
     _tubeDescription->SetAnchoredPosition(
         Presenter::TubeDescriptionPosition(tubeRect.AnchoredPosition(), tubeRect.Height(), _tubeDescription->Height()));
     _tubeDescription->SetActive(true);

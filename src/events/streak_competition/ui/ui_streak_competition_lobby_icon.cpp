@@ -3,6 +3,7 @@
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "engine/system/engine_state.h"
+#include "events/common/ui/language_bound_text.h"
 #include "events/streak_competition/streak_competition_runtime.h"
 #include "events/streak_competition/ui/streak_competition_cooldown_popup.h"
 #include "events/streak_competition/ui/streak_competition_icon_presenter.h"
@@ -97,7 +98,12 @@ void UI_StreakCompetitionLobbyIcon::RefreshSnapshot(const std::optional<StreakCo
     if (_parts.button)
         _parts.button->SetInteractable(look.IsVisible);
     if (_parts.stateLabel)
-        _parts.stateLabel->SetText(look.Label);
+    {
+        SetLanguageBoundText(*_parts.stateLabel, [state = _snapshot->State, seconds = _snapshot->RemainingSeconds,
+                                                  locked, unlock = _snapshot->UnlockClearLevel] {
+            return StreakCompetitionIconPresenter::Present(state, seconds, locked, unlock).Label;
+        });
+    }
     if (_parts.redDot)
         _parts.redDot->SetActive(look.ShowRedDot);
     Object().SetActive(look.IsVisible);
