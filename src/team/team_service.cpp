@@ -168,6 +168,16 @@ Task<QuickJoinOutcome> TeamService::QuickJoinAsync(Token token)
 
 Task<std::optional<TeamJoinResult>> TeamService::JoinAsync(std::string teamId, Token token)
 {
+    // A join button pressed again before the server has answered: the second press waits for the same answer, as
+    // a second join would be refused by the team that the first one is joining.
+    if (_joining.IsRunning() && _joiningTeamId == teamId)
+        return _joining;
+    _joiningTeamId = teamId;
+    return _joining = JoinOnceAsync(std::move(teamId), token);
+}
+
+Task<std::optional<TeamJoinResult>> TeamService::JoinOnceAsync(std::string teamId, Token token)
+{
     if (const JoinBlock block = OwnJoinBlock(); block != JoinBlock::None)
     {
         TrackJoinBlocked(block);

@@ -129,6 +129,7 @@ private:
     /// Good until the next wait.
     TeamMember* FindMember(const std::string& userId);
     JoinBlock OwnJoinBlock() const;
+    Task<std::optional<TeamJoinResult>> JoinOnceAsync(std::string teamId, Token token);
     void TrackApproval();
     void RememberApplied();
     void NoteApplication(const std::string& teamId);
@@ -169,5 +170,7 @@ private:
     std::int64_t _dayRetryAtMs = 0;
     std::set<std::string> _sending;
     Task<BankDepositResult> _claiming;
+    Task<std::optional<TeamJoinResult>> _joining;
+    std::string _joiningTeamId;
 };
 } // namespace Pourwell::Team

@@ -86,6 +86,21 @@ TEST_F(TeamServiceTest, AQuickJoinThatOnlyAppliesSaysSoAndItsApprovalIsReportedO
                                             "failed quick_join error"));
 }
 
+TEST_F(TeamServiceTest, AJoinPressedAgainBeforeTheServerAnswersWaitsForTheSameJoin)
+{
+    Load("{}");
+    const auto answer = Hold("POST /guilds/t/join");
+    const Task<std::optional<TeamJoinResult>> first = _service.JoinAsync("t");
+    const Task<std::optional<TeamJoinResult>> second = _service.JoinAsync("t");
+    Answer("GET /guild", InTeam());
+    answer.TrySetResult(HttpResponse::Answer(200, R"({"result":"joined"})"));
+    EXPECT_EQ(Await(first), TeamJoinResult::Joined);
+    EXPECT_EQ(Await(second), TeamJoinResult::Joined);
+    EXPECT_EQ(Sent("POST /guilds/t/join").size(), 1U);
+    EXPECT_EQ(_service.LastError(), "");
+    EXPECT_THAT(_reports.lines, ElementsAre("joined t join 5"));
+}
+
 TEST_F(TeamServiceTest, CreatingIsCheckedFirstAndPaidOnlyWhenItWorked)
 {
     EXPECT_FALSE(Await(_service.CreateAsync(" x ", "", true, {})));
