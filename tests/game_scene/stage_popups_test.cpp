@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "game_scene/hud/stage_hud.h"
 #include "game_scene/root/stage_starter.h"
 #include "game_scene/ui/exit/game_exit_chain_factory.h"
@@ -25,6 +26,7 @@
 #include "game_scene/ui/stage_screen_hooks.h"
 #include "localization/loc.h"
 #include "localization/localize_provider.h"
+#include "platform/ads/policy/ads_policy.h"
 #include "platform/ads/sdk_manager.h"
 #include "store/rewards/store_reward_router.h"
 #include "store/store_runtime.h"
@@ -448,6 +450,38 @@ TEST_F(StagePopupsTest, AnItemPackIsBoughtOnlyWithEnoughGold)
     EXPECT_TRUE(popup.HasCompletedPurchase());
     EXPECT_EQ(ItemShop::GetOwnedCount(DiruItemType::FocusedFill), 2);
     EXPECT_EQ(PlayerData::Gold(), 0);
+}
+
+TEST_F(StagePopupsTest, AGiveUpBegunAsTheContinueAdLoadsEndsWhenTheAdPaysForTheRun)
+{
+    Desktop::InstallPlatformStandIns(false);
+    Await(Platform::SDKManager::Initialized());
+    using Platform::AdsPolicyNode;
+    Platform::AdsPolicyStore::SetDevOverride(
+        Platform::NodeSource(AdsPolicyNode::FromJson(R"({"no_reward_continue":false})"), "dev:inject"));
+    AddStake(GameExitChainFactory::CoralGardenStep);
+    const int hearts = PlayerData::Heart();
+    StageFailedPopup& popup = TimeOut();
+    const auto press = [&](std::string_view name) { popup.Object().FindDescendant(name)->Get<Button>()->Click(); };
+
+    // The ad comes a moment after the tap, and the close taken meanwhile leads on to the give-up cards under it.
+    press("AdContinueButton");
+    RunFor(0.21);
+    press("CloseButton");
+    ASSERT_FALSE(Scenes::Find("TestAd"));
+    ASSERT_TRUE(RunUntil([] { return Scenes::Find("TestAd") != nullptr; }, 1.0));
+    RunFor(0.3);
+    EXPECT_TRUE(Shows(popup, "CoralGarden"));
+
+    // Its reward continues the run, which takes the cards away; nothing is lost.
+    ASSERT_TRUE(RunUntil([] { return !Scenes::Find("TestAd"); }));
+    RunFor(1.0);
+    EXPECT_FALSE(GameServices::UI().GetPopup<StageFailedPopup>());
+    EXPECT_FALSE(Stage().IsFinished());
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_EQ(GameContinueHandler::ContinueCount(), 1);
+    EXPECT_EQ(_losses, 0);
+    EXPECT_EQ(PlayerData::Heart(), hearts);
 }
 
 TEST_F(StagePopupsTest, AClearsDoubledGoldThatComesAfterThePlayerHasLeftIsPaidWhereTheyAre)
