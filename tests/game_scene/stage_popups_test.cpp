@@ -30,6 +30,8 @@
 #include "platform/ads/sdk_manager.h"
 #include "store/rewards/store_reward_router.h"
 #include "store/store_runtime.h"
+#include "store/ui/common/offer_opening.h"
+#include "store/ui/promo/permanent_offer_popups.h"
 #include "support/scenes/bottom_banner_host.h"
 #include "support/scenes/stage_test.h"
 #include "ui/banner_ad_space.h"
@@ -289,6 +291,32 @@ TEST_F(StagePopupsTest, WhatCoversTheItemButtonsLeavesRoomForTheBannersCloseButt
             EXPECT_GE(close.x - cover.XMax(), close.width / 3.0f);
         }
     }
+}
+
+TEST_F(StagePopupsTest, WhatTheBannersOfferShowsOnceBoughtKeepsTheStagePausedUntilItCloses)
+{
+    BannerAdSpace::SetHost(std::make_unique<BottomBannerHost>());
+    StageScreenHooks::Get().openNoAds = [] {
+        return Store::OpenOffer<Store::NoAdsPopup>(Analytics::NoAdsPopupTrigger::BannerClose);
+    };
+    const UI_GameHUD& hud = *Stage().Get<StageHud>().Hud();
+    RunFor(0.1);
+    Click(hud, "BannerCloseButton");
+    ASSERT_TRUE(GameServices::UI().GetPopup<Store::NoAdsPopup>());
+    const float secondsLeft = Session().State().RemainingSeconds();
+
+    // The offer closes into the screen that shows what was bought, which opens a frame later.
+    Store::StoreRuntime::Rewards().Purchase(Store::IAPProductID::ktl_no_ads, "bought");
+    RunFor(3.0);
+    const Ref<UI_Popup> shown = GameServices::UI().GetLatestPopup();
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(GameServices::UI().GetPopup<Store::NoAdsPopup>());
+    EXPECT_EQ(Session().State().RemainingSeconds(), secondsLeft);
+
+    shown->Close();
+    RunFor(1.0);
+    EXPECT_FALSE(GameServices::UI().GetLatestPopup());
+    EXPECT_LT(Session().State().RemainingSeconds(), secondsLeft);
 }
 
 TEST_F(StagePopupsTest, GivingUpShowsTwoCardsLosesEveryStakeAndThenShowsTheOneThatWasCut)

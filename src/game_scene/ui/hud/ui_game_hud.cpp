@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/time.h"
+#include "engine/tasks/wait.h"
 #include "game_scene/ui/fail/stage_failed_popup.h"
 #include "game_scene/ui/hud/hud_item_bar.h"
 #include "game_scene/ui/hud/hud_timer.h"
@@ -347,9 +348,22 @@ void UI_GameHUD::OnBannerCloseClicked()
 void UI_GameHUD::OnBannerOfferClosed()
 {
     _bannerNoAdsPopup = {};
+    StartRoutine(ResumeOnceUncovered());
+}
+
+Routine UI_GameHUD::ResumeOnceUncovered()
+{
+    // A purchase closes the offer into the screen that shows what was bought, which opens a frame or two later: the
+    // stage stays paused under that one too, until it closes.
+    constexpr int UncoveredFrames = 2;
+    for (int uncovered = 0; uncovered < UncoveredFrames;)
+    {
+        co_await Wait::NextFrame();
+        const Ref<UI_Popup> top = GameServices::UI().GetLatestPopup();
+        uncovered = top && !top->IsClosing() ? 0 : uncovered + 1;
+    }
     Time::SetScale(_bannerPreviousTimeScale);
     PauseChanged.Raise(false);
-    if (IsActiveAndEnabled())
-        BannerAdSpace::Show();
+    BannerAdSpace::Show();
 }
 } // namespace Pourwell::Game

@@ -98,6 +98,7 @@ private:
     void OnCoinPanelClicked();
     void OnBannerCloseClicked();
     void OnBannerOfferClosed();
+    Routine ResumeOnceUncovered();
     void PauseUnder(const Ref<UI_Popup>& popup);
     void ResumeFromPause();
 
