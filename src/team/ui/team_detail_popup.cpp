@@ -3,6 +3,8 @@
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "localization/loc.h"
+#include "localization/loc_text.h"
+#include "localization/localize_provider.h"
 #include "team/team_runtime.h"
 #include "team/ui/team_emblem_catalog.h"
 #include "team/ui/team_form_state.h"
@@ -16,34 +18,42 @@
 
 namespace Pourwell::Team
 {
-namespace
-{
-} // namespace
-
 void TeamDetailPopup::Set(std::string teamId)
 {
     _teamId = std::move(teamId);
     _info.reset();
+    _request = {};
     WireBase(Loc::Get("Team_Info"));
-    Bind(JoinButton, [this] { Start(&TeamDetailPopup::JoinAsync); });
-    Bind(CancelButton, [this] { Start(&TeamDetailPopup::CancelAsync); });
-
-    const UiRect& root = RootRect();
-    TeamViewKit::ClearRows(root, Rows);
-    TeamViewKit::Text(root, Name, Loc::Get("Common_Loading"));
-    TeamViewKit::Text(root, Desc, "");
-    TeamViewKit::Stat(root, Members, Loc::Get("Team_Member"), "");
-    TeamViewKit::Stat(root, Required, Loc::Get("Team_Required"), "");
-    TeamViewKit::Stat(root, Type, Loc::Get("Team_TypeShort"), "");
-    TeamViewKit::Text(root, MembersHeader, "");
-    TeamViewKit::Emblem(root, Emblem, std::nullopt);
-    Redraw();
+    Bind(JoinButton, [this] { StartRequest(&TeamDetailPopup::JoinAsync); });
+    Bind(CancelButton, [this] { StartRequest(&TeamDetailPopup::CancelAsync); });
+    TeamViewKit::ClearRows(RootRect(), Rows);
+    Draw();
+    // What it says follows the player's language, which the phone's settings can change while it is open.
+    LocalizeProvider::OnLanguageChanged.Add(this, &TeamDetailPopup::FollowLanguage);
     Start(&TeamDetailPopup::LoadAsync);
+}
+
+void TeamDetailPopup::OnRelease()
+{
+    LocalizeProvider::OnLanguageChanged.Remove(this);
+    TeamPopupBase::OnRelease();
+}
+
+void TeamDetailPopup::FollowLanguage()
+{
+    TeamViewKit::Text(RootRect(), TitlePath, Loc::Get("Team_Info"));
+    Draw();
 }
 
 void TeamDetailPopup::Start(Task<> (*action)(Ref<TeamDetailPopup>, int))
 {
     TeamTasks::Forget(action(*this, Session()), "[TeamDetailPopup]");
+}
+
+void TeamDetailPopup::StartRequest(Task<> (*action)(Ref<TeamDetailPopup>, int))
+{
+    _request.Start([self = Ref<TeamDetailPopup>(*this), session = Session(), action] { return action(self, session); },
+                   "[TeamDetailPopup]");
 }
 
 bool TeamDetailPopup::Applied() const
@@ -60,7 +70,9 @@ void TeamDetailPopup::Redraw()
     TeamViewKit::Active(root, CancelButton, applied);
     TeamViewKit::Active(root, JoinButton, !applied);
     const bool needsApproval = _info && !_info->IsPublic;
-    TeamViewKit::Text(root, std::string(JoinButton) + "/Text", Loc::Get(needsApproval ? "Team_Request" : "Team_Join"));
+    // Its caption follows the language by itself.
+    if (const Ref<LocText> caption = TeamViewKit::Find<LocText>(root, std::string(JoinButton) + "/Text"))
+        caption->SetKey(needsApproval ? "Team_Request" : "Team_Join");
     TeamViewKit::Interactable(root, JoinButton, _info.has_value());
 }
 
@@ -78,23 +90,41 @@ Task<> TeamDetailPopup::LoadAsync(Ref<TeamDetailPopup> self, int session)
         co_return;
     }
     self->_info = team;
-    const UiRect& root = self->RootRect();
-    TeamViewKit::Emblem(root, Emblem, team->Data.Emblem);
-    TeamViewKit::Text(root, Name, team->Name);
-    TeamViewKit::Text(root, Desc, team->Description);
-    const TeamConfig& config = TeamRuntime::Config();
-    TeamViewKit::Stat(root, Members, Loc::Get("Team_Member"), Format("{0}/{1}", team->MemberCount, team->MaxMembers));
-    TeamViewKit::Stat(root, Required, Loc::Get("Team_Required"),
-                      TeamFormState::LevelText(team->Data.MinLevel, config.UnlockClearLevel));
-    TeamViewKit::Stat(root, Type, Loc::Get("Team_TypeShort"), TeamFormState::TypeText(team->IsPublic));
-    TeamViewKit::Text(root, MembersHeader, Loc::Get("Team_MemberN", team->MemberCount));
+    self->Draw();
+}
 
-    const std::vector<TeamMember> members = TeamInfoPresenter::Sorted(*team);
+void TeamDetailPopup::Draw()
+{
+    const UiRect& root = RootRect();
+    if (!_info)
+    {
+        TeamViewKit::Text(root, Name, Loc::Get("Common_Loading"));
+        TeamViewKit::Text(root, Desc, "");
+        TeamViewKit::Stat(root, Members, Loc::Get("Team_Member"), "");
+        TeamViewKit::Stat(root, Required, Loc::Get("Team_Required"), "");
+        TeamViewKit::Stat(root, Type, Loc::Get("Team_TypeShort"), "");
+        TeamViewKit::Text(root, MembersHeader, "");
+        TeamViewKit::Emblem(root, Emblem, std::nullopt);
+        Redraw();
+        return;
+    }
+    const TeamInfo& team = *_info;
+    TeamViewKit::Emblem(root, Emblem, team.Data.Emblem);
+    TeamViewKit::Text(root, Name, team.Name);
+    TeamViewKit::Text(root, Desc, team.Description);
+    const TeamConfig& config = TeamRuntime::Config();
+    TeamViewKit::Stat(root, Members, Loc::Get("Team_Member"), Format("{0}/{1}", team.MemberCount, team.MaxMembers));
+    TeamViewKit::Stat(root, Required, Loc::Get("Team_Required"),
+                      TeamFormState::LevelText(team.Data.MinLevel, config.UnlockClearLevel));
+    TeamViewKit::Stat(root, Type, Loc::Get("Team_TypeShort"), TeamFormState::TypeText(team.IsPublic));
+    TeamViewKit::Text(root, MembersHeader, Loc::Get("Team_MemberN", team.MemberCount));
+
+    const std::vector<TeamMember> members = TeamInfoPresenter::Sorted(team);
     const std::vector<Ref<UiRect>> rows = TeamViewKit::SyncRows(root, Rows, members.size());
     const std::string me = TeamViewKit::MyUserId();
     for (std::size_t index = 0; index < rows.size(); ++index)
         TeamMemberRow::Fill(*rows[index], members[index], me, false);
-    self->Redraw();
+    Redraw();
 }
 
 Task<> TeamDetailPopup::JoinAsync(Ref<TeamDetailPopup> self, int session)

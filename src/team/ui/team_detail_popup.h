@@ -2,6 +2,7 @@
 
 #include "team/team_rules.h"
 #include "team/ui/team_popup_base.h"
+#include "team/ui/team_tasks.h"
 
 namespace Pourwell::Team
 {
@@ -24,16 +25,24 @@ public:
     void BuildLayout();
     void Set(std::string teamId);
     bool Applied() const;
+    /// The buttons and the note of a request sent.
     void Redraw();
+    void OnRelease() override;
 
 private:
+    /// Everything it shows, loading or loaded.
+    void Draw();
+    void FollowLanguage();
     static Task<> LoadAsync(Ref<TeamDetailPopup> self, int session);
     static Task<> JoinAsync(Ref<TeamDetailPopup> self, int session);
     static Task<> CancelAsync(Ref<TeamDetailPopup> self, int session);
     void Start(Task<> (*action)(Ref<TeamDetailPopup>, int));
+    /// The join, the request and its withdrawal, one at a time.
+    void StartRequest(Task<> (*action)(Ref<TeamDetailPopup>, int));
 
     std::string _teamId;
     std::optional<TeamInfo> _info;
+    TeamRequestGate _request;
 };
 
 /// A join that the team's size or level refused, with up to three teams to join instead.

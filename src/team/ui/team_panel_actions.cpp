@@ -7,6 +7,7 @@
 #include "team/team_runtime.h"
 #include "team/ui/team_emblem_catalog.h"
 #include "team/ui/team_presenters.h"
+#include "team/ui/team_tasks.h"
 #include "team/ui/team_toast.h"
 #include "team/ui/team_view_kit.h"
 
@@ -150,15 +151,9 @@ void TeamPanelActions::BuildQuickJoinFooter(UiRect& footer)
 
 void TeamPanelActions::StartQuickJoin(std::function<void()> onJoined)
 {
-    [](std::function<void()> joined) -> Task<> {
-        try
-        {
-            co_await QuickJoinAsync(std::move(joined));
-        }
-        catch (const std::exception& error)
-        {
-            Log::Error("[TeamPanelActions] Quick join failed: {0}", error.what());
-        }
-    }(std::move(onJoined));
+    // The player joins one team, from whichever screen offers the quick join.
+    static TeamRequestGate quickJoin;
+    quickJoin.Start([joined = std::move(onJoined)] { return QuickJoinAsync(joined); },
+                    "[TeamPanelActions] Quick join failed:");
 }
 } // namespace Pourwell::Team

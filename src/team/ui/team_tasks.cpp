@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/log.h"
+#include "base/scope_exit.h"
 
 namespace Pourwell::Team
 {
@@ -21,7 +22,20 @@ Task<> Watch(Task<> running, std::string owner)
         Log::Error("{0} {1}", owner, error.what());
     }
 }
+Task<> Gated(Task<> running, std::shared_ptr<bool> gateRunning)
+{
+    const ScopeExit open([gateRunning] { *gateRunning = false; });
+    co_await running;
+}
 } // namespace
+
+void TeamRequestGate::Start(const std::function<Task<>()>& request, std::string_view owner)
+{
+    if (*_running)
+        return;
+    *_running = true;
+    TeamTasks::Forget(Gated(request(), _running), owner);
+}
 
 void TeamTasks::Forget(Task<> task, std::string_view owner)
 {

@@ -122,7 +122,9 @@ void UI_LobbyTeamPanel::Wire()
         TeamFormState::StepLevelAndToast(_form, +1);
         DrawCreate();
     });
-    TeamViewKit::Bind(root, CreateButton, [self] { Forget(CreateAsync(self), "Create"); });
+    TeamViewKit::Bind(root, CreateButton, [this, self] {
+        _create.Start([self] { return CreateAsync(self); }, "[UI_LobbyTeamPanel] Create");
+    });
     TeamViewKit::Bind(root, InfoButton, [] { TeamPopups::OpenInfo(); });
     TeamViewKit::Bind(root, RequestsButton, [] { TeamPopups::OpenJoinRequests(); });
     TeamViewKit::Bind(root, LivesButton, [] { TeamPopups::OpenSendLives(); });

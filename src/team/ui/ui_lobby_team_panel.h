@@ -10,6 +10,7 @@
 #include "team/ui/team_form_state.h"
 #include "team/ui/team_header_buttons.h"
 #include "team/ui/team_presenters.h"
+#include "team/ui/team_tasks.h"
 #include "ui/kit/kit.h"
 
 #include <optional>
@@ -142,6 +143,7 @@ private:
     std::string FieldText(std::string_view path) const;
 
     TeamFormState _form;
+    TeamRequestGate _create;
     bool _createTab = false;
     int _drawnChatVersion = -1;
     bool _chatFollowForced = true;
