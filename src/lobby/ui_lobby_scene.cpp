@@ -65,11 +65,9 @@ void UI_LobbyScene::Set()
     BindFeatureTabs();
     SetTopBar();
 
-    const Core::StageDifficulty difficulty = _stages.CurrentDifficulty();
-    _homeStage->Set(difficulty);
+    ShowNextStage();
     _homeStage->ShowUpdateBubble(Account::VersionUpdateRuntime::ShowLobbyNotice(),
                                  Account::VersionUpdateRuntime::OpenStore);
-    SetPlayButton(difficulty);
     Object().GetOrAdd<Account::CloudSyncLobbyGate>();
     _sidePromos->Refresh();
     _router->Begin(Presentations());
@@ -77,6 +75,24 @@ void UI_LobbyScene::Set()
     // Where the developer menu can open, it renders its letters ahead.
     if (DevMenuSharedRuntime::IsDevDevice())
         EnsureDevMenu();
+}
+
+void UI_LobbyScene::ShowNextStage()
+{
+    _shownForClearLevel = PlayerData::IsInitialized() ? std::optional(PlayerData::ClearLevel()) : std::nullopt;
+    const Core::StageDifficulty difficulty = _stages.CurrentDifficulty();
+    _homeStage->Set(difficulty);
+    SetPlayButton(difficulty);
+}
+
+void UI_LobbyScene::FollowClearLevel()
+{
+    if (!_shownForClearLevel || !PlayerData::IsInitialized() || PlayerData::ClearLevel() == *_shownForClearLevel)
+        return;
+    // The level that the next entry would choose: the tube's label and the play button follow at once.
+    _stages.SyncPendingStage();
+    SetAnalyticsContext();
+    ShowNextStage();
 }
 
 bool UI_LobbyScene::CanPresentHomeRewards() const
@@ -98,6 +114,7 @@ void UI_LobbyScene::OnApplicationFocus(bool focused)
 
 void UI_LobbyScene::OnUpdate()
 {
+    FollowClearLevel();
     const bool routed = _router && _router->IsRouted();
     const bool uiOpen = GameServices::UI().UIOpened();
     const bool routedNow = !std::exchange(_wasRouted, routed) && routed;

@@ -40,6 +40,10 @@ private:
     std::function<void(UiRect&)> FeatureTabPage(int index) const;
     void BuildFeatureSideIcons(UiRect& column) const;
     void SyncFeatures() const;
+    /// Chooses the level that the play button starts, and shows it.
+    void ShowNextStage();
+    /// The developer menu and the features' test controls can change the cleared level while the lobby is shown.
+    void FollowClearLevel();
 
     void OnApplicationFocus(bool focused) override;
     void OnUpdate() override;
@@ -85,5 +89,7 @@ private:
     /// page.
     bool _wasRouted = false;
     bool _uiWasOpen = false;
+    /// The cleared level that the play button's level was chosen from.
+    std::optional<int> _shownForClearLevel;
 };
 } // namespace Pourwell::Lobby
