@@ -56,13 +56,23 @@ void ScheduleCloudSave()
     UploadFromTheNextFrameAsync();
 }
 
-/// A payment can come after the shop has closed, in a stage that shows the banner: once it has removed ads, the banner
-/// and its space go at once.
-void AfterDurableGrant()
+/// A payment can come after the shop has closed, and a restore with the fetch of purchases on a return to the game,
+/// in a stage that shows the banner: once either has removed ads, the banner and its space go at once.
+void HideTheBannerOnceAdsAreRemoved()
 {
     if (PlayerData::AdsRemove())
         Platform::AdsManager::ApplyBanner(false);
+}
+
+void AfterDurableGrant()
+{
+    HideTheBannerOnceAdsAreRemoved();
     ScheduleCloudSave();
+}
+
+void AfterRestore(IAPProductID)
+{
+    HideTheBannerOnceAdsAreRemoved();
 }
 
 void RefreshPayingProperties()
@@ -84,6 +94,8 @@ struct StoreParts
                                                            &dispatcher};
     UnavailableIapService unavailable;
     std::unique_ptr<CorvaneIapService> iap;
+
+    StoreParts() { rewards.Restored.Add(&AfterRestore); }
 };
 
 using Runtime = LazyRuntime<StoreParts>;
