@@ -156,6 +156,7 @@ std::vector<const MenuEntry*> ShownEntries(const std::vector<MemberAction>& acti
 
 void TeamInfoPopup::Set()
 {
+    _roleRequests.clear();
     WireBase(Loc::Get("Team_Info"));
     Bind(EditButton, [this] {
         Close();
@@ -224,12 +225,12 @@ void TeamInfoPopup::Redraw()
         PassTouchesToTap(row);
         const std::string id = member.UserId;
         TeamViewKit::Bind(row, "Tap", [this, id] { Toggle(id); });
-        TeamViewKit::Bind(row, "Actions/Btn_Promote",
-                          [self, id] { TeamTasks::Forget(RoleAsync(self, id, TeamRole::Vice), "[TeamInfoPopup]"); });
-        TeamViewKit::Bind(row, "Actions/Btn_Demote",
-                          [self, id] { TeamTasks::Forget(RoleAsync(self, id, TeamRole::Member), "[TeamInfoPopup]"); });
-        TeamViewKit::Bind(row, "Actions/Btn_MakeLeader",
-                          [self, id] { TeamTasks::Forget(RoleAsync(self, id, TeamRole::Leader), "[TeamInfoPopup]"); });
+        const auto setRole = [this, self, id](TeamRole role) {
+            _roleRequests[id].Start([self, id, role] { return RoleAsync(self, id, role); }, "[TeamInfoPopup]");
+        };
+        TeamViewKit::Bind(row, "Actions/Btn_Promote", [setRole] { setRole(TeamRole::Vice); });
+        TeamViewKit::Bind(row, "Actions/Btn_Demote", [setRole] { setRole(TeamRole::Member); });
+        TeamViewKit::Bind(row, "Actions/Btn_MakeLeader", [setRole] { setRole(TeamRole::Leader); });
         TeamViewKit::Bind(row, "Actions/Btn_Kick", [member] {
             if (const Ref<TeamKickPopup> kick = GameServices::UI().OpenPopup<TeamKickPopup>())
                 kick->Set(member);
@@ -348,7 +349,10 @@ void TeamKickPopup::Set(const TeamMember& target)
         TeamMemberProfile::Fill(*content, target);
     Bind(CancelButton, [this] { Close(); });
     const Ref<TeamKickPopup> self = *this;
-    Bind(KickButton, [self] { TeamTasks::Forget(KickAsync(self, self->Session()), "[TeamKickPopup]"); });
+    _request = {};
+    Bind(KickButton, [self] {
+        self->_request.Start([self, session = self->Session()] { return KickAsync(self, session); }, "[TeamKickPopup]");
+    });
 }
 
 Task<> TeamKickPopup::KickAsync(Ref<TeamKickPopup> self, int session)
@@ -379,7 +383,11 @@ void TeamLeavePopup::Set()
     TeamViewKit::Emblem(root, Emblem, team ? team->Data.Emblem : std::nullopt);
     Bind(CancelButton, [this] { Close(); });
     const Ref<TeamLeavePopup> self = *this;
-    Bind(LeaveButton, [self] { TeamTasks::Forget(LeaveAsync(self, self->Session()), "[TeamLeavePopup]"); });
+    _request = {};
+    Bind(LeaveButton, [self] {
+        self->_request.Start([self, session = self->Session()] { return LeaveAsync(self, session); },
+                             "[TeamLeavePopup]");
+    });
     TeamViewKit::Interactable(root, LeaveButton, mode != LeaveMode::LeaderMustDelegate);
 }
 

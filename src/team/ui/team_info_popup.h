@@ -2,6 +2,7 @@
 
 #include "team/ui/team_popup_base.h"
 #include "team/ui/team_presenters.h"
+#include "team/ui/team_tasks.h"
 
 namespace Pourwell::Team
 {
@@ -45,6 +46,8 @@ private:
     void OnLateUpdate() override;
 
     std::optional<std::string> _expandedUserId;
+    /// A member's role changes one request at a time.
+    std::map<std::string, TeamRequestGate> _roleRequests;
     Ref<UiRect> _openMenu;
     bool _closing = false;
     bool _animateNext = false;
@@ -71,6 +74,8 @@ public:
 private:
     static Task<> KickAsync(Ref<TeamKickPopup> self, int session);
 
+    TeamRequestGate _request;
+
     TeamMember _target;
 };
 
@@ -89,5 +94,7 @@ public:
 
 private:
     static Task<> LeaveAsync(Ref<TeamLeavePopup> self, int session);
+
+    TeamRequestGate _request;
 };
 } // namespace Pourwell::Team

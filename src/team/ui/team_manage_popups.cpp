@@ -118,6 +118,7 @@ Task<> TeamEditPopup::SaveAsync(Ref<TeamEditPopup> self, int session)
 
 void TeamJoinRequestsPopup::Set()
 {
+    _decisions.clear();
     WireBase(Loc::Get("Team_JoinRequests"));
     Redraw();
 }
@@ -153,13 +154,16 @@ void TeamJoinRequestsPopup::Redraw()
             TeamTasks::Forget(LoadProfileAsync(self, Session(), row, request), "[TeamJoinRequestsPopup]");
         }
         const std::string id = request.UserId;
-        TeamViewKit::Bind(row, "Btn_Reject", [self, id] {
-            TeamTasks::Forget(DecideAsync(self, self->Session(), id, false), "[TeamJoinRequestsPopup]");
-        });
-        TeamViewKit::Bind(row, "Btn_Accept", [self, id] {
-            TeamTasks::Forget(DecideAsync(self, self->Session(), id, true), "[TeamJoinRequestsPopup]");
-        });
+        TeamViewKit::Bind(row, "Btn_Reject", [this, id] { StartDecision(id, false); });
+        TeamViewKit::Bind(row, "Btn_Accept", [this, id] { StartDecision(id, true); });
     }
+}
+
+void TeamJoinRequestsPopup::StartDecision(const std::string& userId, bool accept)
+{
+    _decisions[userId].Start([self = Ref<TeamJoinRequestsPopup>(*this), session = Session(), userId,
+                              accept] { return DecideAsync(self, session, userId, accept); },
+                             "[TeamJoinRequestsPopup]");
 }
 
 std::string TeamJoinRequestsPopup::Ago(std::int64_t ms)

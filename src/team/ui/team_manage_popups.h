@@ -2,6 +2,7 @@
 
 #include "team/ui/team_form_state.h"
 #include "team/ui/team_popup_base.h"
+#include "team/ui/team_tasks.h"
 
 namespace Pourwell::Team
 {
@@ -52,5 +53,9 @@ private:
     static Task<> DecideAsync(Ref<TeamJoinRequestsPopup> self, int session, std::string userId, bool accept);
     static Task<> LoadProfileAsync(Ref<TeamJoinRequestsPopup> self, int session, Ref<UiRect> row,
                                    TeamJoinRequest request);
+    /// Each request is answered once.
+    void StartDecision(const std::string& userId, bool accept);
+
+    std::map<std::string, TeamRequestGate> _decisions;
 };
 } // namespace Pourwell::Team

@@ -33,8 +33,9 @@ void TeamRequestGate::Start(const std::function<Task<>()>& request, std::string_
 {
     if (*_running)
         return;
+    Task<> running = request();
     *_running = true;
-    TeamTasks::Forget(Gated(request(), _running), owner);
+    TeamTasks::Forget(Gated(std::move(running), _running), owner);
 }
 
 void TeamTasks::Forget(Task<> task, std::string_view owner)

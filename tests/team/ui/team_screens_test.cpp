@@ -1,4 +1,5 @@
 #include "base/strings.h"
+#include "engine/tasks/wait.h"
 #include "engine/text/markup.h"
 #include "support/services/services_test.h"
 #include "team/team_runtime.h"
@@ -10,6 +11,7 @@
 #include "team/ui/team_member_profile.h"
 #include "team/ui/team_presenters.h"
 #include "team/ui/team_send_lives_popup.h"
+#include "team/ui/team_tasks.h"
 #include "team/ui/team_toast.h"
 #include "team/ui/team_tutorial.h"
 
@@ -57,6 +59,38 @@ TEST_F(TeamScreens, PanelStateFollowsSwitchLevelLoadAndTeam)
     EXPECT_EQ(TeamPanelPresenter::Decide(config, 80, true, inTeam), TeamPanelState::InTeam);
     EXPECT_EQ(TeamPanelPresenter::LockedProgress(79, config), "You're at Level 79 · 1 level to go!");
     EXPECT_EQ(TeamPanelPresenter::LockedProgress(70, config), "You're at Level 70 · 10 levels to go!");
+}
+
+TEST_F(TeamScreens, ARequestRunsAloneUntilItsAnswerComesAndItsFailureIsLogged)
+{
+    TeamRequestGate gate;
+    int sent = 0;
+    bool answered = false;
+    const auto request = [&]() -> Task<> {
+        ++sent;
+        co_await Wait::Until([&] { return answered; });
+    };
+    gate.Start(request, "[Fixture]");
+    gate.Start(request, "[Fixture]");
+    Step(2);
+    EXPECT_EQ(sent, 1) << "Tapped again before the answer, it sends nothing.";
+    EXPECT_TRUE(gate.IsRunning());
+
+    answered = true;
+    Step(2);
+    EXPECT_FALSE(gate.IsRunning());
+    gate.Start(request, "[Fixture]");
+    EXPECT_EQ(sent, 2);
+
+    gate.Start(
+        []() -> Task<> {
+            co_await Wait::NextFrame();
+            throw InvalidOperationError("refused");
+        },
+        "[Fixture]");
+    Step(2);
+    EXPECT_TRUE(TakeError("[Fixture] refused"));
+    EXPECT_FALSE(gate.IsRunning()) << "A request that failed lets the next one go.";
 }
 
 TEST_F(TeamScreens, TutorialOnlyForAnUnseenPlayerWhoMayJoinWithNothingOpen)
