@@ -277,6 +277,14 @@ Task<bool> TeamService::CreateAsync(std::string name, std::string description, b
 
 Task<bool> TeamService::LeaveAsync(Token token)
 {
+    // A second press of the confirmation before the answer: a second leave would be refused, as the player left.
+    if (_leave.IsRunning())
+        return _leave;
+    return _leave = LeaveOnceAsync(token);
+}
+
+Task<bool> TeamService::LeaveOnceAsync(Token token)
+{
     const MyTeamState before = _state;
     _leaving = true;
     const ScopeExit done([this] { _leaving = false; });
@@ -312,6 +320,15 @@ Task<bool> TeamService::PatchAsync(TeamPatch patch, Token token)
 }
 
 Task<bool> TeamService::KickAsync(std::string userId, Token token)
+{
+    // As for a leave: a second removal of the same member would be refused, as the member is gone.
+    if (_kick.IsRunning() && _kickUserId == userId)
+        return _kick;
+    _kickUserId = userId;
+    return _kick = KickOnceAsync(std::move(userId), token);
+}
+
+Task<bool> TeamService::KickOnceAsync(std::string userId, Token token)
 {
     if (!co_await Try(_repo.KickAsync(userId, token)))
         co_return false;

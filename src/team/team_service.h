@@ -130,6 +130,8 @@ private:
     TeamMember* FindMember(const std::string& userId);
     JoinBlock OwnJoinBlock() const;
     Task<std::optional<TeamJoinResult>> JoinOnceAsync(std::string teamId, Token token);
+    Task<bool> LeaveOnceAsync(Token token);
+    Task<bool> KickOnceAsync(std::string userId, Token token);
     void TrackApproval();
     void RememberApplied();
     void NoteApplication(const std::string& teamId);
@@ -172,5 +174,8 @@ private:
     Task<BankDepositResult> _claiming;
     Task<std::optional<TeamJoinResult>> _joining;
     std::string _joiningTeamId;
+    Task<bool> _leave;
+    Task<bool> _kick;
+    std::string _kickUserId;
 };
 } // namespace Pourwell::Team

@@ -86,19 +86,38 @@ TEST_F(TeamServiceTest, AQuickJoinThatOnlyAppliesSaysSoAndItsApprovalIsReportedO
                                             "failed quick_join error"));
 }
 
-TEST_F(TeamServiceTest, AJoinPressedAgainBeforeTheServerAnswersWaitsForTheSameJoin)
+TEST_F(TeamServiceTest, ACommandPressedAgainBeforeTheServerAnswersWaitsForTheSameCall)
 {
+    // Each second call would be refused, as the first one has done what it asks; so it is not sent.
     Load("{}");
-    const auto answer = Hold("POST /guilds/t/join");
-    const Task<std::optional<TeamJoinResult>> first = _service.JoinAsync("t");
-    const Task<std::optional<TeamJoinResult>> second = _service.JoinAsync("t");
+    const auto joined = Hold("POST /guilds/t/join");
+    const Task<std::optional<TeamJoinResult>> join = _service.JoinAsync("t");
+    const Task<std::optional<TeamJoinResult>> joinAgain = _service.JoinAsync("t");
     Answer("GET /guild", InTeam());
-    answer.TrySetResult(HttpResponse::Answer(200, R"({"result":"joined"})"));
-    EXPECT_EQ(Await(first), TeamJoinResult::Joined);
-    EXPECT_EQ(Await(second), TeamJoinResult::Joined);
-    EXPECT_EQ(Sent("POST /guilds/t/join").size(), 1U);
+    joined.TrySetResult(HttpResponse::Answer(200, R"({"result":"joined"})"));
+    EXPECT_EQ(Await(join), TeamJoinResult::Joined);
+    EXPECT_EQ(Await(joinAgain), TeamJoinResult::Joined);
+
+    const auto kicked = Hold("DELETE /guild/members/a");
+    const Task<bool> kick = _service.KickAsync("a");
+    const Task<bool> kickAgain = _service.KickAsync("a");
+    kicked.TrySetResult(HttpResponse::Answer(200, "{}"));
+    EXPECT_TRUE(Await(kick));
+    EXPECT_TRUE(Await(kickAgain));
+    EXPECT_EQ(_service.State().Team->MemberCount, 4);
+
+    const auto left = Hold("POST /guild/leave");
+    const Task<bool> leave = _service.LeaveAsync();
+    const Task<bool> leaveAgain = _service.LeaveAsync();
+    Answer("GET /guild", "{}");
+    left.TrySetResult(HttpResponse::Answer(200, R"({"disbanded":false})"));
+    EXPECT_TRUE(Await(leave));
+    EXPECT_TRUE(Await(leaveAgain));
+
+    for (const char* call : {"POST /guilds/t/join", "DELETE /guild/members/a", "POST /guild/leave"})
+        EXPECT_EQ(Sent(call).size(), 1U) << call;
     EXPECT_EQ(_service.LastError(), "");
-    EXPECT_THAT(_reports.lines, ElementsAre("joined t join 5"));
+    EXPECT_THAT(_reports.lines, ElementsAre("joined t join 5", "managed kick leader", "left t leave leader 4"));
 }
 
 TEST_F(TeamServiceTest, CreatingIsCheckedFirstAndPaidOnlyWhenItWorked)
