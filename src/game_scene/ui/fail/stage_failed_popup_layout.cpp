@@ -26,8 +26,9 @@ constexpr float DotsBelowOffers = 34.0f;
 constexpr float PanelColumnHeight = TitleAbovePanel + PanelSize.y;
 constexpr float FullColumnHeight =
     TitleAbovePanel + PanelSize.y / 2.0f - BelowPanelY + FailOfferCard::Size.y / 2.0f + DotsBelowOffers;
-/// The HUD's timer reaches this far below the top of the safe area, and the title stays a little below it.
-constexpr float TimerBand = 176.0f + 12.0f;
+/// The title stays no higher than on the reference screen: below the HUD's timer, and below the tag that hangs under
+/// the gold counter.
+constexpr float TimerBand = 216.0f;
 /// The dots and the hint lie over the HUD's item buttons, so a plate behind them keeps them readable. It stands on the
 /// bottom of the screen, or of the banner's band, as the buttons do with a banner below them or without, and is a
 /// little higher than their bar, so that on a taller screen it stays over the buttons while the offers stand higher. It
