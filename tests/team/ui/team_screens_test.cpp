@@ -61,15 +61,24 @@ TEST_F(TeamScreens, PanelStateFollowsSwitchLevelLoadAndTeam)
     EXPECT_EQ(TeamPanelPresenter::LockedProgress(70, config), "You're at Level 70 · 10 levels to go!");
 }
 
+Task<> SendAndAwaitAnswer(int* sent, const bool* answered)
+{
+    ++*sent;
+    co_await Wait::Until([answered] { return *answered; });
+}
+
+Task<> RefusedAFrameLater()
+{
+    co_await Wait::NextFrame();
+    throw InvalidOperationError("refused");
+}
+
 TEST_F(TeamScreens, ARequestRunsAloneUntilItsAnswerComesAndItsFailureIsLogged)
 {
     TeamRequestGate gate;
     int sent = 0;
     bool answered = false;
-    const auto request = [&]() -> Task<> {
-        ++sent;
-        co_await Wait::Until([&] { return answered; });
-    };
+    const auto request = [&] { return SendAndAwaitAnswer(&sent, &answered); };
     gate.Start(request, "[Fixture]");
     gate.Start(request, "[Fixture]");
     Step(2);
@@ -82,12 +91,7 @@ TEST_F(TeamScreens, ARequestRunsAloneUntilItsAnswerComesAndItsFailureIsLogged)
     gate.Start(request, "[Fixture]");
     EXPECT_EQ(sent, 2);
 
-    gate.Start(
-        []() -> Task<> {
-            co_await Wait::NextFrame();
-            throw InvalidOperationError("refused");
-        },
-        "[Fixture]");
+    gate.Start(RefusedAFrameLater, "[Fixture]");
     Step(2);
     EXPECT_TRUE(TakeError("[Fixture] refused"));
     EXPECT_FALSE(gate.IsRunning()) << "A request that failed lets the next one go.";
