@@ -95,6 +95,8 @@ std::optional<Vec2> CloseButtonTapPoint()
 
 int Abuser::Run(int actions)
 {
+    // What the life begins in counts as reached, though its first action may close it.
+    _visits.Look();
     int played = 0;
     while (played < actions && !Application::IsQuitRequested())
     {
