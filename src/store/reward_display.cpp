@@ -45,8 +45,8 @@ RewardDisplay RewardDisplay::ForPlayReward(const PlayRewardDefinition& definitio
                                            const ProfileIconResolver& profileIcon)
 {
     RewardDisplay display = ForReward(definition.ToReward(), definition.profileItemIds, profileIcon);
-    display.Title = PlayRewardNoticeText::Title(definition.source);
-    display.Message = PlayRewardNoticeText::Body(definition);
+    display.Title = [source = definition.source] { return PlayRewardNoticeText::Title(source); };
+    display.Message = [definition] { return PlayRewardNoticeText::Body(definition); };
     display.AllowDimClose = false;
     return display;
 }

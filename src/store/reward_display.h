@@ -17,9 +17,12 @@ struct RewardDisplay : Reward
     bool AdsRemove = false;
     /// Sprite keys.
     std::vector<std::string> ProfileIcons;
-    /// Empty keeps the popup's own title.
-    std::string Title;
-    std::string Message;
+    /// Words made in the language of the moment, so that a popup can make them again when it changes.
+    using Words = std::function<std::string()>;
+
+    /// None keeps the popup's own title.
+    Words Title;
+    Words Message;
     bool AllowDimClose = true;
 
     /// Leaves out negative amounts, empty grants and profile items without an icon.

@@ -1,6 +1,7 @@
 #include "freecash/ui/free_cash_earn_popup.h"
 
 #include "base/format.h"
+#include "events/common/ui/language_bound_text.h"
 #include "freecash/free_cash_runtime.h"
 #include "freecash/ui/free_cash_reward_popup.h"
 #include "localization/loc.h"
@@ -20,8 +21,9 @@ void FreeCashEarnPopup::Set(FreeCashEntryTrigger trigger)
     _missions->Rebind([this] { OpenMissions(); });
     _manager->StateChanged.Add(this, &FreeCashEarnPopup::Refresh);
     _service->Changed.Add(this, &FreeCashEarnPopup::Refresh);
-    _missionRewardLabel->SetText(
-        Loc::Get(LocKey::FreeCash_PerMission, Format("{0:N0}", _service->Config().EarnMissionGold)));
+    SetLanguageBoundText(*_missionRewardLabel, [gold = _service->Config().EarnMissionGold] {
+        return Loc::Get(LocKey::FreeCash_PerMission, Format("{0:N0}", gold));
+    });
     FreeCashEntry::Track(_trigger, FreeCashPopupAction::View);
     Refresh();
 }
@@ -38,8 +40,10 @@ void FreeCashEarnPopup::Refresh()
     const int gold = _service->PendingEarnGold();
     _claim->SetInteractable(gold > 0);
     Kit::SetTone(*_claim, gold >= 1 ? Tone::Green : Tone::Grey);
-    _claimLabel->SetText(gold < 1 ? Loc::Get(LocKey::FreeCash_NoRewards)
-                                  : Loc::Get(LocKey::FreeCash_ClaimAmount, Format("{0:N0}", gold)));
+    SetLanguageBoundText(*_claimLabel, [gold] {
+        return gold < 1 ? Loc::Get(LocKey::FreeCash_NoRewards)
+                        : Loc::Get(LocKey::FreeCash_ClaimAmount, Format("{0:N0}", gold));
+    });
 }
 
 void FreeCashEarnPopup::Claim()

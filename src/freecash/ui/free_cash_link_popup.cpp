@@ -6,6 +6,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/ui_tween.h"
 #include "engine/scene/scenes.h"
+#include "events/common/ui/language_bound_text.h"
 #include "freecash/free_cash_runtime.h"
 #include "freecash/ui/free_cash_reward_popup.h"
 #include "localization/loc.h"
@@ -101,10 +102,14 @@ void FreeCashLinkPopup::Refresh()
         Claim();
         return;
     }
-    _linkLabel->SetText(Loc::Get(claimable ? LocKey::FreeCash_ClaimReward : LocKey::FreeCash_LinkAction));
+    SetLanguageBoundText(*_linkLabel, [claimable] {
+        return Loc::Get(claimable ? LocKey::FreeCash_ClaimReward : LocKey::FreeCash_LinkAction);
+    });
     _goldLabel->SetText(Format("{0:N0}", _service->LinkReward().Gold));
-    if (_service->Config().CashCopyVersion > 0)
-        _cashCopyLabel->SetText(CashCopy(_service->Config().CashCopyText));
+    // The remote copy once one is set, in the player's language when the texts have it.
+    const FreeCashConfig& config = _service->Config();
+    const std::string copy = config.CashCopyVersion > 0 ? config.CashCopyText : std::string(DefaultCashCopy);
+    SetLanguageBoundText(*_cashCopyLabel, [copy] { return CashCopy(copy); });
     const int noAdsHours = _service->LinkNoAdsHours();
     PlaceNoAdsLine(noAdsHours > 0);
     _noAdsLabel->SetText(Format("{0}h", noAdsHours));

@@ -42,8 +42,7 @@ void FreeCashLinkPopup::BuildLayout()
               Tone::Cream)
         .SetStyle({})
         .SetColor(Kit::Cocoa);
-    _cashCopyLabel = Kit::Paragraph(frame.card, "CashCopy", Kit::Key(LocKey::FreeCash_SignupCash),
-                                    {{0, -400}, {740, 90}, Anchor::Top}, CashCopyFontSize);
+    _cashCopyLabel = Kit::Paragraph(frame.card, "CashCopy", {}, {{0, -400}, {740, 90}, Anchor::Top}, CashCopyFontSize);
     TextFormat cashCopyFormat = _cashCopyLabel->GetFormat();
     cashCopyFormat.markup = true;
     cashCopyFormat.markupSizeScale = CashCopyFontSize / CashCopyWrittenSize;

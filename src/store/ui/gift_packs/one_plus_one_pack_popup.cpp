@@ -1,5 +1,6 @@
 #include "store/ui/gift_packs/one_plus_one_pack_popup.h"
 
+#include "events/common/ui/language_bound_text.h"
 #include "localization/loc.h"
 #include "store/offers/message_bottle.h"
 #include "store/ui/gift_packs/gift_box_intro.h"
@@ -46,7 +47,8 @@ void OnePlusOnePackPopup::Refresh()
     ShowPrice(ProductId(), *_priceText, *_buyButton, !purchased);
     if (purchased)
         _priceText->SetText(Loc::Get(LocKey::BlackFriday_Purchased));
-    _claimText->SetText(Loc::Get(purchased ? LocKey::Common_Claim : LocKey::Common_Free));
+    SetLanguageBoundText(*_claimText,
+                         [purchased] { return Loc::Get(purchased ? LocKey::Common_Claim : LocKey::Common_Free); });
     _claimButton->SetInteractable(purchased && !IsBusy() && !IsFreeClaimed());
     _freeLock->SetActive(!purchased);
 }

@@ -7,6 +7,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "engine/system/engine_state.h"
+#include "events/common/ui/language_bound_text.h"
 #include "localization/loc.h"
 #include "store/ui/showcase/showcase_fireworks.h"
 #include "ui/effects/ui_bursts.h"
@@ -107,8 +108,10 @@ void RewardShowcasePopup::Set(const RewardDisplay& display, Claimed onClaimed)
 {
     Initialize();
     _claimButton->SetEvent(this, &RewardShowcasePopup::Claim);
-    _titleText->SetText(display.Title.empty() ? Loc::Get(LocKey::Common_Congratulations) : display.Title);
-    _message->SetText(display.Message).SetActive(!display.Message.empty());
+    SetLanguageBoundText(
+        *_titleText, display.Title ? display.Title : [] { return Loc::Get(LocKey::Common_Congratulations); });
+    SetLanguageBoundText(*_message, display.Message ? display.Message : [] { return std::string(); });
+    _message->SetActive(static_cast<bool>(display.Message));
     _onClaimed = std::move(onClaimed);
     _allowDimClose = display.AllowDimClose;
     Fill(PurchaseCompleteSlots::Build(display), display.Gold);
