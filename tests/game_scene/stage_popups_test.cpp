@@ -22,8 +22,11 @@
 #include "game_scene/ui/hud/ui_game_hud.h"
 #include "game_scene/ui/popups/heart_refill_popup.h"
 #include "game_scene/ui/popups/item_purchase_popup.h"
+#include "game_scene/ui/popups/notice_popups.h"
 #include "game_scene/ui/popups/stage_cleared_popup.h"
+#include "game_scene/ui/stage_looks.h"
 #include "game_scene/ui/stage_screen_hooks.h"
+#include "game_scene/ui/tutorial_rules.h"
 #include "localization/loc.h"
 #include "localization/localize_provider.h"
 #include "platform/ads/policy/ads_policy.h"
@@ -533,6 +536,53 @@ TEST_F(StagePopupsTest, AClearsDoubledGoldThatComesAfterThePlayerHasLeftIsPaidWh
     EXPECT_EQ(PlayerData::Gold(), gold + LevelEconomy::GoldPerClearRewarded);
     EXPECT_EQ(Scenes::Active().Name(), EnumName(SceneName::LobbyScene));
     EXPECT_FALSE(SceneTransitions::IsInProgress());
+}
+
+TEST_F(StagePopupsTest, TheClearsPopupFollowsAChangeOfLanguageWhileItIsShown)
+{
+    Session().DebugForceClear();
+    ASSERT_TRUE(RunUntil([] { return GameServices::UI().GetPopup<StageClearedPopup>() != nullptr; }));
+    const StageClearedPopup& popup = *GameServices::UI().GetPopup<StageClearedPopup>();
+    ASSERT_TRUE(Shows(popup, "Level Complete!") && Shows(popup, "Level 3"));
+
+    LocalizeInitializer::Initialized();
+    LocalizeProvider::ApplyLocale("ko");
+    RunFor(0.1);
+    EXPECT_TRUE(Shows(popup, Loc::Get(LocKey::Clear_LevelComplete)));
+    EXPECT_TRUE(Shows(popup, StageTitleText::Current(3)));
+    EXPECT_FALSE(Shows(popup, "Level Complete!") || Shows(popup, "Level 3"));
+    LocalizeProvider::ApplyLocale("en");
+}
+
+TEST_F(StagePopupsTest, TheItemsAndGimmicksPopupsFollowAChangeOfLanguageWhileTheyAreShown)
+{
+    LocalizeInitializer::Initialized();
+    ItemPurchasePopup& shop = *GameServices::UI().OpenPopup<ItemPurchasePopup>();
+    shop.Set(DiruItemType::Vacuum, 3, false);
+    ItemUnlockPopup& unlock = *GameServices::UI().OpenPopup<ItemUnlockPopup>();
+    unlock.Set(
+        {.item = DiruItemType::FreezeTimer, .displayName = "Freeze", .description = "Stops the timer for a while."});
+    GimmickTutorialPopup& gimmick = *GameServices::UI().OpenPopup<GimmickTutorialPopup>();
+    gimmick.Set({.displayName = "Frozen", .description = "Complete other blocks to break the ice."});
+    RunFor(0.5);
+    const std::pair<const Component*, std::vector<std::string>> shown[] = {
+        {&shop, {"Vacuum", "Pulls diru into every block of that color."}},
+        {&unlock, {"Freeze", "Stops the timer for a while."}},
+        {&gimmick, {"Frozen", "Complete other blocks to break the ice."}},
+    };
+    for (const auto& [popup, english] : shown)
+        for (const std::string& text : english)
+            ASSERT_TRUE(Shows(*popup, text)) << text;
+
+    LocalizeProvider::ApplyLocale("ko");
+    RunFor(0.1);
+    for (const auto& [popup, english] : shown)
+        for (const std::string& text : english)
+        {
+            EXPECT_FALSE(Shows(*popup, text)) << text;
+            EXPECT_TRUE(Shows(*popup, Loc::FromEnglish(text))) << text;
+        }
+    LocalizeProvider::ApplyLocale("en");
 }
 
 TEST_F(StagePopupsTest, AClaimWhoseCoinsAreStillFlyingWhenTheScreensAreTakenAwayLeadsNowhere)

@@ -21,8 +21,6 @@ struct DiruGimmickTutorialRule
     POURWELL_JSON_FIELDS(type, order, displayName, description, tutorialImage, alsoCovers)
 
     SpritePtr TutorialImage() const { return Sprites::Find(tutorialImage); }
-    std::string LocalizedName() const { return Loc::FromEnglish(displayName); }
-    std::string LocalizedDescription() const { return Loc::FromEnglish(description); }
 
     /// Its own type first.
     std::vector<Store::DiruGimmickTutorialType> CoveredTypes() const
@@ -47,7 +45,5 @@ struct DiruItemTutorialRule
     POURWELL_JSON_FIELDS(item, unlockLevel, displayName, description, icon, targetPreference)
 
     SpritePtr Icon() const { return Sprites::Find(icon); }
-    std::string LocalizedName() const { return Loc::FromEnglish(displayName); }
-    std::string LocalizedDescription() const { return Loc::FromEnglish(description); }
 };
 } // namespace Pourwell::Game

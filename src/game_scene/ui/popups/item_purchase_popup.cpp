@@ -12,6 +12,7 @@
 #include "game_scene/ui/stage_looks.h"
 #include "game_scene/ui/stage_screen_hooks.h"
 #include "localization/loc.h"
+#include "localization/localize_provider.h"
 #include "platform/ads/ads_manager.h"
 #include "ui/reward_fly/reward_fly.h"
 
@@ -58,11 +59,13 @@ void ItemPurchasePopup::OnEnable()
 {
     StagePopup::OnEnable();
     PlayerDataEvent::GoldValueChange.Add(this, &ItemPurchasePopup::Refresh);
+    LocalizeProvider::OnLanguageChanged.Add(this, &ItemPurchasePopup::Refresh);
 }
 
 void ItemPurchasePopup::OnDisable()
 {
     PlayerDataEvent::GoldValueChange.Remove(this);
+    LocalizeProvider::OnLanguageChanged.Remove(this);
 }
 
 void ItemPurchasePopup::Set(Core::DiruItemType item, int analyticsLevel, bool trackAnalytics)

@@ -2,6 +2,7 @@
 
 #include "game_scene/ui/tutorial_rules.h"
 #include "localization/loc.h"
+#include "localization/localize_provider.h"
 #include "ui/kit/kit.h"
 
 namespace Pourwell::Game
@@ -33,8 +34,26 @@ void ItemUnlockPopup::BuildLayout()
 void ItemUnlockPopup::Set(const DiruItemTutorialRule& rule)
 {
     _icon->SetSprite(rule.Icon());
-    _nameLabel->SetText(rule.LocalizedName());
-    _descriptionLabel->SetText(rule.LocalizedDescription());
+    _name = rule.displayName;
+    _description = rule.description;
+    LocalizeTexts();
+}
+
+void ItemUnlockPopup::OnEnable()
+{
+    UI_Popup::OnEnable();
+    LocalizeProvider::OnLanguageChanged.Add(this, &ItemUnlockPopup::LocalizeTexts);
+}
+
+void ItemUnlockPopup::OnDisable()
+{
+    LocalizeProvider::OnLanguageChanged.Remove(this);
+}
+
+void ItemUnlockPopup::LocalizeTexts()
+{
+    _nameLabel->SetText(Loc::FromEnglish(_name));
+    _descriptionLabel->SetText(Loc::FromEnglish(_description));
 }
 
 void GimmickTutorialPopup::BuildLayout()
@@ -56,8 +75,26 @@ void GimmickTutorialPopup::OnRelease()
 void GimmickTutorialPopup::Set(const DiruGimmickTutorialRule& rule)
 {
     _tutorialImage->SetSprite(rule.TutorialImage());
-    _nameLabel->SetText(rule.LocalizedName());
-    _descriptionLabel->SetText(rule.LocalizedDescription());
+    _name = rule.displayName;
+    _description = rule.description;
+    LocalizeTexts();
+}
+
+void GimmickTutorialPopup::OnEnable()
+{
+    UI_Popup::OnEnable();
+    LocalizeProvider::OnLanguageChanged.Add(this, &GimmickTutorialPopup::LocalizeTexts);
+}
+
+void GimmickTutorialPopup::OnDisable()
+{
+    LocalizeProvider::OnLanguageChanged.Remove(this);
+}
+
+void GimmickTutorialPopup::LocalizeTexts()
+{
+    _nameLabel->SetText(Loc::FromEnglish(_name));
+    _descriptionLabel->SetText(Loc::FromEnglish(_description));
 }
 
 std::string LastStageNoticePopup::DefaultMessage()

@@ -15,9 +15,16 @@ public:
     void Set(const DiruItemTutorialRule& rule);
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void LocalizeTexts();
+
     Ref<Image> _icon;
     Ref<Label> _nameLabel;
     Ref<Label> _descriptionLabel;
+    /// As the rule words them, in English.
+    std::string _name;
+    std::string _description;
 };
 
 /// Explains gimmicks before a stage, one after another. It never closes by itself.
@@ -34,11 +41,17 @@ public:
     void Set(const DiruGimmickTutorialRule& rule);
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void LocalizeTexts();
     void RequestConfirmation() { Confirmed.Raise(); }
 
     Ref<Image> _tutorialImage;
     Ref<Label> _nameLabel;
     Ref<Label> _descriptionLabel;
+    /// As the rule words them, in English.
+    std::string _name;
+    std::string _description;
 };
 
 /// Tells the player that there is no further level yet.

@@ -16,6 +16,7 @@
 
 #include "lobby/ui/ui_currency_info.h"
 #include "localization/loc.h"
+#include "localization/localize_provider.h"
 #include "platform/ads/ads_manager.h"
 #include "ui/effects/ui_sprite_spawner.h"
 #include "ui/reward_fly/reward_fly.h"
@@ -81,8 +82,8 @@ void StageClearedPopup::SetResult(int levelIndex, int nextLevel, bool returnToLo
     _levelIndex = levelIndex;
     _nextLevel = std::max(nextLevel, 1);
     _returnToLobbyAfterReward = returnToLobby;
-    _ribbonTitle->SetText(StageTitleText::Current(levelIndex));
-    _levelCompleteLabel->SetText(Loc::Get(LocKey::Clear_LevelComplete));
+    _roundCleared.reset();
+    LocalizeTexts();
     _arenaMedalLabel->Object().Parent()->SetActive(false);
 
     ShowButtonPair(*_claimButton, true, *_rewardAdButton,
@@ -96,9 +97,28 @@ void StageClearedPopup::SetResult(int levelIndex, int nextLevel, bool returnToLo
     FadeIn();
 }
 
+void StageClearedPopup::OnEnable()
+{
+    StagePopup::OnEnable();
+    LocalizeProvider::OnLanguageChanged.Add(this, &StageClearedPopup::LocalizeTexts);
+}
+
+void StageClearedPopup::OnDisable()
+{
+    LocalizeProvider::OnLanguageChanged.Remove(this);
+}
+
+void StageClearedPopup::LocalizeTexts()
+{
+    _ribbonTitle->SetText(StageTitleText::Current(_levelIndex));
+    _levelCompleteLabel->SetText(_roundCleared ? Loc::Get(LocKey::Clear_RoundNClear, *_roundCleared)
+                                               : Loc::Get(LocKey::Clear_LevelComplete));
+}
+
 void StageClearedPopup::SetArena(int roundCleared, int medalsGained)
 {
-    _levelCompleteLabel->SetText(Loc::Get(LocKey::Clear_RoundNClear, roundCleared));
+    _roundCleared = roundCleared;
+    LocalizeTexts();
     _arenaMedalLabel->SetText(Format("+{0}", medalsGained));
     _arenaMedalLabel->Object().Parent()->SetActive(medalsGained > 0);
 }

@@ -22,6 +22,10 @@ public:
     void SetArena(int roundCleared, int medalsGained);
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The title and the clear's words in the current language; again when it changes.
+    void LocalizeTexts();
     void BuildReward(UiRect& card);
     void BindClearBanner();
     void BindClearRows();
@@ -48,6 +52,8 @@ private:
     Ref<UI_SpriteSpawner> _coinSpawner;
 
     int _levelIndex = 0;
+    /// The Arena's round that the clear won; none for a plain stage.
+    std::optional<int> _roundCleared;
     int _nextLevel = 1;
     bool _returnToLobbyAfterReward = false;
     int _goldShown = 0;
