@@ -284,18 +284,25 @@ void GameService::SetFault(Fault fault)
 
 int GameService::AnswersHeldBack() const
 {
-    const std::int64_t nowMs = NowMs();
-    const std::scoped_lock lock(_heldBackMutex);
-    return static_cast<int>(std::distance(_heldBackDueMs.upper_bound(nowMs), _heldBackDueMs.end()));
+    return _heldBack->CountDueAfter(NowMs());
 }
 
-void GameService::AddHeldBack(std::int64_t dueMs, int count)
+void HeldBackAnswers::Add(std::int64_t dueMs)
 {
-    const std::scoped_lock lock(_heldBackMutex);
-    if (count > 0)
-        _heldBackDueMs.insert(dueMs);
-    else
-        _heldBackDueMs.erase(_heldBackDueMs.find(dueMs));
+    const std::scoped_lock lock(_mutex);
+    _dueMs.insert(dueMs);
+}
+
+void HeldBackAnswers::Remove(std::int64_t dueMs)
+{
+    const std::scoped_lock lock(_mutex);
+    _dueMs.erase(_dueMs.find(dueMs));
+}
+
+int HeldBackAnswers::CountDueAfter(std::int64_t nowMs) const
+{
+    const std::scoped_lock lock(_mutex);
+    return static_cast<int>(std::distance(_dueMs.upper_bound(nowMs), _dueMs.end()));
 }
 
 void GameService::CloseSockets(int code)

@@ -30,6 +30,20 @@ struct ServiceOptions
     std::filesystem::path dataFiles{};
 };
 
+/// The times at which the answers held back are due. Any thread may call it.
+class HeldBackAnswers
+{
+public:
+    void Add(std::int64_t dueMs);
+    void Remove(std::int64_t dueMs);
+    /// Those due after that time.
+    int CountDueAfter(std::int64_t nowMs) const;
+
+private:
+    mutable std::mutex _mutex;
+    std::multiset<std::int64_t> _dueMs;
+};
+
 /// The game server without its network: requests in, replies and pushes out. Any thread may call it.
 class GameService
 {
@@ -70,8 +84,9 @@ public:
     /// Counts an answer due at that time as held back until the returned guard goes.
     [[nodiscard]] auto HoldBackAnswer(std::int64_t dueMs)
     {
-        AddHeldBack(dueMs, 1);
-        return ScopeExit([this, dueMs] { AddHeldBack(dueMs, -1); });
+        _heldBack->Add(dueMs);
+        // The server's context may destroy an answer on its way after the service has gone.
+        return ScopeExit([heldBack = _heldBack, dueMs] { heldBack->Remove(dueMs); });
     }
     /// Sees each request that is handled, on the server's thread.
     void SetObserver(std::function<void(const Request&)> observer);
@@ -83,16 +98,13 @@ private:
     /// Refuses a path that is not this game's.
     std::vector<std::string> PathInGame(const Request& request) const;
     void RefuseForFault(const Route& route) const;
-    void AddHeldBack(std::int64_t dueMs, int count);
 
     const ServiceOptions _options;
     const Routes _routes;
     /// 0 is the system's clock.
     std::atomic<std::int64_t> _setClockMs = 0;
     std::atomic<Fault> _fault = Fault::None;
-    /// Guards the times of the answers held back.
-    mutable std::mutex _heldBackMutex;
-    std::multiset<std::int64_t> _heldBackDueMs;
+    std::shared_ptr<HeldBackAnswers> _heldBack = std::make_shared<HeldBackAnswers>();
 
     /// Guards what follows.
     std::mutex _mutex;

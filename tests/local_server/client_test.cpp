@@ -316,6 +316,22 @@ TEST_F(ClientTest, MalformedRequestsGetAnErrorBody)
     EXPECT_TRUE(Await(GameServer::CheckSessionAsync()));
 }
 
+TEST_F(ClientTest, AServerStoppedWhileItHoldsBackALateAnswerStopsCleanly)
+{
+    // The answer on its way outlives the service: the server's context lets it go after the service is gone.
+    auto server = std::make_unique<LocalServer::HttpServer>(
+        LocalServer::ServiceOptions{.database = DataFolder() / "late.db", .gameId = "late"});
+    const std::string base = server->Url() + "/v1/games/late";
+    const Json login = Json::Parse(Send("POST", base + "/auth/login", R"({"guestId":"late-guest"})").body);
+    server->Service().SetFault(Fault::LateAnswer);
+    HttpRequest request{.method = "GET", .url = base + "/guild"};
+    request.headers = {{"Authorization", "Bearer " + login["token"].AsString()}};
+    const Task<HttpResponse> answer = Http::Send(request);
+    ASSERT_TRUE(WaitForPush([&] { return server->Service().AnswersHeldBack() == 1; }));
+    server.reset();
+    EXPECT_TRUE(WaitForPush([&] { return answer.IsDone(); }));
+}
+
 TEST_F(ClientTest, TheDataServerServesItsFolderAndNothingElse)
 {
     Files::CreateFolders(DataFiles());
