@@ -48,7 +48,11 @@ void Driver::Run(const CommandRegistry& commands, const JourneyLine& line)
         // The game has just shut out all but errors, and journeys read the other lines too.
         Log::SetFilter(LogLevel::Info);
     }
+    // A kill armed before this command falls within it or not at all.
+    const bool killArmed = _framesUntilKill.has_value();
     command.action(*this, line);
+    if (killArmed)
+        _framesUntilKill.reset();
     _faults.Check();
 }
 
@@ -58,6 +62,8 @@ void Driver::Step(int frames)
     {
         Network::WaitUntilIdle(LongestHold, [this] { return AnswersHeldBack(); });
         FrameLoop::Step(FrameSeconds);
+        if (_framesUntilKill && --*_framesUntilKill <= 0)
+            throw KilledMidCommand{};
         if (_wallClockStart)
             ++_framesSinceWallClockStart;
         if (_isOnScreen && !SkipsDrawing())

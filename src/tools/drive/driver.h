@@ -20,6 +20,12 @@ enum class Relaunch
     Kill
 };
 
+/// Thrown from the frame that ArmKill chose: the process dies there, inside the command that is running, and the
+/// journey goes on at the line after it in the next process.
+struct KilledMidCommand
+{
+};
+
 /// Plays the game for one process's share of a journey: what commands are made of.
 class Driver
 {
@@ -66,6 +72,9 @@ public:
 
     std::optional<Relaunch> WantedRelaunch() const { return _relaunch; }
     void RequestRelaunch(Relaunch relaunch) { _relaunch = relaunch; }
+    /// The process dies after this many more frames of the next command, by KilledMidCommand; if that command ends
+    /// sooner, it lives on.
+    void ArmKill(int frames) { _framesUntilKill = frames; }
 
 private:
     Window& OpenWindow();
@@ -85,6 +94,7 @@ private:
     Vec2Int _windowSize;
     bool _isOnScreen = false;
     std::optional<Relaunch> _relaunch;
+    std::optional<int> _framesUntilKill;
     double _patience = UsualPatience;
     bool _booted = false;
     /// While frames keep to the wall clock: when that began, and the frames stepped since.

@@ -140,6 +140,16 @@ bool JourneyRunner::RunLife(Progress& progress) const
         driver->Faults().Check();
         return true;
     }
+    catch (const KilledMidCommand&)
+    {
+        // As a kill after the line that was running, which is cut short.
+        std::cout << Format("Killed during line {0}\n", _lines[progress.index].number) << std::flush;
+        ++progress.index;
+        progress.wallClock = WallClock::UtcNow();
+        progress.relaunching = true;
+        Desktop::EventJournal::Flush();
+        _exit(EXIT_SUCCESS);
+    }
     catch (const std::exception& error)
     {
         progress.failureReported = true;

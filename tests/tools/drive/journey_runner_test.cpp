@@ -103,6 +103,15 @@ TEST_F(JourneyRunnerTest, ARestartSavesAKillDoesNotAndBothKeepTheClockAndTheAllo
               "");
 }
 
+TEST_F(JourneyRunnerTest, AKillWithinACommandCutsItShortAndOneThatItOutlastsDoesNothing)
+{
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Play("tap Add\nkill-within 1 7\nwait 30\nexpect Count 0\n"
+                   "tap Add\nkill-within 30 7\nwait 0.05\ntap Add\nwait 40\nexpect Count 2"),
+              "");
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("Killed during line 4\n"));
+}
+
 TEST_F(JourneyRunnerTest, AbuseSaysHowFarItGotWhenTheGameClosedItself)
 {
     testing::internal::CaptureStdout();

@@ -1,8 +1,12 @@
+#include "base/seeded_random.h"
 #include "engine/render/screen.h"
 #include "engine/scene/time.h"
 #include "engine/system/application.h"
 #include "engine/system/device.h"
 #include "tools/drive/commands/commands.h"
+
+#include <iostream>
+#include <random>
 
 namespace Pourwell::Drive
 {
@@ -22,6 +26,20 @@ void SetSafeArea(Driver&, const JourneyLine& line)
     if (top < 0.0f || bottom < 0.0f || top + bottom >= static_cast<float>(Screen::Height()))
         throw JourneyError("The insets must be positive and leave some of the screen.");
     Screen::SetSafeArea(Rect::FromMinMax({0.0f, bottom}, Screen::Size() - Vec2{0.0f, top}));
+}
+
+/// kill-within SECONDS [SEED]: at a moment that the seed chooses within the first SECONDS of the next command. Without
+/// a seed, each run draws one, and prints it so that the run can be played again.
+void KillWithin(Driver& driver, const JourneyLine& line)
+{
+    const int frames = static_cast<int>(line.Number(0) / Driver::FrameSeconds);
+    if (frames < 1)
+        throw JourneyError("The time must hold a frame at least.");
+    const int seed = line.Count() > 1 ? line.Integer(1) : static_cast<int>(std::random_device()() & 0x7fffffff);
+    SeededRandom random(seed);
+    const int frame = random.Next(1, frames + 1);
+    std::cout << Format("The process dies in {0} frames (seed {1})\n", frame, seed) << std::flush;
+    driver.ArmKill(frame);
 }
 
 void SetClock(Driver&, const JourneyLine& line)
@@ -62,5 +80,6 @@ void AddDeviceCommands(CommandRegistry& registry)
     registry.Add("foreground", Foreground);
     registry.Add("restart", [](Driver& driver, const JourneyLine&) { driver.RequestRelaunch(Relaunch::Restart); });
     registry.Add("kill", [](Driver& driver, const JourneyLine&) { driver.RequestRelaunch(Relaunch::Kill); });
+    registry.Add("kill-within", KillWithin);
 }
 } // namespace Pourwell::Drive

@@ -141,6 +141,10 @@ void InstallFileFault(Driver&, const JourneyLine& line)
     if (!fault)
         throw JourneyError("The fault is count, kill, fail-once or disk-full.");
     Plan() = {.fault = *fault, .step = *fault == FileFault::count ? 0 : line.Integer(1)};
+    // The notes of an earlier life would stand for saves that this one has written over.
+    std::error_code ignored;
+    std::filesystem::remove(SweepFile("saved"), ignored);
+    std::filesystem::remove(SweepFile("pending"), ignored);
     SaveController::SaveCompleted.Add(+[] { WriteNote("saved", DescribeProgress()); });
     Files::SetFaultHook(OnFileStep);
     Desktop::JournalWriter::Get().WriteInline();
