@@ -5,6 +5,7 @@
 #include "base/strings.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "events/common/ui/language_bound_text.h"
 #include "events/common/ui/otter_race_looks.h"
 #include "localization/loc.h"
 #include "ui/kit/kit.h"
@@ -39,13 +40,14 @@ void OtterRaceBoardCard::Bind(const OtterRaceBoardCardModel& model, const Profil
     {
         Set(_avatar.Get(), profile ? Sprites::Find(profile->SelectedAvatar().Icon) : nullptr);
         Set(_frame.Get(), profile ? Sprites::Find(profile->SelectedFrame().Icon) : nullptr);
-        _nameLabel->SetText(Trim(playerName).empty() ? Loc::Get(LocKey::Common_You) : playerName);
+        SetLanguageBoundText(*_nameLabel,
+                             [name = playerName] { return Trim(name).empty() ? Loc::Get(LocKey::Common_You) : name; });
     }
     else
     {
         Set(_avatar.Get(), OtterRaceProfileIcons::Find(profile, Profile::ProfileItemKind::Avatar, model.AvatarId));
         Set(_frame.Get(), OtterRaceProfileIcons::Find(profile, Profile::ProfileItemKind::Frame, model.FrameId));
-        _nameLabel->SetText(model.Name);
+        SetLanguageBoundText(*_nameLabel, [name = model.Name] { return name; });
     }
     SetRank(model.RankBefore);
     SetWins(model.Wins);

@@ -6,6 +6,7 @@
 #include "engine/animation/ui_rig.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "events/common/ui/language_bound_text.h"
 #include "events/common/ui/otter_race_looks.h"
 #include "events/otter_race/ui/otter_race_track_layout.h"
 #include "localization/loc.h"
@@ -75,15 +76,15 @@ void OtterRaceRacerView::BindAt(int lane, const OtterRaceRacerSnapshot& racer, i
     {
         SetSprite(_avatar.Get(), profile ? Sprites::Find(profile->SelectedAvatar().Icon) : nullptr);
         SetSprite(_frame.Get(), profile ? Sprites::Find(profile->SelectedFrame().Icon) : nullptr);
-        const bool unnamed = Trim(playerName).empty();
-        _nameLabel->SetText(unnamed ? Loc::Get(LocKey::Common_You) : playerName);
+        SetLanguageBoundText(*_nameLabel,
+                             [name = playerName] { return Trim(name).empty() ? Loc::Get(LocKey::Common_You) : name; });
     }
     else
     {
         SetSprite(_avatar.Get(),
                   OtterRaceProfileIcons::Find(profile, Profile::ProfileItemKind::Avatar, racer.AvatarId));
         SetSprite(_frame.Get(), OtterRaceProfileIcons::Find(profile, Profile::ProfileItemKind::Frame, racer.FrameId));
-        _nameLabel->SetText(racer.Nickname);
+        SetLanguageBoundText(*_nameLabel, [name = racer.Nickname] { return name; });
     }
     ApplySkin(lane);
     _otterRoot->Object().SetLocalRotation(0.0f);

@@ -1,8 +1,10 @@
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
 #include "events/common/ui/otter_race_looks.h"
 #include "events/otter_race/ui/otter_race_board_card.h"
 #include "events/otter_race/ui/otter_race_ranking.h"
 #include "events/otter_race/ui/otter_race_reward_widgets.h"
+#include "localization/localize_provider.h"
 #include "support/engine/canvas_test.h"
 
 namespace Pourwell
@@ -96,6 +98,21 @@ TEST_F(OtterRaceBoardCardTest, ThePlaceHangsOverTheFrameInFrontOfIt)
         EXPECT_TRUE(rect->WorldRect().Overlaps(frame->WorldRect())) << part;
         EXPECT_GT(rect->Object().SiblingIndex(), frame->Object().SiblingIndex()) << part << " is drawn under the frame";
     }
+}
+
+TEST_F(OtterRaceBoardCardTest, AnUnnamedPlayerIsYouInTheLanguageShownAndARivalKeepsTheirName)
+{
+    OtterRace::OtterRaceBoardCard& card = OtterRace::OtterRaceBoardCard::Build(screen, 0, {176, 250});
+    const Ref<Label> name = card.Object().Find<Label>("Name");
+    LocalizeInitializer::Initialized();
+    card.Bind({.IsPlayer = true}, nullptr, "");
+    EXPECT_EQ(name->Text(), "You");
+    LocalizeProvider::ApplyLocale("ko");
+    EXPECT_EQ(name->Text(), "나");
+
+    card.Bind({.Lane = 1, .Name = "Reef"}, nullptr, "");
+    LocalizeProvider::ApplyLocale("en");
+    EXPECT_EQ(name->Text(), "Reef");
 }
 } // namespace
 } // namespace Pourwell
