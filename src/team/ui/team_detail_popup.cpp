@@ -4,7 +4,6 @@
 #include "app/root/game_services.h"
 #include "localization/loc.h"
 #include "localization/loc_text.h"
-#include "localization/localize_provider.h"
 #include "team/team_runtime.h"
 #include "team/ui/team_emblem_catalog.h"
 #include "team/ui/team_form_state.h"
@@ -28,21 +27,8 @@ void TeamDetailPopup::Set(std::string teamId)
     Bind(CancelButton, [this] { StartRequest(&TeamDetailPopup::CancelAsync); });
     TeamViewKit::ClearRows(RootRect(), Rows);
     Draw();
-    // What it says follows the player's language, which the phone's settings can change while it is open.
-    LocalizeProvider::OnLanguageChanged.Add(this, &TeamDetailPopup::FollowLanguage);
+    FollowLanguage("Team_Info", [this] { Draw(); });
     Start(&TeamDetailPopup::LoadAsync);
-}
-
-void TeamDetailPopup::OnRelease()
-{
-    LocalizeProvider::OnLanguageChanged.Remove(this);
-    TeamPopupBase::OnRelease();
-}
-
-void TeamDetailPopup::FollowLanguage()
-{
-    TeamViewKit::Text(RootRect(), TitlePath, Loc::Get("Team_Info"));
-    Draw();
 }
 
 void TeamDetailPopup::Start(Task<> (*action)(Ref<TeamDetailPopup>, int))

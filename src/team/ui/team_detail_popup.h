@@ -27,12 +27,10 @@ public:
     bool Applied() const;
     /// The buttons and the note of a request sent.
     void Redraw();
-    void OnRelease() override;
 
 private:
     /// Everything it shows, loading or loaded.
     void Draw();
-    void FollowLanguage();
     static Task<> LoadAsync(Ref<TeamDetailPopup> self, int session);
     static Task<> JoinAsync(Ref<TeamDetailPopup> self, int session);
     static Task<> CancelAsync(Ref<TeamDetailPopup> self, int session);

@@ -171,6 +171,7 @@ void TeamInfoPopup::Set()
             leave->Set();
     });
     SubscribeChanged(TeamViewKit::Service(), [this] { Redraw(); });
+    FollowLanguage("Team_Info", [this] { Redraw(); });
     _expandedUserId.reset();
     _closing = false;
     _animateNext = false;

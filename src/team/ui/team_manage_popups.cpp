@@ -120,6 +120,7 @@ void TeamJoinRequestsPopup::Set()
 {
     _decisions.clear();
     WireBase(Loc::Get("Team_JoinRequests"));
+    FollowLanguage("Team_JoinRequests", [this] { Redraw(); });
     Redraw();
 }
 

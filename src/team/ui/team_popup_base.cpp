@@ -1,5 +1,7 @@
 #include "team/ui/team_popup_base.h"
 
+#include "localization/loc.h"
+#include "localization/localize_provider.h"
 #include "team/ui/team_view_kit.h"
 
 namespace Pourwell::Team
@@ -22,6 +24,16 @@ void TeamPopupBase::EndSession()
     _live = false;
     ++_session;
     DropChanged();
+    LocalizeProvider::OnLanguageChanged.Remove(this);
+}
+
+void TeamPopupBase::FollowLanguage(std::string titleKey, std::function<void()> redraw)
+{
+    LocalizeProvider::OnLanguageChanged.Remove(this);
+    LocalizeProvider::OnLanguageChanged.Add(this, [this, titleKey = std::move(titleKey), redraw = std::move(redraw)] {
+        TeamViewKit::Text(RootRect(), TitlePath, Loc::Get(titleKey));
+        redraw();
+    });
 }
 
 void TeamPopupBase::SubscribeChanged(TeamService* service, std::function<void()> handler)

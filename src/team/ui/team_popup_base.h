@@ -28,6 +28,9 @@ protected:
     void EndSession();
     void SubscribeChanged(TeamService* service, std::function<void()> handler);
     void DropChanged();
+    /// For as long as this opening lasts, a change of language writes the title of that key again and then runs
+    /// redraw, which writes the rest.
+    void FollowLanguage(std::string titleKey, std::function<void()> redraw);
     /// Begins a session, writes the title and binds the close button.
     void WireBase(const std::string& title);
     void Bind(std::string_view path, std::function<void()> action);

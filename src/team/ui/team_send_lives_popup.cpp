@@ -160,6 +160,7 @@ void TeamSendLivesPopup::Set()
     const Ref<TeamSendLivesPopup> self = *this;
     Bind(SendAllButton, [self] { TeamTasks::Forget(SendAllAsync(self), "[TeamSendLivesPopup]"); });
     SubscribeChanged(TeamViewKit::Service(), [this] { Redraw(); });
+    FollowLanguage("Team_SendLivesTitle", [this] { Redraw(); });
     Redraw();
 }
 
