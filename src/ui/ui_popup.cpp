@@ -34,13 +34,25 @@ void UI_Popup::PlayOpenAnimation()
     body.SetLocalScale(*_restScale * OpenFromScale);
     // A tap that was meant for the screen beneath, as the popup appears under the finger, is not taken as its own.
     _opening = true;
-    SetReceivesInput(false);
+    ApplyReceivesInput();
     _transitionTween = Tween::Scale(body, *_restScale, OpenDuration).Ease(Ease::OutBack).Unscaled();
     _transitionTween.OnComplete([this] {
         _opening = false;
-        SetReceivesInput(true);
+        ApplyReceivesInput();
         OnOpenComplete();
     });
+}
+
+void UI_Popup::HoldInputFor(float seconds)
+{
+    Initialize();
+    _inputHold.Kill();
+    _inputHeld = true;
+    ApplyReceivesInput();
+    _inputHold = Tween::DelayedCall(*this, seconds, [this] {
+                     _inputHeld = false;
+                     ApplyReceivesInput();
+                 }).Unscaled();
 }
 
 void UI_Popup::PlayCloseAnimation(std::function<void()> onComplete)
@@ -53,6 +65,8 @@ void UI_Popup::PlayCloseAnimation(std::function<void()> onComplete)
     }
     SetReceivesInput(false);
     _opening = false;
+    _inputHeld = false;
+    _inputHold.Kill();
     _transitionTween.Kill();
     const Vec2 endScale = _restScale.value_or(Vec2{1.0f, 1.0f}) * CloseToScale;
     _transitionTween = Tween::Scale(_rect->Object(), endScale, CloseDuration).Ease(Ease::InBack).Unscaled();
@@ -61,8 +75,10 @@ void UI_Popup::PlayCloseAnimation(std::function<void()> onComplete)
 
 void UI_Popup::OnRelease()
 {
-    UI_Stacked::OnRelease();
     _opening = false;
+    _inputHeld = false;
+    _inputHold.Kill();
+    UI_Stacked::OnRelease();
     _transitionTween.Kill();
     if (_restScale && _rect)
         _rect->Object().SetLocalScale(*_restScale);

@@ -31,16 +31,22 @@ public:
     /// Fits the canvas and its safe areas to the screen without waiting for the next frame.
     void ApplyScalerNow();
     /// While it scales in, it and the dim beneath it take no taps.
-    bool IsOpening() const { return _opening; }
+    bool IsOpening() const { return GuardsInput(); }
+    /// Nor for this long from now: for a popup that opens by itself while the player may be tapping at what lies
+    /// beneath.
+    void HoldInputFor(float seconds);
 
 protected:
     virtual bool UseScaleTransition() const { return true; }
     void SetCanvas() override;
     void LeaveStack() override;
+    bool GuardsInput() const override { return _opening || _inputHeld; }
 
 private:
     Tween _transitionTween;
+    Tween _inputHold;
     bool _opening = false;
+    bool _inputHeld = false;
     std::optional<Vec2> _restScale;
 };
 } // namespace Pourwell

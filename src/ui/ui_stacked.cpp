@@ -48,6 +48,12 @@ std::function<void()> UI_Stacked::WhileOpen(std::function<void()> action)
 
 void UI_Stacked::SetReceivesInput(bool receives)
 {
-    _canvas->SetReceivesInput(receives);
+    _wantsInput = receives;
+    ApplyReceivesInput();
+}
+
+void UI_Stacked::ApplyReceivesInput()
+{
+    _canvas->SetReceivesInput(_wantsInput && !GuardsInput());
 }
 } // namespace Pourwell

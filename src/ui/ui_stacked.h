@@ -29,7 +29,13 @@ public:
 protected:
     virtual void OnOpenComplete() {}
     virtual void LeaveStack() = 0;
+    /// The screen's own switch of its taps. A popup's guards (its opening, a hold) keep them off on top of it, and
+    /// give back only what they took.
     void SetReceivesInput(bool receives);
+    /// Whether a guard keeps the taps off, whatever the screen's own switch says.
+    virtual bool GuardsInput() const { return false; }
+    /// Sets the canvas after a guard came or went.
+    void ApplyReceivesInput();
     /// A test that holds while this opening lasts. It is safe to keep after the screen is gone or used again.
     std::function<bool()> StillOpen();
     /// The action, for as long as this opening lasts.
@@ -37,6 +43,7 @@ protected:
 
 private:
     bool _isClosing = false;
+    bool _wantsInput = true;
     /// Counts the times it has gone back to the pool, so that what an earlier opening began ends nowhere.
     int _releaseCount = 0;
 };

@@ -3,6 +3,7 @@
 #include "lobby/entry/lobby_entry_router.h"
 #include "lobby/tabs/ui_lobby_tabs.h"
 #include "support/engine/canvas_test.h"
+#include "ui/kit/kit.h"
 #include "ui/scenes/scene_transitions.h"
 #include "ui/scenes/ui_diru_transition.h"
 #include "ui/screen_templates.h"
@@ -23,12 +24,20 @@ public:
     void BuildLayout() { RootRect().CreateChild("Popup"); }
 };
 
+class OfferPopup final : public UI_Popup
+{
+public:
+    void BuildLayout() { button = Kit::Popup(RootRect(), {.title = "Offer"}).closeButton; }
+
+    Ref<UI_Button> button;
+};
+
 class LobbyEntryRouterTest : public CanvasTest
 {
 protected:
     LobbyEntryRouterTest()
     {
-        RegisterScreens<BlankPopup>();
+        RegisterScreens<BlankPopup, OfferPopup>();
         tabs->Select(UI_LobbyTabs::HomeTabIndex);
     }
 
@@ -69,6 +78,34 @@ TEST_F(LobbyEntryRouterTest, OpensTwoPopupsInOrderAndOnlyOnePaidOffer)
     EXPECT_TRUE(canvas->ReceivesInput());
     ClosePopup();
     EXPECT_THAT(opened, ElementsAre(HalloweenPack, DailyReward));
+}
+
+TEST_F(LobbyEntryRouterTest, APopupTakesNoTapThatWasOnItsWayAsItAppeared)
+{
+    Ref<OfferPopup> offer;
+    MakeDue({DailyDelivery});
+    due.popups[NoAds] = [&] {
+        offer = GameServices::UI().OpenPopup<OfferPopup>();
+        return static_cast<bool>(offer);
+    };
+    router->Begin(due);
+    Step();
+    ASSERT_THAT(opened, ElementsAre(DailyDelivery));
+
+    // The player closes the first and goes on to tap at the play button, where the next one's button comes.
+    GameServices::UI().ClosePopups<BlankPopup>();
+    Step(2);
+    ASSERT_TRUE(offer);
+    int clicks = 0;
+    offer->button->AddEvent([&] { ++clicks; });
+    RunFor(UI_Popup::OpenDuration + 0.05);
+    Tap(*offer->button);
+    Tap(Vec2{40.0f, 40.0f});
+    EXPECT_EQ(clicks, 0) << "A tap that was on its way as the popup appeared was meant for the lobby.";
+    EXPECT_TRUE(GameServices::UI().UIOpened()) << "Nor does the dim take it.";
+    RunFor(LobbyEntryRouter::PopupInputHoldSeconds);
+    Tap(*offer->button);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(LobbyEntryRouterTest, GainsComeStaggeredBetweenTheRewardNoticeAndTheOtherPopups)

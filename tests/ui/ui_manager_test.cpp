@@ -21,6 +21,7 @@ public:
     void OnDimClicked() override { Close(); }
     bool AllowDimHoldPeek() const override { return true; }
     void OnDimPeekChanged(bool peeking) override { peeks.push_back(peeking); }
+    void TakeTaps(bool taken) { SetReceivesInput(taken); }
 
     Ref<UI_Button> closeButton;
     std::vector<bool> peeks;
@@ -152,6 +153,52 @@ TEST_F(PopupTapTest, APopupTakesNoTapWhileItScalesIn)
     RunFor(UI_Popup::OpenDuration + 0.05);
     Tap(*popup->closeButton);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PopupTapTest, AHeldPopupTakesNoTapUntilItsHoldEndsAndClosingEndsTheHold)
+{
+    int clicks = 0;
+    const auto popup = ui.OpenPopup<UI_NotePopup>();
+    popup->closeButton->AddEvent([&] { ++clicks; });
+    popup->HoldInputFor(0.5f);
+    RunFor(UI_Popup::OpenDuration + 0.05);
+    Tap(*popup->closeButton);
+    Tap(Vec2{40.0f, 40.0f});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(ui.UIOpened()) << "Nor does its dim take the tap.";
+    RunFor(0.3);
+    Tap(*popup->closeButton);
+    EXPECT_EQ(clicks, 1);
+
+    // Used again, it takes taps as soon as it has scaled in, even when its last hold was cut short by its closing.
+    const auto again = ui.OpenPopup<UI_NotePopup>();
+    again->HoldInputFor(5.0f);
+    again->Close();
+    RunFor(0.5);
+    const auto reused = ui.OpenPopup<UI_NotePopup>();
+    ASSERT_EQ(reused, again);
+    int reusedClicks = 0;
+    reused->closeButton->AddEvent([&] { ++reusedClicks; });
+    RunFor(UI_Popup::OpenDuration + 0.05);
+    Tap(*reused->closeButton);
+    EXPECT_EQ(reusedClicks, 1);
+}
+
+TEST_F(PopupTapTest, TheGuardsGiveBackOnlyTheTapsThatTheyTook)
+{
+    const auto popup = ui.OpenPopup<UI_NotePopup>();
+    const auto takesTaps = [&] { return popup->GetCanvas()->ReceivesInput(); };
+    popup->HoldInputFor(0.5f);
+    // The popup shuts its own taps off as it opens, as one that waits to show a result does.
+    popup->TakeTaps(false);
+    RunFor(0.6);
+    EXPECT_FALSE(takesTaps()) << "Neither the end of the scale-in nor that of the hold gives them back.";
+    // It gives them back itself while a hold lasts: they come once the hold ends.
+    popup->HoldInputFor(0.5f);
+    popup->TakeTaps(true);
+    EXPECT_FALSE(takesTaps());
+    RunFor(0.6);
+    EXPECT_TRUE(takesTaps());
 }
 
 TEST_F(PopupTapTest, ATapOnTheTitleAboveThePanelLeavesThePopupOpen)

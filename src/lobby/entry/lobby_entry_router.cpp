@@ -88,8 +88,14 @@ Task<bool> LobbyEntryRouter::TryEntryPopupAsync(Budget budget, LobbyEntryPopup p
         co_return true;
     if (budget->Opened() > 0 && !co_await WaitForEntryUiIdleAsync(generation))
         co_return false;
+    // The popup comes as the one before goes or a gain lands, often where the player is already tapping.
+    const Ref<UI_Popup> topBefore = GameServices::UI().GetLatestPopup();
     if (TryOpen(popup))
+    {
         budget->Record(isProduct);
+        if (const Ref<UI_Popup> opened = GameServices::UI().GetLatestPopup(); opened && opened != topBefore)
+            opened->HoldInputFor(PopupInputHoldSeconds);
+    }
     co_return !budget->IsFull();
 }
 

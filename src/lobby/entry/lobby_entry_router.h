@@ -14,6 +14,8 @@ class LobbyEntryRouter final : public Component
 {
 public:
     static constexpr float MaxPresentationInputLockSeconds = 15.0f;
+    /// For this long after a popup appears it takes no tap: one that was already on its way was meant for the lobby.
+    static constexpr float PopupInputHoldSeconds = 0.5f;
 
     /// The loading scene has gone.
     static bool HasEnteredLobby();
