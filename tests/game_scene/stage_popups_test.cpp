@@ -554,9 +554,12 @@ TEST_F(StagePopupsTest, TheClearsPopupFollowsAChangeOfLanguageWhileItIsShown)
     LocalizeProvider::ApplyLocale("en");
 }
 
-TEST_F(StagePopupsTest, TheItemsAndGimmicksPopupsFollowAChangeOfLanguageWhileTheyAreShown)
+TEST_F(StagePopupsTest, TheItemsAndGimmicksTextsFollowAChangeOfLanguageWhileTheyAreShown)
 {
     LocalizeInitializer::Initialized();
+    // The guide that stands in for the item buttons while an item awaits its target, and the popups over the stage.
+    UI_GameHUD& hud = *Stage().Get<StageHud>().Hud();
+    hud.SetTargetGuide(DiruItemType::Split);
     ItemPurchasePopup& shop = *GameServices::UI().OpenPopup<ItemPurchasePopup>();
     shop.Set(DiruItemType::Vacuum, 3, false);
     ItemUnlockPopup& unlock = *GameServices::UI().OpenPopup<ItemUnlockPopup>();
@@ -566,6 +569,7 @@ TEST_F(StagePopupsTest, TheItemsAndGimmicksPopupsFollowAChangeOfLanguageWhileThe
     gimmick.Set({.displayName = "Frozen", .description = "Complete other blocks to break the ice."});
     RunFor(0.5);
     const std::pair<const Component*, std::vector<std::string>> shown[] = {
+        {&hud, {Loc::Get(LocKey::Item_SplitName), Loc::Get(LocKey::HUD_SelectSplit)}},
         {&shop, {"Vacuum", "Pulls diru into every block of that color."}},
         {&unlock, {"Freeze", "Stops the timer for a while."}},
         {&gimmick, {"Frozen", "Complete other blocks to break the ice."}},

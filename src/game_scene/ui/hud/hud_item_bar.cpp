@@ -1,6 +1,6 @@
 #include "game_scene/ui/hud/hud_item_bar.h"
 
-#include "localization/loc.h"
+#include "localization/loc_text.h"
 #include "ui/kit/kit.h"
 #include "ui/reward_fly/fly_target.h"
 
@@ -63,8 +63,9 @@ void HudItemBar::SetTargetGuide(Core::DiruItemType item)
     if (!shown)
         return;
     _guideIcon->SetSpriteKey(look->iconKey);
-    _guideTitle->SetText(Loc::Get(look->nameKey));
-    _guidePrompt->SetText(Loc::Get(look->promptKey));
+    // In the current language, and again when it changes while the item awaits its target.
+    _guideTitle->Object().GetOrAdd<LocText>().SetKey(std::string(look->nameKey));
+    _guidePrompt->Object().GetOrAdd<LocText>().SetKey(std::string(look->promptKey));
 }
 
 void HudItemBar::ApplyLandscapeLayout()
