@@ -342,10 +342,8 @@ void TeamKickPopup::Set(const TeamMember& target)
     _target = target;
     WireBase(Loc::Get("Team_KickTitle"));
     const UiRect& root = RootRect();
-    // The message colours the name through the translation's markup; the name itself stays literal.
-    if (const Ref<Label> message = TeamViewKit::Find<Label>(root, Message))
-        message->SetMarkup(true).SetText(MessageText(target.Name));
-    TeamViewKit::Text(root, Notes, Loc::Get("Team_KickNotes"));
+    DrawTexts();
+    FollowLanguage("Team_KickTitle", [this] { DrawTexts(); });
     if (const Ref<UiRect> content = TeamViewKit::Find<UiRect>(root, TargetRoot))
         TeamMemberProfile::Fill(*content, target);
     Bind(CancelButton, [this] { Close(); });
@@ -354,6 +352,15 @@ void TeamKickPopup::Set(const TeamMember& target)
     Bind(KickButton, [self] {
         self->_request.Start([self, session = self->Session()] { return KickAsync(self, session); }, "[TeamKickPopup]");
     });
+}
+
+void TeamKickPopup::DrawTexts()
+{
+    const UiRect& root = RootRect();
+    // The message colours the name through the translation's markup; the name itself stays literal.
+    if (const Ref<Label> message = TeamViewKit::Find<Label>(root, Message))
+        message->SetMarkup(true).SetText(MessageText(_target.Name));
+    TeamViewKit::Text(root, Notes, Loc::Get("Team_KickNotes"));
 }
 
 Task<> TeamKickPopup::KickAsync(Ref<TeamKickPopup> self, int session)
@@ -375,12 +382,8 @@ void TeamLeavePopup::Set()
     const TeamRole role = service ? service->State().Role : TeamRole::None;
     const LeaveMode mode = TeamInfoPresenter::Leave(role, team ? team->MemberCount : 0);
     const UiRect& root = RootRect();
-    TeamViewKit::Text(root, Message,
-                      Loc::Get(mode == LeaveMode::LeaderMustDelegate ? "Team_LeavePassFirst" : "Team_LeaveConfirm"));
-    const char* notes = mode == LeaveMode::LeaderMustDelegate   ? "Team_LeaveHowToPass"
-                        : mode == LeaveMode::AloneLeaderDeletes ? "Team_LeaveDeletes"
-                                                                : "Team_LeaveNotes";
-    TeamViewKit::Text(root, Notes, Loc::Get(notes));
+    DrawTexts(mode);
+    FollowLanguage("Team_LeaveTitle", [this, mode] { DrawTexts(mode); });
     TeamViewKit::Emblem(root, Emblem, team ? team->Data.Emblem : std::nullopt);
     Bind(CancelButton, [this] { Close(); });
     const Ref<TeamLeavePopup> self = *this;
@@ -390,6 +393,17 @@ void TeamLeavePopup::Set()
                              "[TeamLeavePopup]");
     });
     TeamViewKit::Interactable(root, LeaveButton, mode != LeaveMode::LeaderMustDelegate);
+}
+
+void TeamLeavePopup::DrawTexts(LeaveMode mode)
+{
+    const UiRect& root = RootRect();
+    TeamViewKit::Text(root, Message,
+                      Loc::Get(mode == LeaveMode::LeaderMustDelegate ? "Team_LeavePassFirst" : "Team_LeaveConfirm"));
+    const char* notes = mode == LeaveMode::LeaderMustDelegate   ? "Team_LeaveHowToPass"
+                        : mode == LeaveMode::AloneLeaderDeletes ? "Team_LeaveDeletes"
+                                                                : "Team_LeaveNotes";
+    TeamViewKit::Text(root, Notes, Loc::Get(notes));
 }
 
 Task<> TeamLeavePopup::LeaveAsync(Ref<TeamLeavePopup> self, int session)

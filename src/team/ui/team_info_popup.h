@@ -73,6 +73,7 @@ public:
 
 private:
     static Task<> KickAsync(Ref<TeamKickPopup> self, int session);
+    void DrawTexts();
 
     TeamRequestGate _request;
 
@@ -94,6 +95,7 @@ public:
 
 private:
     static Task<> LeaveAsync(Ref<TeamLeavePopup> self, int session);
+    void DrawTexts(LeaveMode mode);
 
     TeamRequestGate _request;
 };
