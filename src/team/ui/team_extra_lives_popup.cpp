@@ -77,10 +77,14 @@ bool TeamExtraLivesPresenter::ShowRefillButton(bool inTeam, int count)
 void TeamExtraLivesPopup::Set()
 {
     WireBase(Loc::Get("Team_ExtraLives"));
-    TeamViewKit::Text(RootRect(), Footer, Loc::Get("Team_ExtraLivesCap", TeamRuntime::Config().BankCap));
+    const auto draw = [this] {
+        TeamViewKit::Text(RootRect(), Footer, Loc::Get("Team_ExtraLivesCap", TeamRuntime::Config().BankCap));
+        Redraw();
+    };
+    FollowLanguage("Team_ExtraLives", draw);
     Bind(SendButton, [this] { GoToTeam(); });
     Bind(CollectAllButton, [this] { CollectAll(); });
-    Redraw();
+    draw();
     TeamTasks::Forget(ClaimAsync(*this), "[TeamExtraLivesPopup]");
 }
 

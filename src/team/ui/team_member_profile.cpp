@@ -127,7 +127,11 @@ void TeamMemberProfilePopup::Set(const TeamMember& member)
     SetSprite(RootRect(), Avatar, sprites.avatar);
     SetSprite(RootRect(), Frame, sprites.frame);
     TeamViewKit::Text(RootRect(), Name, card.Name);
-    TeamViewKit::Text(RootRect(), Level, Loc::Get("Common_LevelN", LevelOf(member, LastMainLevel())));
+    const auto drawLevel = [this, member] {
+        TeamViewKit::Text(RootRect(), Level, Loc::Get("Common_LevelN", LevelOf(member, LastMainLevel())));
+    };
+    drawLevel();
+    FollowLanguage("Profile_Title", drawLevel);
     for (const Profile::PublicProfileStatistic& statistic : Profile::PublicProfileStatistics)
         TeamViewKit::Text(RootRect(), StatValue(statistic.Name), card.*statistic.Text);
 }
