@@ -174,9 +174,15 @@ void TeamJoinFailedPopup::Set(const TeamSummary& blocked, JoinBlock reason)
 {
     WireBase(Loc::Get("Team_JoinFailedTitle"));
     const UiRect& root = RootRect();
-    TeamViewKit::Text(root, Reason,
-                      Loc::Get(reason == JoinBlock::LevelTooLow ? "Team_JoinFailedLevel" : "Team_JoinFailedFull"));
-    TeamViewKit::Text(root, Sub, Loc::Get("Team_JoinFailedSub"));
+    _alternatives.clear();
+    const auto draw = [this, reason] {
+        TeamViewKit::Text(RootRect(), Reason,
+                          Loc::Get(reason == JoinBlock::LevelTooLow ? "Team_JoinFailedLevel" : "Team_JoinFailedFull"));
+        TeamViewKit::Text(RootRect(), Sub, Loc::Get("Team_JoinFailedSub"));
+        DrawAlternatives();
+    };
+    draw();
+    FollowLanguage("Team_JoinFailedTitle", draw);
     const Ref<TeamJoinFailedPopup> self = *this;
     Bind(QuickJoinButton, [self] {
         TeamPanelActions::StartQuickJoin([self] {
@@ -196,12 +202,18 @@ Task<> TeamJoinFailedPopup::LoadAsync(Ref<TeamJoinFailedPopup> self, int session
     const std::vector<TeamSummary> list = co_await service->SearchAsync("", self->Token());
     if (!self || !self->IsLive(session))
         co_return;
+    self->_alternatives = TeamListPresenter::Alternatives(list, excludeId, PlayerData::ClearLevel());
+    self->DrawAlternatives();
+}
+
+void TeamJoinFailedPopup::DrawAlternatives()
+{
     const int clearLevel = PlayerData::ClearLevel();
-    const std::vector<TeamSummary> teams = TeamListPresenter::Alternatives(list, excludeId, clearLevel);
-    const std::vector<Ref<UiRect>> rows = TeamViewKit::SyncRows(self->RootRect(), Rows, teams.size());
+    const std::vector<Ref<UiRect>> rows = TeamViewKit::SyncRows(RootRect(), Rows, _alternatives.size());
+    const Ref<TeamJoinFailedPopup> self = *this;
     for (std::size_t index = 0; index < rows.size(); ++index)
     {
-        const TeamSummary& team = teams[index];
+        const TeamSummary& team = _alternatives[index];
         UiRect& row = *rows[index];
         TeamPanelActions::FillCard(row, team, clearLevel);
         TeamViewKit::Bind(row, "Button", [self, id = team.Id] {

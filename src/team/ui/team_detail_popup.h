@@ -57,5 +57,9 @@ public:
 
 private:
     static Task<> LoadAsync(Ref<TeamJoinFailedPopup> self, int session, std::string excludeId);
+    void DrawAlternatives();
+
+    /// Those found, to be drawn again in another language.
+    std::vector<TeamSummary> _alternatives;
 };
 } // namespace Pourwell::Team
