@@ -83,6 +83,34 @@ TEST_F(EconomyTest, APremiumPassRaisesTheCapUntilItEnds)
     EXPECT_EQ(PlayerData::Heart(), 6);
 }
 
+TEST_F(EconomyTest, AClearGivesBackTheStartsHeartAboveTheCapToo)
+{
+    struct Case
+    {
+        const char* what;
+        int hearts;
+        bool premiumEndsInTheRun;
+        int runSeconds;
+        int heartsAfter;
+    };
+    for (const Case& row :
+         {Case{"given hearts above the cap", 7, false, 60, 7},
+          Case{"a full premium bar whose pass ends", 8, true, 60, 8},
+          Case{"a full bar that refills in the run", 5, false, 1900, 5}, Case{"a bar below the cap", 3, false, 60, 3}})
+    {
+        auto& season = PlayerData::Feature<SeasonPass::SeasonPassSaveData>().current.emplace();
+        season.endUnix = Now() + (row.premiumEndsInTheRun ? 30 : 100000);
+        season.premium = row.hearts == 8;
+        PlayerData::SetHeart(row.hearts);
+        PlayerData::SetLastHeartUsedTime(row.hearts == 3 ? Now() : 0);
+        ASSERT_TRUE(HeartSystem::UseHeart()) << row.what;
+        Advance(row.runSeconds);
+        LevelEconomy::OnLevelFinished(20, true, 21, true, true);
+        Restart();
+        EXPECT_EQ(PlayerData::Heart(), row.heartsAfter) << row.what;
+    }
+}
+
 TEST_F(EconomyTest, AnOlderSavesPassJournalMakesAPayingUser)
 {
     EXPECT_FALSE(PlayerData::IsPayingUser());

@@ -133,6 +133,17 @@ TEST_F(StageFlowTest, TheSaveThatFirstKeepsANewClearGivesItsHeartBackToo)
     EXPECT_EQ(PlayerData::Heart(), 5);
 }
 
+TEST_F(StageFlowTest, HeartsGivenAboveTheCapAreWholeAgainAfterAClear)
+{
+    PlayerData::SetHeart(7);
+    Play(OneMove());
+    Drag({2, 0}, {2, 0});
+    ASSERT_EQ(PlayerData::Heart(), 6);
+    ClearBoard();
+    Restart();
+    EXPECT_EQ(PlayerData::Heart(), 7);
+}
+
 TEST_F(StageFlowTest, AClearThatCostNoHeartIsSavedAtOnce)
 {
     HeartSystem::AddHeartUnlimitedTime(60);

@@ -96,6 +96,19 @@ void HeartSystem::AddHeart()
     RefreshHeart();
 }
 
+void HeartSystem::RefundHeart()
+{
+    RefreshHeart();
+    const int hearts = PlayerData::Heart();
+    if (hearts < PlayerData::MaxHeart())
+        return AddHeart();
+    // At the cap, a running refill clock means that no refill has filled the bar since the start.
+    if (PlayerData::LastHeartUsedTime() == 0)
+        return;
+    PlayerData::SetLastHeartUsedTime(0);
+    PlayerData::SetHeart(SaturatingAdd(hearts, 1));
+}
+
 std::string HeartSystem::GetTimeNextHeartString()
 {
     RefreshHeart();

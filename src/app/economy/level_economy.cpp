@@ -72,7 +72,7 @@ void LevelEconomy::OnLevelFinished(int levelIndex, bool cleared, int nextLevel, 
     if (persistsProgress)
         RaiseClearLevel(levelIndex);
     if (refundHeart)
-        HeartSystem::AddHeart();
+        HeartSystem::RefundHeart();
     // Whatever the clear has earned so far is written now, also when no heart was spent: a kill must not lose it.
     SaveController::Save(true);
     if (persistsProgress)

@@ -101,7 +101,7 @@ void StageResults::GiveBackEntryHeart()
     // Before the records: each of them may save, and a kill after any save that keeps the clear must not lose its
     // heart.
     if (_stage.Policy.AppliesProductionEconomy && std::exchange(_stage.HeartSpent, false))
-        Guarded("[PourwellCompositionRoot] Heart refund failed", [] { HeartSystem::AddHeart(); });
+        Guarded("[PourwellCompositionRoot] Heart refund failed", [] { HeartSystem::RefundHeart(); });
 }
 
 bool StageResults::ReturnsToLobbyAfterClear() const
