@@ -84,6 +84,7 @@ void TeamEditPopup::Set()
     const Ref<TeamEditPopup> self = *this;
     Bind(SaveButton, [self] { TeamTasks::Forget(SaveAsync(self, self->Session()), "[TeamEditPopup]"); });
     TeamFormState::BuildEmblemGrid(root, Emblems, TeamFormState::EmblemTemplate, _form, [this] { Redraw(); });
+    FollowLanguage("Team_EditTitle", [this] { Redraw(); });
     Redraw();
 }
 
