@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "engine/canvas/canvas.h"
 #include "events/streak_competition/ui/streak_competition_ambient_motions.h"
+#include "events/streak_competition/ui/streak_competition_course_fit.h"
 #include "events/streak_competition/ui/streak_competition_panel.h"
 #include "ui/kit/kit.h"
 
@@ -15,13 +16,25 @@ constexpr Vec2 TubeTarget{0.0f, 40.0f};
 constexpr float TubeSpacing = 118.0f;
 constexpr float FirstTubeY = -310.0f;
 constexpr float TubeSideX = 190.0f;
+constexpr Vec2 RingOffset{0.0f, -30.0f};
+constexpr Vec2 RingSize{300.0f, 125.0f};
 constexpr float PlayerSide = 112.0f;
 constexpr float RivalSide = 92.0f;
+constexpr float StatsTop = 220.0f;
+constexpr float StatsHeight = 110.0f;
+/// The counters' icons stand a little out of their row, below it as above.
+constexpr float StatsIconOverhang = 16.0f;
+/// Kept above the bottom cards, which the banner may lift.
+constexpr float CourseBottom = 420.0f;
+constexpr Vec2 CourseSize{1040.0f, 1200.0f};
 
-Vec2 TubePosition(int tube)
+constexpr Vec2 TubePosition(int tube)
 {
     return {tube % 2 == 0 ? -TubeSideX : TubeSideX, FirstTubeY + TubeSpacing * static_cast<float>(tube)};
 }
+
+/// How high the ring of the last tube reaches above the course's bottom edge.
+constexpr float CourseReach = CourseSize.y / 2.0f + TubePosition(TubeCount - 1).y + RingOffset.y + RingSize.y / 2.0f;
 } // namespace
 
 void StreakCompetitionPanel::BuildLayout()
@@ -35,13 +48,13 @@ void StreakCompetitionPanel::BuildLayout()
     _closeButton = Kit::CloseButton(safe, {-30, -50});
     _infoButton = Kit::RoundButton(safe, "InfoButton", "common/glyph_info", {{30, -50}, {120, 120}, Anchor::TopLeft});
 
-    UiRect& stats = Kit::Node(safe, "Stats", {{0, -220}, {1000, 110}, Anchor::Top});
+    UiRect& stats = Kit::Node(safe, "Stats", {{0, -StatsTop}, {1000, StatsHeight}, Anchor::Top});
     _levelsLabel = Kit::Counter(stats, "Levels", "common/star", {{-330, 0}, {280, 96}}).value;
     _timerLabel = Kit::Counter(stats, "Timer", "common/clock", {{0, 0}, {300, 96}}).value;
     _participantCountLabel = Kit::Counter(stats, "Participants", "common/team", {{330, 0}, {280, 96}}).value;
 
-    // Kept above the bottom cards, which the banner may lift.
-    UiRect& course = Kit::Node(safe, "Course", {{0, 420}, {1040, 1200}, Anchor::Bottom});
+    UiRect& course = Kit::Node(safe, "Course", {{0, CourseBottom}, CourseSize, Anchor::Bottom});
+    course.Add<StreakCompetitionCourseFit>(StatsTop + StatsHeight + StatsIconOverhang, CourseReach);
     Kit::Picture(course, "Shark_0", "streak_competition/shark", {{-330, -140}, {130, 90}});
     Kit::Picture(course, "Shark_1", "streak_competition/shark", {{340, 120}, {110, 76}});
     UiRect& island = Kit::Node(course, "Start", {{0, -470}, {440, 210}});
@@ -57,8 +70,8 @@ void StreakCompetitionPanel::BuildLayout()
         UiRect& current = Kit::Node(rect, "Current", {{0, -30}, {360, 200}});
         Kit::Rays(current, {}, 360);
         _currentBlockMarkers.emplace_back(current.Object());
-        Image& ring = Kit::Picture(rect, "Ring", "streak_competition/tube", {{0, -30}, {300, 125}});
-        Image& passed = Kit::Picture(rect, "Passed", "streak_competition/tube_passed", {{0, -30}, {300, 125}});
+        Image& ring = Kit::Picture(rect, "Ring", "streak_competition/tube", {RingOffset, RingSize});
+        Image& passed = Kit::Picture(rect, "Passed", "streak_competition/tube_passed", {RingOffset, RingSize});
         _completedBlockMarkers.emplace_back(passed.Object());
         Kit::Badge(rect, "Number", ToString(tube + 1), {{tube % 2 == 0 ? 150.0f : -150.0f, -40.0f}, {64, 64}},
                    Tone::Blue);

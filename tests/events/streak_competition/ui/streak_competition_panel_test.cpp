@@ -76,6 +76,41 @@ TEST_F(StreakCompetitionPanelTest, TheInfoButtonLiesClearOfTheTitleAndTheCounter
     }
 }
 
+TEST_F(StreakCompetitionPanelTest, TheTubesLieClearOfTheTitleAndTheCountersOnAShortScreenWithInsets)
+{
+    struct Shape
+    {
+        Vec2Int size;
+        float topInset = 0.0f;
+        float bottomInset = 0.0f;
+    };
+    std::vector<Shape> shapes{{{1080, 1920}}, {{480, 800}, 60, 40}, {{540, 1170}, 60, 24}};
+    for (const Vec2Int shape : OtherScreenShapes)
+        shapes.push_back({shape});
+    for (const Shape& shape : shapes)
+    {
+        Screen::SetSize(shape.size.x, shape.size.y);
+        Screen::SetSafeArea(Rect::FromMinMax({0.0f, shape.bottomInset},
+                                             {static_cast<float>(shape.size.x), shape.size.y - shape.topInset}));
+        const Ref<StreakCompetitionPanel> panel = GameServices::UI().OpenPanel<StreakCompetitionPanel>();
+        ASSERT_TRUE(panel);
+        RunFor(1.0);
+        const std::vector<std::pair<std::string, Rect>> header = HeaderRects(panel->Object());
+        for (int tube = 1; tube <= 7; ++tube)
+        {
+            const std::string name = "Tube_" + std::to_string(tube);
+            const Ref<SceneObject> rect = panel->Object().FindDescendant(name);
+            ASSERT_TRUE(rect) << name;
+            const Rect ring = RectOf(*rect, "Ring");
+            for (const auto& [part, other] : header)
+                EXPECT_FALSE(ring.Overlaps(other))
+                    << shape.size.x << "x" << shape.size.y << ": " << name << " over " << part;
+        }
+        panel->Close();
+        RunFor(1.0);
+    }
+}
+
 TEST_F(StreakCompetitionPanelTest, AClaimWhoseCoinsAreStillFlyingWhenTheScreensAreTakenAwayLeadsNowhere)
 {
     // A return to the title takes the screens away while the coins fly; the old landing must not then close the
