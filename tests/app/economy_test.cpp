@@ -200,6 +200,24 @@ TEST_F(EconomyTest, AClearsGoldIsPaidOnceWhetherClaimedOrKilledBeforeTheClaim)
     EXPECT_EQ(PlayerData::Gold(), start + 3 * LevelEconomy::GoldPerClear + LevelEconomy::GoldPerClearRewarded);
 }
 
+TEST_F(EconomyTest, AClearsGoldThatWouldPassTheLimitIsRefusedWithoutStoppingTheClaimOrTheStart)
+{
+    const int nearlyFull = MaxInt - 10;
+    PlayerData::SetGold(nearlyFull);
+    LevelEconomy::OnLevelFinished(3, true, 4, false, true);
+    Restart();
+    EXPECT_NO_THROW(LevelEconomy::PayOwedClearGold()) << "Killed before the claim.";
+    EXPECT_EQ(PlayerData::Gold(), nearlyFull);
+    EXPECT_TRUE(TakeError("[LevelEconomy]"));
+
+    LevelEconomy::OnLevelFinished(4, true, 5, false, true);
+    EXPECT_NO_THROW(LevelEconomy::GrantClearGold(true));
+    EXPECT_TRUE(TakeError("[LevelEconomy]"));
+    Restart();
+    LevelEconomy::PayOwedClearGold();
+    EXPECT_EQ(PlayerData::Gold(), nearlyFull) << "A refused clear's gold is not owed again.";
+}
+
 TEST_F(EconomyTest, ProfileWritesAndTheLedgerActOnlyOnRealChanges)
 {
     int changes = 0;

@@ -6,6 +6,8 @@
 #include "app/player/player_data.h"
 #include "app/save/save_controller.h"
 #include "app/stage_progression_policy.h"
+#include "base/errors.h"
+#include "base/log.h"
 #include "engine/system/engine_state.h"
 #include "engine/system/preferences.h"
 
@@ -31,6 +33,22 @@ int& PaidBeforeTheClaim()
     return EngineState<ClaimState>().paidBeforeTheClaim;
 }
 
+/// Pays a clear's gold. A balance that it would take past the limit keeps what it has: the claim and the start that
+/// pay it still go on, so that the player is never held on a popup or the loading bar. Says what was paid.
+int EarnClearGold(int amount)
+{
+    try
+    {
+        GoldWallet::Earn(amount);
+        return amount;
+    }
+    catch (const OverflowError&)
+    {
+        Log::Error("[LevelEconomy] The clear's {0} gold would pass the gold limit and is not paid.", amount);
+        return 0;
+    }
+}
+
 void OweClearGold()
 {
     if (LevelEconomySave* owed = Owed())
@@ -44,10 +62,9 @@ int PayOwed()
     LevelEconomySave* owed = PlayerData::IsInitialized() ? Owed() : nullptr;
     if (!owed || owed->owedClearGold <= 0)
         return 0;
-    const int amount = std::exchange(owed->owedClearGold, 0);
-    GoldWallet::Earn(amount);
+    const int paid = EarnClearGold(std::exchange(owed->owedClearGold, 0));
     SaveController::Save(true);
-    return amount;
+    return paid;
 }
 } // namespace
 
@@ -87,7 +104,7 @@ void LevelEconomy::GrantClearGold(bool rewarded)
     if (!PlayerData::IsInitialized())
         return;
     const int earned = rewarded ? GoldPerClearRewarded : GoldPerClear;
-    GoldWallet::Earn(std::max(0, earned - std::exchange(PaidBeforeTheClaim(), 0)));
+    EarnClearGold(std::max(0, earned - std::exchange(PaidBeforeTheClaim(), 0)));
     if (LevelEconomySave* owed = Owed())
         owed->owedClearGold = 0;
     // What the claim shows is kept, and the next start pays nothing more.
