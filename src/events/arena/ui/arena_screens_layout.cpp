@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/scroll_view.h"
+#include "events/arena/ui/arena_enter_group_fit.h"
 #include "events/arena/ui/arena_entrance.h"
 #include "events/arena/ui/arena_row_view.h"
 #include "events/arena/ui/arena_screens.h"
@@ -16,6 +17,13 @@ namespace
 {
 constexpr float TitleTop = -110.0f;
 constexpr float RemainTop = -240.0f;
+constexpr float IntroCardY = -260.0f;
+constexpr Vec2 IntroCardSize{900.0f, 380.0f};
+constexpr float EnterBottom = 230.0f;
+constexpr Vec2 EnterSize{520.0f, 220.0f};
+/// On a short screen the entrance's button comes down towards the bottom, as far as this, rather than lie on the card.
+constexpr float EnterLowestBottom = 40.0f;
+constexpr float EnterGapBelowCard = 40.0f;
 
 /// The deep blue of the Arena's sea, under everything of its screens.
 void Backdrop(UiRect& parent)
@@ -144,13 +152,19 @@ void ArenaIntroPanel::BuildLayout()
                  .Parent();
     _closeButton = Kit::CloseButton(safeArea, {-70, -110});
 
-    UiRect& card = Kit::Card(safeArea, "Card", {{0, -260}, {900, 380}});
+    UiRect& card = Kit::Card(safeArea, "Card", {{0, IntroCardY}, IntroCardSize});
     _desc01 = Kit::Paragraph(card, "Desc01", "", {{0, 90}, {800, 140}}, 50);
     _desc02 = Kit::Paragraph(card, "Desc02", "", {{0, -80}, {800, 160}}, 46);
 
-    UiRect& enterGroup = Kit::Node(safeArea, "EnterGroup", {{0, 230}, {520, 220}, Anchor::Bottom});
+    // The slot finds the button's place on the screen; the opening moves the group within it.
+    UiRect& enterSlot = Kit::Node(safeArea, "EnterSlot", {{0, EnterBottom}, EnterSize, Anchor::Bottom});
+    enterSlot.Add<ArenaEnterGroupFit>(ArenaEnterGroupFit::Placement{.preferredBottom = EnterBottom,
+                                                                    .lowestBottom = EnterLowestBottom,
+                                                                    .cardBottom = IntroCardY - IntroCardSize.y / 2.0f,
+                                                                    .gapBelowCard = EnterGapBelowCard});
+    UiRect& enterGroup = Kit::Node(enterSlot, "EnterGroup", {{}, EnterSize});
     _enterGroup = enterGroup.Add<GroupAlpha>();
-    const Kit::ButtonParts enter = Kit::TextButton(enterGroup, "EnterButton", "", {{}, {520, 220}});
+    const Kit::ButtonParts enter = Kit::TextButton(enterGroup, "EnterButton", "", {{}, EnterSize});
     _enterButton = enter.button;
     _enterLabel = enter.label;
 }

@@ -512,6 +512,37 @@ TEST_F(ArenaScreens, TheHeaderTheRankAndTheListLieClearOfEachOtherWhateverTheScr
     }
 }
 
+TEST_F(ArenaScreens, TheEntrancesButtonLiesClearOfItsTextsOnAShortScreenWithInsets)
+{
+    struct Shape
+    {
+        Vec2Int size;
+        float topInset = 0.0f;
+        float bottomInset = 0.0f;
+    };
+    std::vector<Shape> shapes{{{1080, 1920}}, {{480, 800}, 60, 40}, {{540, 1170}, 60, 24}};
+    for (const Vec2Int shape : OtherScreenShapes)
+        shapes.push_back({shape});
+    for (const Shape& shape : shapes)
+    {
+        Screen::SetSize(shape.size.x, shape.size.y);
+        Screen::SetSafeArea(Rect::FromMinMax({0.0f, shape.bottomInset},
+                                             {static_cast<float>(shape.size.x), shape.size.y - shape.topInset}));
+        const Ref<ArenaIntroPanel> panel = GameServices::UI().OpenPanel<ArenaIntroPanel>();
+        ASSERT_TRUE(panel);
+        panel->Set([](bool) {});
+        RunFor(2.0);
+        const auto rectOf = [&](std::string_view name) {
+            return UiRect::Of(*panel->Object().FindDescendant(name)).ScreenRect();
+        };
+        const Rect enter = rectOf("EnterButton");
+        EXPECT_FALSE(enter.Overlaps(rectOf("Card"))) << shape.size.x << "x" << shape.size.y;
+        EXPECT_GE(enter.y, shape.bottomInset) << shape.size.x << "x" << shape.size.y;
+        GameServices::UI().ClosePanel(panel);
+        RunFor(1.0);
+    }
+}
+
 TEST(ArenaBoardOpening, PiecesComeInOrderAndLateRowsTogether)
 {
     using namespace ArenaBoardOpenChoreography;
