@@ -82,7 +82,10 @@ void TeamEditPopup::Set()
     TeamViewKit::Text(root, std::string(RequestsButton) + "/Text",
                       Loc::Get("Team_JoinRequestsN", CountOf(service->State().Requests)));
     const Ref<TeamEditPopup> self = *this;
-    Bind(SaveButton, [self] { TeamTasks::Forget(SaveAsync(self, self->Session()), "[TeamEditPopup]"); });
+    _save = {};
+    Bind(SaveButton, [self] {
+        self->_save.Start([self, session = self->Session()] { return SaveAsync(self, session); }, "[TeamEditPopup]");
+    });
     TeamFormState::BuildEmblemGrid(root, Emblems, TeamFormState::EmblemTemplate, _form, [this] { Redraw(); });
     FollowLanguage("Team_EditTitle", [this] { Redraw(); });
     Redraw();

@@ -31,6 +31,8 @@ private:
     static Task<> SaveAsync(Ref<TeamEditPopup> self, int session);
 
     TeamFormState _form;
+    /// One save at a time: a second tap while the first waits for its answer would send the same edit again.
+    TeamRequestGate _save;
 };
 
 /// Those who asked to join, each with accept and reject.
