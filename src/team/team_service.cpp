@@ -10,6 +10,8 @@ namespace Value = TeamAnalyticsValue;
 namespace
 {
 constexpr std::int64_t DayRetryMs = 30'000;
+/// The server's refusal of a join to a team that removed the player within the week.
+constexpr std::string_view KickedFromTeamCode = "KICKED_FROM_GUILD";
 
 bool Lists(const std::vector<std::string>& ids, const std::string& id)
 {
@@ -148,18 +150,31 @@ Task<QuickJoinOutcome> TeamService::QuickJoinAsync(Token token)
     const Task<std::vector<TeamSummary>> search = _repo.SearchAsync({}, token);
     if (!co_await NoteFailure(search))
         co_return fail(Value::Fail(_lastError), QuickJoinOutcome::Failed);
-    const std::optional<TeamSummary> pick = TeamJoinPolicy::PickQuickJoin(search.Result(), _economy.ClearLevel());
-    if (!pick)
-        co_return fail(Value::FailNoCandidate, QuickJoinOutcome::NoCandidate);
-
-    const Task<TeamJoinResult> join = _repo.JoinAsync(pick->Id, token);
-    if (!co_await NoteFailure(join))
-        co_return fail(Value::Fail(_lastError), QuickJoinOutcome::Failed);
-    if (join.Result() == TeamJoinResult::Applied)
+    std::vector<TeamSummary> candidates = search.Result();
+    std::optional<TeamSummary> pick;
+    while (true)
     {
-        // The team was closed after the search had listed it.
-        NoteApplication(pick->Id);
-        co_return QuickJoinOutcome::Applied;
+        pick = TeamJoinPolicy::PickQuickJoin(candidates, _economy.ClearLevel());
+        if (!pick)
+            co_return fail(Value::FailNoCandidate, QuickJoinOutcome::NoCandidate);
+        const std::string errorBefore = _lastError;
+        const Task<TeamJoinResult> join = _repo.JoinAsync(pick->Id, token);
+        if (co_await NoteFailure(join))
+        {
+            if (join.Result() == TeamJoinResult::Applied)
+            {
+                // The team was closed after the search had listed it.
+                NoteApplication(pick->Id);
+                co_return QuickJoinOutcome::Applied;
+            }
+            break;
+        }
+        if (_lastError != KickedFromTeamCode)
+            co_return fail(Value::Fail(_lastError), QuickJoinOutcome::Failed);
+        // A team that removed the player lately stays closed to them for a while, though the search lists it: the
+        // quick join passes over it to the next best team.
+        _lastError = errorBefore;
+        std::erase_if(candidates, [closed = pick->Id](const TeamSummary& team) { return team.Id == closed; });
     }
     _analytics.Joined(pick->Id, Value::MethodQuickJoin, pick->MemberCount + 1, pick->IsPublic);
     co_await RefreshAsync(token);

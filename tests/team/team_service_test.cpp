@@ -86,6 +86,28 @@ TEST_F(TeamServiceTest, AQuickJoinThatOnlyAppliesSaysSoAndItsApprovalIsReportedO
                                             "failed quick_join error"));
 }
 
+TEST_F(TeamServiceTest, AQuickJoinPassesOverATeamThatRemovedThePlayerLately)
+{
+    // The search lists the team that removed the player, and it is the fullest; the server refuses it for a week.
+    const std::string teams = R"([{"id":"k","public":true,"memberCount":20,"maxMembers":30},)"
+                              R"({"id":"t","public":true,"memberCount":4,"maxMembers":30}])";
+    Answer("GET /guilds", teams);
+    Refuse("POST /guilds/k/join", 409, "KICKED_FROM_GUILD");
+    Answer("POST /guilds/t/join", R"({"result":"joined"})");
+    Answer("GET /guild", InTeam());
+    ASSERT_EQ(Await(_service.QuickJoinAsync()), QuickJoinOutcome::Joined);
+    EXPECT_EQ(_service.State().Team->Id, "t");
+    EXPECT_EQ(_service.LastError(), "");
+
+    Load("{}");
+    Answer("GET /guilds", R"([{"id":"k","public":true,"memberCount":20,"maxMembers":30}])");
+    Refuse("POST /guilds/k/join", 409, "KICKED_FROM_GUILD");
+    EXPECT_EQ(Await(_service.QuickJoinAsync()), QuickJoinOutcome::NoCandidate)
+        << "With no other team, there is no team to join.";
+    EXPECT_EQ(Sent("POST /guilds/k/join").size(), 2U);
+    EXPECT_THAT(_reports.lines, ElementsAre("joined t quick_join 5", "failed quick_join no_candidate"));
+}
+
 TEST_F(TeamServiceTest, ACommandPressedAgainBeforeTheServerAnswersWaitsForTheSameCall)
 {
     // Each second call would be refused, as the first one has done what it asks; so it is not sent.
