@@ -43,8 +43,10 @@ bool CorvaneIapService::CanPurchase(IAPProductID id) const
 
 bool CorvaneIapService::IsWaitingForItsPayment(IAPProductID id) const
 {
-    // A product owned once is not ordered twice: a payment left for later may still go through.
-    return IsReady() && ProductTypeOf(id) == ProductType::NonConsumable && _manager->HasOpenOrder(id);
+    // A product bought once is not ordered twice: a payment left for later may still go through.
+    const bool boughtOnce =
+        ProductTypeOf(id) == ProductType::NonConsumable || PurchaseIntentCoordinator::HoldsBackWhileOpen(id);
+    return IsReady() && boughtOnce && _manager->HasOpenOrder(id);
 }
 
 bool CorvaneIapService::Buy(IAPProductID id, ShopLocation location)

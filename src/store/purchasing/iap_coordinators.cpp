@@ -80,14 +80,17 @@ void PurchaseIntentCoordinator::HandleDefinitiveFailure(IAPProductID id)
 std::vector<IAPProductID> PurchaseIntentCoordinator::ProductsWithIntent()
 {
     std::vector<IAPProductID> products;
-    for (const PurchaseHandler& handler : FeatureRegistry::PurchaseHandlers())
+    for (const IAPProductID id : EnumValues<IAPProductID>())
     {
-        for (const IAPProductID id : EnumValues<IAPProductID>())
-        {
-            if (handler.cancel && Owns(handler, id) && std::ranges::count(products, id) == 0)
-                products.push_back(id);
-        }
+        if (HoldsBackWhileOpen(id))
+            products.push_back(id);
     }
     return products;
+}
+
+bool PurchaseIntentCoordinator::HoldsBackWhileOpen(IAPProductID id)
+{
+    return std::ranges::any_of(FeatureRegistry::PurchaseHandlers(),
+                               [id](const PurchaseHandler& handler) { return handler.cancel && Owns(handler, id); });
 }
 } // namespace Pourwell::Store

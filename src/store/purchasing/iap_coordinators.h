@@ -40,5 +40,7 @@ public:
     void HandleDefinitiveFailure(IAPProductID id);
     /// The products whose pending payment a definitive failure clears.
     static std::vector<IAPProductID> ProductsWithIntent();
+    /// Whether a feature keeps the product from a second order while one is open.
+    static bool HoldsBackWhileOpen(IAPProductID id);
 };
 } // namespace Pourwell::Store

@@ -8,6 +8,7 @@
 #include "localization/loc.h"
 #include "server/time/server_time.h"
 #include "store/store_runtime.h"
+#include "store/ui/common/store_purchase.h"
 #include "ui/kit/kit.h"
 
 namespace Pourwell::SeasonPass
@@ -85,9 +86,10 @@ bool SeasonPassPurchasePopup::Refresh()
     }
     _timer->SetText(SeasonPassPanel::RemainingText(snapshot.EndUnix - Server::ServerTime::NowUnix()));
     _livesPerk->SetText(Loc::Get(LocKey::Pass_LivesBonus, PremiumHeartCap, PlayerData::MaxHeart()));
-    const std::string price = Store::StoreRuntime::Iap().GetPrice(PassProduct);
-    _price->SetText(price.empty() ? Loc::Get(LocKey::Common_Unavailable) : price);
-    const bool canBuy = !price.empty() && Store::StoreRuntime::Iap().CanPurchase(PassProduct);
+    const Store::IIapService& iap = Store::StoreRuntime::Iap();
+    const std::string price = iap.GetPrice(PassProduct);
+    _price->SetText(price.empty() ? Loc::Get(LocKey::Common_Unavailable) : Store::BuyButtonText(iap, PassProduct));
+    const bool canBuy = !price.empty() && iap.CanPurchase(PassProduct);
     _buyButton->SetInteractable(canBuy);
     return canBuy;
 }
