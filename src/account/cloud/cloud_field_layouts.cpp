@@ -160,9 +160,9 @@ Bytes WriteProfile(const Save& save, bool withShowcase)
         WriteIdToken(writer, id);
     if (withShowcase)
     {
-        const Achievements::AchievementSaveData records = save.features.Copy<Achievements::AchievementSaveData>();
-        for (const int count :
-             {records.blocksFilled, records.vadiruVidizWins, records.otterChampions, records.weeklyFirsts})
+        const Profile::ProfileShowcase showcase =
+            Profile::ShowcaseOf(save.features.Copy<Achievements::AchievementSaveData>());
+        for (const int count : showcase.Counts())
             writer.WriteVar(count);
     }
     return writer.Written();
@@ -187,10 +187,6 @@ Profile::ProfileShowcase ReadShowcase(FieldReader& reader)
 
 void RestoreShowcase(const Profile::ProfileShowcase& showcase, Save& save)
 {
-    auto& records = save.features.Get<Achievements::AchievementSaveData>();
-    records.blocksFilled = showcase.BlocksFilled;
-    records.vadiruVidizWins = showcase.VadiruVidizWins;
-    records.otterChampions = showcase.OtterRaceWins;
-    records.weeklyFirsts = showcase.WeeklyCupWins;
+    Profile::RestoreShowcase(showcase, save.features.Get<Achievements::AchievementSaveData>());
 }
 } // namespace Pourwell::Account::CloudFieldLayouts

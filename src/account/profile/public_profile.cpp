@@ -1,9 +1,23 @@
 #include "account/profile/public_profile.h"
 
 #include "base/format.h"
+#include "events/achievements/achievement_save_data.h"
 
 namespace Pourwell::Profile
 {
+ProfileShowcase ShowcaseOf(const Achievements::AchievementSaveData& records)
+{
+    return {records.blocksFilled, records.vadiruVidizWins, records.otterChampions, records.weeklyFirsts};
+}
+
+void RestoreShowcase(const ProfileShowcase& showcase, Achievements::AchievementSaveData& records)
+{
+    records.blocksFilled = showcase.BlocksFilled;
+    records.vadiruVidizWins = showcase.VadiruVidizWins;
+    records.otterChampions = showcase.OtterRaceWins;
+    records.weeklyFirsts = showcase.WeeklyCupWins;
+}
+
 PublicProfileCard PublicProfileCard::From(std::string name, const std::optional<PublicProfile>& profile)
 {
     PublicProfileCard card;

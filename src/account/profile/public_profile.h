@@ -6,6 +6,11 @@
 #include <optional>
 #include <string>
 
+namespace Pourwell::Achievements
+{
+struct AchievementSaveData;
+} // namespace Pourwell::Achievements
+
 namespace Pourwell::Profile
 {
 struct ProfileShowcase
@@ -15,8 +20,16 @@ struct ProfileShowcase
     int OtterRaceWins = 0;
     int WeeklyCupWins = 0;
 
+    /// In the order of the fields above, as the cloud's profile field carries them.
+    std::array<int, 4> Counts() const { return {BlocksFilled, VadiruVidizWins, OtterRaceWins, WeeklyCupWins}; }
+
     bool operator==(const ProfileShowcase&) const = default;
 };
+
+/// The achievements' counts that the profile shows, in the showcase's order.
+ProfileShowcase ShowcaseOf(const Achievements::AchievementSaveData& records);
+/// Gives the achievements' record back the counts that a showcase carries, as a restored copy does.
+void RestoreShowcase(const ProfileShowcase& showcase, Achievements::AchievementSaveData& records);
 
 /// What another player's cloud fields tell about them.
 struct PublicProfile

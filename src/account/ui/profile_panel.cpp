@@ -110,8 +110,7 @@ void ProfilePanel::Refresh()
     const PublicProfile own{.ClearLevel = Core::StageSourceModeRepository().ProductionLevel() - 1,
                             .FirstTryWins = stats.FirstTryWins,
                             .LongestWinStreak = stats.LongestWinStreak,
-                            .Showcase = ProfileShowcase{records.blocksFilled, records.vadiruVidizWins,
-                                                        records.otterChampions, records.weeklyFirsts}};
+                            .Showcase = ShowcaseOf(records)};
     _card.Show(PublicProfileCard::From(ProfileRuntime::Names().DisplayName(), own));
     RefreshUserId();
 }
