@@ -36,6 +36,21 @@ void CanvasTest::MovePointer(Vec2 to, int frames)
         Send(PointerMoved{Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames))});
 }
 
+std::vector<ScreenWithInsets> ScreensWithInsets()
+{
+    std::vector<ScreenWithInsets> screens{{{1080, 1920}}, {{480, 800}, 60, 40}, {{540, 1170}, 60, 24}};
+    for (const Vec2Int shape : OtherScreenShapes)
+        screens.push_back({shape});
+    return screens;
+}
+
+void UseScreen(const ScreenWithInsets& screen)
+{
+    Screen::SetSize(screen.size.x, screen.size.y);
+    Screen::SetSafeArea(Rect::FromMinMax({0.0f, screen.bottomInset},
+                                         {static_cast<float>(screen.size.x), screen.size.y - screen.topInset}));
+}
+
 testing::AssertionResult CoversTheScreen(const UiRect& rect)
 {
     constexpr float Tolerance = 0.5f;

@@ -514,20 +514,9 @@ TEST_F(ArenaScreens, TheHeaderTheRankAndTheListLieClearOfEachOtherWhateverTheScr
 
 TEST_F(ArenaScreens, TheEntrancesButtonLiesClearOfItsTextsOnAShortScreenWithInsets)
 {
-    struct Shape
+    for (const ScreenWithInsets& shape : ScreensWithInsets())
     {
-        Vec2Int size;
-        float topInset = 0.0f;
-        float bottomInset = 0.0f;
-    };
-    std::vector<Shape> shapes{{{1080, 1920}}, {{480, 800}, 60, 40}, {{540, 1170}, 60, 24}};
-    for (const Vec2Int shape : OtherScreenShapes)
-        shapes.push_back({shape});
-    for (const Shape& shape : shapes)
-    {
-        Screen::SetSize(shape.size.x, shape.size.y);
-        Screen::SetSafeArea(Rect::FromMinMax({0.0f, shape.bottomInset},
-                                             {static_cast<float>(shape.size.x), shape.size.y - shape.topInset}));
+        UseScreen(shape);
         const Ref<ArenaIntroPanel> panel = GameServices::UI().OpenPanel<ArenaIntroPanel>();
         ASSERT_TRUE(panel);
         panel->Set([](bool) {});
