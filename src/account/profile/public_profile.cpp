@@ -12,10 +12,11 @@ ProfileShowcase ShowcaseOf(const Achievements::AchievementSaveData& records)
 
 void RestoreShowcase(const ProfileShowcase& showcase, Achievements::AchievementSaveData& records)
 {
-    records.blocksFilled = showcase.BlocksFilled;
-    records.vadiruVidizWins = showcase.VadiruVidizWins;
-    records.otterChampions = showcase.OtterRaceWins;
-    records.weeklyFirsts = showcase.WeeklyCupWins;
+    const auto [blocksFilled, vadiruVidizWins, otterChampions, weeklyFirsts] = showcase.Counts();
+    records.blocksFilled = blocksFilled;
+    records.vadiruVidizWins = vadiruVidizWins;
+    records.otterChampions = otterChampions;
+    records.weeklyFirsts = weeklyFirsts;
 }
 
 PublicProfileCard PublicProfileCard::From(std::string name, const std::optional<PublicProfile>& profile)
