@@ -71,6 +71,9 @@ bool ItemShop::TryBuy(DiruItemType item)
         return false;
     PlayerData::SetGold(PlayerData::Gold() - GetPrice(item));
     Deliver(item);
+    // The price is reported as spent once the popup closes: a kill right after must find both the gold and the pack
+    // as they are now.
+    SaveController::Save(true);
     return true;
 }
 

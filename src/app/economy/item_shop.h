@@ -21,6 +21,7 @@ public:
     static int GetPurchaseAmount(Core::DiruItemType item);
     static int GetOwnedCount(Core::DiruItemType item);
     static bool CanBuy(Core::DiruItemType item);
+    /// Takes the price and gives the pack, and saves both at once.
     static bool TryBuy(Core::DiruItemType item);
     /// Gives as many as a purchase does, and saves them at once.
     static bool GrantByAd(Core::DiruItemType item);

@@ -1,6 +1,8 @@
 #include "game_scene/items/stage_items.h"
 
 #include "analytics/analytics_events.h"
+#include "app/player/player_data.h"
+#include "app/save/save_controller.h"
 #include "app/settings/setting.h"
 #include "base/log.h"
 #include "engine/system/resources.h"
@@ -50,6 +52,9 @@ void StageItems::HandleItemUseResult(DiruItemType item, const Core::ItemUseResul
         _stage.Run.MarkItemUsed();
         if (_stage.Policy.PersistsProductionProgress)
             Achievements::AchievementRuntime::Record([item](auto& achievements) { achievements.RecordItemUsed(item); });
+        // The item is spent as the heart of the start is: a kill must not give it back.
+        if (PlayerData::IsInitialized())
+            SaveController::Save(true);
         Applied.RaiseGuarded(item);
     }
     if (_stage.Policy.TracksAnalytics)
