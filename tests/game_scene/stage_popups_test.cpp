@@ -624,6 +624,30 @@ TEST_F(StagePopupsTest, GoldBoughtUnderAClearsPopupShowsAtOnceAndItsClaimCountsO
     ASSERT_TRUE(RunUntil([&] { return shownGold() == ToString(gold + LevelEconomy::GoldPerClear, "N0"); }, 3.0));
 }
 
+TEST_F(StagePopupsTest, AClaimAtTheGoldLimitShowsNoGoldThatThePlayerDoesNotGetAndStillGoesOn)
+{
+    const auto shownGold = []() -> std::string {
+        const Ref<Component> counter = GameServices::UI().SceneCurrency().As<Component>();
+        return counter ? counter->Object().FindDescendant("Value")->Get<Label>()->Text() : "";
+    };
+    PlayerData::SetGold(MaxInt - 10);
+    Session().DebugForceClear();
+    ASSERT_TRUE(RunUntil([] { return GameServices::UI().GetPopup<StageClearedPopup>() != nullptr; }));
+    const Ref<StageClearedPopup> popup = GameServices::UI().GetPopup<StageClearedPopup>();
+    popup->Object().FindDescendant("ClaimButton")->Get<Button>()->Click();
+
+    bool ledOn = false;
+    const auto showsMoreThanHeld = [&] {
+        ledOn = ledOn || SceneTransitions::IsInProgress();
+        const std::string shown = shownGold();
+        return !shown.empty() && shown != ToString(PlayerData::Gold(), "N0");
+    };
+    EXPECT_FALSE(RunUntil(showsMoreThanHeld, 2.0)) << "shown " << shownGold();
+    EXPECT_EQ(PlayerData::Gold(), MaxInt - 10);
+    EXPECT_TRUE(ledOn) << "The claim must still lead on.";
+    EXPECT_TRUE(TakeError("would pass the gold limit"));
+}
+
 TEST_F(StagePopupsTest, ATutorialLocksTheOtherButtonsAndGivesThemBackAsTheyWere)
 {
     UI_GameHUD& hud = *Stage().Get<StageHud>().Hud();

@@ -99,16 +99,17 @@ void LevelEconomy::OnLevelFinished(int levelIndex, bool cleared, int nextLevel, 
     }
 }
 
-void LevelEconomy::GrantClearGold(bool rewarded)
+int LevelEconomy::GrantClearGold(bool rewarded)
 {
     if (!PlayerData::IsInitialized())
-        return;
+        return 0;
     const int earned = rewarded ? GoldPerClearRewarded : GoldPerClear;
-    EarnClearGold(std::max(0, earned - std::exchange(PaidBeforeTheClaim(), 0)));
+    const int paid = EarnClearGold(std::max(0, earned - std::exchange(PaidBeforeTheClaim(), 0)));
     if (LevelEconomySave* owed = Owed())
         owed->owedClearGold = 0;
     // What the claim shows is kept, and the next start pays nothing more.
     SaveController::Save(true);
+    return paid;
 }
 
 void LevelEconomy::PayOwedClearGold()

@@ -22,8 +22,8 @@ public:
     /// once, together with the gold that it owes until its result is claimed.
     static void OnLevelFinished(int levelIndex, bool cleared, int nextLevel, bool refundHeart, bool persistsProgress);
     /// The claim of a clear's result, which settles what the clear owes, less what a return to the title has paid of
-    /// it, and saves.
-    static void GrantClearGold(bool rewarded);
+    /// it, and saves. Says how much gold this claim paid: none of what the gold limit refuses.
+    static int GrantClearGold(bool rewarded);
     /// At the start: pays, and saves, what a clear owes whose result was never claimed (the game was killed first).
     static void PayOwedClearGold();
     /// The same after a return to the title, which takes the clear's result away. Its doubling ad may still answer:

@@ -21,6 +21,7 @@
 #include "ui/effects/ui_sprite_spawner.h"
 #include "ui/reward_fly/reward_fly.h"
 #include <map>
+#include <memory>
 
 namespace Pourwell::Game
 {
@@ -183,10 +184,10 @@ void StageClearedPopup::OnClaim()
         return;
     SetClaiming(true);
     Time::SetScale(1.0f);
-    LevelEconomy::GrantClearGold(false);
+    const int paid = LevelEconomy::GrantClearGold(false);
     StageAttempt::EndStageAnalytics(Analytics::StageEndResult::Clear);
     // The coins fly on after a return to the title has taken this popup away, and must then lead nowhere.
-    PlayCoinFly(*_claimButton, LevelEconomy::GoldPerClear, WhileOpen([advance = CaptureAdvance()] {
+    PlayCoinFly(*_claimButton, paid, WhileOpen([advance = CaptureAdvance()] {
         AdsManager::ShowInterstitialThen(Platform::InterstitialKind::Clear, advance);
     }));
 }
@@ -198,11 +199,12 @@ void StageClearedPopup::OnRewardAd()
     SetClaiming(true);
     Time::SetScale(1.0f);
 
-    const auto grant = [] {
-        LevelEconomy::GrantClearGold(true);
-        return AdGrant{.coins = LevelEconomy::GoldPerClearRewarded};
+    const auto paidGold = std::make_shared<int>(0);
+    const auto grant = [paidGold] {
+        *paidGold = LevelEconomy::GrantClearGold(true);
+        return AdGrant{.coins = *paidGold};
     };
-    const auto onDone = [this, isOpen = StillOpen(), advance = CaptureAdvance()](bool paid) {
+    const auto onDone = [this, paidGold, isOpen = StillOpen(), advance = CaptureAdvance()](bool paid) {
         if (paid)
             StageAttempt::EndStageAnalytics(Analytics::StageEndResult::Clear, true);
         // Once this popup has gone the player is elsewhere: the gold is theirs, but the next stage is not loaded over
@@ -210,7 +212,7 @@ void StageClearedPopup::OnRewardAd()
         if (!isOpen())
             return;
         if (paid)
-            PlayCoinFly(*_rewardAdButton, LevelEconomy::GoldPerClearRewarded, WhileOpen(advance));
+            PlayCoinFly(*_rewardAdButton, *paidGold, WhileOpen(advance));
         else
             SetClaiming(false);
     };
@@ -219,6 +221,13 @@ void StageClearedPopup::OnRewardAd()
 
 void StageClearedPopup::PlayCoinFly(UI_Button& button, int amount, std::function<void()> onDone)
 {
+    // Gold that the limit refused is not shown arriving.
+    if (amount <= 0)
+    {
+        ShowGold(_goldShown);
+        onDone();
+        return;
+    }
     const int from = std::exchange(_goldShown, SaturatingAdd(_goldShown, amount));
     const auto onArrived = [] {
         Setting::PlaySFX(AudioLibrarySounds::Coin, CoinArrivalSfxVolume);
