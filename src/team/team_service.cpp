@@ -10,8 +10,6 @@ namespace Value = TeamAnalyticsValue;
 namespace
 {
 constexpr std::int64_t DayRetryMs = 30'000;
-/// The server's refusal of a join to a team that removed the player within the week.
-constexpr std::string_view KickedFromTeamCode = "KICKED_FROM_GUILD";
 
 bool Lists(const std::vector<std::string>& ids, const std::string& id)
 {

@@ -33,6 +33,8 @@ public:
     static constexpr const char* MaxViceCode = "MAX_VICE";
     static constexpr const char* InvalidInputCode = "INVALID_INPUT";
     static constexpr const char* AlreadySentCode = "ALREADY_SENT";
+    /// The server's refusal of a join to a team that removed the player within the week.
+    static constexpr const char* KickedFromTeamCode = "KICKED_FROM_GUILD";
 
     /// The settings are read anew at each use, but for the bank's cap.
     TeamService(ITeamRepository& repo, ITeamEconomy& economy, TeamSaveData& save, std::function<TeamConfig()> config,

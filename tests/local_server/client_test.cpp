@@ -213,7 +213,7 @@ TEST_F(ClientTest, ATeamIsRunThroughTheClient)
 {
     LogIn();
     EXPECT_EQ(Await(GameServer::SearchGuildsAsync("")).size(), 5u);
-    EXPECT_EQ(Await(GameServer::SearchGuildsAsync("DEEP w")).at(0).data["minLevel"].AsInt(), 500);
+    EXPECT_EQ(Await(GameServer::SearchGuildsAsync("DEEP w")).at(0).data["minLevel"].AsInt(), 150);
     EXPECT_EQ(Await(GameServer::JoinGuildAsync("pearls")).result, "applied");
     EXPECT_EQ(Await(GameServer::GetMyGuildAsync()).applied, Json::Array({"pearls"}));
     Await(GameServer::CancelJoinAsync("pearls"));

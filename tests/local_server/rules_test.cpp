@@ -3,6 +3,7 @@
 #include "local_server/store/schema.h"
 #include "server/server_config.h"
 #include "support/programs/local_server_test.h"
+#include "team/ui/team_form_state.h"
 #include "team/ui/ui_lobby_team_panel.h"
 
 namespace Pourwell::LocalServer
@@ -232,6 +233,25 @@ TEST_F(RulesTest, ApplicationsAndCapacity)
     EXPECT_EQ(Other("Closed 0").ErrorOf(accept), "");
     EXPECT_EQ(Other("Closed 1").ErrorOf(accept), "NOT_FOUND");
     EXPECT_EQ(applicant.Call("GET /guild")["guild"]["name"].AsString(), "Closed 0");
+}
+
+TEST_F(RulesTest, SeededTeamsAskALevelThatCanBeChosenAndTheirMembersStandOnStagesThatExist)
+{
+    const OtherPlayer visitor = Other("visitor");
+    for (const char* team : {"otters", "tidepool", "pearls", "reef", "deep"})
+    {
+        const Json details = visitor.Call(Format("GET /guilds/{0}", team));
+        const int required = details["data"]["minLevel"].AsInt();
+        const auto& choices = Team::TeamFormState::LevelOptions;
+        EXPECT_TRUE(required == 0 || std::ranges::find(choices, required) != choices.end()) << team;
+        EXPECT_LE(required, 188) << team;
+        for (const Json& member : details["members"].Items())
+        {
+            const int level = member["data"]["clearlevel"].AsInt();
+            EXPECT_GE(level, std::max(80, required)) << team;
+            EXPECT_LE(level, 188) << team;
+        }
+    }
 }
 
 TEST_F(RulesTest, OneLifeAPairATeamDay)

@@ -91,21 +91,24 @@ constexpr SeededTeam SeededTeams[] = {
     {"tidepool", "Tide Pool", "A small crew that plays for fun.", true, 0, 4},
     {"pearls", "Pearl Divers", "Ask to join, and say hello.", false, 0, 9},
     {"reef", "Busy Reef", "Every place is taken, sorry!", true, 0, MaxGuildMembers},
-    {"deep", "Deep Water", "For old hands only.", true, 500, 7},
+    {"deep", "Deep Water", "For old hands only.", true, 150, 7},
 };
+
+/// No member can stand below the level that opens the team tab, nor above the game's last stage.
+constexpr int LowestMemberLevel = 80;
+constexpr int HighestMemberLevel = 188;
 
 constexpr const char* NameStarts[] = {"Sunny", "Misty", "Coral", "Pebble", "Maple", "Minty", "Berry", "Sandy"};
 constexpr const char* NameEnds[] = {"Fin", "Paw", "Shell", "Wave", "Drop", "Kelp", "Crab", "Gull", "Star"};
 
 void SeedMember(Database& db, const SeededTeam& team, int place, int number, std::int64_t nowMs)
 {
-    constexpr int LowestLevel = 80;
     constexpr int LevelStride = 37;
-    constexpr int LevelSpread = 240;
     const std::string id = Format("{0}-{1}", team.id, place + 1);
     const std::string name =
         Format("{0}{1}", NameStarts[number % CountOf(NameStarts)], NameEnds[number % CountOf(NameEnds)]);
-    const int level = std::max(LowestLevel, team.minLevel) + number * LevelStride % LevelSpread;
+    const int lowest = std::max(LowestMemberLevel, team.minLevel);
+    const int level = lowest + number * LevelStride % (HighestMemberLevel - lowest + 1);
     db.Execute("INSERT INTO players (id, name, last_seen_at, data, seeded) VALUES (?, ?, ?, ?, 1)",
                {id, name, nowMs, Json::Object({{"clearlevel", level}})});
     const char* role = place == 0 ? LeaderRole : (place == 1 ? ViceRole : MemberRole);

@@ -193,6 +193,7 @@ std::optional<std::string> TeamToastText::ForError(const std::optional<std::stri
         {"TOO_MANY_APPLICATIONS", "Team_ToastTooManyRequests"},
         {"ALREADY_SENT", "Team_ToastAlreadySent"},
         {"GUILD_FULL", "Team_JoinFailedFull"},
+        {TeamService::KickedFromTeamCode, "Team_ToastKickedRecently"},
     };
     for (const auto& [known, key] : Plain)
     {

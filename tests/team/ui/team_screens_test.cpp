@@ -217,6 +217,8 @@ TEST_F(TeamScreens, ToastsTellTheCooldownAndTheLimitsOfTheSettings)
                   "You can join a new team in " + hours + "h")
             << left;
     EXPECT_EQ(TeamToastText::ForError("name_taken", 0, 0), "Something went wrong (name_taken)");
+    EXPECT_EQ(TeamToastText::ForError("KICKED_FROM_GUILD", 0, 0),
+              "This team removed you lately\nYou can rejoin it 7 days after the removal");
     EXPECT_EQ(TeamToastText::ForError(std::nullopt, 0, 0), std::nullopt);
     EXPECT_EQ(TeamToastText::SentAll(1, 5), "Life sent! +5 coins");
     EXPECT_EQ(TeamToastText::SentAll(0, 5), std::nullopt);
