@@ -8,6 +8,7 @@
 #include "server/session/game_server_session.h"
 #include "server/session/online_play_runtime.h"
 #include "server/session/session_expiry_runtime.h"
+#include "server/socket/game_socket_runtime.h"
 #include "support/services/scripted_server_test.h"
 
 namespace Pourwell::Server
@@ -99,6 +100,25 @@ TEST_F(SessionTest, OnlyALongPauseFreezesTheGameForANewMeasurement)
     AnswerTime();
     RunFor(1.0);
     EXPECT_EQ(Time::Scale(), 1.0f);
+}
+
+TEST_F(SessionTest, ALaterConnectionsGreetingMeasuresTheClockAgain)
+{
+    const auto greet = [](std::int64_t aheadOfDevice) {
+        GameSocketRuntime::Router().ServerTime.Raise((ServerTime::DeviceUnix() + aheadOfDevice) * 1000);
+    };
+    greet(600);
+    EXPECT_EQ(PlayerData::ServerTimeOffset(), 0);
+    Boot();
+    PlayerData::SetLastHeartUsedTime(Now() + 1800);
+    // The server came back an hour later by its own clock.
+    greet(3600);
+    EXPECT_EQ(PlayerData::ServerTimeOffset(), 3600);
+    EXPECT_EQ(PlayerData::LastHeartUsedTime(), Now() - 1800);
+    // And then a day earlier: refill timers past its now are pulled back.
+    greet(-86400);
+    EXPECT_EQ(PlayerData::ServerTimeOffset(), -86400);
+    EXPECT_EQ(PlayerData::LastHeartUsedTime(), Now());
 }
 
 TEST_F(SessionTest, AnExpiryLiftsTheFreezeAndOpensOnePopup)

@@ -159,6 +159,7 @@ Task<> GameServerSession::InitializeAsync(std::stop_token cancel)
     Application::FocusChanged().Add(this, &GameServerSession::OnFocusChanged);
     ApplicationEventSystem::OnAppStateBackground.Add(&OnAppStateBackground);
     Application::Quitting().Add(&OnApplicationQuitting);
+    GameSocketRuntime::Router().ServerTime.Add(this, &GameServerSession::OnSocketGreeting);
 
     MergeServerStats();
     const auto synchronize = std::bind_front(&GameServerSession::SyncTimeAsync, this);
@@ -232,6 +233,17 @@ void GameServerSession::OnFocusChanged(bool focused)
     const std::int64_t pausedAt = std::exchange(_pausedAtDeviceUnix, ResumeResyncPolicy::NoPauseRecorded);
     if (ResumeResyncPolicy::ShouldResync(pausedAt, ServerTime::DeviceUnix()))
         ResyncTimeAsync(Application::ExitToken());
+}
+
+/// Each connection of the socket opens with the server's time. Once the clock has been measured, a later greeting
+/// measures it again: the server may have been down meanwhile and come back with another clock, which a game that
+/// stays in the foreground would otherwise only learn at its next start.
+void GameServerSession::OnSocketGreeting(std::int64_t serverMs)
+{
+    if (!ServerTime::IsSynced() || serverMs < 1)
+        return;
+    ServerTime::Apply(serverMs);
+    ClampFutureHeartTimestamp();
 }
 
 void GameServerSession::TryReconnect()

@@ -34,6 +34,7 @@ public:
 
 private:
     void OnFocusChanged(bool focused);
+    void OnSocketGreeting(std::int64_t serverMs);
     void TryReconnect();
     void StartBackgroundLogin(Task<> login);
     Task<> ResyncTimeAsync(std::stop_token cancel);
