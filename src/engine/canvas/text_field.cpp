@@ -113,7 +113,7 @@ void TextField::OnSelected()
 
 void TextField::OnDeselected()
 {
-    _composition.clear();
+    CommitComposition();
     if (!std::exchange(_focused, false))
         return;
     Keyboard::SetTextWanted(false);
@@ -137,6 +137,8 @@ void TextField::OnKey(const KeyPressed& key)
 void TextField::OnText(const std::string& text)
 {
     _composition.clear();
+    if (Keyboard::IsRepeatOfTakenComposition(text))
+        return;
     if (_focused)
         Edit([&] { _editor.Insert(text); });
 }
@@ -145,9 +147,21 @@ void TextField::OnComposition(const std::string& text)
 {
     if (!_focused || text == _composition)
         return;
+    if (!text.empty())
+        Keyboard::IsRepeatOfTakenComposition({});
     _composition = text;
     _blinkStart = Time::UnscaledNow();
     Refresh();
+}
+
+void TextField::CommitComposition()
+{
+    if (_composition.empty())
+        return;
+    std::string words = std::exchange(_composition, std::string());
+    if (_focused)
+        Edit([&] { _editor.Insert(words); });
+    Keyboard::TakeComposition(std::move(words));
 }
 
 std::string TextField::Shown() const

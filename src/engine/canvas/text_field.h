@@ -55,6 +55,9 @@ public:
     /// Shown at the caret until the input method commits it, when it arrives as text.
     void OnComposition(const std::string& text) override;
     const std::string& Composition() const { return _composition; }
+    /// Makes what the input method is still composing part of the text, as a phone's field holds it, so that an
+    /// action that reads the text takes what the field shows. The end of the editing does the same.
+    void CommitComposition();
 
 protected:
     void OnLateUpdate() override;

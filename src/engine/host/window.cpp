@@ -102,6 +102,13 @@ void Window::PumpEvents()
 {
     if (Keyboard::IsTextWanted() != (SDL_IsTextInputActive() == SDL_TRUE))
         (Keyboard::IsTextWanted() ? SDL_StartTextInput : SDL_StopTextInput)();
+    if (std::exchange(_compositionsTaken, Keyboard::CompositionsTaken()) != _compositionsTaken &&
+        SDL_IsTextInputActive() == SDL_TRUE)
+    {
+        // The input method forgets what the game has taken from it.
+        SDL_StopTextInput();
+        SDL_StartTextInput();
+    }
 
     UpdateScreenSize();
     Vec2Int size;

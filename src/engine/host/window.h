@@ -51,5 +51,6 @@ private:
     std::optional<Renderer> _renderer;
     DrawList _list;
     bool _hasHadFocus = false;
+    int _compositionsTaken = 0;
 };
 } // namespace Pourwell

@@ -27,6 +27,8 @@ struct InputState : Tracked
     std::vector<Key> keysThisFrame;
     bool textWanted = false;
     float onScreenKeyboardHeight = 0.0f;
+    int compositionsTaken = 0;
+    std::string takenWords;
 };
 
 InputState& State()
@@ -139,6 +141,23 @@ bool Keyboard::IsTextWanted()
 void Keyboard::SetTextWanted(bool wanted)
 {
     State().textWanted = wanted;
+}
+
+void Keyboard::TakeComposition(std::string words)
+{
+    State().takenWords = std::move(words);
+    ++State().compositionsTaken;
+}
+
+int Keyboard::CompositionsTaken()
+{
+    return State().compositionsTaken;
+}
+
+bool Keyboard::IsRepeatOfTakenComposition(const std::string& text)
+{
+    const std::string taken = std::exchange(State().takenWords, std::string());
+    return !taken.empty() && text == taken;
 }
 
 float Keyboard::OnScreenHeight()

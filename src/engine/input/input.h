@@ -28,6 +28,13 @@ public:
     /// Whether a text field is being edited. The window follows it, and a phone would show its keyboard.
     static bool IsTextWanted();
     static void SetTextWanted(bool wanted);
+    /// A field took the input method's composition as typed text: the input method drops it and starts afresh, and
+    /// when it commits those words all the same, as some do when they are stopped, they are not typed twice.
+    static void TakeComposition(std::string words);
+    /// Counts the compositions taken, for the platform to restart its input method at each.
+    static int CompositionsTaken();
+    /// True once for text that only repeats the words last taken; any other text or a new composition forgets them.
+    static bool IsRepeatOfTakenComposition(const std::string& text);
 
     /// The on-screen keyboard's height in pixels: 0 while it is hidden, as it always is beside a real keyboard.
     static float OnScreenHeight();

@@ -519,6 +519,8 @@ void UI_LobbyTeamPanel::SendChat()
 {
     if (!_chatInput || !TeamViewKit::Service())
         return;
+    // Send keeps the field edited: a syllable still being composed goes with the line, as the field shows it.
+    _chatInput->CommitComposition();
     const std::string text = Trim(_chatInput->Text());
     if (text.empty())
         return;

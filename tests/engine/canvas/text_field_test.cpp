@@ -47,6 +47,26 @@ TEST_F(TextFieldTest, AnInputMethodsCompositionShowsAtTheCaretUntilItIsCommitted
     EXPECT_EQ(field.TextLabel().PlainText(), "a한b");
 }
 
+TEST_F(TextFieldTest, WhatIsStillComposedIsPartOfTheTextForAnActionAndAtTheEndOfTheEditing)
+{
+    field.EditingEnded.Add([this](const std::string& text) { trace += "ended " + text; });
+    Tap(field);
+    Send(TextTyped{"내일"});
+    Send(TextComposed{"봐"});
+    field.CommitComposition();
+    EXPECT_EQ(field.Text(), "내일봐");
+    EXPECT_EQ(Keyboard::CompositionsTaken(), 1);
+    // An input method that commits what it was composing as it restarts does not type it twice.
+    Send(TextTyped{"봐"});
+    Send(TextTyped{"요 봐"});
+    EXPECT_EQ(field.Text(), "내일봐요 봐");
+
+    Send(TextComposed{"하"});
+    Tap(Vec2{10, 10});
+    EXPECT_EQ(trace, "ended 내일봐요 봐하");
+    EXPECT_EQ(field.TextLabel().PlainText(), "내일봐요 봐하");
+}
+
 TEST_F(TextFieldTest, PastesAreFlattenedAndCutToTheLimit)
 {
     field.SetCharacterLimit(8).SetText("abcdef");
