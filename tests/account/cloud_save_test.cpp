@@ -212,6 +212,30 @@ TEST_F(CloudSaveTest, AnUploadWhoseAnswerWasLostIsTheDevicesOwnCopyAtTheNextStar
     EXPECT_EQ(Cloud().State(), CloudSyncState::RecoveryAvailable);
 }
 
+TEST_F(CloudSaveTest, AnUploadAheadOfTheSaveThatAKillCutShortIsOfferedBackAndNotOverwritten)
+{
+    Start();
+    SaveGold(777);
+    // The upload carries gold that no save had written yet; it reaches the server, and the game is killed before
+    // both the answer and the next save.
+    PlayerData::SetGold(900);
+    Device::SetNetworkReachability(Reachability::NotReachable);
+    EXPECT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Failed);
+    Device::SetNetworkReachability(Reachability::ViaLocalNetwork);
+    const CloudSaveSnapshot sent = CloudSaveService::CaptureLocal();
+    PutOnServer(sent);
+
+    StartAgain();
+    EXPECT_EQ(PlayerData::Gold(), 777);
+    EXPECT_EQ(Cloud().State(), CloudSyncState::RecoveryAvailable);
+    EXPECT_EQ(CloudSaveService::ReadServerSnapshot().Fingerprint, sent.Fingerprint);
+    std::string reason;
+    ASSERT_TRUE(Cloud().TryRequestServerRestoreAndQuit(reason)) << reason;
+    StartAgain();
+    EXPECT_EQ(PlayerData::Gold(), 900);
+    EXPECT_EQ(Cloud().State(), CloudSyncState::Synced);
+}
+
 TEST_F(CloudSaveTest, ASaveDuringASendStaysPending)
 {
     Start();

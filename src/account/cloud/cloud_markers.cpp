@@ -44,7 +44,7 @@ void SetSynced(const std::string& userId, const std::string& fingerprint)
 
 void ForgetSyncedFingerprint()
 {
-    Delete({PrefSyncedFingerprint, PrefSentFingerprint});
+    Delete({PrefSyncedFingerprint, PrefSentFingerprint, PrefSentAheadOfSave});
 }
 
 std::string SentFingerprintOf(const std::string& userId)
@@ -52,11 +52,26 @@ std::string SentFingerprintOf(const std::string& userId)
     return Preferences::GetString(PrefSentUserId) == userId ? Preferences::GetString(PrefSentFingerprint) : "";
 }
 
-void NoteSent(const std::string& userId, const std::string& fingerprint)
+void NoteSent(const std::string& userId, const std::string& fingerprint, bool isAheadOfSave)
 {
     Preferences::SetString(PrefSentUserId, userId);
     Preferences::SetString(PrefSentFingerprint, fingerprint);
+    if (isAheadOfSave)
+        Preferences::SetInt(PrefSentAheadOfSave, 1);
+    else
+        Preferences::DeleteKey(PrefSentAheadOfSave);
     Preferences::Save();
+}
+
+bool IsSentAheadOfSave()
+{
+    return Preferences::GetInt(PrefSentAheadOfSave) != 0;
+}
+
+void NoteSaveCoversSent()
+{
+    if (Preferences::HasKey(PrefSentAheadOfSave))
+        Delete({PrefSentAheadOfSave});
 }
 
 bool HasPendingUpload()

@@ -10,6 +10,7 @@ inline constexpr const char* PrefSyncedUserId = "cv.cloud.syncedUserId";
 inline constexpr const char* PrefSyncedFingerprint = "cv.cloud.syncedFingerprint";
 inline constexpr const char* PrefSentUserId = "cv.cloud.sentUserId";
 inline constexpr const char* PrefSentFingerprint = "cv.cloud.sentFingerprint";
+inline constexpr const char* PrefSentAheadOfSave = "cv.cloud.sentAheadOfSave";
 inline constexpr const char* PrefPendingUpload = "cv.cloud.pendingUpload";
 inline constexpr const char* PrefPendingUploadUserId = "cv.cloud.pendingUploadUserId";
 inline constexpr const char* PrefPendingRestore = "cv.cloud.pendingRestore";
@@ -36,7 +37,13 @@ void ForgetSyncedFingerprint();
 /// Of the copy that this device last sent for that user, whether or not the server's answer came; empty for none. A
 /// send whose answer was lost may still have reached the server.
 std::string SentFingerprintOf(const std::string& userId);
-void NoteSent(const std::string& userId, const std::string& fingerprint);
+/// With whether the copy holds changes that no save of the device has written yet.
+void NoteSent(const std::string& userId, const std::string& fingerprint, bool isAheadOfSave);
+/// The copy last sent holds changes that no save of the device has written since: a game that ended before the next
+/// save has less than the server, should the send have reached it.
+bool IsSentAheadOfSave();
+/// A save has written everything that the copy last sent holds.
+void NoteSaveCoversSent();
 
 // A local change of the logged-in user that the server has not confirmed.
 bool HasPendingUpload();

@@ -27,7 +27,7 @@ bool IsSynced(const CloudUploadContext& request)
     return CloudMarkers::SyncedFingerprintOf(request.Session.UserId) == request.Snapshot.Fingerprint;
 }
 
-Task<bool> SendUploadAsync(CloudUploadContext request)
+Task<bool> SendUploadAsync(CloudUploadContext request, bool isAheadOfSave)
 {
     const CloudSaveSnapshot& snapshot = request.Snapshot;
     Server::FieldValues values{{PlayerField::save_meta, snapshot.Meta},
@@ -35,7 +35,7 @@ Task<bool> SendUploadAsync(CloudUploadContext request)
                                {PlayerField::save_economy, snapshot.Economy},
                                {PlayerField::save_profile, snapshot.Profile},
                                {PlayerField::save_events, snapshot.Events}};
-    CloudMarkers::NoteSent(request.Session.UserId, snapshot.Fingerprint);
+    CloudMarkers::NoteSent(request.Session.UserId, snapshot.Fingerprint, isAheadOfSave);
     try
     {
         co_await GameServer::SaveDataAsync(std::move(values));
@@ -50,7 +50,8 @@ Task<bool> SendUploadAsync(CloudUploadContext request)
 } // namespace
 
 CloudSaveService::CloudSaveService()
-    : _uploads({SendUploadAsync, std::bind_front(&CloudSaveService::IsCurrent, this), IsSynced,
+    : _uploads({std::bind_front(&CloudSaveService::SendAsync, this),
+                std::bind_front(&CloudSaveService::IsCurrent, this), IsSynced,
                 std::bind_front(&CloudSaveService::MarkSynced, this)}),
       _session{GameServer::UserId(), 0}
 {
@@ -89,6 +90,7 @@ bool CloudSaveService::IsCurrentSession(const CloudSessionStamp& stamp) const
 void CloudSaveService::OnLocalSaveCompleted()
 {
     ++_localSaveVersion;
+    CloudMarkers::NoteSaveCoversSent();
     CloudMarkers::MarkPendingUpload();
 }
 
@@ -165,7 +167,15 @@ Task<CloudManualResult> CloudSaveService::SaveNowAsync(std::stop_token cancel)
 
 CloudUploadContext CloudSaveService::CaptureContext(CloudSaveSnapshot snapshot)
 {
-    return {_session, EconomyGeneration(), _localSaveVersion, ++_captureRevision, std::move(snapshot)};
+    return {_session,           EconomyGeneration(), _localSaveVersion,
+            ++_captureRevision, std::move(snapshot), SaveController::IsSaveRequired()};
+}
+
+Task<bool> CloudSaveService::SendAsync(CloudUploadContext request)
+{
+    // A save since the capture has written all that it holds.
+    const bool isAheadOfSave = request.HoldsUnsavedChanges && request.SaveVersion == _localSaveVersion;
+    return SendUploadAsync(std::move(request), isAheadOfSave);
 }
 
 bool CloudSaveService::IsCurrent(const CloudUploadContext& request) const

@@ -83,6 +83,7 @@ private:
     /// Nothing, with the error logged after that text, when the record does not fit.
     static std::optional<CloudSaveSnapshot> TryCaptureLocal(std::string_view failureText);
     CloudUploadContext CaptureContext(CloudSaveSnapshot snapshot);
+    Task<bool> SendAsync(CloudUploadContext request);
     bool IsCurrent(const CloudUploadContext& request) const;
     void MarkSynced(const CloudUploadContext& request);
     Task<> FollowPlanAsync(CloudSaveSnapshot local, std::stop_token cancel);

@@ -63,14 +63,22 @@ bool IsPendingRestoreInTheSave()
 }
 
 /// An upload whose answer was lost (a time-out, a kill) may still have reached the server. That copy is this device's
-/// own: it is no reason to ask the player to choose between two copies of their own data.
-void KnowCopyWhoseAnswerWasLost()
+/// own: it is no reason to ask the player to choose between two copies of their own data, unless it holds changes
+/// that no save of the device wrote before the game ended. Then the device has less than the server, and the local
+/// data must not go up over it unasked.
+void KnowCopyWhoseAnswerWasLost(const CloudSaveSnapshot& local)
 {
     const std::string userId = GameServer::UserId();
     const CloudSaveSnapshot server = CloudSaveService::ReadServerSnapshot();
-    if (!server.Meta.empty() && server.Fingerprint == CloudMarkers::SentFingerprintOf(userId) &&
-        server.Fingerprint != CloudMarkers::SyncedFingerprintOf(userId))
-        CloudMarkers::SetSynced(userId, server.Fingerprint);
+    if (server.Meta.empty() || server.Fingerprint != CloudMarkers::SentFingerprintOf(userId) ||
+        server.Fingerprint == CloudMarkers::SyncedFingerprintOf(userId))
+        return;
+    if (CloudMarkers::IsSentAheadOfSave() && server.Fingerprint != local.Fingerprint)
+    {
+        Log::Info("[Cloud] The server holds changes that the device's save lacks; the player chooses.");
+        return;
+    }
+    CloudMarkers::SetSynced(userId, server.Fingerprint);
 }
 
 /// A save that could not be read, or that has gone, must not be replaced on the server by the new player that stands
@@ -147,7 +155,7 @@ Task<> CloudSaveService::ReconcileAfterLoginAsync(std::stop_token cancel)
         SetState(CloudSyncState::LocalOnly);
         co_return;
     }
-    KnowCopyWhoseAnswerWasLost();
+    KnowCopyWhoseAnswerWasLost(*local);
     if (CloudMarkers::RestoreNeedsConfirmation())
         OfferServerCopy(ReadServerSnapshot());
     else if (TryRestoreLostSave())

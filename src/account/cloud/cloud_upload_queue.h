@@ -26,6 +26,8 @@ struct CloudUploadContext
     int SaveVersion = 0;
     std::int64_t CaptureRevision = 0;
     CloudSaveSnapshot Snapshot;
+    /// The live record held changes that no local save had written yet.
+    bool HoldsUnsavedChanges = false;
 };
 
 /// Sends one upload at a time. Of the requests that gather meanwhile only the newest is sent, and answers for all.
