@@ -106,7 +106,7 @@ void LanguageDevSection::Build(IDevTabBuilder& builder)
     std::vector<DevButtonItem> buttons;
     for (const auto& [code, label] : Languages)
         buttons.emplace_back(label, [this, code, label] { Choose(code, label); });
-    builder.Buttons("코드로 채우는 문구는 해당 화면을 다시 열면 바뀝니다", std::move(buttons));
+    builder.Buttons("열려 있는 화면도 바로 바뀝니다", std::move(buttons));
 }
 
 void LanguageDevSection::Choose(const std::string& code, const std::string& label) const
