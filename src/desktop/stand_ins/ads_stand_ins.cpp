@@ -25,6 +25,12 @@ constexpr double FailedLoadSeconds = 1.0;
 constexpr float ReferenceDensity = 3.0f;
 constexpr float BannerHeightDp = TestBanner::Height / ReferenceDensity;
 
+/// What the system bar takes of the screen's height.
+float BottomInsetPixels()
+{
+    return std::max(0.0f, Screen::SafeArea().y);
+}
+
 double RevenueOf(AdUnitFormat format)
 {
     constexpr double Dollars[] = {0.0005, 0.01, 0.02};
@@ -83,11 +89,14 @@ public:
         RefreshBanner();
     }
 
+    /// As a phone's banner at the bottom: above the system bar, where the screens keep their room for it.
     Rect BannerLayout() const override
     {
-        const Vec2 screen = Screen::Size() / ScreenDensity();
+        const float density = ScreenDensity();
+        const Vec2 screen = Screen::Size() / density;
         const float width = std::min(_bannerWidth, screen.x);
-        return {(screen.x - width) / 2.0f, screen.y - BannerHeightDp, width, BannerHeightDp};
+        const float bottom = screen.y - BottomInsetPixels() / density;
+        return {(screen.x - width) / 2.0f, bottom - BannerHeightDp, width, BannerHeightDp};
     }
 
     float ScreenDensity() const override
@@ -157,7 +166,8 @@ private:
             _banner = TestBanner::Create(slot.Raiser(&AdEvents::RevenuePaid), slot.Raiser(&AdEvents::Clicked));
         if (!_banner)
             return;
-        _banner->SetWidth(BannerLayout().width * ReferenceDensity);
+        _banner->Place(BannerLayout().width * ReferenceDensity,
+                       BottomInsetPixels() / Canvas::ScaleFactorFor(Canvas::DefaultReferenceResolution));
         _banner->SetActive(shown);
     }
 

@@ -127,9 +127,9 @@ TestBanner& TestBanner::Create(std::function<void()> onImpression, std::function
     return banner;
 }
 
-void TestBanner::SetWidth(float width)
+void TestBanner::Place(float width, float bottomGap)
 {
-    _strip->Place(Anchor::Bottom, {}, {width, Height});
+    _strip->Place(Anchor::Bottom, {0.0f, bottomGap}, {width, Height});
 }
 
 void TestBanner::OnUpdate()

@@ -28,7 +28,8 @@ public:
 
     static TestBanner& Create(std::function<void()> onImpression, std::function<void()> onClicked);
 
-    void SetWidth(float width);
+    /// Its width, and how far above the screen's bottom edge it stands.
+    void Place(float width, float bottomGap);
 
 private:
     void OnUpdate() override;
