@@ -214,26 +214,38 @@ TEST_F(CloudSaveTest, AnUploadWhoseAnswerWasLostIsTheDevicesOwnCopyAtTheNextStar
 
 TEST_F(CloudSaveTest, AnUploadAheadOfTheSaveThatAKillCutShortIsOfferedBackAndNotOverwritten)
 {
-    Start();
-    SaveGold(777);
-    // The upload carries gold that no save had written yet; it reaches the server, and the game is killed before
-    // both the answer and the next save.
-    PlayerData::SetGold(900);
-    Device::SetNetworkReachability(Reachability::NotReachable);
-    EXPECT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Failed);
-    Device::SetNetworkReachability(Reachability::ViaLocalNetwork);
-    const CloudSaveSnapshot sent = CloudSaveService::CaptureLocal();
-    PutOnServer(sent);
+    for (const bool answerCame : {false, true})
+    {
+        SCOPED_TRACE(answerCame ? "The answer came" : "The answer was lost");
+        const int saved = answerCame ? 1777 : 777;
+        StartAgain();
+        SaveGold(saved);
+        // The upload carries gold that no save had written yet; it reaches the server, and the game is killed
+        // before the next save.
+        PlayerData::SetGold(saved + 100);
+        const CloudSaveSnapshot sent = CloudSaveService::CaptureLocal();
+        if (answerCame)
+        {
+            EXPECT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Saved);
+        }
+        else
+        {
+            Device::SetNetworkReachability(Reachability::NotReachable);
+            EXPECT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Failed);
+            Device::SetNetworkReachability(Reachability::ViaLocalNetwork);
+            PutOnServer(sent);
+        }
 
-    StartAgain();
-    EXPECT_EQ(PlayerData::Gold(), 777);
-    EXPECT_EQ(Cloud().State(), CloudSyncState::RecoveryAvailable);
-    EXPECT_EQ(CloudSaveService::ReadServerSnapshot().Fingerprint, sent.Fingerprint);
-    std::string reason;
-    ASSERT_TRUE(Cloud().TryRequestServerRestoreAndQuit(reason)) << reason;
-    StartAgain();
-    EXPECT_EQ(PlayerData::Gold(), 900);
-    EXPECT_EQ(Cloud().State(), CloudSyncState::Synced);
+        StartAgain();
+        EXPECT_EQ(PlayerData::Gold(), saved);
+        EXPECT_EQ(Cloud().State(), CloudSyncState::RecoveryAvailable);
+        EXPECT_EQ(CloudSaveService::ReadServerSnapshot().Fingerprint, sent.Fingerprint);
+        std::string reason;
+        ASSERT_TRUE(Cloud().TryRequestServerRestoreAndQuit(reason)) << reason;
+        StartAgain();
+        EXPECT_EQ(PlayerData::Gold(), saved + 100);
+        EXPECT_EQ(Cloud().State(), CloudSyncState::Synced);
+    }
 }
 
 TEST_F(CloudSaveTest, ASaveDuringASendStaysPending)

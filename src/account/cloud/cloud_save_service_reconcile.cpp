@@ -63,22 +63,25 @@ bool IsPendingRestoreInTheSave()
 }
 
 /// An upload whose answer was lost (a time-out, a kill) may still have reached the server. That copy is this device's
-/// own: it is no reason to ask the player to choose between two copies of their own data, unless it holds changes
-/// that no save of the device wrote before the game ended. Then the device has less than the server, and the local
-/// data must not go up over it unasked.
-void KnowCopyWhoseAnswerWasLost(const CloudSaveSnapshot& local)
+/// own: it is no reason to ask the player to choose between two copies of their own data.
+///
+/// Unless it holds changes that no save of the device wrote before the game ended, answered or not. Then the device
+/// has less than the server, and its data must not go up over the server's copy unasked: the device does not hold
+/// that copy.
+void WeighTheCopyLastSent(const CloudSaveSnapshot& local)
 {
     const std::string userId = GameServer::UserId();
     const CloudSaveSnapshot server = CloudSaveService::ReadServerSnapshot();
-    if (server.Meta.empty() || server.Fingerprint != CloudMarkers::SentFingerprintOf(userId) ||
-        server.Fingerprint == CloudMarkers::SyncedFingerprintOf(userId))
+    if (server.Meta.empty() || server.Fingerprint != CloudMarkers::SentFingerprintOf(userId))
         return;
     if (CloudMarkers::IsSentAheadOfSave() && server.Fingerprint != local.Fingerprint)
     {
         Log::Info("[Cloud] The server holds changes that the device's save lacks; the player chooses.");
+        CloudMarkers::ForgetSyncedFingerprint();
         return;
     }
-    CloudMarkers::SetSynced(userId, server.Fingerprint);
+    if (server.Fingerprint != CloudMarkers::SyncedFingerprintOf(userId))
+        CloudMarkers::SetSynced(userId, server.Fingerprint);
 }
 
 /// A save that could not be read, or that has gone, must not be replaced on the server by the new player that stands
@@ -155,7 +158,7 @@ Task<> CloudSaveService::ReconcileAfterLoginAsync(std::stop_token cancel)
         SetState(CloudSyncState::LocalOnly);
         co_return;
     }
-    KnowCopyWhoseAnswerWasLost(*local);
+    WeighTheCopyLastSent(*local);
     if (CloudMarkers::RestoreNeedsConfirmation())
         OfferServerCopy(ReadServerSnapshot());
     else if (TryRestoreLostSave())
