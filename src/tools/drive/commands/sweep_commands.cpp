@@ -1,6 +1,5 @@
-// The crash and fault sweeps (scripts/crash-sweep, scripts/fault-sweep): a kill or a failure at one chosen step of
-// the files that the game writes, and the checks after the next start that nothing saved was lost and nothing was
-// granted twice or lost.
+// The crash and fault sweeps (scripts/sweep): a kill or a failure at one chosen step of the files that the game
+// writes, and the checks after the next start that nothing saved was lost and nothing was granted twice or lost.
 
 #include "app/economy/level_economy.h"
 #include "app/economy/level_economy_save.h"
@@ -12,13 +11,18 @@
 #include "base/json_value.h"
 #include "desktop/stand_ins/journal_writer.h"
 #include "engine/system/application.h"
+#include "events/season_pass/season_pass_repository.h"
+#include "events/season_pass/season_pass_save_data.h"
+#include "mailbox/mailbox_runtime.h"
 #include "tools/drive/commands/commands.h"
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 namespace Pourwell::Drive
@@ -62,12 +66,36 @@ std::string DescribeProgress()
                   owed ? owed->owedClearGold : 0);
 }
 
-/// The orders that the billing has taken and the game has not confirmed.
-int UnconfirmedOrders()
+/// The orders that the billing has taken and the game has not confirmed, with those whose payment was left for later:
+/// the billing delivers them all at a start.
+int OpenOrders()
 {
     const std::optional<std::string> text = Files::TryRead(Application::DataFolder() / LedgerFileName);
     const std::optional<Json> ledger = text ? Json::TryParse(*text) : std::nullopt;
-    return ledger && (*ledger)["unconfirmed"].IsArray() ? (*ledger)["unconfirmed"].Size() : 0;
+    if (!ledger)
+        return 0;
+    int count = 0;
+    for (const char* list : {"unconfirmed", "deferred"})
+    {
+        if ((*ledger)[list].IsArray())
+            count += (*ledger)[list].Size();
+    }
+    return count;
+}
+
+bool HoldsPremiumPass()
+{
+    const SeasonPass::SeasonPassSaveData& pass = PlayerData::Feature<SeasonPass::SeasonPassSaveData>();
+    return pass.current && pass.current->premium;
+}
+
+/// What the save held right after the kill, by name: cleared, gold, owed, orders, hearts, freeze and premium.
+using RestartFigures = std::map<std::string, int, std::less<>>;
+
+std::string DescribeRestart()
+{
+    return Format("{0} orders {1} hearts {2} freeze {3} premium {4}", DescribeProgress(), OpenOrders(),
+                  PlayerData::Heart(), PlayerData::FreezeItemCount(), HoldsPremiumPass() ? 1 : 0);
 }
 
 struct FaultPlan
@@ -163,7 +191,7 @@ void ExpectSoundRestart(Driver& driver, const JourneyLine&)
     const std::string found = DescribeProgress();
     const std::optional<std::string> saved = ReadNote("saved");
     const std::optional<std::string> pending = ReadNote("pending");
-    WriteNote("restart", Format("{0} orders {1}", found, UnconfirmedOrders()));
+    WriteNote("restart", DescribeRestart());
     if (SaveHealth::WasLostAtLoad())
         throw JourneyError("Torn save: neither the save nor its backup could be read.");
     if (saved && found != *saved && found != pending.value_or(""))
@@ -174,34 +202,117 @@ void ExpectSoundRestart(Driver& driver, const JourneyLine&)
     }
 }
 
+/// Zero for each figure when there was no restart note.
+RestartFigures ReadRestart()
+{
+    RestartFigures figures;
+    std::istringstream words(ReadNote("restart").value_or(""));
+    std::string name;
+    int value = 0;
+    while (words >> name >> value)
+        figures[name] = value;
+    return figures;
+}
+
+int Figure(const RestartFigures& figures, std::string_view name)
+{
+    const auto found = figures.find(name);
+    return found == figures.end() ? 0 : found->second;
+}
+
+/// Fails with a double grant when a figure is above what it should be, and with a lost grant when it is below it.
+/// WHAT names it with its verb: "the gold is".
+void ExpectGranted(std::string_view what, int found, int expected)
+{
+    if (found > expected)
+        throw JourneyError(Format("Double grant: {0} {1}, and should be {2}.", what, found, expected));
+    if (found < expected)
+        throw JourneyError(Format("Lost grant: {0} {1}, and should be {2}.", what, found, expected));
+}
+
+void ExpectNoOrderWaits()
+{
+    if (OpenOrders() > 0)
+        throw JourneyError(Format("Lost grant: {0} orders wait.", OpenOrders()));
+}
+
 /// expect-sound-grants GOLD CLEARED COINS: once the game has settled, after a session that began with that gold and
-/// clear level, cleared one stage and bought COINS of gold. The clear pays once if it was saved; the purchase pays
-/// once if the billing took it.
+/// clear level, cleared one stage (or none) and bought COINS of gold. The clear pays once if it was saved; the
+/// purchase pays once if the billing took it.
 void ExpectSoundGrants(Driver&, const JourneyLine& line)
 {
     const int startGold = line.Integer(0);
     const int startCleared = line.Integer(1);
     const int coins = line.Integer(2);
-    int restartGold = 0;
-    int restartCleared = 0;
-    int restartOrders = 0;
-    if (const std::optional<std::string> restart = ReadNote("restart"))
-    {
-        std::istringstream words(*restart);
-        std::string word;
-        int owed = 0;
-        words >> word >> restartCleared >> word >> restartGold >> word >> owed >> word >> restartOrders;
-    }
-    const bool isCharged = restartOrders > 0 || restartGold - startGold >= coins;
+    const RestartFigures restart = ReadRestart();
+    const bool isCharged = Figure(restart, "orders") > 0 || Figure(restart, "gold") - startGold >= coins;
     const bool isCleared = PlayerData::ClearLevel() > startCleared;
     const int expected = startGold + (isCleared ? LevelEconomy::GoldPerClear : 0) + (isCharged ? coins : 0);
-    if (PlayerData::Gold() > expected)
-        throw JourneyError(Format("Double grant: the gold is {0}, and should be {1}.", PlayerData::Gold(), expected));
-    if (PlayerData::Gold() < expected || UnconfirmedOrders() > 0)
-    {
-        throw JourneyError(Format("Lost grant: the gold is {0}, and should be {1}; {2} orders wait.",
-                                  PlayerData::Gold(), expected, UnconfirmedOrders()));
-    }
+    ExpectGranted("the gold is", PlayerData::Gold(), expected);
+    ExpectNoOrderWaits();
+}
+
+/// expect-sound-pass HEARTS: once the game has settled, after a session that began with that many hearts and bought
+/// the season pass. The pass is premium if the billing took it, and its hearts came once.
+void ExpectSoundPass(Driver&, const JourneyLine& line)
+{
+    const int startHearts = line.Integer(0);
+    const RestartFigures restart = ReadRestart();
+    const bool isCharged = Figure(restart, "orders") > 0 || Figure(restart, "premium") > 0;
+    if (isCharged && !HoldsPremiumPass())
+        throw JourneyError("Lost grant: the pass was paid for, and is not premium.");
+    if (!isCharged && HoldsPremiumPass())
+        throw JourneyError("Double grant: the pass is premium, and was never paid for.");
+    const int premiumHearts =
+        std::min(SeasonPass::SeasonPassSaveData::PremiumMaxHeart,
+                 startHearts + SeasonPass::PlayerDataSeasonPassRepository::PremiumActivationHearts);
+    ExpectGranted("the hearts are", PlayerData::Heart(), isCharged ? premiumHearts : startHearts);
+    ExpectNoOrderWaits();
+}
+
+/// expect-sound-item-purchase GOLD FREEZES PRICE PACK: once the game has settled, after a session that began with that
+/// gold and freezes and bought a pack of PACK freezes for PRICE gold: the player has both the price and the pack, or
+/// neither of them.
+void ExpectSoundItemPurchase(Driver&, const JourneyLine& line)
+{
+    const int startGold = line.Integer(0);
+    const int startFreezes = line.Integer(1);
+    const int price = line.Integer(2);
+    const int pack = line.Integer(3);
+    const bool isPaid = PlayerData::Gold() == startGold - price;
+    ExpectGranted("the freezes are", PlayerData::FreezeItemCount(), startFreezes + (isPaid ? pack : 0));
+    if (!isPaid && PlayerData::Gold() != startGold)
+        throw JourneyError(
+            Format("Torn save: the gold is {0}, neither before nor after the price.", PlayerData::Gold()));
+}
+
+/// expect-sound-mail GOLD FREEZE MAIL_GOLD MAIL_FREEZE: with the mailbox open once the game has settled, after a
+/// session that began with that gold and freezes and claimed mail of MAIL_GOLD and MAIL_FREEZE. The mail that the
+/// server lists as claimed has paid once, what it lists as unclaimed has not paid, and no claim is left unsettled.
+void ExpectSoundMail(Driver& driver, const JourneyLine& line)
+{
+    const int startGold = line.Integer(0);
+    const int startFreeze = line.Integer(1);
+    const int mailGold = line.Integer(2);
+    const int mailFreeze = line.Integer(3);
+    const Mailbox::MailboxService* mailbox = Mailbox::MailboxRuntime::Service();
+    if (!mailbox)
+        throw JourneyError("The mailbox is disabled.");
+    driver.WaitUntil(
+        [&] {
+            const Mailbox::MailboxSnapshot snapshot = mailbox->Snapshot();
+            return snapshot.ListState == Mailbox::MailboxListState::Ready && !snapshot.Busy;
+        },
+        "The mailbox's list does not settle.");
+    const auto isUnsettled = [](const Mailbox::MailboxOperation& operation) {
+        return operation.Stage != Mailbox::MailboxOperationStage::AppliedPendingUpload;
+    };
+    if (std::ranges::any_of(Mailbox::MailboxRuntime::Data().Operations, isUnsettled))
+        throw JourneyError("Lost grant: a claim of mail is left unsettled.");
+    const std::vector<Mailbox::MailboxEntry> entries = mailbox->Snapshot().Entries;
+    const int claimed = static_cast<int>(std::ranges::count_if(entries, &Mailbox::MailboxEntry::Received));
+    ExpectGranted("the gold is", PlayerData::Gold(), startGold + claimed * mailGold);
+    ExpectGranted("the freezes are", PlayerData::FreezeItemCount(), startFreeze + claimed * mailFreeze);
 }
 } // namespace
 
@@ -211,5 +322,8 @@ void AddSweepCommands(CommandRegistry& registry)
     registry.Add("file-steps", CommandKind::SetUp, PrintFileSteps);
     registry.Add("expect-sound-restart", CommandKind::SetUp, ExpectSoundRestart);
     registry.Add("expect-sound-grants", ExpectSoundGrants);
+    registry.Add("expect-sound-pass", ExpectSoundPass);
+    registry.Add("expect-sound-mail", ExpectSoundMail);
+    registry.Add("expect-sound-item-purchase", ExpectSoundItemPurchase);
 }
 } // namespace Pourwell::Drive
