@@ -630,10 +630,15 @@ TEST_F(StagePopupsTest, AClaimAtTheGoldLimitShowsNoGoldThatThePlayerDoesNotGetAn
         const Ref<Component> counter = GameServices::UI().SceneCurrency().As<Component>();
         return counter ? counter->Object().FindDescendant("Value")->Get<Label>()->Text() : "";
     };
+    Desktop::InstallPlatformStandIns(false);
+    Await(Platform::SDKManager::Initialized());
     PlayerData::SetGold(MaxInt - 10);
     Session().DebugForceClear();
     ASSERT_TRUE(RunUntil([] { return GameServices::UI().GetPopup<StageClearedPopup>() != nullptr; }));
     const Ref<StageClearedPopup> popup = GameServices::UI().GetPopup<StageClearedPopup>();
+    EXPECT_TRUE(Shows(*popup, "+0"));
+    EXPECT_FALSE(Shows(*popup, "+40"));
+    EXPECT_FALSE(popup->Object().FindDescendant("RewardAdButton")->IsActiveSelf()) << "No ad doubles gold not paid.";
     popup->Object().FindDescendant("ClaimButton")->Get<Button>()->Click();
 
     bool ledOn = false;

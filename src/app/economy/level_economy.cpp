@@ -8,6 +8,7 @@
 #include "app/stage_progression_policy.h"
 #include "base/errors.h"
 #include "base/log.h"
+#include "base/numbers.h"
 #include "engine/system/engine_state.h"
 #include "engine/system/preferences.h"
 
@@ -110,6 +111,14 @@ int LevelEconomy::GrantClearGold(bool rewarded)
     // What the claim shows is kept, and the next start pays nothing more.
     SaveController::Save(true);
     return paid;
+}
+
+int LevelEconomy::ClearGoldPayable(bool rewarded)
+{
+    if (!PlayerData::IsInitialized())
+        return 0;
+    const int earned = rewarded ? GoldPerClearRewarded : GoldPerClear;
+    return PlayerData::Gold() <= MaxInt - earned ? earned : 0;
 }
 
 void LevelEconomy::PayOwedClearGold()

@@ -24,6 +24,8 @@ public:
     /// The claim of a clear's result, which settles what the clear owes, less what a return to the title has paid of
     /// it, and saves. Says how much gold this claim paid: none of what the gold limit refuses.
     static int GrantClearGold(bool rewarded);
+    /// What GrantClearGold would pay now, before a return to the title has paid any of it.
+    static int ClearGoldPayable(bool rewarded);
     /// At the start: pays, and saves, what a clear owes whose result was never claimed (the game was killed first).
     static void PayOwedClearGold();
     /// The same after a return to the title, which takes the clear's result away. Its doubling ad may still answer:

@@ -87,8 +87,11 @@ void StageClearedPopup::SetResult(int levelIndex, int nextLevel, bool returnToLo
     LocalizeTexts();
     _arenaMedalLabel->Object().Parent()->SetActive(false);
 
+    // A balance at the gold limit takes no clear gold: the popup promises none, and offers no ad to double it.
+    _amountLabel->SetText(Format("+{0}", LevelEconomy::ClearGoldPayable(false)));
     ShowButtonPair(*_claimButton, true, *_rewardAdButton,
-                   AdsManager::CanShowReward(Platform::RewardAdKind::StageClear));
+                   LevelEconomy::ClearGoldPayable(true) > 0 &&
+                       AdsManager::CanShowReward(Platform::RewardAdKind::StageClear));
     if (const std::optional<StageModeRound>& round = RunningStage::Stakes().modeRound)
         SetArena(round->round, round->clearGain);
     BindClearBanner();

@@ -45,6 +45,7 @@ private:
     Ref<Label> _ribbonTitle;
     Ref<Label> _levelCompleteLabel;
     Ref<Label> _arenaMedalLabel;
+    Ref<Label> _amountLabel;
     Ref<UI_Button> _claimButton;
     Ref<UI_Button> _rewardAdButton;
     Ref<UiRect> _bannerSlot;

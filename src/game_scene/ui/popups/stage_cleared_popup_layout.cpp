@@ -67,8 +67,8 @@ void StageClearedPopup::BuildReward(UiRect& card)
     Kit::Rays(card, {0, -10}, 600);
     _levelCompleteLabel = Kit::Text(card, "LevelComplete", {}, {{0, -28}, {740, 110}, Anchor::Top}, 80, Tone::Blue);
     Kit::Picture(card, "Coins", "common/coin_pile_3", {{0, 10}, {430, 380}});
-    Kit::Text(card, "Amount", Format("+{0}", LevelEconomy::GoldPerClear), {{0, 34}, {500, 140}, Anchor::Bottom}, 120,
-              Tone::Gold);
+    _amountLabel = Kit::Text(card, "Amount", Format("+{0}", LevelEconomy::GoldPerClear),
+                             {{0, 34}, {500, 140}, Anchor::Bottom}, 120, Tone::Gold);
     for (const Kit::Box& star :
          {Kit::Box{{-280, 110}, {76, 76}}, {{290, 130}, {92, 92}}, {{300, -130}, {56, 56}}, {{-300, -100}, {50, 50}}})
         Kit::Picture(card, "Star", "common/star", star);
