@@ -528,6 +528,7 @@ inline constexpr const char* Team_ToastSentAll = "Team_ToastSentAll";
 inline constexpr const char* Team_ToastBoxFull = "Team_ToastBoxFull";
 inline constexpr const char* Team_ToastAlreadySent = "Team_ToastAlreadySent";
 inline constexpr const char* Team_ToastRejoinCooldown = "Team_ToastRejoinCooldown";
+inline constexpr const char* Team_ToastKickedRecently = "Team_ToastKickedRecently";
 inline constexpr const char* Team_ToastNameTaken = "Team_ToastNameTaken";
 inline constexpr const char* Team_ToastNameNotAllowed = "Team_ToastNameNotAllowed";
 inline constexpr const char* Team_ToastTooManyRequests = "Team_ToastTooManyRequests";
