@@ -202,10 +202,11 @@ void StageClearedPopup::OnRewardAd()
     SetClaiming(true);
     Time::SetScale(1.0f);
 
+    // The ad's report names the doubled clear gold; the coins fly only what the claim paid.
     const auto paidGold = std::make_shared<int>(0);
     const auto grant = [paidGold] {
         *paidGold = LevelEconomy::GrantClearGold(true);
-        return AdGrant{.coins = *paidGold};
+        return AdGrant{.coins = LevelEconomy::GoldPerClearRewarded};
     };
     const auto onDone = [this, paidGold, isOpen = StillOpen(), advance = CaptureAdvance()](bool paid) {
         if (paid)
