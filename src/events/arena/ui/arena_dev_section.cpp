@@ -6,6 +6,7 @@
 #include "events/arena/arena_runtime.h"
 #include "events/arena/ui/arena_lobby_presence.h"
 #include "events/arena/ui/arena_lobby_scenery.h"
+#include "events/arena/ui/arena_play_button_view.h"
 #include "ui/scenes/scene_transitions.h"
 
 namespace Pourwell::Arena
@@ -28,6 +29,7 @@ void RefreshArenaUi()
 {
     ArenaLobbyIcon::RefreshActive();
     ArenaLobbyBackground::RefreshActive();
+    ArenaPlayButtonView::RefreshAll();
     if (const auto& refresh = Lobby::LobbyControls::Current().refreshPlayButton)
         refresh();
 }
