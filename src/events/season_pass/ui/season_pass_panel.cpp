@@ -337,6 +337,7 @@ void SeasonPassPanel::ScrollTo(int tier, bool animated)
         content.SetAnchoredY(offset);
         return;
     }
+    _rowsGroup->SetInteractable(false);
     _scrollTween = Tween::Value<float>(*this, content.AnchoredPosition().y, offset, 0.5f,
                                        [&content](float y) { content.SetAnchoredY(y); })
                        .Ease(Ease::InOutSine)
@@ -507,6 +508,7 @@ void SeasonPassPanel::OnUpdate()
 
 void SeasonPassPanel::OnLateUpdate()
 {
+    _rowsGroup->SetInteractable(!_scrollTween.IsActive());
     ApplyBottomBleed();
     UpdateVisibleRows(false);
 }

@@ -87,6 +87,8 @@ private:
     void BindActions();
 
     Ref<ScrollView> _scroll;
+    /// Holds the rows' buttons while the list scrolls by itself, so that a tap lands on the row it was aimed at.
+    Ref<GroupAlpha> _rowsGroup;
     /// One slot for each tier, empty for the rows out of view.
     std::vector<Ref<SeasonPassRow>> _rows;
     std::vector<Ref<SeasonPassRow>> _unusedRows;

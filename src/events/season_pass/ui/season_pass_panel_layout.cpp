@@ -70,6 +70,7 @@ void SeasonPassPanel::BuildLayout()
     _scroll = ScrollView::Build(list);
     _insetSource = safe;
     UiRect& content = *_scroll->Content();
+    _rowsGroup = content.Object().Add<GroupAlpha>();
 
     // The rows come and go as the list scrolls; the bank always closes it.
     UiRect& bank = Kit::Node(content, "Bank", {{}, {960, BankHeight + BankMargin}, Anchor::Top});

@@ -1,9 +1,12 @@
 #include "app/root/game_services.h"
+#include "engine/canvas/controls.h"
 #include "engine/render/screen.h"
+#include "events/season_pass/season_pass_dev_actions.h"
 #include "events/season_pass/ui/season_pass_lobby_routing.h"
 #include "events/season_pass/ui/season_pass_panel.h"
 #include "events/season_pass/ui/season_pass_reward_icons.h"
 #include "events/season_pass/ui/season_pass_screens.h"
+#include "server/session/online_play_runtime.h"
 #include "support/engine/canvas_test.h"
 #include "support/engine/engine_test.h"
 #include "support/services/services_test.h"
@@ -82,6 +85,44 @@ TEST_F(SeasonPassPanelScreenTest, CoversTheScreenWhateverItsShape)
         panel->CloseImmediate();
         Step();
     }
+}
+
+TEST_F(SeasonPassPanelScreenTest, TheRowsTakeNoTapWhileTheListScrollsToTheTierReached)
+{
+    PlayerData::SetClearLevel(35);
+    Server::OnlinePlayCoordinator(Server::OnlinePlayRuntime::Gate())
+        .ValidateAsync(true, [](std::stop_token) -> Task<bool> { co_return true; }, {});
+    Step();
+    ASSERT_TRUE(SeasonPassRuntime::Refresh().IsUnlocked);
+    RegisterSeasonPassScreens();
+    // Keys that came in while the panel was shut: it opens at the first tier, runs the progress up, then scrolls.
+    SeasonPassDevActions::AddKeys(20);
+    const int reached = SeasonPassRuntime::Refresh().Level;
+    ASSERT_GE(reached, 4);
+    const Ref<SeasonPassPanel> panel = GameServices::UI().OpenPopup<SeasonPassPanel>();
+    ASSERT_TRUE(panel);
+    panel->Set("");
+    const UiRect& content = UiRect::Of(*panel->Object().FindDescendant("Content"));
+    const float rowHeight = 370.0f;
+    const float stop = static_cast<float>(reached - 1) * rowHeight;
+    ASSERT_TRUE(RunUntil([&] { return content.AnchoredPosition().y > stop - rowHeight; }, 5.0));
+    ASSERT_LT(content.AnchoredPosition().y, stop - 1.0f);
+
+    // A tap aimed at a row before the list moved would land on whichever row has slid under the finger.
+    const auto claimReached = [&] {
+        const Ref<SceneObject> row = panel->Object().FindDescendant(Format("Tier_{0:00}", reached));
+        ASSERT_TRUE(row);
+        row->Find("Free/ClaimButton")->Get<Button>()->Click();
+        Step();
+    };
+    claimReached();
+    EXPECT_FALSE(SeasonPassRuntime::Refresh().FreeClaimed[reached]) << "the list is still moving";
+
+    RunFor(1.0);
+    claimReached();
+    EXPECT_TRUE(SeasonPassRuntime::Refresh().FreeClaimed[reached]) << "once the list stands still, its rows take taps";
+    panel->CloseImmediate();
+    Step();
 }
 
 class SeasonPassRewardIconsTest : public EngineTest
