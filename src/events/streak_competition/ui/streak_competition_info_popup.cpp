@@ -25,10 +25,12 @@ bool StreakCompetitionInfoPopup::Set()
 {
     Initialize();
     const StreakCompetitionConfig& config = StreakCompetitionRuntime::Config();
+    // A double entry is played for the double prize, and its rules say so.
+    const int pool = StreakCompetitionRuntime::Service().Snapshot().RewardPool;
     const std::array<std::function<std::string()>, PageKeys.size()> texts{
         [wins = config.MaxWins] { return Loc::Get(PageKeys[0], wins); },
         [size = config.GroupSize] { return Loc::Get(PageKeys[1], size); },
-        [pool = config.NormalRewardPool] { return Loc::Get(PageKeys[2], Format("{0:N0}", pool)); }};
+        [pool] { return Loc::Get(PageKeys[2], Format("{0:N0}", pool)); }};
     for (std::size_t page = 0; page < texts.size(); ++page)
     {
         const Ref<SceneObject> pageObject = Object().TryFindDescendant(Format("Page_{0}", page));
