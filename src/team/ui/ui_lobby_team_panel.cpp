@@ -402,6 +402,8 @@ Task<> UI_LobbyTeamPanel::CreateAsync(Ref<UI_LobbyTeamPanel> self)
     if (created)
     {
         TeamToast::Show(TeamToastText::Created());
+        if (self)
+            self->ResetCreateForm();
         co_return;
     }
     // The service refuses a new team during the rejoin cooldown without a code of its own: say why.
@@ -412,6 +414,19 @@ Task<> UI_LobbyTeamPanel::CreateAsync(Ref<UI_LobbyTeamPanel> self)
         co_return;
     }
     TeamViewKit::ShowLastError();
+}
+
+void UI_LobbyTeamPanel::ResetCreateForm()
+{
+    // The team is made: a later team, after this one is left, starts from a blank form.
+    const UiRect& root = GetRect();
+    for (const std::string_view path : {CreateName, CreateDesc})
+    {
+        if (const Ref<TextField> field = TeamViewKit::Find<TextField>(root, path))
+            field->SetText("");
+    }
+    _form.Load(std::nullopt, true);
+    DrawCreate();
 }
 
 std::string UI_LobbyTeamPanel::FieldText(std::string_view path) const

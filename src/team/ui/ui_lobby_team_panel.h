@@ -141,6 +141,7 @@ private:
     void GlideToBottom();
     static Task<> GlideAsync(Ref<ScrollView> scroll, std::stop_token token);
     std::string FieldText(std::string_view path) const;
+    void ResetCreateForm();
 
     TeamFormState _form;
     TeamRequestGate _create;
