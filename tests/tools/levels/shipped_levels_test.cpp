@@ -4,6 +4,10 @@
 #include "base/scope_exit.h"
 #include "base/zip.h"
 #include "engine/system/resources.h"
+#include "events/arena/arena_loop_list.h"
+#include "events/arena/arena_results.h"
+#include "events/arena/arena_run.h"
+#include "events/arena/arena_table_csv.h"
 #include "levels/model/level_repository.h"
 #include "levels/sources/test_stage_package.h"
 #include "tools/levels/level_workshop.h"
@@ -136,10 +140,10 @@ TEST(ShippedLevels, EveryStoredSolutionClearsItsStageInTime)
     RunInParallel(CountOf(names), Threads, [&](int index) { ExpectSolutionClears(names[index]); });
 }
 
-void ExpectAPersonHasTime(StageName name)
+/// Plays the stage at a person's pace, with the difficulty and the time limit that the level is played with.
+void ExpectAPersonHasTime(StageName name, const LevelData& level)
 {
-    SCOPED_TRACE(name.SolutionPath());
-    const LevelData& level = Stages().at(name);
+    SCOPED_TRACE(Format("{0} in {1} s", name.SolutionPath(), level.TimeLimit));
     const StageSolution solution = StoredSolution(name);
 
     float seconds = 0.0f;
@@ -160,7 +164,30 @@ TEST(ShippedLevels, APersonHasTimeForEveryStageOfTheMainRoad)
     std::vector<StageName> names;
     std::ranges::copy_if(LevelWorkshop::StageNames(), std::back_inserter(names),
                          [](StageName name) { return name.Index <= MainLevels || name.IsFallback(); });
-    RunInParallel(CountOf(names), Threads, [&](int index) { ExpectAPersonHasTime(names[index]); });
+    RunInParallel(CountOf(names), Threads,
+                  [&](int index) { ExpectAPersonHasTime(names[index], Stages().at(names[index])); });
+}
+
+/// The built-in stage table, read as the game reads it.
+Arena::ArenaLoopList ArenaTable()
+{
+    return Arena::ArenaTableCsv::Parse(
+        ReadBaked("Arena/Arena.csv"), [](int level) { return Stages().contains({level}); },
+        [](const std::string& message) { ADD_FAILURE() << message; });
+}
+
+// A round of the arena is its stage at the difficulty of its tier, in the share of the stage's own time that its row
+// allows.
+TEST(ShippedLevels, APersonHasTimeForEveryRoundOfTheArena)
+{
+    const Arena::ArenaLoopList table = ArenaTable();
+    ASSERT_EQ(table.Count(), ArenaStages);
+    RunInParallel(table.Count(), Threads, [&](int index) {
+        const Arena::ArenaStageResult stage = Arena::ArenaStageResult::Ok(table.At(index), index, 1);
+        LevelData level = Stages().at({stage.LevelIndex});
+        Arena::ArenaSessionPolicy::ApplyStage(level, stage);
+        ExpectAPersonHasTime({stage.LevelIndex}, level);
+    });
 }
 
 TEST(ShippedLevels, TheFirstLevelsClearAtEveryPaceThatPeoplePlay)
