@@ -51,7 +51,7 @@ void CoralGardenLobbyIcon::Build(UiRect& column)
     icon._root = parts.root;
     icon._button = parts.button;
     icon._remainingLabel = parts.label;
-    icon._lockShakeTarget = parts.picture.GetRect();
+    icon.SetShakeTarget(parts.picture.GetRect());
     icon._redDot = Kit::Badge(parts.root, "RedDot", "!", {{70, 80}, {56, 56}}).Object().Parent();
     Image& lock = Kit::Picture(parts.root, "Lock", "common/lock", {{58, -10}, {72, 72}});
     icon._lockedRoot = lock.Object();
@@ -76,6 +76,7 @@ void CoralGardenLobbyIcon::OnEnable()
     if (_button)
         _button->Rebind([this] { OnClicked(); });
     Refresh();
+    RestartRefreshTimer();
 }
 
 void CoralGardenLobbyIcon::OnDisable()
@@ -84,14 +85,13 @@ void CoralGardenLobbyIcon::OnDisable()
         Active() = {};
     if (_button)
         _button->ClearEvents();
-    StopLockShake();
+    EventLobbyIcon::OnDisable();
 }
 
 void CoralGardenLobbyIcon::Refresh()
 {
     const CoralGardenIconPresentation presentation = CoralGardenIconPresenter::Present(TrySnapshot());
-    if (_root && _root->Object().IsActiveSelf() != presentation.IsVisible)
-        _root->SetActive(presentation.IsVisible);
+    SetShown(presentation.IsVisible);
     if (_redDot)
         _redDot->SetActive(presentation.ShowsRedDot);
     if (_remainingLabel)
@@ -125,31 +125,6 @@ void CoralGardenLobbyIcon::OnClicked()
     }
     CoralGardenPanel::OpenFromLobby(snapshot);
     Refresh();
-}
-
-void CoralGardenLobbyIcon::PlayLockShake()
-{
-    if (!_lockShakeTarget)
-        return;
-    StopLockShake();
-    SceneObject& target = _lockShakeTarget->Object();
-    _lockShake = Sequence(target)
-                     .Append(Tween::PunchRotation(target, _lockShakeAngle, _lockShakeDuration, 10, 0.8f))
-                     .Join(Tween::PunchScale(target, {0.1f, 0.1f}, _lockShakeDuration, 8, 0.8f))
-                     .Unscaled();
-    _lockShake.OnKill([this] { _lockShake = {}; });
-}
-
-void CoralGardenLobbyIcon::StopLockShake()
-{
-    if (_lockShake)
-        _lockShake.Kill();
-    _lockShake = {};
-    if (_lockShakeTarget)
-    {
-        _lockShakeTarget->Object().SetLocalRotation(0.0f);
-        _lockShakeTarget->Object().SetLocalScale(1.0f);
-    }
 }
 
 bool CoralGardenLobbyIcon::TryAutoOpenForLobbyEntry()

@@ -2,8 +2,8 @@
 
 #include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
+#include "events/common/ui/event_lobby_icon.h"
 #include "events/coral_garden/coral_garden_snapshot.h"
-#include "ui/widgets/ui_base.h"
 
 #include <optional>
 
@@ -11,19 +11,20 @@ namespace Pourwell
 {
 class Label;
 class UI_Button;
+class UiRect;
 } // namespace Pourwell
 
 namespace Pourwell::CoralGarden
 {
 /// The tower's icon in the lobby: locked with the unlock level, or open with the time left and a red dot while the
-/// climb waits to start. A tap opens the start popup the first time and the panel afterwards.
-class CoralGardenLobbyIcon final : public UI_Base
+/// climb waits to start, read again each second. A tap opens the start popup the first time and the panel afterwards.
+class CoralGardenLobbyIcon final : public EventLobbyIcon
 {
 public:
     /// Adds the icon at the end of the lobby's column.
     static void Build(UiRect& column);
 
-    void Refresh();
+    void Refresh() override;
     /// The snapshot is not read: the icon reads its own.
     static void RefreshActive();
     /// Opens the tower by itself on entering the lobby when there is a reason; true when it opened something.
@@ -35,8 +36,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnClicked();
-    void PlayLockShake();
-    void StopLockShake();
     Tween PlayProgress(int steps);
 
     static std::optional<CoralGardenSnapshot> TrySnapshot();
@@ -47,10 +46,6 @@ private:
     Ref<Label> _remainingLabel;
     Ref<UI_Button> _button;
     Ref<SceneObject> _lockedRoot;
-    Ref<UiRect> _lockShakeTarget;
-    float _lockShakeAngle = 14.0f;
-    float _lockShakeDuration = 0.45f;
-    Tween _lockShake;
     bool _isLocked = false;
 };
 } // namespace Pourwell::CoralGarden

@@ -8,6 +8,7 @@
 #include "events/coral_garden/ui/coral_garden_clear_banner.h"
 #include "events/coral_garden/ui/coral_garden_exit_runtime.h"
 #include "events/coral_garden/ui/coral_garden_feature.h"
+#include "events/coral_garden/ui/coral_garden_lobby_icon.h"
 #include "events/coral_garden/ui/coral_garden_lobby_progress.h"
 #include "events/coral_garden/ui/coral_garden_open_choreography.h"
 #include "events/coral_garden/ui/coral_garden_panel.h"
@@ -147,6 +148,23 @@ TEST_F(CoralGardenScreensTest, TheCyclesTimeLeftCountsDownOnAClearsStrip)
     const Label& remaining = *banner.Object().FindDescendant("Remaining")->FindDescendant("Text")->Get<Label>();
     ExpectTimeLeftCountsDownFromTwoMinutes(remaining,
                                            "a cleared popup left up past the cycle's end reads no time left");
+}
+
+TEST_F(CoralGardenScreensTest, TheLobbyIconCountsDownWhileTheLobbyStaysOpen)
+{
+    PlayerData::SetClearLevel(55);
+    // A day and half a minute before the half-week's cycle ends on Friday at 08:00.
+    SetNow(DateTime(2026, 12, 24, 7, 59, 30));
+    UiRect& column = Canvas::Create("Lobby").GetRect().CreateChild("Column");
+    CoralGardenLobbyIcon::Build(column);
+    const Label& remaining =
+        *column.Object().FindDescendant("CoralGardenIcon")->FindDescendant("Tag")->FindDescendant("Text")->Get<Label>();
+    RunFor(0.5);
+    EXPECT_EQ(remaining.Text(), "1d 0h");
+
+    Advance(60);
+    RunFor(1.1);
+    EXPECT_EQ(remaining.Text(), "23h 59m");
 }
 
 TEST_F(CoralGardenScreensTest, TheHeadersBackReachesTheScreensSidesWhateverItsShape)
