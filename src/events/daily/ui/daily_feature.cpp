@@ -20,6 +20,10 @@ namespace Pourwell::Daily
 {
 namespace
 {
+/// As for the lobby's entry popups: it comes as the one before goes, often over Play, so a tap already on its way was
+/// meant for the lobby.
+constexpr float SettledPopupInputHoldSeconds = 0.5f;
+
 /// What one lobby keeps of the daily features between its refreshes.
 struct DailyLobbyState
 {
@@ -65,7 +69,23 @@ bool TryAutoOpenDelivery(DailyLobbyState& state)
     return true;
 }
 
-Lobby::LobbyPresence MakeLobbyPresence()
+/// The entry's popups may use up their budget before the delivery's turn, and it has no icon of its own: a day on
+/// which it was never offered would then end the week's run, though the player came. So when the home page settles
+/// with nothing open, a day's delivery that this lobby has not offered yet comes by itself, as it would have in the
+/// entry.
+void OfferDeliveryOnceSettled(DailyLobbyState& state)
+{
+    if (state.deliveryShownThisAppOpen || GameServices::UI().UIOpened())
+        return;
+    SyncForLobby(state);
+    if (!TryAutoOpenDelivery(state))
+        return;
+    if (const Ref<DailyDeliveryPopup> popup = GameServices::UI().GetPopup<DailyDeliveryPopup>())
+        popup->HoldInputFor(SettledPopupInputHoldSeconds);
+}
+} // namespace
+
+Lobby::LobbyPresence MakeDailyLobbyPresence()
 {
     using Lobby::LobbyEntryPopup;
     const auto state = NewLobbyState();
@@ -73,9 +93,9 @@ Lobby::LobbyPresence MakeLobbyPresence()
             .buildSideIcon = [state](UiRect& column) { state->rewardIcon = DailyRewardLobbyIcon::Create(column); },
             .popups = {{LobbyEntryPopup::DailyDelivery, [state] { return TryAutoOpenDelivery(*state); }},
                        {LobbyEntryPopup::DailyReward, DailyRewardPopup::TryAutoOpenForLobbyEntry}},
-            .sync = [state] { SyncForLobby(*state); }};
+            .sync = [state] { SyncForLobby(*state); },
+            .homeSettled = [state](bool /*anyUiOpen*/) { OfferDeliveryOnceSettled(*state); }};
 }
-} // namespace
 
 void RegisterDailyScreens()
 {
@@ -96,7 +116,7 @@ void RegisterDailyFeature()
     FeatureRegistry::Register("Daily")
         .SaveRecord<DailyDeliverySaveData>({DailyDeliveryCloudPart()})
         .SaveRecord<DailyRewardSaveData>({DailyRewardCloudPart()})
-        .LobbyPresence(MakeLobbyPresence)
+        .LobbyPresence(MakeDailyLobbyPresence)
         .DevSection(DevSectionOf<DailyDeliveryDevSection>("데일리 배송"));
 }
 } // namespace Pourwell::Daily

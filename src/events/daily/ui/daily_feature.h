@@ -1,9 +1,14 @@
 #pragma once
 
+#include "app/feature/lobby_presence.h"
+
 namespace Pourwell::Daily
 {
 /// Plugs the feature into the game. The game calls it once at start, in the order that the stage and lobby rules give.
 void RegisterDailyFeature();
+/// What the feature shows in one lobby: the daily reward's icon, the two popups of the lobby's entry, and the
+/// delivery once the home page settles when the entry had no room for it.
+Lobby::LobbyPresence MakeDailyLobbyPresence();
 /// Its screens, for each start of the engine.
 void RegisterDailyScreens();
 /// Clears, on every lobby, the mark that the delivery popup was already shown since the app started, so that the

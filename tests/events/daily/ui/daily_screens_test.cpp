@@ -58,6 +58,48 @@ TEST_F(DailyScreensTest, AClaimPastAMissedDayShowsAndPaysTheFirstDayAgain)
     EXPECT_FALSE(GameServices::UI().GetPopup<DailyDeliveryPopup>());
 }
 
+TEST_F(DailyScreensTest, ADeliveryTheEntryHadNoRoomForComesOnceTheHomePageSettlesAndKeepsTheWeek)
+{
+    const Lobby::LobbyPresence lobby = MakeDailyLobbyPresence();
+    lobby.sync();
+    ASSERT_TRUE(DailyDeliveryRuntime::Service().TryClaim(Unlocked));
+
+    // The next day the entry's budget went to earlier popups: the delivery's turn never came.
+    Advance(SecondsPerDay);
+    lobby.sync();
+    const Ref<DailyRewardPopup> earlier = GameServices::UI().OpenPopup<DailyRewardPopup>();
+    lobby.homeSettled(true);
+    EXPECT_FALSE(GameServices::UI().GetPopup<DailyDeliveryPopup>()) << "it waits for the page to be clear";
+    earlier->CloseImmediate();
+    lobby.homeSettled(false);
+    const Ref<DailyDeliveryPopup> delivery = GameServices::UI().GetPopup<DailyDeliveryPopup>();
+    ASSERT_TRUE(delivery);
+    EXPECT_TRUE(delivery->Object().Find("Popup/Card/Day2/TodayHighlight")->IsActiveSelf());
+    delivery->OnClaimClicked();
+    EXPECT_EQ(DailyDeliveryRuntime::Service().Sync(Unlocked).ClaimedCount, 2);
+    RunFor(DailyDeliveryPopup::CloseDelayAfterClaim + 0.5);
+    lobby.homeSettled(false);
+    EXPECT_FALSE(GameServices::UI().GetPopup<DailyDeliveryPopup>()) << "the day is claimed";
+}
+
+TEST_F(DailyScreensTest, ADeliveryOfferedOnceAndClosedUnclaimedDoesNotComeAgainWhenTheHomePageSettles)
+{
+    const Lobby::LobbyPresence byTheEntry = MakeDailyLobbyPresence();
+    byTheEntry.sync();
+    ASSERT_TRUE(byTheEntry.popups.at(Lobby::LobbyEntryPopup::DailyDelivery)());
+    GameServices::UI().GetPopup<DailyDeliveryPopup>()->CloseImmediate();
+    byTheEntry.homeSettled(false);
+    EXPECT_FALSE(GameServices::UI().GetPopup<DailyDeliveryPopup>());
+
+    const Lobby::LobbyPresence bySettling = MakeDailyLobbyPresence();
+    bySettling.sync();
+    bySettling.homeSettled(false);
+    ASSERT_TRUE(GameServices::UI().GetPopup<DailyDeliveryPopup>());
+    GameServices::UI().GetPopup<DailyDeliveryPopup>()->CloseImmediate();
+    bySettling.homeSettled(false);
+    EXPECT_FALSE(GameServices::UI().GetPopup<DailyDeliveryPopup>());
+}
+
 TEST_F(DailyScreensTest, AClaimedDaysCheckMarkLeavesItsAmountReadable)
 {
     DailyDeliveryRuntime::Service().Sync(Unlocked);
