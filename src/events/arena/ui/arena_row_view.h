@@ -14,6 +14,8 @@ public:
     /// The pitch of the rows, which stand right under each other.
     static constexpr float Height = 178.0f;
     static constexpr Vec2 Size{960.0f, 160.0f};
+    /// Above and below the card, within its pitch.
+    static constexpr float Margin = (Height - Size.y) / 2.0f;
 
     /// Hangs from the parent's top edge.
     static ArenaRowView& Create(UiRect& parent, std::string name);

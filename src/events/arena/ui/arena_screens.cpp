@@ -211,7 +211,8 @@ void ArenaBoardPanel::BindRows(const std::vector<ArenaRowSnapshot>& rows)
         view.Object().SetActive(shown);
         if (!shown)
             continue;
-        view.GetRect().SetAnchoredPosition({0.0f, -ArenaRowView::Height * static_cast<float>(i) - 9.0f});
+        view.GetRect().SetAnchoredPosition(
+            {0.0f, -ArenaRowView::Height * static_cast<float>(i) - ArenaRowView::Margin});
         const ArenaRowPresentation p = ArenaPresenter::PresentRow(rows[i]);
         view.Bind(rows[i], p, profile);
         if (rows[i].IsMe)
@@ -237,7 +238,8 @@ void ArenaBoardPanel::UpdateSticky()
     const bool above = top < y - 1.0f;
     const bool below = bottom > y + h + 1.0f;
     _stickyMyRow->Object().SetActive(above || below);
-    // Pinned to the edge past which the row has gone, the copy covers only rows that scrolling brings out again.
+    // Pinned to the edge past which the row has gone, the copy covers only rows that scrolling brings out again; its
+    // card meets that edge, so no sliver of the row beyond it shows between them.
     if (UiRect* edge = _stickyMyRow->GetRect().Parent())
     {
         const Vec2 side = above ? Vec2{0.5f, 1.0f} : Vec2{0.5f, 0.0f};

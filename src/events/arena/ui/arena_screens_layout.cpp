@@ -73,7 +73,7 @@ void ArenaBoardPanel::BuildLayout()
     _content = _scroll->Content();
 
     // Over the list, at the edge past which the player's own row has scrolled.
-    UiRect& sticky = Kit::Node(listRoot, "MyRow", {{}, {1080, ArenaRowView::Height}, Anchor::Bottom});
+    UiRect& sticky = Kit::Node(listRoot, "MyRow", {{}, {1080, ArenaRowView::Size.y}, Anchor::Bottom});
     _stickyMyRow = ArenaRowView::Create(sticky, "StickyMyRow");
     _stickyMyRow->Object().SetActive(false);
 

@@ -460,12 +460,12 @@ TEST_F(ArenaScreens, TheListShowsWholeRowsDownToTheClaimAndThePlayersRowCoversOn
         }
 
         // Below the view the player's row covers the last row; scrolled past, the first.
-        const Rect sticky = rectOf(panel, "MyRow");
+        const Rect sticky = rectOf(panel, "StickyMyRow");
         EXPECT_TRUE(panel.Object().FindDescendant("StickyMyRow")->IsActiveInHierarchy());
         EXPECT_NEAR(sticky.y, viewport.y, 1.0f);
         panel.Object().FindDescendant("List")->Get<ScrollView>()->SetNormalizedPosition(0.0f);
         RunFor(0.1);
-        EXPECT_NEAR(rectOf(panel, "MyRow").YMax(), viewport.YMax(), 1.0f);
+        EXPECT_NEAR(rectOf(panel, "StickyMyRow").YMax(), viewport.YMax(), 1.0f);
         GameServices::UI().ClosePanel(shown);
         RunFor(1.0);
     }
@@ -473,6 +473,32 @@ TEST_F(ArenaScreens, TheListShowsWholeRowsDownToTheClaimAndThePlayersRowCoversOn
     // A player among the first rows sees them all, with no copy over any.
     const Ref<ArenaBoardPanel> top = open(ArenaState::ResultPending, 2);
     EXPECT_FALSE(top->Object().FindDescendant("StickyMyRow")->IsActiveInHierarchy());
+}
+
+TEST_F(ArenaScreens, ThePlayersPinnedRowMeetsTheListsEdgeWhateverTheScreensShape)
+{
+    // On a list that is not a whole number of rows high, a row pinned short of the edge would let the one under it
+    // show past it.
+    std::vector<ArenaRowSnapshot> board = RankedBoard();
+    board[12].IsMe = true;
+    for (const ScreenWithInsets& shape : ScreensWithInsets())
+    {
+        UseScreen(shape);
+        const Ref<ArenaBoardPanel> panel = OpenBoard(ArenaState::Active, board);
+        const auto rectOf = [&](std::string_view name) {
+            return UiRect::Of(*panel->Object().FindDescendant(name)).ScreenRect();
+        };
+        const Rect viewport = rectOf("Viewport");
+        ASSERT_TRUE(panel->Object().FindDescendant("StickyMyRow")->IsActiveInHierarchy());
+        EXPECT_NEAR(rectOf("StickyMyRow").y, viewport.y, 1.0f) << shape.size.x << "x" << shape.size.y;
+
+        panel->Object().FindDescendant("List")->Get<ScrollView>()->SetNormalizedPosition(0.0f);
+        RunFor(0.1);
+        ASSERT_TRUE(panel->Object().FindDescendant("StickyMyRow")->IsActiveInHierarchy());
+        EXPECT_NEAR(rectOf("StickyMyRow").YMax(), viewport.YMax(), 1.0f) << shape.size.x << "x" << shape.size.y;
+        GameServices::UI().ClosePanel(panel);
+        RunFor(1.0);
+    }
 }
 
 TEST_F(ArenaScreens, TheHeaderTheRankAndTheListLieClearOfEachOtherWhateverTheScreensShape)
