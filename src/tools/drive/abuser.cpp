@@ -7,6 +7,7 @@
 #include "engine/system/application.h"
 #include "engine/system/device.h"
 #include "game_scene/input/game_input_controller.h"
+#include "game_scene/root/capture_mode.h"
 #include "game_scene/root/pourwell_composition_root.h"
 #include "game_scene/root/stage_dev_actions.h"
 #include "local_server/embedded_server.h"
@@ -82,6 +83,20 @@ bool IsInBareLobby()
            !GameServices::UI().UIOpened() && ScreenQuery::TapPointOf("TopBar/SettingsButton");
 }
 
+/// The developer's access on the stage whose UI is hidden for captures: the one control left to the tester there, and
+/// the way back to the menu that shows the UI again.
+bool IsCaptureWithWayBack()
+{
+    return Game::CaptureMode::Current().uiHidden && Game::PourwellCompositionRoot::Stage() &&
+           ScreenQuery::TapPointOf("UI_GameHUD/SafeArea/DevAccess");
+}
+
+/// What the developer menu's switch does when the tester turns the UI on again.
+void ShowCapturedUi()
+{
+    Game::PourwellCompositionRoot::Stage()->Get<Game::StageDevActions>().ChangeUiHidden(false);
+}
+
 std::optional<Vec2> CloseButtonTapPoint()
 {
     for (const char* name : CloseButtons)
@@ -116,6 +131,10 @@ void Abuser::FindWayOut()
     {
         if (taps == MostTapsToGetOut)
             throw JourneyError("This screen has no way out.");
+        // A stage hidden for captures may wait on a button it hides, such as an item tutorial's. The tester shows the
+        // UI again from the developer menu, whose switch chance seldom finds among the menu's controls.
+        if (IsCaptureWithWayBack())
+            ShowCapturedUi();
         FollowPrompt();
         // Chance alone takes too long to back out of nested screens full of controls.
         if (const std::optional<Vec2> close = CloseButtonTapPoint(); close && OneIn(2))

@@ -28,8 +28,8 @@ public:
     /// It stops wherever it happens to be, for a kill to follow, and early when a tap has closed the game. Returns the
     /// actions played.
     int Run(int actions);
-    /// With the network back, taps until a board takes input or the bare lobby is shown. Throws JourneyError when
-    /// that never happens.
+    /// With the network back, taps until a board takes input or the bare lobby is shown, and shows a stage's UI hidden
+    /// for captures again as the tester would. Throws JourneyError when that never happens.
     void FindWayOut();
     /// The panels and popups that it has reached, and how often each was left again.
     const ScreenVisits& Visits() const { return _visits; }
