@@ -13,6 +13,7 @@
 #include "events/otter_race/ui/otter_race_choreography.h"
 #include "events/otter_race/ui/otter_race_choreography_player.h"
 #include "events/otter_race/ui/otter_race_lobby_icon.h"
+#include "events/otter_race/ui/otter_race_medal_fit.h"
 #include "events/otter_race/ui/otter_race_open_choreography.h"
 #include "events/otter_race/ui/otter_race_popups.h"
 #include "events/otter_race/ui/otter_race_racer_view.h"
@@ -36,7 +37,10 @@ using namespace OtterRacePresentationTiming;
 
 /// The track's own units, of the reference height, stand this much above the panel's middle.
 constexpr float TrackRise = 80.0f;
+/// The leader's medal over the finish line, this far under the header where the screen leaves room for it.
 constexpr float MedalY = 320.0f;
+constexpr float MedalBelowHeader = 20.0f;
+constexpr float FinishLineY = OtterRaceTrackLayout::FinishY + 100.0f;
 constexpr float WinnerCardY = -260.0f;
 constexpr Vec2 WinnerCardSize{192.0f, 240.0f};
 /// What the action keeps clear of the panel's sides when it stands under the winner's card.
@@ -115,14 +119,20 @@ void OtterRacePanel::BuildLayout()
             track, Format("Water_{0}", lane), Kit::ToneSprite("bar", Tone::Blue),
             {{OtterRaceTrackLayout::LaneX(lane), (laneTop + laneBottom) / 2}, {LaneWidth, laneTop - laneBottom}});
     }
-    Kit::Capsule(track, "FinishLine", Kit::ToneSprite("bar", Tone::Gold),
-                 {{0, OtterRaceTrackLayout::FinishY + 100.0f}, {1020, 16}});
-    for (int lane = 0; lane < OtterRaceTrackLayout::LaneCount; ++lane)
-        _racers.emplace_back(OtterRaceRacerView::Build(track, lane));
-
+    Kit::Capsule(track, "FinishLine", Kit::ToneSprite("bar", Tone::Gold), {{0, FinishLineY}, {1020, 16}});
     UiRect& medal = Kit::Node(track, "Medal", {{OtterRaceTrackLayout::LaneX(0), MedalY}, {100, 100}});
     Kit::Picture(medal, "Rosette", "otter_race/place_gold", {{}, {100, 100}});
+    medal.Add<OtterRaceMedalFit>(OtterRaceMedalFit::Placement{.safeArea = safe,
+                                                              .headerBottomDrop = HeaderDrop + HeaderSize.y,
+                                                              .trackRise = TrackRise,
+                                                              .gapBelowHeader = MedalBelowHeader,
+                                                              .preferredY = MedalY,
+                                                              .lowestY = FinishLineY});
     _medalButton = Kit::MakeButton(medal);
+    // In front of the medal, so that on a short screen, where the medal comes down onto the finish line, the winner's
+    // count stays in sight.
+    for (int lane = 0; lane < OtterRaceTrackLayout::LaneCount; ++lane)
+        _racers.emplace_back(OtterRaceRacerView::Build(track, lane));
     _medalTooltip = OtterRaceRewardTooltip::Build(track, "MedalTooltip", {0, MedalY - 200});
 
     UiRect& winner = Kit::Card(track, "WinnerCard", {{0, WinnerCardY}, WinnerCardSize}, Tone::Gold);

@@ -178,6 +178,24 @@ TEST_F(OtterRacePanelTest, TheActionKeepsItsPlaceAboveTheSystemBarWhateverTheScr
     }
 }
 
+TEST_F(OtterRacePanelTest, TheLeadersMedalStandsClearOfTheHeaderAndOnTheFinishLineWhateverTheScreensShape)
+{
+    const auto rectOf = [this](std::string_view name) {
+        return UiRect::Of(*panel->Object().FindDescendant(name)).ScreenRect();
+    };
+    for (const ScreenWithInsets& shape : ScreensWithInsets())
+    {
+        UseScreen(shape);
+        Open(Race(Racing, 0, {1, 0, 0, 0, 0}));
+        const std::string where = Format("{0}x{1}", shape.size.x, shape.size.y);
+        const Rect medal = rectOf("Medal");
+        EXPECT_FALSE(medal.Overlaps(rectOf("Header"))) << where;
+        EXPECT_GE(medal.Center().y, rectOf("FinishLine").Center().y - 0.5f) << where;
+        panel->Close();
+        RunFor(1.0);
+    }
+}
+
 TEST_F(OtterRacePanelTest, ACarriedClaimDuringARaceLeavesEveryRacersCardAndTheHeaderInSight)
 {
     const auto rectOf = [](SceneObject& object) { return UiRect::Of(object).ScreenRect(); };
