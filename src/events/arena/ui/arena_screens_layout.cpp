@@ -4,12 +4,12 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/scroll_view.h"
-#include "events/arena/ui/arena_enter_group_fit.h"
 #include "events/arena/ui/arena_entrance.h"
 #include "events/arena/ui/arena_row_view.h"
 #include "events/arena/ui/arena_screens.h"
 #include "ui/kit/kit.h"
 #include "ui/live_event/info_row.h"
+#include "ui/ui_below_edge.h"
 
 namespace Pourwell::Arena
 {
@@ -158,10 +158,13 @@ void ArenaIntroPanel::BuildLayout()
 
     // The slot finds the button's place on the screen; the opening moves the group within it.
     UiRect& enterSlot = Kit::Node(safeArea, "EnterSlot", {{0, EnterBottom}, EnterSize, Anchor::Bottom});
-    enterSlot.Add<ArenaEnterGroupFit>(ArenaEnterGroupFit::Placement{.preferredBottom = EnterBottom,
-                                                                    .lowestBottom = EnterLowestBottom,
-                                                                    .cardBottom = IntroCardY - IntroCardSize.y / 2.0f,
-                                                                    .gapBelowCard = EnterGapBelowCard});
+    // Below the card of texts, centred above it: the slot's place is given from the bottom of its parent.
+    const float cardBottom = IntroCardY - IntroCardSize.y / 2.0f;
+    enterSlot.Add<UiBelowEdge>(UiBelowEdge::Placement{
+        .edge = [cardBottom](const UiRect& slot) { return slot.Parent()->Height() / 2.0f + cardBottom; },
+        .gapBelowEdge = EnterGapBelowCard,
+        .preferred = EnterBottom,
+        .lowest = EnterLowestBottom});
     UiRect& enterGroup = Kit::Node(enterSlot, "EnterGroup", {{}, EnterSize});
     _enterGroup = enterGroup.Add<GroupAlpha>();
     const Kit::ButtonParts enter = Kit::TextButton(enterGroup, "EnterButton", "", {{}, EnterSize});

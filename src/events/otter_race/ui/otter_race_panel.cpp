@@ -13,7 +13,6 @@
 #include "events/otter_race/ui/otter_race_choreography.h"
 #include "events/otter_race/ui/otter_race_choreography_player.h"
 #include "events/otter_race/ui/otter_race_lobby_icon.h"
-#include "events/otter_race/ui/otter_race_medal_fit.h"
 #include "events/otter_race/ui/otter_race_open_choreography.h"
 #include "events/otter_race/ui/otter_race_popups.h"
 #include "events/otter_race/ui/otter_race_racer_view.h"
@@ -26,6 +25,7 @@
 #include "localization/localize_provider.h"
 #include "server/time/server_time.h"
 #include "ui/kit/kit.h"
+#include "ui/ui_below_edge.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_safe_area.h"
 
@@ -122,12 +122,18 @@ void OtterRacePanel::BuildLayout()
     Kit::Capsule(track, "FinishLine", Kit::ToneSprite("bar", Tone::Gold), {{0, FinishLineY}, {1020, 16}});
     UiRect& medal = Kit::Node(track, "Medal", {{OtterRaceTrackLayout::LaneX(0), MedalY}, {100, 100}});
     Kit::Picture(medal, "Rosette", "otter_race/place_gold", {{}, {100, 100}});
-    medal.Add<OtterRaceMedalFit>(OtterRaceMedalFit::Placement{.safeArea = safe,
-                                                              .headerBottomDrop = HeaderDrop + HeaderSize.y,
-                                                              .trackRise = TrackRise,
-                                                              .gapBelowHeader = MedalBelowHeader,
-                                                              .preferredY = MedalY,
-                                                              .lowestY = FinishLineY});
+    // Clear of the header that hangs from the safe area, down to the finish line; the track's place at rest is used,
+    // since its opening moves the track but not where it stands.
+    medal.Add<UiBelowEdge>(UiBelowEdge::Placement{.edge =
+                                                      [safeArea = Ref<UiRect>(safe)](const UiRect& medalRect) {
+                                                          const UiRect& trackParent = *medalRect.Parent()->Parent();
+                                                          const float safeTop =
+                                                              safeArea->RectIn(trackParent.Object()).YMax();
+                                                          return safeTop - HeaderDrop - HeaderSize.y - TrackRise;
+                                                      },
+                                                  .gapBelowEdge = MedalBelowHeader,
+                                                  .preferred = MedalY,
+                                                  .lowest = FinishLineY});
     _medalButton = Kit::MakeButton(medal);
     // In front of the medal, so that on a short screen, where the medal comes down onto the finish line, the winner's
     // count stays in sight.
