@@ -128,6 +128,16 @@ void NotePendingSave(std::string_view step, const Files::Path& path)
         WriteNote("pending", DescribeProgress());
 }
 
+/// Says in the log, once, that the fault has fallen, so that the sweep can tell a run that never reached its step.
+void PrintFirstFailure(int current, std::string_view step, const Files::Path& path)
+{
+    FaultPlan& plan = Plan();
+    if (plan.hasFailed)
+        return;
+    plan.hasFailed = true;
+    std::cout << Format("Failed file step {0}: {1} {2}", current, step, path.filename().string()) << std::endl;
+}
+
 void OnFileStep(std::string_view step, const Files::Path& path)
 {
     if (!IsCounted(step, path))
@@ -149,12 +159,12 @@ void OnFileStep(std::string_view step, const Files::Path& path)
     case FileFault::failOnce:
         if (current != plan.step)
             return;
-        plan.hasFailed = true;
+        PrintFirstFailure(current, step, path);
         throw IoError(Format("Injected failure of file step {0}: {1}", current, step));
     case FileFault::diskFull:
         if (current < plan.step)
             return;
-        plan.hasFailed = true;
+        PrintFirstFailure(current, step, path);
         throw IoError(Format("The disk is full (file step {0}: {1}).", current, step));
     }
 }
