@@ -4,6 +4,7 @@
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/log.h"
+#include "engine/scene/time.h"
 #include "events/daily/daily_cloud_record.h"
 #include "events/daily/daily_delivery_runtime.h"
 #include "events/daily/daily_delivery_save_data.h"
@@ -29,7 +30,14 @@ struct DailyLobbyState
 {
     Ref<DailyRewardLobbyIcon> rewardIcon;
     std::optional<DailyDeliverySnapshot> deliverySnapshot;
-    bool deliveryShownThisAppOpen = false;
+    /// The local day on which this lobby offered the delivery by itself, 0 for none. The offer is once a day rather
+    /// than once for the lobby's life: a lobby left open into the next day, or brought back to the front then, would
+    /// otherwise never offer that day's, and a day with no claim ends the week's run.
+    std::int64_t deliveryOfferedDay = 0;
+    /// The local day on which an idle home page last looked for a delivery to offer, 0 for none.
+    std::int64_t deliveryLookedDay = 0;
+
+    bool OfferedToday() const { return deliveryOfferedDay == DailyDeliveryRuntime::Service().TodayIndex(); }
 };
 
 /// The states of the lobbies that are built, for the developer menu's reset of their marks.
@@ -59,29 +67,66 @@ void SyncForLobby(DailyLobbyState& state)
 bool TryAutoOpenDelivery(DailyLobbyState& state)
 {
     if (DailyLobbyAutoOpen::IsSkipped() ||
-        !DailyDeliveryLobbyRouting::ShouldAutoOpen(state.deliverySnapshot, state.deliveryShownThisAppOpen))
+        !DailyDeliveryLobbyRouting::ShouldAutoOpen(state.deliverySnapshot, state.OfferedToday()))
         return false;
     const Ref<DailyDeliveryPopup> popup = GameServices::UI().OpenPopup<DailyDeliveryPopup>();
     if (!popup)
         return false;
-    state.deliveryShownThisAppOpen = true;
+    state.deliveryOfferedDay = DailyDeliveryRuntime::Service().TodayIndex();
     popup->Set();
     return true;
 }
 
 /// The entry's popups may use up their budget before the delivery's turn, and it has no icon of its own: a day on
 /// which it was never offered would then end the week's run, though the player came. So when the home page settles
-/// with nothing open, a day's delivery that this lobby has not offered yet comes by itself, as it would have in the
-/// entry.
+/// with nothing open, a day's delivery that this lobby has not offered yet that day comes by itself, as it would have
+/// in the entry.
 void OfferDeliveryOnceSettled(DailyLobbyState& state)
 {
-    if (state.deliveryShownThisAppOpen || GameServices::UI().UIOpened())
+    if (state.OfferedToday() || GameServices::UI().UIOpened())
         return;
     SyncForLobby(state);
     if (!TryAutoOpenDelivery(state))
         return;
     if (const Ref<DailyDeliveryPopup> popup = GameServices::UI().GetPopup<DailyDeliveryPopup>())
         popup->HoldInputFor(SettledPopupInputHoldSeconds);
+}
+bool IsHomeIdle()
+{
+    const std::function<bool()>& isHomeIdle = Lobby::LobbyControls::Current().isHomeIdle;
+    return isHomeIdle && isHomeIdle();
+}
+
+/// Sits on the lobby's column. The home page need not settle again on a new day: the player may leave the lobby open
+/// over midnight, bring the game back to the front the next morning, or come back from another tab. So once a second,
+/// on the first look of each day at an idle home page, this offers that day's delivery.
+class NewDayDeliveryWatch final : public Component
+{
+public:
+    explicit NewDayDeliveryWatch(std::shared_ptr<DailyLobbyState> state) : _state(std::move(state)) {}
+
+private:
+    void OnUpdate() override
+    {
+        _elapsed += Time::UnscaledDelta();
+        if (_elapsed < 1.0f)
+            return;
+        _elapsed = 0.0f;
+        const std::int64_t today = DailyDeliveryRuntime::Service().TodayIndex();
+        if (_state->deliveryLookedDay == today || !IsHomeIdle())
+            return;
+        _state->deliveryLookedDay = today;
+        OfferDeliveryOnceSettled(*_state);
+    }
+
+    std::shared_ptr<DailyLobbyState> _state;
+    float _elapsed = 0.0f;
+};
+
+void BuildSideIcon(const std::shared_ptr<DailyLobbyState>& state, UiRect& column)
+{
+    state->rewardIcon = DailyRewardLobbyIcon::Create(column);
+    column.Add<NewDayDeliveryWatch>(state);
 }
 } // namespace
 
@@ -90,7 +135,7 @@ Lobby::LobbyPresence MakeDailyLobbyPresence()
     using Lobby::LobbyEntryPopup;
     const auto state = NewLobbyState();
     return {.name = "Daily",
-            .buildSideIcon = [state](UiRect& column) { state->rewardIcon = DailyRewardLobbyIcon::Create(column); },
+            .buildSideIcon = [state](UiRect& column) { BuildSideIcon(state, column); },
             .popups = {{LobbyEntryPopup::DailyDelivery, [state] { return TryAutoOpenDelivery(*state); }},
                        {LobbyEntryPopup::DailyReward, DailyRewardPopup::TryAutoOpenForLobbyEntry}},
             .sync = [state] { SyncForLobby(*state); },
@@ -107,7 +152,10 @@ void ResetDailyDeliveryAutoOpen()
     for (const std::weak_ptr<DailyLobbyState>& weak : LobbyStates())
     {
         if (const auto state = weak.lock())
-            state->deliveryShownThisAppOpen = false;
+        {
+            state->deliveryOfferedDay = 0;
+            state->deliveryLookedDay = 0;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/date_time.h"
+#include "engine/canvas/canvas.h"
 #include "events/daily/daily_delivery_runtime.h"
 #include "events/daily/daily_reward_runtime.h"
 #include "events/daily/ui/daily_delivery_popup.h"
@@ -82,7 +83,49 @@ TEST_F(DailyScreensTest, ADeliveryTheEntryHadNoRoomForComesOnceTheHomePageSettle
     EXPECT_FALSE(GameServices::UI().GetPopup<DailyDeliveryPopup>()) << "the day is claimed";
 }
 
-TEST_F(DailyScreensTest, ADeliveryOfferedOnceAndClosedUnclaimedDoesNotComeAgainWhenTheHomePageSettles)
+TEST_F(DailyScreensTest, ALobbyLeftOpenOffersEachNewDaysDeliveryOnceItsHomePageIsIdle)
+{
+    bool homeIdle = true;
+    Lobby::LobbyControls::Current().isHomeIdle = [&homeIdle] { return homeIdle; };
+    const auto deliveryShown = [] { return static_cast<bool>(GameServices::UI().GetPopup<DailyDeliveryPopup>()); };
+    UiRect& column = Canvas::Create("Lobby").GetRect().CreateChild("Column");
+    const Lobby::LobbyPresence lobby = MakeDailyLobbyPresence();
+    lobby.buildSideIcon(column);
+    lobby.sync();
+    ASSERT_TRUE(lobby.popups.at(Lobby::LobbyEntryPopup::DailyDelivery)());
+    GameServices::UI().GetPopup<DailyDeliveryPopup>()->OnClaimClicked();
+    RunFor(DailyDeliveryPopup::CloseDelayAfterClaim + 2.0);
+    ASSERT_FALSE(deliveryShown()) << "the day is claimed";
+
+    // The game stays open over midnight with nothing touched.
+    Advance(SecondsPerDay);
+    RunFor(1.5);
+    ASSERT_TRUE(deliveryShown());
+    EXPECT_TRUE(GameServices::UI()
+                    .GetPopup<DailyDeliveryPopup>()
+                    ->Object()
+                    .Find("Popup/Card/Day2/TodayHighlight")
+                    ->IsActiveSelf());
+    GameServices::UI().GetPopup<DailyDeliveryPopup>()->OnClaimClicked();
+    RunFor(DailyDeliveryPopup::CloseDelayAfterClaim + 0.5);
+
+    // The next day begins while the player is on another tab; the delivery waits for the home page.
+    Advance(SecondsPerDay);
+    homeIdle = false;
+    RunFor(3.0);
+    EXPECT_FALSE(deliveryShown());
+    homeIdle = true;
+    RunFor(1.5);
+    ASSERT_TRUE(deliveryShown());
+    GameServices::UI().GetPopup<DailyDeliveryPopup>()->CloseImmediate();
+    RunFor(3.0);
+    lobby.homeSettled(false);
+    EXPECT_FALSE(deliveryShown()) << "closed unclaimed, it is not offered again that day";
+    EXPECT_EQ(DailyDeliveryRuntime::Service().Sync(Unlocked).TodayDay, 3) << "the week goes on";
+    Lobby::LobbyControls::Current() = {};
+}
+
+TEST_F(DailyScreensTest, ADeliveryOfferedOnceAndClosedUnclaimedComesAgainOnlyOnTheNextDayWhenTheHomePageSettles)
 {
     const Lobby::LobbyPresence byTheEntry = MakeDailyLobbyPresence();
     byTheEntry.sync();
@@ -98,6 +141,10 @@ TEST_F(DailyScreensTest, ADeliveryOfferedOnceAndClosedUnclaimedDoesNotComeAgainW
     GameServices::UI().GetPopup<DailyDeliveryPopup>()->CloseImmediate();
     bySettling.homeSettled(false);
     EXPECT_FALSE(GameServices::UI().GetPopup<DailyDeliveryPopup>());
+
+    Advance(SecondsPerDay);
+    bySettling.homeSettled(false);
+    EXPECT_TRUE(GameServices::UI().GetPopup<DailyDeliveryPopup>()) << "a new day's delivery";
 }
 
 TEST_F(DailyScreensTest, AClaimedDaysCheckMarkLeavesItsAmountReadable)
