@@ -20,6 +20,10 @@ constexpr Vec2 PillSize{900.0f, 130.0f};
 constexpr Vec2 LabelInset{60.0f, 26.0f};
 constexpr float LabelFont = 48.0f;
 constexpr std::int64_t HourMs = 3'600'000;
+/// The game knows the server's time only to the second, through an offset from the device's clock that is itself
+/// whole seconds: together up to two seconds behind the server. A time left that passes a whole hour by no more than
+/// that is the clock's error, so that a day's wait just begun reads as the day rather than as one hour more.
+constexpr std::int64_t ServerClockToleranceMs = 2'000;
 
 Ref<TeamToast>& Instance()
 {
@@ -204,7 +208,7 @@ std::optional<std::string> TeamToastText::ForError(const std::optional<std::stri
         return MaxVice();
     if (*code == "REJOIN_COOLDOWN")
     {
-        const std::int64_t left = std::max<std::int64_t>(0, cooldownEndsAtMs - nowMs);
+        const std::int64_t left = std::max<std::int64_t>(0, cooldownEndsAtMs - nowMs - ServerClockToleranceMs);
         const std::int64_t hours = std::max<std::int64_t>(1, (left + HourMs - 1) / HourMs);
         return Loc::Get("Team_ToastRejoinCooldown", hours);
     }

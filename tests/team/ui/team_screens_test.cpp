@@ -210,8 +210,10 @@ TEST_F(TeamScreens, AProfileShowsTheLevelItsPlayerIsOnAndNoneBeyondTheLast)
 TEST_F(TeamScreens, ToastsTellTheCooldownAndTheLimitsOfTheSettings)
 {
     constexpr std::int64_t Hour = 3'600'000;
+    // The server's time is known to the second: a day's wait that has just begun reads as the day.
     const std::vector<std::pair<std::int64_t, std::string>> cooldowns{
-        {1, "1"}, {Hour + 1, "2"}, {Hour * 5 / 2, "3"}, {-5, "1"}, {0, "1"}};
+        {1, "1"}, {Hour + 2001, "2"},       {Hour * 5 / 2, "3"}, {-5, "1"},
+        {0, "1"}, {24 * Hour + 1999, "24"}, {24 * Hour, "24"},   {Hour + 1999, "1"}};
     for (const auto& [left, hours] : cooldowns)
         EXPECT_EQ(TeamToastText::ForError("REJOIN_COOLDOWN", 1000, 1000 + left),
                   "You can join a new team in " + hours + "h")
