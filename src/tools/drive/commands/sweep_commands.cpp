@@ -83,6 +83,20 @@ int OpenOrders()
     return count;
 }
 
+/// Notes, once, that the ledger on the disk has held an order: the billing has taken the payment, and what it bought
+/// must be in the save at the next start, though the game may have confirmed the order and emptied the ledger since.
+void NoteTakenOrder()
+{
+    if (!ReadNote("charged") && OpenOrders() > 0)
+        WriteNote("charged", "1");
+}
+
+/// Whether the billing took a payment in the session, by the ledger then or at the restart after it.
+bool WasCharged(int ordersAtRestart)
+{
+    return ReadNote("charged").has_value() || ordersAtRestart > 0;
+}
+
 bool HoldsPremiumPass()
 {
     const SeasonPass::SeasonPassSaveData& pass = PlayerData::Feature<SeasonPass::SeasonPassSaveData>();
@@ -145,6 +159,7 @@ void OnFileStep(std::string_view step, const Files::Path& path)
     FaultPlan& plan = Plan();
     const int current = ++plan.stepsSeen;
     NotePendingSave(step, path);
+    NoteTakenOrder();
     switch (plan.fault)
     {
     case FileFault::count:
@@ -183,6 +198,7 @@ void InstallFileFault(Driver&, const JourneyLine& line)
     std::error_code ignored;
     std::filesystem::remove(SweepFile("saved"), ignored);
     std::filesystem::remove(SweepFile("pending"), ignored);
+    std::filesystem::remove(SweepFile("charged"), ignored);
     SaveController::SaveCompleted.Add(+[] { WriteNote("saved", DescribeProgress()); });
     Files::SetFaultHook(OnFileStep);
     Desktop::JournalWriter::Get().WriteInline();
@@ -255,7 +271,7 @@ void ExpectSoundGrants(Driver&, const JourneyLine& line)
     const int startCleared = line.Integer(1);
     const int coins = line.Integer(2);
     const RestartFigures restart = ReadRestart();
-    const bool isCharged = Figure(restart, "orders") > 0 || Figure(restart, "gold") - startGold >= coins;
+    const bool isCharged = WasCharged(Figure(restart, "orders")) || Figure(restart, "gold") - startGold >= coins;
     const bool isCleared = PlayerData::ClearLevel() > startCleared;
     const int expected = startGold + (isCleared ? LevelEconomy::GoldPerClear : 0) + (isCharged ? coins : 0);
     ExpectGranted("the gold is", PlayerData::Gold(), expected);
@@ -268,7 +284,7 @@ void ExpectSoundPass(Driver&, const JourneyLine& line)
 {
     const int startHearts = line.Integer(0);
     const RestartFigures restart = ReadRestart();
-    const bool isCharged = Figure(restart, "orders") > 0 || Figure(restart, "premium") > 0;
+    const bool isCharged = WasCharged(Figure(restart, "orders")) || Figure(restart, "premium") > 0;
     if (isCharged && !HoldsPremiumPass())
         throw JourneyError("Lost grant: the pass was paid for, and is not premium.");
     if (!isCharged && HoldsPremiumPass())
