@@ -2,9 +2,11 @@
 
 #include "base/log.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/scene/templates.h"
 #include "engine/system/engine_state.h"
 #include "engine/tasks/wait.h"
+#include "ui/scenes/ui_curtain_hits.h"
 
 namespace Pourwell
 {
@@ -55,6 +57,7 @@ Task<> UI_DiruTransition::TweenAsync(float duration, std::function<void(float)> 
 Task<> UI_DiruTransition::CoverAsync()
 {
     _covering = true;
+    _hits->TakeEveryTouch();
     ShowBlocking();
     co_await TweenAsync(CoverDuration, [this](float t) { Show(_coverTexture, 1.0f - t, t); });
 }
@@ -62,7 +65,10 @@ Task<> UI_DiruTransition::CoverAsync()
 Task<> UI_DiruTransition::RevealAsync()
 {
     _covering = false;
-    co_await TweenAsync(RevealDuration, [this](float t) { Show(_revealTexture, t, 1.0f - LogoFadeOutSpeed * t); });
+    co_await TweenAsync(RevealDuration, [this](float t) {
+        Show(_revealTexture, t, 1.0f - LogoFadeOutSpeed * t);
+        _hits->PassWhereDrained(_revealMask, t);
+    });
     SetHidden();
 }
 
@@ -75,6 +81,7 @@ void UI_DiruTransition::ShowBlocking()
 void UI_DiruTransition::SetHidden()
 {
     _covering = false;
+    _hits->TakeEveryTouch();
     Show(_coverTexture, 1.0f, 0.0f);
     _canvas->SetEnabled(false);
 }
@@ -95,5 +102,7 @@ void UI_DiruTransition::Show(const TexturePtr& mask, float rate, float logoAlpha
     _diruEffect->Set("_Mask", mask);
     _diruEffect->Set("_Rate", rate);
     _logoGroup->SetAlpha(logoAlpha);
+    // Where the logo still shows, it hides what lies below it as the grains do.
+    _logo->SetHitTarget(logoAlpha > 0.0f);
 }
 } // namespace Pourwell

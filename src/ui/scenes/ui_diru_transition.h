@@ -7,8 +7,12 @@ namespace Pourwell
 {
 class Canvas;
 class GroupAlpha;
+class Image;
+class UI_CurtainHits;
+struct GrainMask;
 
-/// The curtain of diru that piles up over one scene and drains off the next. It takes every touch while it is seen.
+/// The curtain of diru that piles up over one scene and drains off the next. It takes every touch while it closes and
+/// stands; as it drains, a touch where its grains have gone reaches the scene below, which is ready by then.
 class UI_DiruTransition final : public Component
 {
 public:
@@ -41,11 +45,14 @@ private:
     void Show(const TexturePtr& mask, float rate, float logoAlpha);
 
     Ref<Canvas> _canvas;
+    Ref<Image> _logo;
     Ref<GroupAlpha> _logoGroup;
     MaterialPtr _diruEffect;
     /// The brighter a grain is in these, the sooner it comes and the later it goes.
     TexturePtr _coverTexture;
     TexturePtr _revealTexture;
+    std::shared_ptr<const GrainMask> _revealMask;
+    Ref<UI_CurtainHits> _hits;
     bool _covering = false;
 };
 } // namespace Pourwell

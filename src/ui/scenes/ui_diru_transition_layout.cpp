@@ -1,6 +1,7 @@
 #include "base/seeded_random.h"
 #include "ui/effects/ui_art_envelope.h"
 #include "ui/kit/kit.h"
+#include "ui/scenes/ui_curtain_hits.h"
 #include "ui/scenes/ui_diru_transition.h"
 
 namespace Pourwell
@@ -19,7 +20,7 @@ constexpr std::array Layers = {Color::Hex(0xffc94a), Color::Hex(0xff9a4d), Color
 /// A grain's colour, from its place (0 to 1 on both axes) and a random number from 0 to 1.
 using GrainPaint = Color (*)(Vec2 place, float chance);
 
-TexturePtr PaintGrains(GrainPaint paint)
+std::vector<Color32> PaintPixels(GrainPaint paint)
 {
     SeededRandom random(GrainSeed);
     std::vector<Color32> pixels;
@@ -31,9 +32,29 @@ TexturePtr PaintGrains(GrainPaint paint)
             pixels.push_back(paint(place, static_cast<float>(random.NextDouble())).ToBytes());
         }
     }
+    return pixels;
+}
+
+TexturePtr ToTexture(const std::vector<Color32>& pixels)
+{
     TexturePtr texture = Texture::Create(Bitmap(Grains.x, Grains.y), TextureFilter::Point);
     texture->SetPixels(pixels);
     return texture;
+}
+
+TexturePtr PaintGrains(GrainPaint paint)
+{
+    return ToTexture(PaintPixels(paint));
+}
+
+/// The levels as the shader reads them from the texture's red channel.
+std::shared_ptr<const GrainMask> ToMask(const std::vector<Color32>& pixels)
+{
+    auto mask = std::make_shared<GrainMask>();
+    mask->size = Grains;
+    for (const Color32 pixel : pixels)
+        mask->levels.push_back(static_cast<float>(pixel.r) / 255.0f);
+    return mask;
 }
 
 Color LayeredDiru(Vec2 place, float chance)
@@ -72,15 +93,21 @@ void UI_DiruTransition::BuildLayout()
     _canvas = Object().Add<Canvas>();
     _canvas->SetSortingOrder(SortingOrder);
     _coverTexture = PaintGrains(RisingHeap);
-    _revealTexture = PaintGrains(SinkingFunnel);
+    const std::vector<Color32> revealPixels = PaintPixels(SinkingFunnel);
+    _revealTexture = ToTexture(revealPixels);
+    _revealMask = ToMask(revealPixels);
     _diruEffect = Material::Load("DiruCurtain")->Copy();
 
     UiRect& screen = Kit::Fill(_canvas->GetRect(), "Cover");
     UiRect& diru = screen.CreateChild("Diru");
-    diru.Add<TextureImage>(PaintGrains(LayeredDiru)).SetMaterial(_diruEffect);
+    TextureImage& picture = diru.Add<TextureImage>(PaintGrains(LayeredDiru));
+    picture.SetMaterial(_diruEffect);
+    picture.SetHitTarget(false);
+    _hits = Kit::Fill(diru, "Hits").Add<UI_CurtainHits>();
     screen.Add<UI_ArtEnvelope>(diru, Canvas::DefaultReferenceResolution);
 
     Image& logo = Kit::Picture(screen, "Logo", "loading/logo", {{0.0f, 90.0f}, {900.0f, 510.0f}});
+    _logo = logo;
     _logoGroup = logo.GetRect().Add<GroupAlpha>();
 }
 } // namespace Pourwell
