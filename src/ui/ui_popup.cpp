@@ -38,6 +38,8 @@ void UI_Popup::PlayOpenAnimation()
     _transitionTween = Tween::Scale(body, *_restScale, OpenDuration).Ease(Ease::OutBack).Unscaled();
     _transitionTween.OnComplete([this] {
         _opening = false;
+        if (const std::optional<float> hold = std::exchange(_holdOnceOpen, std::nullopt))
+            HoldInputFor(*hold);
         ApplyReceivesInput();
         OnOpenComplete();
     });
@@ -55,6 +57,16 @@ void UI_Popup::HoldInputFor(float seconds)
                  }).Unscaled();
 }
 
+void UI_Popup::HoldInputOnceOpenFor(float seconds)
+{
+    if (!_opening)
+    {
+        HoldInputFor(seconds);
+        return;
+    }
+    _holdOnceOpen = seconds;
+}
+
 void UI_Popup::PlayCloseAnimation(std::function<void()> onComplete)
 {
     if (!UseScaleTransition() || !_rect)
@@ -66,6 +78,7 @@ void UI_Popup::PlayCloseAnimation(std::function<void()> onComplete)
     SetReceivesInput(false);
     _opening = false;
     _inputHeld = false;
+    _holdOnceOpen.reset();
     _inputHold.Kill();
     _transitionTween.Kill();
     const Vec2 endScale = _restScale.value_or(Vec2{1.0f, 1.0f}) * CloseToScale;
@@ -77,6 +90,7 @@ void UI_Popup::OnRelease()
 {
     _opening = false;
     _inputHeld = false;
+    _holdOnceOpen.reset();
     _inputHold.Kill();
     UI_Stacked::OnRelease();
     _transitionTween.Kill();

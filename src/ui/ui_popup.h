@@ -35,6 +35,8 @@ public:
     /// Nor for this long from now: for a popup that opens by itself while the player may be tapping at what lies
     /// beneath.
     void HoldInputFor(float seconds);
+    /// The same, counted from when it has finished scaling in: the player has had that long to see it whole.
+    void HoldInputOnceOpenFor(float seconds);
 
 protected:
     virtual bool UseScaleTransition() const { return true; }
@@ -47,6 +49,8 @@ private:
     Tween _inputHold;
     bool _opening = false;
     bool _inputHeld = false;
+    /// A hold that begins as the opening ends.
+    std::optional<float> _holdOnceOpen;
     std::optional<Vec2> _restScale;
 };
 } // namespace Pourwell

@@ -103,9 +103,44 @@ TEST_F(LobbyEntryRouterTest, APopupTakesNoTapThatWasOnItsWayAsItAppeared)
     Tap(Vec2{40.0f, 40.0f});
     EXPECT_EQ(clicks, 0) << "A tap that was on its way as the popup appeared was meant for the lobby.";
     EXPECT_TRUE(GameServices::UI().UIOpened()) << "Nor does the dim take it.";
-    RunFor(LobbyEntryRouter::PopupInputHoldSeconds);
+    RunFor(LobbyEntryRouter::ConsequentialPopupInputHoldSeconds);
     Tap(*offer->button);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(LobbyEntryRouterTest, APopupHoldsItsTapsFromWhenItHasAppearedWholeAndLongerWhenItsButtonBuysOrLinks)
+{
+    struct Case
+    {
+        LobbyEntryPopup popup;
+        float heldSeconds;
+    };
+    for (const auto [popup, heldSeconds] : {Case{DailyReward, LobbyEntryRouter::PopupInputHoldSeconds},
+                                            {NoAds, LobbyEntryRouter::ConsequentialPopupInputHoldSeconds},
+                                            {FreeCash, LobbyEntryRouter::ConsequentialPopupInputHoldSeconds},
+                                            {FreeCashUnlock, LobbyEntryRouter::ConsequentialPopupInputHoldSeconds}})
+    {
+        SCOPED_TRACE(EnumName(popup));
+        Ref<OfferPopup> offer;
+        due.popups = {{popup, [&] {
+                           offer = GameServices::UI().OpenPopup<OfferPopup>();
+                           return static_cast<bool>(offer);
+                       }}};
+        router->Begin(due);
+        Step();
+        ASSERT_TRUE(offer);
+        int clicks = 0;
+        offer->button->Rebind([&] { ++clicks; });
+
+        RunFor(UI_Popup::OpenDuration + heldSeconds - 0.1);
+        Tap(*offer->button);
+        EXPECT_EQ(clicks, 0);
+        RunFor(0.2);
+        Tap(*offer->button);
+        EXPECT_EQ(clicks, 1);
+        GameServices::UI().ClosePopups<OfferPopup>();
+        RunFor(0.5);
+    }
 }
 
 TEST_F(LobbyEntryRouterTest, GainsComeStaggeredBetweenTheRewardNoticeAndTheOtherPopups)

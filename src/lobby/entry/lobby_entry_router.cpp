@@ -94,7 +94,8 @@ Task<bool> LobbyEntryRouter::TryEntryPopupAsync(Budget budget, LobbyEntryPopup p
     {
         budget->Record(isProduct);
         if (const Ref<UI_Popup> opened = GameServices::UI().GetLatestPopup(); opened && opened != topBefore)
-            opened->HoldInputFor(PopupInputHoldSeconds);
+            opened->HoldInputOnceOpenFor(IsConsequential(popup) ? ConsequentialPopupInputHoldSeconds
+                                                                : PopupInputHoldSeconds);
     }
     co_return !budget->IsFull();
 }

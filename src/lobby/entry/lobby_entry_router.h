@@ -14,8 +14,12 @@ class LobbyEntryRouter final : public Component
 {
 public:
     static constexpr float MaxPresentationInputLockSeconds = 15.0f;
-    /// For this long after a popup appears it takes no tap: one that was already on its way was meant for the lobby.
+    /// For this long after a popup has appeared whole it takes no tap: one that was already on its way was meant for
+    /// the lobby.
     static constexpr float PopupInputHoldSeconds = 0.5f;
+    /// The same for a popup whose button buys or links an account. It often comes as the one before it closes, where
+    /// the player's next tap goes to the play button, and on a short screen its button lies over that one.
+    static constexpr float ConsequentialPopupInputHoldSeconds = 1.2f;
 
     /// The loading scene has gone.
     static bool HasEnteredLobby();

@@ -12,6 +12,12 @@ bool IsPaidOffer(LobbyEntryPopup popup)
     return std::ranges::count(PaidOffers, popup) > 0;
 }
 
+bool IsConsequential(LobbyEntryPopup popup)
+{
+    using enum LobbyEntryPopup;
+    return IsPaidOffer(popup) || popup == FreeCashUnlock || popup == FreeCash;
+}
+
 std::optional<std::string_view> SkippedPopupName(LobbyEntryPopup popup)
 {
     using enum LobbyEntryPopup;

@@ -22,6 +22,8 @@ struct LobbyPresentations
 };
 
 bool IsPaidOffer(LobbyEntryPopup popup);
+/// Its button buys, or links an account with the rewards app.
+bool IsConsequential(LobbyEntryPopup popup);
 /// How the log calls one of the store's popups whose failure is skipped; a feature names its own. The failure of a
 /// popup without a name ends the presentations.
 std::optional<std::string_view> SkippedPopupName(LobbyEntryPopup popup);
