@@ -15,6 +15,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "game_scene/hud/stage_hud.h"
+#include "game_scene/root/stage_dev_actions.h"
 #include "game_scene/root/stage_starter.h"
 #include "game_scene/ui/exit/game_exit_chain_factory.h"
 #include "game_scene/ui/exit/game_exit_confirm_popup.h"
@@ -320,6 +321,36 @@ TEST_F(StagePopupsTest, WhatTheBannersOfferShowsOnceBoughtKeepsTheStagePausedUnt
     RunFor(1.0);
     EXPECT_FALSE(GameServices::UI().GetLatestPopup());
     EXPECT_LT(Session().State().RemainingSeconds(), secondsLeft);
+}
+
+TEST_F(StagePopupsTest, NothingShowsTheBannerAgainWhileThePlayScreenIsHiddenForCaptures)
+{
+    BannerAdSpace::SetHost(std::make_unique<BottomBannerHost>());
+    StageScreenHooks::Get().openNoAds = [] {
+        return Store::OpenOffer<Store::NoAdsPopup>(Analytics::NoAdsPopupTrigger::BannerClose);
+    };
+    UI_GameHUD& hud = *Stage().Get<StageHud>().Hud();
+    StageDevActions& dev = Stage().Get<StageDevActions>();
+    const auto bannerShown = [] { return BannerAdSpace::TryGetRectInPixels().has_value(); };
+    RunFor(0.1);
+    ASSERT_TRUE(bannerShown());
+    Click(hud, "BannerCloseButton");
+    const Ref<UI_Popup> offer = GameServices::UI().GetPopup<Store::NoAdsPopup>();
+    ASSERT_TRUE(offer);
+
+    dev.ChangeUiHidden(true);
+    EXPECT_FALSE(bannerShown());
+    offer->Close();
+    RunFor(1.0);
+    EXPECT_FALSE(bannerShown()) << "the banner's offer closed";
+    dev.RefreshAdsRemoved(false);
+    EXPECT_FALSE(bannerShown()) << "the ads switched on again";
+    hud.Object().SetActive(false);
+    hud.Object().SetActive(true);
+    EXPECT_FALSE(bannerShown()) << "the play screen enabled again";
+
+    dev.ChangeUiHidden(false);
+    EXPECT_TRUE(bannerShown());
 }
 
 TEST_F(StagePopupsTest, GivingUpShowsTwoCardsLosesEveryStakeAndThenShowsTheOneThatWasCut)

@@ -154,7 +154,7 @@ DevActionResult StageDevActions::ChangeUiHidden(bool hidden)
 
 void StageDevActions::RefreshAdsRemoved(bool removed)
 {
-    ShowBanner(!removed);
+    ShowBanner(!removed && !CaptureMode::Current().uiHidden);
 }
 
 void StageDevActions::ShowBanner(bool show)

@@ -62,7 +62,7 @@ void UI_GameHUD::OnEnable()
     UI_Panel::OnEnable();
     _coinPanel->Set();
     GameServices::UI().SetSceneCurrency(_coinPanel);
-    BannerAdSpace::Show();
+    RequestBanner();
 }
 
 void UI_GameHUD::OnDisable()
@@ -121,9 +121,17 @@ void UI_GameHUD::SetDifficulty(Core::StageDifficulty difficulty)
 
 void UI_GameHUD::SetUiHidden(bool hidden)
 {
+    _uiHidden = hidden;
     _rootGroup->SetAlpha(hidden ? 0.0f : 1.0f);
     _rootGroup->SetInteractable(!hidden);
     _rootGroup->SetBlocksHits(!hidden);
+}
+
+void UI_GameHUD::RequestBanner() const
+{
+    // Hidden for captures, the play screen shows no banner either: the capture switch shows it again.
+    if (!_uiHidden)
+        BannerAdSpace::Show();
 }
 
 void UI_GameHUD::SetBoardProgress(int boardIndex, int boardCount)
@@ -364,6 +372,6 @@ Routine UI_GameHUD::ResumeOnceUncovered()
     }
     Time::SetScale(_bannerPreviousTimeScale);
     PauseChanged.Raise(false);
-    BannerAdSpace::Show();
+    RequestBanner();
 }
 } // namespace Pourwell::Game

@@ -90,6 +90,7 @@ private:
     void BuildButtons(UiRect& parent);
     void ApplyDeepLayout(bool deep);
     void PlaceBannerCloseButton();
+    void RequestBanner() const;
     void SetOtherTutorialButtonsLocked(bool locked);
 
     void OnRestartClicked();
@@ -119,6 +120,7 @@ private:
     Ref<Button> _devAccessButton;
 
     int _levelIndex = 0;
+    bool _uiHidden = false;
     /// Whether each button could be pressed before an item tutorial locked it.
     std::vector<std::pair<Ref<Button>, bool>> _tutorialButtonStates;
     Ref<UI_Popup> _bannerNoAdsPopup;
