@@ -98,6 +98,23 @@ TEST_F(SceneTransitionsTest, ATouchReachesWhatTheDrainingCurtainHasUncoveredAndN
     EXPECT_EQ(BlockedPoints(), 0);
 }
 
+TEST_F(SceneTransitionsTest, ARequestMadeAsTheCurtainDrainsRunsOnceItHasGoneAndOnlyTheFirst)
+{
+    SceneTransitions::LoadWithDiru(SceneName::GameScene);
+    ASSERT_TRUE(RunUntil(std::not_fn(UI_DiruTransition::HoldsBoard)));
+    // The player taps a button of the new scene where it already shows: a retry, say.
+    bool ranUnderCover = false;
+    SceneTransitions::LoadWithDiru(SceneName::GameScene, [&] { ranUnderCover = UI_DiruTransition::HoldsBoard(); });
+    SceneTransitions::LoadWithDiru(SceneName::LobbyScene, [] { ADD_FAILURE(); });
+    EXPECT_TRUE(Logged("LobbyScene 요청을 무시한다"));
+    ASSERT_TRUE(RunUntil([this] { return visible.size() == 2; }));
+
+    EXPECT_TRUE(ranUnderCover);
+    EXPECT_EQ(visible, (std::vector{SceneName::GameScene, SceneName::GameScene}));
+    Finish();
+    EXPECT_EQ(Scenes::Loaded().size(), 1u);
+}
+
 TEST_F(SceneTransitionsTest, ASceneThatNeverSignalsIsUncoveredAfterFiveSeconds)
 {
     SceneTransitions::LoadWithDiru(SceneName::LobbyScene);

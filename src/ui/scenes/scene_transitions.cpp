@@ -2,6 +2,7 @@
 
 #include "app/root/game_services.h"
 #include "base/log.h"
+#include "base/scope_exit.h"
 #include "engine/system/engine_state.h"
 #include "engine/tasks/wait.h"
 #include "ui/scenes/ui_diru_transition.h"
@@ -12,10 +13,24 @@ namespace
 {
 constexpr int FramesBeforeReveal = 2;
 
+struct SwitchRequest
+{
+    SceneName target;
+    std::function<void()> beforeLoad;
+};
+
 struct TransitionState
 {
     bool inProgress = false;
+    /// The curtain drains, and the new scene takes touches where it shows.
+    bool revealing = false;
+    std::optional<SwitchRequest> next;
 };
+
+TransitionState& State()
+{
+    return EngineState<TransitionState>();
+}
 
 Task<> ReplaceScene(Ref<Scene> previous, std::shared_ptr<SceneLoad> load)
 {
@@ -51,7 +66,11 @@ Task<> Switch(SceneName target, std::function<void()> beforeLoad)
     co_await ReplaceScene(previous, load);
     co_await Wait::Frames(FramesBeforeReveal);
     if (cover)
+    {
+        State().revealing = true;
+        const ScopeExit revealed([] { State().revealing = false; });
         co_await cover->RevealAsync();
+    }
     SceneLoader::NotifySceneVisible(target);
 }
 
@@ -67,13 +86,21 @@ Task<> GuardedSwitch(SceneName target, std::function<void()> beforeLoad)
         if (const Ref<UI_DiruTransition> cover = UI_DiruTransition::Instance())
             cover->HideImmediate();
     }
-    EngineState<TransitionState>().inProgress = false;
+    State().inProgress = false;
+    State().revealing = false;
+    if (std::optional<SwitchRequest> next = std::exchange(State().next, std::nullopt))
+        SceneTransitions::LoadWithDiru(next->target, std::move(next->beforeLoad));
 }
 } // namespace
 
 void SceneTransitions::LoadWithDiru(SceneName target, std::function<void()> beforeLoad)
 {
-    if (std::exchange(EngineState<TransitionState>().inProgress, true))
+    if (State().inProgress && State().revealing && !State().next)
+    {
+        State().next = SwitchRequest{target, std::move(beforeLoad)};
+        return;
+    }
+    if (std::exchange(State().inProgress, true))
     {
         Log::Warning("[SceneTransitions] 전환 진행 중 — {0} 요청을 무시한다.", target);
         return;
@@ -83,6 +110,6 @@ void SceneTransitions::LoadWithDiru(SceneName target, std::function<void()> befo
 
 bool SceneTransitions::IsInProgress()
 {
-    return EngineState<TransitionState>().inProgress;
+    return State().inProgress;
 }
 } // namespace Pourwell

@@ -11,7 +11,8 @@ public:
     static constexpr float ReadyTimeoutSeconds = 5.0f;
 
     /// Returns at once. beforeLoad runs under the closed curtain, while the old scene still exists. A request that
-    /// comes during another change is dropped.
+    /// comes during another change is dropped, except one that comes as the curtain drains: the player can then tap
+    /// the new scene where it shows, so the first such request runs once the curtain has gone.
     static void LoadWithDiru(SceneName target, std::function<void()> beforeLoad = {});
     static bool IsInProgress();
 };
