@@ -25,6 +25,7 @@ constexpr float RibbonEndsShare = 1.1f;
 constexpr float RibbonFontShare = 0.42f;
 constexpr Vec2 BadgeOnCorner{24.0f, 24.0f};
 constexpr float CreateCardWidth = 1000.0f;
+constexpr float CreateCardHeight = 1180.0f;
 
 UiRect& StateRoot(UiRect& safeArea, std::string name, float bottomInset)
 {
@@ -94,10 +95,43 @@ void CreateCaption(UiRect& create, std::string name, const char* key, float y)
         .SetAlign(TextAlign::Left);
 }
 
+/// Shrinks the create page's form, from its top, to the height that the page has: on a short screen under a notch the
+/// card is taller than the room above the tab bar, and its button and price would lie under the bar. Where there is
+/// room it keeps its size.
+class CreateFormFit final : public UiComponent
+{
+public:
+    explicit CreateFormFit(float formHeight) : _formHeight(formHeight) {}
+
+protected:
+    void OnAttach() override
+    {
+        UiComponent::OnAttach();
+        // Its top edge stays where it is as it shrinks.
+        const Vec2 offsetMin = GetRect().OffsetMin();
+        const Vec2 offsetMax = GetRect().OffsetMax();
+        GetRect().SetPivot({0.5f, 1.0f}).SetOffsets(offsetMin, offsetMax);
+    }
+    void OnEnable() override { Apply(); }
+    void OnUpdate() override { Apply(); }
+
+private:
+    void Apply()
+    {
+        const float room = GetRect().Height();
+        const float scale = room > 0.0f && room < _formHeight ? room / _formHeight : 1.0f;
+        if (Object().LocalScale().y != scale)
+            Object().SetLocalScale(scale);
+    }
+
+    float _formHeight;
+};
+
 void BuildCreate(UiRect& noTeam)
 {
     UiRect& create = Kit::Fill(noTeam, "Create", {.top = 170});
-    Kit::Card(create, "Card", {{0, 0}, {CreateCardWidth, 1180}, Anchor::Top});
+    create.Add<CreateFormFit>(CreateCardHeight);
+    Kit::Card(create, "Card", {{0, 0}, {CreateCardWidth, CreateCardHeight}, Anchor::Top});
     CreateCaption(create, "NameCaption", "Team_Name", -30);
     TeamViewLayout::Field(create, "Name", "Team_NamePlaceholder", {{0, -100}, {900, 110}, Anchor::Top});
     CreateCaption(create, "DescCaption", "Team_Description", -230);

@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "localization/localize_provider.h"
+#include "support/engine/canvas_test.h"
 #include "support/services/services_test.h"
 #include "team/ui/team_emblem_catalog.h"
 #include "team/ui/team_form_state.h"
@@ -165,6 +166,31 @@ TEST_F(TeamTemplates, TheCreatePagesCaptionsStayInsideItsCardOnAWiderScreen)
             EXPECT_LT(words.XMax(), card.XMax());
         }
         root.Object().Destroy();
+    }
+}
+
+TEST_F(TeamTemplates, TheCreatePagesButtonAndPriceStandAboveTheTabBarWhateverTheScreensShape)
+{
+    constexpr float TabBarCover = 160.0f;
+    for (const ScreenWithInsets& shape : ScreensWithInsets())
+    {
+        const std::string where = Format("{0}x{1}", shape.size.x, shape.size.y);
+        UseScreen(shape);
+        UiRect& root = Canvas::Create("Lobby").GetRect();
+        auto& panel = root.CreateChild("TeamPanel").Add<UiRect>().Stretch().Object().Add<UI_LobbyTeamPanel>();
+        panel.BuildLayout(TabBarCover);
+        Step(1);
+        const auto rectOf = [&](std::string_view path) {
+            return UiRect::Of(*panel.Object().TryFind(path)).ScreenRect();
+        };
+        // The page ends where the tab bar begins.
+        const float pageBottom = rectOf("SafeArea/Root_NoTeam").y;
+        EXPECT_GE(rectOf(UI_LobbyTeamPanel::CreateButton).y, pageBottom - 0.5f) << where;
+        EXPECT_GE(rectOf("SafeArea/Root_NoTeam/Create/Card").y, pageBottom - 0.5f) << where;
+        const Rect name = rectOf("SafeArea/Root_NoTeam/Create/Name");
+        EXPECT_LT(name.YMax(), rectOf("SafeArea/Root_NoTeam/Tabs").y) << where << ": the form keeps under its tabs";
+        root.Object().Destroy();
+        Step(1);
     }
 }
 
