@@ -585,6 +585,49 @@ TEST_F(StagePopupsTest, TheClearsPopupFollowsAChangeOfLanguageWhileItIsShown)
     LocalizeProvider::ApplyLocale("en");
 }
 
+TEST_F(StagePopupsTest, TheClearsPopupKeepsAnEventsBoardAboveTheBannerAndItsTitleBelowTheNotch)
+{
+    BannerAdSpace::SetHost(std::make_unique<BottomBannerHost>());
+    StageBoards::Current().clearBoards = [] {
+        return std::vector<ClearSlotBoard>{
+            {.kind = ClearBannerKind::OtterRace,
+             .isVisible = [] { return true; },
+             .show = [](UiRect&, float,
+                        std::span<IClearSlotPresenter* const>) { return static_cast<IClearSlotPresenter*>(nullptr); }}};
+    };
+    Session().DebugForceClear();
+    ASSERT_TRUE(RunUntil([] { return GameServices::UI().GetPopup<StageClearedPopup>() != nullptr; }));
+    RunFor(1.0);
+    const StageClearedPopup& popup = *GameServices::UI().GetPopup<StageClearedPopup>();
+    ASSERT_TRUE(popup.Object().FindDescendant("EventBoard")->IsActiveInHierarchy());
+
+    struct Shape
+    {
+        Vec2Int size;
+        Insets insets;
+    };
+    const Shape shapes[] = {
+        {{540, 960}},
+        {{480, 800}},
+        {{480, 800}, {.bottom = 40, .top = 60}},
+        {{540, 1170}, {.bottom = 24, .top = 60}},
+        {{720, 1280}, {.top = 48}},
+        {{1080, 2400}, {.bottom = 60, .top = 130}},
+    };
+    for (const Shape& shape : shapes)
+    {
+        SCOPED_TRACE(
+            Format("{0}x{1}, insets {2} {3}", shape.size.x, shape.size.y, shape.insets.top, shape.insets.bottom));
+        Screen::SetSize(shape.size.x, shape.size.y);
+        const Rect safe = shape.insets.Shrink(Rect::FromMinMax({}, Screen::Size()));
+        Screen::SetSafeArea(safe);
+        RunFor(0.1);
+        const float bannerTop = safe.y + BannerAdSpace::HeightInPixels();
+        EXPECT_GE(RectOf(popup, "EventBoard").y, bannerTop);
+        EXPECT_LE(RectOf(popup, "Popup/Title").YMax(), safe.YMax());
+    }
+}
+
 TEST_F(StagePopupsTest, TheItemsAndGimmicksTextsFollowAChangeOfLanguageWhileTheyAreShown)
 {
     LocalizeInitializer::Initialized();

@@ -31,6 +31,9 @@ private:
     void BindClearRows();
     /// Makes room for an event's board below the popup.
     void ShowBannerSlot(bool shown);
+    /// With the board, keeps both on the screen's free part, as its shape and the banner change.
+    void PlaceBody();
+    void OnLateUpdate() override { PlaceBody(); }
 
     void OnClaim();
     void OnRewardAd();
@@ -49,6 +52,8 @@ private:
     Ref<UI_Button> _claimButton;
     Ref<UI_Button> _rewardAdButton;
     Ref<UiRect> _bannerSlot;
+    /// The screen but its notch, its system bar and the banner.
+    Ref<UiRect> _boardRoom;
     Ref<UiRect> _rowSlot;
     Ref<UI_SpriteSpawner> _coinSpawner;
 

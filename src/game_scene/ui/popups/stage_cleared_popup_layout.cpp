@@ -11,6 +11,11 @@ namespace Pourwell::Game
 namespace
 {
 constexpr float BodyYAboveBanner = 170.0f;
+/// An event's board hangs below the popup.
+constexpr Kit::Box BoardBox{{0, -740}, {960, 360}};
+/// Between the board and the banner below it, and between the ribbon and the notch above it.
+constexpr float BoardRoomMargin = 12.0f;
+constexpr float SmallestBoardScale = 0.8f;
 
 void AddConfetti(UiRect& root)
 {
@@ -46,7 +51,8 @@ void StageClearedPopup::BuildLayout()
     _claimButton = Kit::TextButton(frame.footer, "ClaimButton", Kit::Key(LocKey::Common_Claim), {{}, Kit::HalfButton});
     _rewardAdButton =
         Kit::IconTextButton(frame.footer, "RewardAdButton", "common/ad", "x2", {{}, Kit::HalfButton}, Tone::Violet);
-    _bannerSlot = Kit::Node(frame.body, "EventBoard", {{0, -740}, {960, 360}});
+    _bannerSlot = Kit::Node(frame.body, "EventBoard", BoardBox);
+    _boardRoom = Kit::SafeArea(Kit::Fill(RootRect(), "BoardRoom"));
     _rowSlot = Kit::Node(frame.body, "EventRow", {{0, -500}, {960, 120}});
 
     AddConfetti(RootRect());
@@ -83,6 +89,32 @@ void StageClearedPopup::BuildReward(UiRect& card)
 void StageClearedPopup::ShowBannerSlot(bool shown)
 {
     _bannerSlot->SetActive(shown);
-    _body->SetAnchoredY(shown ? BodyYAboveBanner : 0.0f);
+    PlaceBody();
+}
+
+void StageClearedPopup::PlaceBody()
+{
+    if (!_bannerSlot->Object().IsActiveSelf())
+    {
+        _body->SetAnchoredY(0.0f);
+        return;
+    }
+    // From the ribbon's top to the board's foot, the popup stands between the notch and the banner: raised by its
+    // rule, and lower or higher where that would leave one of them over it. Where even that leaves too little room,
+    // the margins give way, and then the board shrinks, hanging where it did.
+    const SceneObject& space = RootRect().Object();
+    const Rect root = RootRect().LocalRect();
+    const Rect room = _boardRoom->RectIn(space);
+    const float title = UiRect::Of(*_ribbonTitle->Object().Parent()).RectIn(_body->Object()).YMax();
+    const float boardTop = BoardBox.position.y + BoardBox.size.y / 2.0f;
+    const float boardScale = Clamp((room.height - (title - boardTop)) / BoardBox.size.y, SmallestBoardScale, 1.0f);
+    _bannerSlot->Object().SetLocalScale({boardScale, boardScale});
+    _bannerSlot->SetAnchoredY(boardTop - BoardBox.size.y * boardScale / 2.0f);
+
+    const float foot = boardTop - BoardBox.size.y * boardScale;
+    const float margin = Clamp((room.height - (title - foot)) / 2.0f, 0.0f, BoardRoomMargin);
+    const float lowest = room.y - root.Center().y - foot + margin;
+    const float highest = room.YMax() - root.Center().y - title - margin;
+    _body->SetAnchoredY(lowest <= highest ? Clamp(BodyYAboveBanner, lowest, highest) : (lowest + highest) / 2.0f);
 }
 } // namespace Pourwell::Game
