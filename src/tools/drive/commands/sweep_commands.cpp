@@ -271,7 +271,7 @@ void ExpectSoundGrants(Driver&, const JourneyLine& line)
     const int startCleared = line.Integer(1);
     const int coins = line.Integer(2);
     const RestartFigures restart = ReadRestart();
-    const bool isCharged = WasCharged(Figure(restart, "orders")) || Figure(restart, "gold") - startGold >= coins;
+    const bool isCharged = WasCharged(Figure(restart, "orders"));
     const bool isCleared = PlayerData::ClearLevel() > startCleared;
     const int expected = startGold + (isCleared ? LevelEconomy::GoldPerClear : 0) + (isCharged ? coins : 0);
     ExpectGranted("the gold is", PlayerData::Gold(), expected);
@@ -284,7 +284,7 @@ void ExpectSoundPass(Driver&, const JourneyLine& line)
 {
     const int startHearts = line.Integer(0);
     const RestartFigures restart = ReadRestart();
-    const bool isCharged = WasCharged(Figure(restart, "orders")) || Figure(restart, "premium") > 0;
+    const bool isCharged = WasCharged(Figure(restart, "orders"));
     if (isCharged && !HoldsPremiumPass())
         throw JourneyError("Lost grant: the pass was paid for, and is not premium.");
     if (!isCharged && HoldsPremiumPass())
