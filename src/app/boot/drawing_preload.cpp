@@ -63,8 +63,7 @@ bool MayUploadAhead()
 {
     if (IsCovered())
         return true;
-    const std::function<bool()>& isHomeIdle = Lobby::LobbyControls::Current().isHomeIdle;
-    return isHomeIdle && isHomeIdle();
+    return Lobby::LobbyControls::Current().IsHomeIdleNow();
 }
 
 /// Blocks at least this large, a picture's pixels as it is read, come from the system and go back to it when freed. The

@@ -65,6 +65,9 @@ struct LobbyControls
     /// Whether the player is looking at the home page with its entry popups done and nothing open over it.
     std::function<bool()> isHomeIdle;
 
+    /// The same, and false while no lobby is shown.
+    bool IsHomeIdleNow() const { return isHomeIdle && isHomeIdle(); }
+
     static LobbyControls& Current() { return EngineState<LobbyControls>(); }
 };
 

@@ -4,7 +4,6 @@
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/log.h"
-#include "engine/scene/time.h"
 #include "events/daily/daily_cloud_record.h"
 #include "events/daily/daily_delivery_runtime.h"
 #include "events/daily/daily_delivery_save_data.h"
@@ -16,6 +15,7 @@
 #include "events/daily/ui/daily_reward_popup.h"
 #include "ui/screen_templates.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets/second_ticker.h"
 
 namespace Pourwell::Daily
 {
@@ -91,11 +91,6 @@ void OfferDeliveryOnceSettled(DailyLobbyState& state)
     if (const Ref<DailyDeliveryPopup> popup = GameServices::UI().GetPopup<DailyDeliveryPopup>())
         popup->HoldInputFor(SettledPopupInputHoldSeconds);
 }
-bool IsHomeIdle()
-{
-    const std::function<bool()>& isHomeIdle = Lobby::LobbyControls::Current().isHomeIdle;
-    return isHomeIdle && isHomeIdle();
-}
 
 /// Sits on the lobby's column. The home page need not settle again on a new day: the player may leave the lobby open
 /// over midnight, bring the game back to the front the next morning, or come back from another tab. So once a second,
@@ -108,19 +103,17 @@ public:
 private:
     void OnUpdate() override
     {
-        _elapsed += Time::UnscaledDelta();
-        if (_elapsed < 1.0f)
+        if (!_ticker.Tick())
             return;
-        _elapsed = 0.0f;
         const std::int64_t today = DailyDeliveryRuntime::Service().TodayIndex();
-        if (_state->deliveryLookedDay == today || !IsHomeIdle())
+        if (_state->deliveryLookedDay == today || !Lobby::LobbyControls::Current().IsHomeIdleNow())
             return;
         _state->deliveryLookedDay = today;
         OfferDeliveryOnceSettled(*_state);
     }
 
     std::shared_ptr<DailyLobbyState> _state;
-    float _elapsed = 0.0f;
+    SecondTicker _ticker;
 };
 
 void BuildSideIcon(const std::shared_ptr<DailyLobbyState>& state, UiRect& column)
