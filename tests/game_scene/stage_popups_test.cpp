@@ -36,6 +36,7 @@
 #include "store/store_runtime.h"
 #include "store/ui/common/offer_opening.h"
 #include "store/ui/promo/permanent_offer_popups.h"
+#include "support/engine/canvas_test.h"
 #include "support/scenes/bottom_banner_host.h"
 #include "support/scenes/stage_test.h"
 #include "ui/banner_ad_space.h"
@@ -601,27 +602,13 @@ TEST_F(StagePopupsTest, TheClearsPopupKeepsAnEventsBoardAboveTheBannerAndItsTitl
     const StageClearedPopup& popup = *GameServices::UI().GetPopup<StageClearedPopup>();
     ASSERT_TRUE(popup.Object().FindDescendant("EventBoard")->IsActiveInHierarchy());
 
-    struct Shape
-    {
-        Vec2Int size;
-        Insets insets;
-    };
-    const Shape shapes[] = {
-        {{540, 960}},
-        {{480, 800}},
-        {{480, 800}, {.bottom = 40, .top = 60}},
-        {{540, 1170}, {.bottom = 24, .top = 60}},
-        {{720, 1280}, {.top = 48}},
-        {{1080, 2400}, {.bottom = 60, .top = 130}},
-    };
-    for (const Shape& shape : shapes)
+    for (const ScreenWithInsets& screen : ScreensWithInsets())
     {
         SCOPED_TRACE(
-            Format("{0}x{1}, insets {2} {3}", shape.size.x, shape.size.y, shape.insets.top, shape.insets.bottom));
-        Screen::SetSize(shape.size.x, shape.size.y);
-        const Rect safe = shape.insets.Shrink(Rect::FromMinMax({}, Screen::Size()));
-        Screen::SetSafeArea(safe);
+            Format("{0}x{1}, insets {2} {3}", screen.size.x, screen.size.y, screen.topInset, screen.bottomInset));
+        UseScreen(screen);
         RunFor(0.1);
+        const Rect safe = Screen::SafeArea();
         const float bannerTop = safe.y + BannerAdSpace::HeightInPixels();
         EXPECT_GE(RectOf(popup, "EventBoard").y, bannerTop);
         EXPECT_LE(RectOf(popup, "Popup/Title").YMax(), safe.YMax());
