@@ -16,12 +16,23 @@
 #include "lobby/ui_lobby_scene.h"
 #include "localization/loc.h"
 #include "localization/localize_provider.h"
+#include "store/offers/permanent_offers.h"
+#include "store/ui/promo/permanent_offer_popups.h"
+#include "store/ui/store_screens.h"
 #include "support/engine/canvas_test.h"
+#include "ui/screen_templates.h"
+#include "ui/ui_panel.h"
 
 namespace Pourwell::Lobby
 {
 namespace
 {
+class BlankPanel final : public UI_Panel
+{
+public:
+    void BuildLayout() { RootRect().CreateChild("Panel"); }
+};
+
 class LobbySceneTest : public CanvasTest
 {
 protected:
@@ -42,6 +53,26 @@ protected:
 
     Ref<UI_LobbyScene> lobby;
 };
+
+TEST_F(LobbySceneTest, TheNoAdsOfferOpensByItselfOnlyOverNoOtherScreen)
+{
+    Store::RegisterStoreScreens();
+    RegisterScreens<BlankPanel>();
+    for (int ad = 0; ad < Store::NoAdsAutoPopupRuntime::Interval(); ++ad)
+        Store::NoAdsAutoPopupRuntime::RecordInterstitialWatched();
+    ASSERT_TRUE(Store::NoAdsAutoPopupRuntime::IsDue());
+    // A feature's panel, as the streak competition shows its pending step when the game comes back to the front.
+    const Ref<BlankPanel> panel = GameServices::UI().OpenPanel<BlankPanel>();
+    ASSERT_TRUE(panel);
+    Enter();
+    RunFor(1.0);
+    EXPECT_FALSE(GameServices::UI().GetPopup<Store::NoAdsPopup>());
+
+    GameServices::UI().ClosePanel(panel);
+    RunFor(0.5);
+    EXPECT_TRUE(lobby->Object().GetInChildren<UI_LobbySidePromoIcons>()->TryAutoOpenNoAdsForLobbyEntry());
+    EXPECT_TRUE(GameServices::UI().GetPopup<Store::NoAdsPopup>());
+}
 
 TEST_F(LobbySceneTest, AHardLevelOfThreeBoardsShowsTheHardTubeAndButtonWithThreeNodes)
 {

@@ -110,7 +110,8 @@ bool UI_LobbySidePromoIcons::TryAutoOpenNoAdsForLobbyEntry() const
 {
     const bool isDue =
         !Platform::GameSegments::NoAdsAutoPopupBlocked() && !OwnsNoAds() && NoAdsAutoPopupRuntime::IsDue();
-    return isDue && !GameServices::UI().GetLatestPopup() &&
+    // Nor over a panel: a feature may show one by itself, as the streak competition does with its pending step.
+    return isDue && !GameServices::UI().UIOpened() &&
            OpenOffer<NoAdsPopup>(NoAdsPopupTrigger::Auto, NoAdsAutoPopupRuntime::MarkShown);
 }
 
