@@ -143,7 +143,9 @@ void DailyDeliveryPopup::CloseAfterClaim()
     if (std::exchange(_closing, true))
         return;
     _claimButton->SetInteractable(false);
-    _closeDelay = Tween::DelayedCall(*this, CloseDelayAfterClaim, [this] { UI_Popup::Close(); }).Unscaled();
+    // Only for this opening: a popup taken away meanwhile, by its own close or by the manager's, waits in the pool for
+    // the next, which the close must not reach.
+    _closeDelay = Tween::DelayedCall(*this, CloseDelayAfterClaim, WhileOpen([this] { UI_Popup::Close(); })).Unscaled();
 }
 
 void DailyDeliveryPopup::Close()

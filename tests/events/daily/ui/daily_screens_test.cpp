@@ -147,6 +147,25 @@ TEST_F(DailyScreensTest, ADeliveryOfferedOnceAndClosedUnclaimedComesAgainOnlyOnT
     EXPECT_TRUE(GameServices::UI().GetPopup<DailyDeliveryPopup>()) << "a new day's delivery";
 }
 
+TEST_F(DailyScreensTest, AClaimedPopupTakenAwayBeforeItsCloseStillClosesWhenOpenedTheNextDay)
+{
+    DailyDeliveryRuntime::Service().Sync(Unlocked);
+    const Ref<DailyDeliveryPopup> popup = GameServices::UI().OpenPopup<DailyDeliveryPopup>();
+    popup->Set();
+    popup->OnClaimClicked();
+    // Taken away at once, as under a change of scene's curtain; the close after the claim is still to come.
+    GameServices::UI().CloseAllPopups();
+    RunFor(DailyDeliveryPopup::CloseDelayAfterClaim + 0.5);
+
+    Advance(SecondsPerDay);
+    const Ref<DailyDeliveryPopup> next = GameServices::UI().OpenPopup<DailyDeliveryPopup>();
+    next->Set();
+    ASSERT_FALSE(next->IsClosing()) << "the earlier opening's close came to the pooled popup";
+    next->Close();
+    RunFor(1.0);
+    EXPECT_FALSE(GameServices::UI().GetPopup<DailyDeliveryPopup>());
+}
+
 TEST_F(DailyScreensTest, AClaimedDaysCheckMarkLeavesItsAmountReadable)
 {
     DailyDeliveryRuntime::Service().Sync(Unlocked);
