@@ -150,8 +150,6 @@ void DailyDeliveryPopup::CloseAfterClaim()
 
 void DailyDeliveryPopup::Close()
 {
-    // Else the close after a claim would come to the pooled popup and leave it closing when it is next opened.
-    _closeDelay.Kill();
     if (_viewSent && !_claimed && !_closing)
     {
         Track("close", _snapshot ? _snapshot->ClaimedCount + 1 : 1);
