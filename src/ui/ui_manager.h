@@ -103,6 +103,7 @@ public:
     Ref<UI_Panel> GetLatestPanel() const { return _panels.Top().As<UI_Panel>(); }
     Ref<UI_Popup> GetLatestPopup() const { return _popups.Top().As<UI_Popup>(); }
     bool UIOpened() const { return !_panels.IsEmpty() || !_popups.IsEmpty(); }
+    bool IsOpen(const Ref<UI_Stacked>& screen) const { return _panels.Contains(screen) || _popups.Contains(screen); }
     int TopPopupOrder() const { return _popups.TopOrder(); }
     void SetPanelToFront(const Ref<UI_Panel>& panel) { _panels.MoveToTop(panel); }
     void SetPopupToFront(const Ref<UI_Popup>& popup);

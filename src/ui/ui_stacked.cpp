@@ -1,13 +1,22 @@
 #include "ui/ui_stacked.h"
 
+#include "app/root/game_services.h"
 #include "engine/canvas/canvas.h"
 
 namespace Pourwell
 {
 void UI_Stacked::Close()
 {
+    // A late close of a screen already back in the pool would leave its guard set for its next opening.
+    if (IsInPool())
+        return;
     if (!std::exchange(_isClosing, true))
         CloseImmediate();
+}
+
+bool UI_Stacked::IsInPool()
+{
+    return !Object().IsActiveSelf() && !GameServices::UI().IsOpen(Ref<UI_Stacked>(this));
 }
 
 void UI_Stacked::CloseImmediate()

@@ -17,7 +17,7 @@ public:
     virtual void PlayOpenAnimation() = 0;
     virtual void PlayCloseAnimation(std::function<void()> onComplete) = 0;
 
-    /// Ignored while it is closing.
+    /// Ignored while it is closing, and once it is back in the pool.
     virtual void Close();
     /// Skips the guard of Close and its overrides, but not the animation.
     void CloseImmediate();
@@ -42,6 +42,8 @@ protected:
     std::function<void()> WhileOpen(std::function<void()> action);
 
 private:
+    bool IsInPool();
+
     bool _isClosing = false;
     bool _wantsInput = true;
     /// Counts the times it has gone back to the pool, so that what an earlier opening began ends nowhere.

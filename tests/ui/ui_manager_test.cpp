@@ -76,6 +76,8 @@ TEST_F(UIManagerTest, AClosedPopupReportsOnceAndIsUsedAgain)
     popup->Close();
     RunFor(0.3);
     EXPECT_FALSE(Dim().Object().IsActiveSelf());
+    // A late close, once it is back in the pool, leaves its next opening alone.
+    popup->Close();
 
     EXPECT_EQ(ui.OpenPopup<UI_NotePopup>(), popup);
     RunFor(UI_Popup::OpenDuration + 0.05);
@@ -83,6 +85,8 @@ TEST_F(UIManagerTest, AClosedPopupReportsOnceAndIsUsedAgain)
     popup->Close();
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(resumes, 2);
+    RunFor(0.3);
+    EXPECT_FALSE(ui.GetLatestPopup());
 
     GameServices::Clear();
     Step();
