@@ -39,7 +39,12 @@ BadgeState& State()
 /// Of the burst behind the "+N" as it pops up.
 constexpr float AppearEffectScale = 80.0f;
 
-constexpr float NextRewardX = 58.0f;
+/// The next reward lies above the bar, right of the rocket, within the icon's width: the column stands at the screen's
+/// edge, where an amount reaching past the icon would be cut. Its amount reads as large as the bar's text, in the room
+/// between the bar and the reward's picture.
+constexpr Kit::Box NextRewardBox{{52, 44}, {84, 88}};
+constexpr Kit::Box NextRewardPicture{{0, 17}, {46, 46}};
+constexpr Kit::Box NextRewardAmount{{0, -23}, {84, 32}};
 
 int RoundHalfEven(float value)
 {
@@ -65,9 +70,10 @@ void RuruzuzaZirurLobbyProgress::Build(UiRect& column)
         Kit::Progress(parts.root, "Bar", {{0, -16}, {Lobby::LobbySideIcon::Size.x, 54}}, Tone::Green);
     badge._gaugeFill = bar;
     badge._gaugeText = bar.GetLabel();
-    // Above the bar, clear of its text; the red dot stays over it. Within the icon's width, since the column stands
-    // at the screen's edge and the amount under the reward would be cut there.
-    badge._nextReward = RuruzuzaZirurRewardIcon::Create(parts.root, "NextReward", {{NextRewardX, 46}, {60, 60}});
+    // The red dot stays over it.
+    badge._nextReward = RuruzuzaZirurRewardIcon::Create(
+        parts.root, "NextReward", NextRewardBox,
+        {.picture = NextRewardPicture, .amount = NextRewardAmount, .amountFontSize = bar.GetLabel().FontSize()});
     badge._redDot->SetAsLastSibling();
     // The multiplier's change plays to the badge's left, over the lobby.
     badge._multiplierGauge =

@@ -107,11 +107,21 @@ std::string ChestSkinFor(int ordinal, std::span<const std::string> skins, std::s
 
 RuruzuzaZirurRewardIcon& RuruzuzaZirurRewardIcon::Create(UiRect& parent, std::string name, const Kit::Box& box)
 {
+    const Layout underThePicture{
+        .picture = {{0, box.size.y * 0.12f}, box.size * 0.76f},
+        .amount = {{0, -box.size.y * 0.36f}, {box.size.x * 1.2f, box.size.y * 0.34f}},
+        .amountFontSize = box.size.y * 0.28f,
+    };
+    return Create(parent, std::move(name), box, underThePicture);
+}
+
+RuruzuzaZirurRewardIcon& RuruzuzaZirurRewardIcon::Create(UiRect& parent, std::string name, const Kit::Box& box,
+                                                         const Layout& layout)
+{
     UiRect& root = Kit::Node(parent, std::move(name), box);
     auto& icon = root.Add<RuruzuzaZirurRewardIcon>();
-    icon._icon = Kit::Picture(root, "Icon", {}, {{0, box.size.y * 0.12f}, box.size * 0.76f});
-    icon._count = Kit::Text(root, "Count", {}, {{0, -box.size.y * 0.36f}, {box.size.x * 1.2f, box.size.y * 0.34f}},
-                            box.size.y * 0.28f);
+    icon._icon = Kit::Picture(root, "Icon", {}, layout.picture);
+    icon._count = Kit::Text(root, "Count", {}, layout.amount, layout.amountFontSize);
     return icon;
 }
 

@@ -78,8 +78,17 @@ struct RuruzuzaZirurRewardIcons
 class RuruzuzaZirurRewardIcon final : public UiComponent
 {
 public:
+    /// Where the picture and the amount lie in the icon's box, from its centre, and how large the amount reads.
+    struct Layout
+    {
+        Kit::Box picture;
+        Kit::Box amount;
+        float amountFontSize = 0.0f;
+    };
+
     /// A picture with its amount under it, in the box.
     static RuruzuzaZirurRewardIcon& Create(UiRect& parent, std::string name, const Kit::Box& box);
+    static RuruzuzaZirurRewardIcon& Create(UiRect& parent, std::string name, const Kit::Box& box, const Layout& layout);
 
     void Set(const RuruzuzaZirurRewardEntry* reward, const RuruzuzaZirurRewardIcons& icons);
     void SetBox(const RuruzuzaZirurRewardIcons& icons, int ordinal, float scale);

@@ -281,7 +281,7 @@ TEST_F(RuruzuzaZirurScreensTest, ThePanelCoversTheScreenWhateverItsShape)
     }
 }
 
-TEST_F(RuruzuzaZirurScreensTest, TheBadgesNextRewardStaysWithinTheIconAtTheScreensEdge)
+TEST_F(RuruzuzaZirurScreensTest, TheBadgesNextRewardReadsAsLargeAsItsBarWithinTheIconAtTheScreensEdge)
 {
     UiRect& column = UiRect::Create("Column");
     RuruzuzaZirurLobbyProgress::Build(column);
@@ -293,6 +293,20 @@ TEST_F(RuruzuzaZirurScreensTest, TheBadgesNextRewardStaysWithinTheIconAtTheScree
         EXPECT_GE(rect.x, bounds.x) << part;
         EXPECT_LE(rect.XMax(), bounds.XMax()) << part;
     }
+    const auto inkOf = [](const Label& label) {
+        return label.Object().WorldMatrix().MapRect(label.LaidOut().Bounds());
+    };
+    Label& bar = *icon.Object().Find<Label>("Bar/Text");
+    bar.SetText("1043/2200");
+    Label& amount = *icon.Object().Find<Label>("NextReward/Count");
+    // The widest amount of the ladder.
+    amount.SetText("4,000");
+    const Rect amountInk = inkOf(amount);
+    EXPECT_GE(amountInk.height, inkOf(bar).height * 0.8f) << "as readable as the bar's text";
+    EXPECT_GE(amountInk.x, bounds.x);
+    EXPECT_LE(amountInk.XMax(), bounds.XMax());
+    EXPECT_FALSE(amountInk.Overlaps(inkOf(bar)));
+    EXPECT_FALSE(amountInk.Overlaps(icon.Object().Find<UiRect>("NextReward/Icon")->WorldRect()));
 }
 
 TEST_F(RuruzuzaZirurScreensTest, TheClearBoardCountsDownToTheLaddersEnd)
