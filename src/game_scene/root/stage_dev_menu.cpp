@@ -5,6 +5,7 @@
 #include "dev_menu/dev_menu_letters.h"
 #include "dev_menu/dev_menu_parts.h"
 #include "dev_menu/ui_dev_popup.h"
+#include "engine/scene/time.h"
 #include "engine/system/preferences.h"
 #include "game_scene/items/stage_items.h"
 #include "game_scene/root/capture_mode.h"
@@ -103,10 +104,29 @@ void StageDevMenu::ToggleDevMenu()
     if (showing)
         _stage.Get<StageItems>().CancelTargetMode();
     _stage.SetBlocked(InputBlock::DevMenu, showing);
+    HoldStage(showing);
 }
 
 void StageDevMenu::OnDevPopupClosed()
 {
     _stage.SetBlocked(InputBlock::DevMenu, false);
+    HoldStage(false);
+}
+
+/// A tester who opens the menu in the middle of a stage finds it as it was on closing it: its clock, grains and
+/// containers stand still meanwhile, as under the HUD's own popups. The scale that was in force comes back, so that a
+/// stage already paused stays paused.
+void StageDevMenu::HoldStage(bool hold)
+{
+    if (hold == _holdsStage)
+        return;
+    _holdsStage = hold;
+    if (hold)
+    {
+        _timeScaleBeforeMenu = Time::Scale();
+        Time::SetScale(0.0f);
+    }
+    else
+        Time::SetScale(_timeScaleBeforeMenu);
 }
 } // namespace Pourwell::Game

@@ -15,8 +15,8 @@ class StageSourceDevActions;
 
 namespace Pourwell::Game
 {
-/// The developer menu in the game scene: the HUD's hidden control opens it, the board takes no input while it shows,
-/// and it acts on the running stage through this class's answers.
+/// The developer menu in the game scene: the HUD's hidden control opens it, the stage holds and the board takes no
+/// input while it shows, and it acts on the running stage through this class's answers.
 class StageDevMenu final : public StageCollaborator
 {
 public:
@@ -31,8 +31,11 @@ private:
 
     void OnCreate() override;
     void OnDevPopupClosed();
+    void HoldStage(bool hold);
 
     std::shared_ptr<Actions> _actions;
     std::unique_ptr<DevMenuAccessController> _devMenuAccess;
+    bool _holdsStage = false;
+    float _timeScaleBeforeMenu = 1.0f;
 };
 } // namespace Pourwell::Game
