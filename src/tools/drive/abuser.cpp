@@ -112,16 +112,16 @@ int Abuser::Run(int actions)
 {
     // What the life begins in counts as reached, though its first action may close it.
     _visits.Look();
-    int played = 0;
-    while (played < actions && !Application::IsQuitRequested())
+    _played = 0;
+    while (_played < actions && !Application::IsQuitRequested())
     {
         Act();
         _visits.Look();
         _driver.Faults().Check();
-        if (++played % ActionsBetweenWaysOut == 0 && played < actions)
+        if (++_played % ActionsBetweenWaysOut == 0 && _played < actions)
             FindWayOut();
     }
-    return played;
+    return _played;
 }
 
 void Abuser::FindWayOut()

@@ -28,6 +28,8 @@ public:
     /// It stops wherever it happens to be, for a kill to follow, and early when a tap has closed the game. Returns the
     /// actions played.
     int Run(int actions);
+    /// The actions that it has played to their end, also when one of them has failed.
+    int Played() const { return _played; }
     /// With the network back, taps until a board takes input or the bare lobby is shown, and shows a stage's UI hidden
     /// for captures again as the tester would. Throws JourneyError when that never happens.
     void FindWayOut();
@@ -52,5 +54,6 @@ private:
     Monkey _monkey;
     AbuseWidening _widening;
     ScreenVisits _visits;
+    int _played = 0;
 };
 } // namespace Pourwell::Drive

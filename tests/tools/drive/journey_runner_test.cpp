@@ -64,6 +64,13 @@ void BootClosingGame()
     AddButton(Canvas::Create("Toy").GetRect(), "Close", Application::Quit);
 }
 
+/// A game whose one control logs an error, as a fault that random play comes upon.
+void BootFaultyGame()
+{
+    SaveController::InitClear(Time::Now());
+    AddButton(Canvas::Create("Toy").GetRect(), "Fail", [] { Log::Error("[Toy] It broke."); });
+}
+
 /// What the journey complains of; empty when it passes.
 std::string Play(const std::string& journey, std::function<void()> boot = BootToyGame)
 {
@@ -119,6 +126,14 @@ TEST_F(JourneyRunnerTest, AbuseSaysHowFarItGotWhenTheGameClosedItself)
     EXPECT_THAT(testing::internal::GetCapturedStdout(),
                 testing::MatchesRegex("Abuse 7: the game closed itself after [0-9]+ of 300 actions.\n"
                                       "Abuse 8: the game closed itself after [0-9]+ of 300 actions.\n"));
+}
+
+TEST_F(JourneyRunnerTest, AbuseSaysHowFarItGotWhenAnActionFailed)
+{
+    testing::internal::CaptureStdout();
+    EXPECT_THAT(Play("abuse 7 300\n", BootFaultyGame), testing::HasSubstr("Logged error: [Toy] It broke."));
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                testing::MatchesRegex("Abuse 7: a fault stopped it after [0-9]+ of 300 actions.\n"));
 }
 
 TEST_F(JourneyRunnerTest, FailuresNameTheirLine)

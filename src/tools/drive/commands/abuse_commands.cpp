@@ -65,10 +65,24 @@ void Abuse(Driver& driver, const JourneyLine& line)
     const int seed = line.Integer(0);
     const int asked = line.Integer(1);
     Abuser abuser(driver, seed, WideningOf(line));
-    // A restore or an account link closes the game; scripts/abuse adds up what was left unplayed.
-    if (const int played = abuser.Run(asked); played < asked)
+    // scripts/abuse adds up the actions and the screens of every life, the one that failed among them.
+    try
+    {
+        abuser.Run(asked);
+    }
+    catch (...)
+    {
+        std::cout << Format("Abuse {0}: a fault stopped it after {1} of {2} actions.", seed, abuser.Played(), asked)
+                  << std::endl;
+        abuser.Visits().Print();
+        throw;
+    }
+    // A restore or an account link closes the game early.
+    if (const int played = abuser.Played(); played < asked)
         std::cout << Format("Abuse {0}: the game closed itself after {1} of {2} actions.", seed, played, asked)
                   << std::endl;
+    else
+        std::cout << Format("Abuse {0}: played {1} of {2} actions.", seed, played, asked) << std::endl;
     abuser.Visits().Print();
 }
 
