@@ -1,8 +1,12 @@
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "events/ded_ozava/ded_ozava_runtime.h"
 #include "events/ded_ozava/ded_ozava_save_data.h"
 #include "events/ded_ozava/ui/ded_ozava_exit_runtime.h"
 #include "events/ded_ozava/ui/ded_ozava_stage_participant.h"
+#include "game_scene/hud/stage_hud.h"
 #include "game_scene/ui/exit/game_exit_chain_factory.h"
+#include "game_scene/ui/hud/ui_game_hud.h"
 #include "support/scenes/stage_test.h"
 
 namespace Pourwell::Game
@@ -46,6 +50,33 @@ TEST_F(DedOzavaStageTest, AStageThatFollowsAnotherKeepsThePlayerInTheRace)
     PlayerData::Feature<DedOzava::DedOzavaSaveData>().bot.stageSeconds = 1000.0;
     Advance(SecondsPerHour);
     EXPECT_EQ(race.Snapshot().PendingResult, DedOzavaRoundResult::Lose);
+}
+
+TEST_F(DedOzavaStageTest, TheFishCounterCoversNoCellOfABoardThatReachesTheTopOfItsRoom)
+{
+    StartRound();
+    // A tall board whose top row meets the HUD, with a container in its top right cell.
+    for (const Vec2Int shape : {Vec2Int{540, 960}, Vec2Int{480, 800}, Vec2Int{540, 1170}, Vec2Int{720, 960}})
+    {
+        Screen::SetSize(shape.x, shape.y);
+        Play(139);
+        UI_GameHUD& hud = *Stage().Get<StageHud>().Hud();
+        const Ref<SceneObject> counter = hud.Object().FindDescendant("DedOzavaFishCounter");
+        ASSERT_TRUE(counter && counter->IsActiveInHierarchy());
+        const Rect pill = UiRect::Of(*counter).ScreenRect();
+        // A cell's point is its centre.
+        const Core::BoardGeometry& geometry = Session().Geometry();
+        const Vec2 corner{static_cast<float>(geometry.Width()) - 0.5f, static_cast<float>(geometry.Height()) - 0.5f};
+        const Vec2 low = Camera::Main()->WorldToScreen(corner - Vec2{1.0f, 1.0f});
+        const Vec2 high = Camera::Main()->WorldToScreen(corner);
+        const Rect topRightCell{low.x, low.y, high.x - low.x, high.y - low.y};
+        EXPECT_FALSE(pill.Overlaps(topRightCell)) << shape.x << "x" << shape.y;
+        for (const char* button : {"HomeButton", "RestartButton", "PauseButton"})
+        {
+            const Rect rect = UiRect::Of(*hud.Object().FindDescendant(button)).ScreenRect();
+            EXPECT_FALSE(pill.Overlaps(rect)) << button << " at " << shape.x << "x" << shape.y;
+        }
+    }
 }
 
 TEST_F(DedOzavaStageTest, AClearCountsTheFishOfTheStageForTheRound)

@@ -13,7 +13,10 @@ namespace Pourwell::DedOzava
 {
 namespace
 {
-constexpr float SlotSide = 96.0f;
+/// As tall as the row that the stage's HUD keeps for it, right of the timer and above the board.
+constexpr float SlotSide = 64.0f;
+/// Between the pill's round ends and the first and last fish.
+constexpr float PillEnds = 20.0f;
 constexpr float JumpRise = 1.2f;
 
 /// The diru colours whose containers carry a fish of their own hue; the others carry the gold one.
@@ -40,7 +43,7 @@ std::vector<DedOzavaFishCounter::ColorFish> FishByColor()
 DedOzavaFishCounter& DedOzavaFishCounter::Create(UiRect& slot)
 {
     UiRect& root = Kit::Capsule(slot, "DedOzavaFishCounter", Sprites::Find("common/pill"),
-                                {{0, 0}, {SlotSide * SlotCount + 40, SlotSide + 10}, Anchor::TopRight})
+                                {{0, 0}, {SlotSide * SlotCount + PillEnds * 2.0f, SlotSide}, Anchor::TopRight})
                        .GetRect();
     root.SetPivot(Anchor::TopRight);
     auto& counter = root.Add<DedOzavaFishCounter>();
@@ -51,7 +54,7 @@ DedOzavaFishCounter& DedOzavaFishCounter::Create(UiRect& slot)
     counter._fishByColor = FishByColor();
     for (int i = 0; i < SlotCount; ++i)
     {
-        const float x = 20.0f + SlotSide * static_cast<float>(i);
+        const float x = PillEnds + SlotSide * static_cast<float>(i);
         Image& image = Kit::Picture(root, "Slot" + std::to_string(i), "ded_ozava/fish_slot",
                                     {{x, 0}, {SlotSide, SlotSide}, Anchor::Left});
         counter._slots.emplace_back(image);

@@ -14,7 +14,12 @@ constexpr Vec2 CapsuleSize{360.0f, 184.0f};
 /// The room that the track of a deep stage takes below the timer.
 constexpr float DeepTrackHeight = 48.0f;
 constexpr float TopMargin = 24.0f;
-constexpr Vec2 FeatureSlotPosition{-24.0f, -166.0f};
+constexpr float ButtonsTop = 48.0f;
+constexpr Vec2 ButtonSize{102.0f, 108.0f};
+/// A feature's row lies right of the timer, just under the buttons: it reaches down over the board's frame at most,
+/// so that it covers no cell of any board, and takes no room from one.
+constexpr Vec2 FeatureSlotPosition{-24.0f, -(ButtonsTop + ButtonSize.y)};
+constexpr Vec2 FeatureSlotSize{330.0f, 64.0f};
 } // namespace
 
 void UI_GameHUD::BuildLayout()
@@ -31,7 +36,7 @@ void UI_GameHUD::BuildLayout()
     _coinPanel = Lobby::UI_CurrencyInfo::Create(safeArea, {{56, -62}, {270, 76}, Anchor::TopLeft});
     _itemBar = HudItemBar::Create(safeArea);
     // Under the buttons on the right: the left side below the gold counter is where popups put their gold tags.
-    _featureSlot = Kit::Node(safeArea, "FeatureSlot", {FeatureSlotPosition, {330, 110}, Anchor::TopRight});
+    _featureSlot = Kit::Node(safeArea, "FeatureSlot", {FeatureSlotPosition, FeatureSlotSize, Anchor::TopRight});
     _featureSlot->SetPivot(Anchor::TopRight);
 
     const Kit::ButtonParts bannerClose =
@@ -70,7 +75,7 @@ void UI_GameHUD::BuildTopBar(UiRect& parent, Image& vignette)
 void UI_GameHUD::BuildButtons(UiRect& parent)
 {
     const auto add = [&](std::string name, std::string_view glyph, float x) {
-        return Kit::SquareButton(parent, std::move(name), glyph, {{x, -48}, {102, 108}, Anchor::TopRight});
+        return Kit::SquareButton(parent, std::move(name), glyph, {{x, -ButtonsTop}, ButtonSize, Anchor::TopRight});
     };
     _homeButton = add("HomeButton", "common/glyph_home", -240);
     _restartButton = add("RestartButton", "common/glyph_retry", -130);

@@ -54,7 +54,7 @@ TEST(DedOzavaFishCounterLayoutTest, ItsFishLieInItsPillAndThePillInTheCornerSlot
 {
     // As the stage's HUD holds it: a slot under the buttons on the right, its own right edge near the screen's.
     UiRect& hud = Canvas::Create("Hud").GetRect();
-    UiRect& slot = Kit::Node(hud, "FeatureSlot", {{-24, -166}, {330, 110}, Anchor::TopRight});
+    UiRect& slot = Kit::Node(hud, "FeatureSlot", {{-24, -156}, {330, 64}, Anchor::TopRight});
     slot.SetPivot(Anchor::TopRight);
     DedOzavaFishCounter& counter = DedOzavaFishCounter::Create(slot);
     counter.Show(DedOzavaFishCounter::SlotCount, 0);
