@@ -111,6 +111,9 @@ void ContainerPayloadVisuals::BuildScissors(Core::ColorType color)
     SceneObject& left = AddBlade(rig, "BladeL", tint, ScissorsFirstSortingOrder + 2);
     WorldSprite::Create(rig, "Screw", ContainerArt::Find("Scissors_Screw"), OnBox(ScissorsFirstSortingOrder + 4));
     _scissors->Add<ScissorsRig>().Bind(left, right);
+    // Seen over the dimmed board with their block while an item looks for its target.
+    for (const Ref<WorldSprite>& sprite : _scissors->GetAllInChildren<WorldSprite>())
+        _parts.Adopt(*sprite, sprite->SortingOrder());
 }
 
 void ContainerPayloadVisuals::SetVisible(bool visible)

@@ -141,8 +141,8 @@ SceneObject& ContainerRopeVisuals::BuildRope(int index)
     host.SetLocalDepth(horizontal ? 0.0f : VerticalRopeDepth);
 
     const auto add = [&](std::string name, const std::string& key, Vec2 position) -> WorldSprite& {
-        WorldSprite& piece = WorldSprite::Create(host, std::move(name), ContainerArt::Find(key),
-                                                 OnBox(GimmickUnderlaySortingOrder), position);
+        WorldSprite& piece = WorldSprite::Create(host, std::move(name), ContainerArt::Find(key), {}, position);
+        _parts.Adopt(piece, GimmickUnderlaySortingOrder);
         piece.SetColor(ContainerArt::Tint(rope.Color));
         return piece;
     };
@@ -168,7 +168,8 @@ void ContainerRopeVisuals::TieIfCrossing(int horizontal, int vertical)
 
     WorldSprite& knot =
         WorldSprite::Create(*_ropesHost, Format("Knot_{0}_{1}", horizontal, vertical), ContainerArt::Find("Rope_Knot"),
-                            OnBox(RopeKnotSortingOrder), ToLocal({down.Slot.Position, across.Slot.Position}));
+                            {}, ToLocal({down.Slot.Position, across.Slot.Position}));
+    _parts.Adopt(knot, RopeKnotSortingOrder);
     knot.Object().SetLocalDepth(KnotDepth);
     knot.SetColor(ContainerArt::Tint(down.Color));
     _ropeKnots.push_back({horizontal, vertical, knot});
@@ -215,7 +216,10 @@ void ContainerRopeVisuals::OnRopeCut(int index)
     _ropeHosts[static_cast<size_t>(index)] = {};
 
     for (const Ref<WorldSprite>& sprite : host->GetAllInChildren<WorldSprite>(Search::IncludeInactive))
+    {
+        _parts.Release(*sprite);
         sprite->SetSorting(FxLayer, RopeCutSortingOrder);
+    }
     WorldSprite& band = *host->Find<WorldSprite>("Band");
     const bool horizontal = IsHorizontal(Rope(index));
     SpawnFray(*host, band, horizontal);

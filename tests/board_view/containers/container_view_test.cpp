@@ -324,6 +324,27 @@ TEST_F(ContainerViewTest, FocusLiftsOnlyWhatIsStillOnTheContainer)
     EXPECT_EQ(Part(view, "Body").SortingLayer(), "Box");
 }
 
+TEST_F(ContainerViewTest, FocusLiftsTheRopesKnotsAndScissorsWithTheBlock)
+{
+    ContainerView& view = Show("O2", {.Ropes = {{ContainerMoveAxis::Horizontal, ColorType::Blue},
+                                                {ContainerMoveAxis::Vertical, ColorType::Yellow}},
+                                      .ScissorsColor = ColorType::Green});
+    const auto layers = [&view] {
+        std::set<std::string, std::less<>> seen;
+        for (const Ref<WorldSprite>& sprite : view.Object().GetAllInChildren<WorldSprite>())
+        {
+            if (sprite->Object().Name() != "Stroke")
+                seen.emplace(sprite->SortingLayer());
+        }
+        return seen;
+    };
+
+    view.SetTargetFocused(true);
+    EXPECT_EQ(layers(), (std::set<std::string, std::less<>>{"OverBox"}));
+    view.SetTargetFocused(false);
+    EXPECT_EQ(layers(), (std::set<std::string, std::less<>>{"Box"}));
+}
+
 TEST_F(ContainerViewTest, ScissorsSnipOnTheirWayAndArriveOpen)
 {
     const Ref<SceneObject> scissors =
