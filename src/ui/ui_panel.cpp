@@ -24,8 +24,12 @@ void UI_Panel::PlayOpenAnimation()
         return;
     }
     _rect->SetAnchoredPosition(BeginTransition());
+    _opening = true;
     _slideTween = UiTween::Move(*_rect, *_restPosition, OpenDuration).Ease(Ease::OutCubic).Unscaled();
-    _slideTween.OnComplete([this] { OnOpenComplete(); });
+    _slideTween.OnComplete([this] {
+        _opening = false;
+        OnOpenComplete();
+    });
     TransitionGroup().SetAlpha(0.0f);
     _fadeTween = UiTween::Fade(TransitionGroup(), 1.0f, OpenFadeDuration).Unscaled();
 }
@@ -39,6 +43,7 @@ void UI_Panel::PlayCloseAnimation(std::function<void()> onComplete)
         return;
     }
     SetReceivesInput(false);
+    DropInputHold();
     const Vec2 offScreen = BeginTransition();
     _slideTween = UiTween::Move(*_rect, offScreen, CloseDuration).Ease(Ease::InCubic).Unscaled();
     _slideTween.OnComplete(std::move(onComplete));
@@ -48,6 +53,7 @@ void UI_Panel::PlayCloseAnimation(std::function<void()> onComplete)
 void UI_Panel::OnRelease()
 {
     UI_Stacked::OnRelease();
+    _opening = false;
     _slideTween.Kill();
     _fadeTween.Kill();
     if (_restPosition && _rect)

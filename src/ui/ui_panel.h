@@ -22,6 +22,7 @@ public:
 
 protected:
     virtual bool UsesTransition() const { return false; }
+    bool IsComingIn() const override { return _opening; }
     void LeaveStack() override;
 
     GroupAlpha& TransitionGroup();
@@ -35,5 +36,6 @@ private:
     Tween _fadeTween;
     Ref<GroupAlpha> _transitionGroup;
     std::optional<Vec2> _restPosition;
+    bool _opening = false;
 };
 } // namespace Pourwell

@@ -38,33 +38,9 @@ void UI_Popup::PlayOpenAnimation()
     _transitionTween = Tween::Scale(body, *_restScale, OpenDuration).Ease(Ease::OutBack).Unscaled();
     _transitionTween.OnComplete([this] {
         _opening = false;
-        if (const std::optional<float> hold = std::exchange(_holdOnceOpen, std::nullopt))
-            HoldInputFor(*hold);
         ApplyReceivesInput();
         OnOpenComplete();
     });
-}
-
-void UI_Popup::HoldInputFor(float seconds)
-{
-    Initialize();
-    _inputHold.Kill();
-    _inputHeld = true;
-    ApplyReceivesInput();
-    _inputHold = Tween::DelayedCall(*this, seconds, [this] {
-                     _inputHeld = false;
-                     ApplyReceivesInput();
-                 }).Unscaled();
-}
-
-void UI_Popup::HoldInputOnceOpenFor(float seconds)
-{
-    if (!_opening)
-    {
-        HoldInputFor(seconds);
-        return;
-    }
-    _holdOnceOpen = seconds;
 }
 
 void UI_Popup::PlayCloseAnimation(std::function<void()> onComplete)
@@ -77,9 +53,7 @@ void UI_Popup::PlayCloseAnimation(std::function<void()> onComplete)
     }
     SetReceivesInput(false);
     _opening = false;
-    _inputHeld = false;
-    _holdOnceOpen.reset();
-    _inputHold.Kill();
+    DropInputHold();
     _transitionTween.Kill();
     const Vec2 endScale = _restScale.value_or(Vec2{1.0f, 1.0f}) * CloseToScale;
     _transitionTween = Tween::Scale(_rect->Object(), endScale, CloseDuration).Ease(Ease::InBack).Unscaled();
@@ -89,9 +63,6 @@ void UI_Popup::PlayCloseAnimation(std::function<void()> onComplete)
 void UI_Popup::OnRelease()
 {
     _opening = false;
-    _inputHeld = false;
-    _holdOnceOpen.reset();
-    _inputHold.Kill();
     UI_Stacked::OnRelease();
     _transitionTween.Kill();
     if (_restScale && _rect)

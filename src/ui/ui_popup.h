@@ -32,25 +32,17 @@ public:
     void ApplyScalerNow();
     /// While it scales in, it and the dim beneath it take no taps.
     bool IsOpening() const { return GuardsInput(); }
-    /// Nor for this long from now: for a popup that opens by itself while the player may be tapping at what lies
-    /// beneath.
-    void HoldInputFor(float seconds);
-    /// The same, counted from when it has finished scaling in: the player has had that long to see it whole.
-    void HoldInputOnceOpenFor(float seconds);
 
 protected:
     virtual bool UseScaleTransition() const { return true; }
     void SetCanvas() override;
     void LeaveStack() override;
-    bool GuardsInput() const override { return _opening || _inputHeld; }
+    bool GuardsInput() const override { return _opening || IsInputHeld(); }
+    bool IsComingIn() const override { return _opening; }
 
 private:
     Tween _transitionTween;
-    Tween _inputHold;
     bool _opening = false;
-    bool _inputHeld = false;
-    /// A hold that begins as the opening ends.
-    std::optional<float> _holdOnceOpen;
     std::optional<Vec2> _restScale;
 };
 } // namespace Pourwell

@@ -2,6 +2,7 @@
 
 #include "app/root/game_services.h"
 #include "engine/canvas/canvas.h"
+#include "engine/tasks/wait.h"
 
 namespace Pourwell
 {
@@ -35,6 +36,7 @@ void UI_Stacked::SetOrder(int order)
 
 void UI_Stacked::OnRelease()
 {
+    DropInputHold();
     _isClosing = false;
     ++_releaseCount;
     SetReceivesInput(true);
@@ -59,6 +61,48 @@ void UI_Stacked::SetReceivesInput(bool receives)
 {
     _wantsInput = receives;
     ApplyReceivesInput();
+}
+
+void UI_Stacked::HoldInputFor(float seconds)
+{
+    HoldInput();
+    EndHoldAfter(seconds);
+}
+
+void UI_Stacked::HoldInputOnceOpenFor(float seconds)
+{
+    HoldInput();
+    _holdOnceComeIn = StartRoutine(HoldOnceComeIn(seconds));
+}
+
+Routine UI_Stacked::HoldOnceComeIn(float seconds)
+{
+    co_await Wait::Until([this] { return !IsComingIn(); });
+    EndHoldAfter(seconds);
+}
+
+void UI_Stacked::EndHoldAfter(float seconds)
+{
+    _inputHold = Tween::DelayedCall(*this, seconds, [this] {
+                     _inputHeld = false;
+                     ApplyReceivesInput();
+                 }).Unscaled();
+}
+
+void UI_Stacked::HoldInput()
+{
+    Initialize();
+    _holdOnceComeIn.Stop();
+    _inputHold.Kill();
+    _inputHeld = true;
+    ApplyReceivesInput();
+}
+
+void UI_Stacked::DropInputHold()
+{
+    _holdOnceComeIn.Stop();
+    _inputHold.Kill();
+    _inputHeld = false;
 }
 
 void UI_Stacked::ApplyReceivesInput()

@@ -32,12 +32,42 @@ public:
     Ref<UI_Button> button;
 };
 
+/// A live event's panel, which its entry opens in place of a popup, with a button where the lobby's play button lies.
+class EventPanel : public UI_Panel
+{
+public:
+    void BuildLayout() { button = Kit::CloseButton(Kit::Fill(RootRect(), "Panel"), {-200.0f, -1500.0f}); }
+
+    Ref<UI_Button> button;
+
+protected:
+    bool UsesTransition() const override { return true; }
+};
+
+/// One whose parts assemble themselves for longer than the common slide.
+class AssemblingPanel final : public EventPanel
+{
+public:
+    static constexpr float AssemblySeconds = 0.8f;
+
+    void PlayOpenAnimation() override
+    {
+        _assembly = Tween::DelayedCall(*this, AssemblySeconds, [this] { OnOpenComplete(); }).Unscaled();
+    }
+
+protected:
+    bool IsComingIn() const override { return _assembly.IsActive(); }
+
+private:
+    Tween _assembly;
+};
+
 class LobbyEntryRouterTest : public CanvasTest
 {
 protected:
     LobbyEntryRouterTest()
     {
-        RegisterScreens<BlankPopup, OfferPopup>();
+        RegisterScreens<BlankPopup, OfferPopup, EventPanel, AssemblingPanel>();
         tabs->Select(UI_LobbyTabs::HomeTabIndex);
     }
 
@@ -141,6 +171,44 @@ TEST_F(LobbyEntryRouterTest, APopupHoldsItsTapsFromWhenItHasAppearedWholeAndLong
         GameServices::UI().ClosePopups<OfferPopup>();
         RunFor(0.5);
     }
+}
+
+TEST_F(LobbyEntryRouterTest, AnEventsPanelThatOpensByItselfHoldsItsTapsAsAPopupDoes)
+{
+    const auto holdsUntilWhole = [&]<typename Panel>(float comingInSeconds) {
+        Ref<Panel> panel;
+        due.popups = {{CoralGarden, [&] {
+                           panel = GameServices::UI().OpenPanel<Panel>();
+                           return static_cast<bool>(panel);
+                       }}};
+        router->Begin(due);
+        Step();
+        ASSERT_TRUE(panel);
+        int clicks = 0;
+        panel->button->Rebind([&] { ++clicks; });
+
+        // The player taps at the play button as the panel comes in, and just after it has come in whole.
+        RunFor(0.1);
+        Tap(*panel->button);
+        RunFor(comingInSeconds + LobbyEntryRouter::PopupInputHoldSeconds - 0.2);
+        Tap(*panel->button);
+        EXPECT_EQ(clicks, 0) << "The taps were meant for the lobby.";
+        RunFor(0.2);
+        Tap(*panel->button);
+        EXPECT_EQ(clicks, 1);
+        GameServices::UI().ClosePanels<Panel>();
+        RunFor(0.5);
+    };
+    holdsUntilWhole.operator()<EventPanel>(UI_Panel::OpenDuration);
+    holdsUntilWhole.operator()<AssemblingPanel>(AssemblingPanel::AssemblySeconds);
+
+    // Opened by the player, it takes taps as soon as it is there.
+    const Ref<EventPanel> opened = GameServices::UI().OpenPanel<EventPanel>();
+    int clicks = 0;
+    opened->button->Rebind([&] { ++clicks; });
+    RunFor(UI_Panel::OpenDuration + 0.05);
+    Tap(*opened->button);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(LobbyEntryRouterTest, GainsComeStaggeredBetweenTheRewardNoticeAndTheOtherPopups)

@@ -89,15 +89,24 @@ Task<bool> LobbyEntryRouter::TryEntryPopupAsync(Budget budget, LobbyEntryPopup p
     if (budget->Opened() > 0 && !co_await WaitForEntryUiIdleAsync(generation))
         co_return false;
     // The popup comes as the one before goes or a gain lands, often where the player is already tapping.
-    const Ref<UI_Popup> topBefore = GameServices::UI().GetLatestPopup();
+    const Ref<UI_Popup> popupBefore = GameServices::UI().GetLatestPopup();
+    const Ref<UI_Panel> panelBefore = GameServices::UI().GetLatestPanel();
     if (TryOpen(popup))
     {
         budget->Record(isProduct);
-        if (const Ref<UI_Popup> opened = GameServices::UI().GetLatestPopup(); opened && opened != topBefore)
-            opened->HoldInputOnceOpenFor(IsConsequential(popup) ? ConsequentialPopupInputHoldSeconds
-                                                                : PopupInputHoldSeconds);
+        HoldWhatOpened(popupBefore, panelBefore,
+                       IsConsequential(popup) ? ConsequentialPopupInputHoldSeconds : PopupInputHoldSeconds);
     }
     co_return !budget->IsFull();
+}
+
+void LobbyEntryRouter::HoldWhatOpened(const Ref<UI_Popup>& popupBefore, const Ref<UI_Panel>& panelBefore, float seconds)
+{
+    // A feature's entry may open its panel rather than a popup; a popup over it is what the player sees first.
+    if (const Ref<UI_Popup> opened = GameServices::UI().GetLatestPopup(); opened && opened != popupBefore)
+        opened->HoldInputOnceOpenFor(seconds);
+    else if (const Ref<UI_Panel> panel = GameServices::UI().GetLatestPanel(); panel && panel != panelBefore)
+        panel->HoldInputOnceOpenFor(seconds);
 }
 
 Task<bool> LobbyEntryRouter::WaitForEntryUiIdleAsync(int generation)

@@ -4,6 +4,12 @@
 #include "lobby/entry/lobby_presentations.h"
 #include "lobby/entry/lobby_raycaster_lock.h"
 
+namespace Pourwell
+{
+class UI_Panel;
+class UI_Popup;
+} // namespace Pourwell
+
 namespace Pourwell::Lobby
 {
 class UI_LobbyTabs;
@@ -14,8 +20,8 @@ class LobbyEntryRouter final : public Component
 {
 public:
     static constexpr float MaxPresentationInputLockSeconds = 15.0f;
-    /// For this long after a popup has appeared whole it takes no tap: one that was already on its way was meant for
-    /// the lobby.
+    /// For this long after a popup (or a feature's panel) has appeared whole it takes no tap: one that was already on
+    /// its way was meant for the lobby.
     static constexpr float PopupInputHoldSeconds = 0.5f;
     /// The same for a popup whose button buys or links an account. It often comes as the one before it closes, where
     /// the player's next tap goes to the play button, and on a short screen its button lies over that one.
@@ -47,6 +53,8 @@ private:
     Task<bool> TryEntryPopupAsync(Budget budget, LobbyEntryPopup popup, int generation);
     Task<bool> WaitForEntryUiIdleAsync(int generation);
     bool TryOpen(LobbyEntryPopup popup) const;
+    /// Holds the taps of the popup or panel that an entry popup's turn opened above those given.
+    static void HoldWhatOpened(const Ref<UI_Popup>& popupBefore, const Ref<UI_Panel>& panelBefore, float seconds);
     bool IsEntryUiIdle() const;
     bool IsAbandoned(int generation) const;
 

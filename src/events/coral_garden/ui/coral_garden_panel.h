@@ -68,6 +68,7 @@ public:
 
 protected:
     bool UsesTransition() const override { return true; }
+    bool IsComingIn() const override { return _openRig.IsPlaying() || UI_Panel::IsComingIn(); }
     void OnOpenComplete() override;
 
 private:

@@ -69,6 +69,7 @@ public:
 
 protected:
     bool UseScaleTransition() const override { return false; }
+    bool IsComingIn() const override { return _openRig.IsPlaying(); }
 
 private:
     void OnUpdate() override;
