@@ -269,6 +269,15 @@ TEST_F(StagePopupsTest, TheTimeOutKeepsTheTimerInSightItsOffersApartAndItsHintOn
     }
 }
 
+TEST_F(StagePopupsTest, TheTimeOutTakesNoTapForAMomentAfterItHasAppeared)
+{
+    const StageFailedPopup& popup = TimeOut();
+    const auto takesTaps = [&popup] { return popup.GetCanvas()->ReceivesInput(); };
+    EXPECT_FALSE(takesTaps()) << "A tap on its way to the board as the time ran out could buy a continue.";
+    RunFor(StageHud::TimeOutInputHoldSeconds);
+    EXPECT_TRUE(takesTaps());
+}
+
 TEST_F(StagePopupsTest, WhatCoversTheItemButtonsLeavesRoomForTheBannersCloseButton)
 {
     BannerAdSpace::SetHost(std::make_unique<BottomBannerHost>());

@@ -108,6 +108,9 @@ void StageHud::ShowClearedPopup(const StageClearOutcome& outcome, bool playOpenS
 void StageHud::OpenFailedPopup() const
 {
     if (const Ref<StageFailedPopup> popup = GameServices::UI().OpenPopup<StageFailedPopup>())
+    {
         popup->SetResult(_stage.LevelIndex());
+        popup->HoldInputOnceOpenFor(TimeOutInputHoldSeconds);
+    }
 }
 } // namespace Pourwell::Game

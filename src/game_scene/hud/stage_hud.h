@@ -11,6 +11,10 @@ class UI_GameHUD;
 class StageHud final : public StageCollaborator
 {
 public:
+    /// For this long after the time-out's popup has appeared whole it takes no tap: the time runs out while the player
+    /// is at the board, and a tap already on its way was meant for a block, not for a continue that costs gold.
+    static constexpr float TimeOutInputHoldSeconds = 1.2f;
+
     using StageCollaborator::StageCollaborator;
 
     /// Empty when it could not be opened.
