@@ -248,6 +248,25 @@ TEST_F(CloudSaveTest, AnUploadAheadOfTheSaveThatAKillCutShortIsOfferedBackAndNot
     }
 }
 
+TEST_F(CloudSaveTest, AnUploadAheadOfTheSaveIsTheDevicesOwnOnceASaveHasWrittenItThoughTheGameEndedRightAfter)
+{
+    Start();
+    SaveGold(777);
+    PlayerData::SetGold(877);
+    EXPECT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Saved);
+    // The save that follows reaches the disk, and the game is killed before the preferences are written again.
+    FailPreferenceWrites();
+    SaveGold(878);
+    Files::SetFaultHook({});
+    EXPECT_TRUE(TakeError("[Preferences] Saving failed"));
+
+    StartAgain();
+    EXPECT_EQ(PlayerData::Gold(), 878);
+    EXPECT_NE(Cloud().State(), CloudSyncState::RecoveryAvailable);
+    EXPECT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Saved);
+    EXPECT_TRUE(ServerHasLocalData());
+}
+
 TEST_F(CloudSaveTest, ASaveDuringASendStaysPending)
 {
     Start();

@@ -1,5 +1,6 @@
 #include "account/cloud/cloud_markers.h"
 
+#include "app/save/save_controller.h"
 #include "base/json.h"
 #include "base/strings.h"
 #include "engine/system/preferences.h"
@@ -21,6 +22,26 @@ struct PendingRestorePayload
 
     POURWELL_JSON_FIELDS(meta, progress, economy, profile, events)
 };
+
+/// Kept in the device's save, not in the preferences: the copy last sent when that save was written. A save written
+/// after a send holds everything that the send carried, and this reaches the disk with that save or not at all, as
+/// no note in a file of its own could.
+struct SentCopySave final : ISaveObject
+{
+    static constexpr std::string_view Name = "CloudSentCopy";
+
+    std::string sentFingerprint;
+
+    POURWELL_JSON_FIELDS(sentFingerprint)
+};
+
+/// Null before the save is loaded.
+SentCopySave* SentCopyOfTheSave()
+{
+    if (!SaveController::Root())
+        return nullptr;
+    return SaveController::GetSaveObject<SentCopySave>(SentCopySave::Name);
+}
 
 bool Delete(std::initializer_list<const char*> keys)
 {
@@ -61,17 +82,17 @@ void NoteSent(const std::string& userId, const std::string& fingerprint, bool is
     else
         Preferences::DeleteKey(PrefSentAheadOfSave);
     Preferences::Save();
+    // The next save writes it, and with it the changes that the copy holds.
+    if (SentCopySave* saved = SentCopyOfTheSave())
+        SaveController::ExecuteWithSaveGate([&] { saved->sentFingerprint = fingerprint; });
 }
 
 bool IsSentAheadOfSave()
 {
-    return Preferences::GetInt(PrefSentAheadOfSave) != 0;
-}
-
-void NoteSaveCoversSent()
-{
-    if (Preferences::HasKey(PrefSentAheadOfSave))
-        Delete({PrefSentAheadOfSave});
+    if (Preferences::GetInt(PrefSentAheadOfSave) == 0)
+        return false;
+    const SentCopySave* saved = SentCopyOfTheSave();
+    return !saved || saved->sentFingerprint != Preferences::GetString(PrefSentFingerprint);
 }
 
 bool HasPendingUpload()

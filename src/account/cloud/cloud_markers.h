@@ -40,10 +40,9 @@ std::string SentFingerprintOf(const std::string& userId);
 /// With whether the copy holds changes that no save of the device has written yet.
 void NoteSent(const std::string& userId, const std::string& fingerprint, bool isAheadOfSave);
 /// The copy last sent holds changes that no save of the device has written since: a game that ended before the next
-/// save has less than the server, should the send have reached it.
+/// save has less than the server, should the send have reached it. The device's save itself says whether it was
+/// written after that send.
 bool IsSentAheadOfSave();
-/// A save has written everything that the copy last sent holds.
-void NoteSaveCoversSent();
 
 // A local change of the logged-in user that the server has not confirmed.
 bool HasPendingUpload();

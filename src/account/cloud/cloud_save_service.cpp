@@ -90,7 +90,6 @@ bool CloudSaveService::IsCurrentSession(const CloudSessionStamp& stamp) const
 void CloudSaveService::OnLocalSaveCompleted()
 {
     ++_localSaveVersion;
-    CloudMarkers::NoteSaveCoversSent();
     CloudMarkers::MarkPendingUpload();
 }
 
