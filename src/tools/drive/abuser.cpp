@@ -135,17 +135,27 @@ void Abuser::FindWayOut()
         // UI again from the developer menu, whose switch chance seldom finds among the menu's controls.
         if (IsCaptureWithWayBack())
             ShowCapturedUi();
+        const std::optional<Vec2> guided = ScreenQuery::GuideTarget();
         FollowPrompt();
-        // Chance alone takes too long to back out of nested screens full of controls.
-        if (const std::optional<Vec2> close = CloseButtonTapPoint(); close && OneIn(2))
-            _driver.Tap(*close);
-        else
-            _monkey.TapAnyControl();
+        // A lesson that has moved on to its next step waits for it: a control tapped at once could undo the step, as
+        // the developer's hidden control, the one control that an item's aim leaves on a stage not yet begun, does.
+        const bool hasLessonMovedOn = guided && ScreenQuery::GuideTarget() != guided;
+        if (!hasLessonMovedOn)
+            TapTowardsWayOut();
         _driver.Wait(SecondsBetweenTapsOut);
         _visits.Look();
         _driver.Faults().Check();
     }
     _visits.Look();
+}
+
+void Abuser::TapTowardsWayOut()
+{
+    // Chance alone takes too long to back out of nested screens full of controls.
+    if (const std::optional<Vec2> close = CloseButtonTapPoint(); close && OneIn(2))
+        _driver.Tap(*close);
+    else
+        _monkey.TapAnyControl();
 }
 
 void Abuser::Act()

@@ -48,6 +48,7 @@ private:
     void Reconnect();
     void LetTimePass(int seconds);
     void FollowPrompt();
+    void TapTowardsWayOut();
     bool OneIn(int odds) { return _monkey.Dice().Next(odds) == 0; }
 
     Driver& _driver;
