@@ -225,16 +225,19 @@ void RuruzuzaZirurMultiplierGauge::PlayDropLoop(int multiplier)
         return;
     Sequence sequence(*this);
     sequence.AppendInterval(_dropDelay);
+    // The marker comes back to the multiplier at stake after each fall, so that the card never rests on a step that
+    // its own text contradicts.
     if (HasMarker())
     {
         AppendMarkerDrop(sequence, from);
-        _drop = sequence.Unscaled();
-        return;
     }
-    for (int index = from - 1; index >= 0; --index)
+    else
     {
-        sequence.AppendCallback([this, index] { SetIndex(index); });
-        sequence.AppendInterval(_dropStepDuration);
+        for (int index = from - 1; index >= 0; --index)
+        {
+            sequence.AppendCallback([this, index] { SetIndex(index); });
+            sequence.AppendInterval(_dropStepDuration);
+        }
     }
     sequence.AppendInterval(_restAtZero);
     sequence.AppendCallback([this, from] { SetIndex(from); });
@@ -253,6 +256,8 @@ void RuruzuzaZirurMultiplierGauge::AppendMarkerGlide(Sequence& sequence, int fro
     from = std::clamp(from, 0, last);
     to = std::clamp(to, 0, last);
     auto current = std::make_shared<int>(from);
+    // A looping sequence glides again from its start.
+    sequence.AppendCallback([current, from] { *current = from; });
     const Tween glide =
         UiTween::MoveX(*_marker, StepX(to), duration).Ease(_markerGlideEase).OnUpdate([this, current, from, to] {
             const float x = _marker->AnchoredPosition().x;

@@ -423,5 +423,37 @@ TEST_F(RuruzuzaZirurExitTest, TheWarningCardNamesTheMultiplier)
     EXPECT_FLOAT_EQ(card.ListIconScale, 1.0f);
     EXPECT_FALSE(card.Illustration);
 }
+
+TEST_F(RuruzuzaZirurExitTest, TheWarningCardsGaugeFallsFromTheMultiplierAtStakeAgainAndAgain)
+{
+    RuruzuzaZirurDevActions dev = RuruzuzaZirurRuntime::CreateDevActions();
+    ASSERT_TRUE(dev.Unlock());
+    ASSERT_EQ(dev.AddWins(3), 3);
+    ASSERT_EQ(dev.Snapshot().Multiplier, 25);
+    UiRect& slot = Canvas::Create("Screen").GetRect();
+    SceneObject& card = RuruzuzaZirurExitWarningView::Make().Instantiate(slot.Object());
+    const Ref<UiRect> marker = card.Find<UiRect>("Gauge/Track/Marker");
+    const Ref<Label> label = card.Find<Label>("Gauge/Track/Marker/Label");
+    ASSERT_TRUE(marker && label);
+
+    card.Get<RuruzuzaZirurExitWarningView>()->Play();
+    const float atStake = marker->AnchoredPosition().x;
+    const auto expectShown = [&](const std::string& text, bool atTheStake, const char* when) {
+        EXPECT_EQ(label->Text(), text) << when;
+        EXPECT_EQ(marker->AnchoredPosition().x == atStake, atTheStake) << when;
+    };
+    expectShown("x25", true, "at once");
+    // Waits 0.8 s, glides down three steps in 0.9 s, rests 0.6 s at the lowest step, and starts over.
+    RunFor(2.0);
+    expectShown("x1", false, "resting at the lowest step");
+    RunFor(0.7);
+    expectShown("x25", true, "back at the stake");
+    RunFor(1.6);
+    expectShown("x1", false, "after the second fall");
+
+    card.Get<RuruzuzaZirurExitWarningView>()->Stop();
+    RunFor(3.0);
+    expectShown("x1", false, "stopped");
+}
 } // namespace
 } // namespace Pourwell::RuruzuzaZirur
