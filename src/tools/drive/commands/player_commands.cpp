@@ -15,6 +15,8 @@
 #include "events/ded_ozava/ui/ded_ozava_lobby_icon.h"
 #include "events/endless_treasure/endless_treasure_runtime.h"
 #include "events/endless_treasure/endless_treasure_save_data.h"
+#include "events/leaderboard/leaderboard_runtime.h"
+#include "events/leaderboard/ui/leaderboard_popups.h"
 #include "events/otter_race/ui/otter_race_lobby_auto_open.h"
 #include "events/season_pass/ui/season_pass_lobby_auto_open.h"
 #include "events/streak_competition/ui/streak_competition_lobby_auto_open.h"
@@ -151,6 +153,13 @@ void SkipLadderWeekPopup()
     SaveController::SaveDurably();
 }
 
+/// A player whose level has unlocked the weekly room met its guide on the way there, and its close put her in the room.
+void SkipLeaderboardGuide()
+{
+    if (Leaderboard::LeaderboardRuntime::Service().Snapshot().IsUnlocked)
+        Leaderboard::JoinAndMarkGuideSeen();
+}
+
 void SkipTutorials(Driver&, const JourneyLine&)
 {
     PlayerData::SetDiruItemTutorialCompletedMask(MaxInt);
@@ -158,6 +167,7 @@ void SkipTutorials(Driver&, const JourneyLine&)
     PlayerData::SetDiruGimmickTutorialCompletedMask(MaxInt);
     PlayerData::SetProfileTutorialCompleted(true);
     SaveController::GetSaveObject<Team::TeamSaveData>(Team::TeamSaveData::SaveKey)->TutorialSeen = true;
+    SkipLeaderboardGuide();
     Preferences::SetInt(Account::ReviewPromptPolicy::PromptedPrefKey, Account::ReviewPromptPolicy::PromptGeneration);
     Preferences::Save();
     SaveController::SaveDurably();
