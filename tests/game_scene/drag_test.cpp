@@ -262,6 +262,24 @@ TEST_F(DragTest, ADragWithinOneLongFrameEndsWhereTheFingerLifted)
     }
 }
 
+TEST_F(DragTest, AFlickEndsWhereTheFingerLifted)
+{
+    Play(Yard().Block(ColorType::Stone, "O1", {0, 2}));
+    const auto block = ContainerAt({0, 2});
+
+    for (const float far : {6.0f, 0.0f})
+    {
+        const float from = block->Origin().ToVec2().x;
+        Press({from, 2});
+        MoveTo({(from + far) / 2, 2});
+        MoveTo({far, 2});
+        RunFrames(0.0);
+        Release();
+        EXPECT_EQ(block->Origin(), (CellPos{RoundToInt(far), 2}));
+        EXPECT_EQ(ShownOrigin(*block), block->Origin().ToVec2());
+    }
+}
+
 /// A red block, linked to a column of that many blue ones below it.
 class LinkedDragTest : public DragTest, public ::testing::WithParamInterface<int>
 {

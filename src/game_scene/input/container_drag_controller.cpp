@@ -182,12 +182,13 @@ void ContainerDragController::RecordMove(const InputEvent& event)
         _unfollowedMoves.push_back(moved->position);
 }
 
-/// Under a long frame the finger may move and let go before any step has followed it. The body then goes the
-/// finger's way as the steps would have led it, and comes to rest where the finger let go.
+/// The body trails the finger by a few steps, and under a long frame the finger may move and let go before any step
+/// has followed it. Either way the body then goes the finger's way as the steps would have led it, and comes to rest
+/// where the finger let go, so that a quick flick ends there too.
 void ContainerDragController::CatchUpWithTheFinger()
 {
     const Ref<Camera>& camera = _board.Stage.MainCamera;
-    if (!camera || _unfollowedMoves.empty())
+    if (!camera)
         return;
     _unfollowedMoves.push_back(Pointer::Position());
     for (const Vec2 point : std::exchange(_unfollowedMoves, {}))
