@@ -1,3 +1,4 @@
+#include "engine/canvas/label.h"
 #include "engine/canvas/layout_groups.h"
 #include "engine/canvas/scroll_view.h"
 #include "localization/loc_key.h"
@@ -6,11 +7,27 @@
 
 namespace Pourwell::Mailbox
 {
+namespace
+{
+/// The smallest share of the ribbon's size that a long title shrinks to before it ends in an ellipsis.
+constexpr float SmallestTitleShare = 0.6f;
+
+/// A mail's title is whatever its sender wrote: it stays on the ribbon's one line, however long.
+void FitTitleToRibbon(Label& title)
+{
+    const float size = title.FontSize();
+    title.SetAutoSize(size * SmallestTitleShare, size);
+    title.SetWrap(false);
+    title.SetOverflow(TextOverflow::Ellipsis);
+}
+} // namespace
+
 void MailboxDetailPopup::BuildLayout()
 {
     const Kit::PopupFrame frame = Kit::Popup(RootRect(), {.size = {920, 1480}});
     _closeButton = frame.closeButton;
     _title = frame.title;
+    FitTitleToRibbon(*_title);
 
     UiRect& expiryGroup = Kit::Node(frame.card, "ExpiryGroup", {{0, -22}, {300, 64}, Anchor::Top});
     _expiryGroup = expiryGroup;

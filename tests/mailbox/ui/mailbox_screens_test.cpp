@@ -1,10 +1,15 @@
+#include "app/root/game_services.h"
+#include "engine/canvas/label.h"
 #include "engine/canvas/layout_groups.h"
+#include "mailbox/ui/mailbox_detail_popup.h"
 #include "mailbox/ui/mailbox_expiry_refresh.h"
+#include "mailbox/ui/mailbox_feature.h"
 #include "mailbox/ui/mailbox_reward_fly.h"
 #include "mailbox/ui/mailbox_row.h"
 #include "mailbox/ui/mailbox_time_label.h"
 #include "support/services/services_test.h"
 #include "ui/kit/kit.h"
+#include "ui/ui_manager.h"
 
 namespace Pourwell::Mailbox
 {
@@ -130,6 +135,25 @@ TEST_F(MailboxScreensTest, AReceiptFliesItsGoldItemsAndHeartsToTheirCounters)
     EXPECT_EQ(requests[3].Target, FlyTarget::Item(Core::DiruItemType::FreezeTimer));
     EXPECT_TRUE(MailboxRewardFly::Build(nullptr, &catalog).empty());
     EXPECT_TRUE(MailboxRewardFly::Build(&receipt, nullptr).empty());
+}
+
+TEST_F(MailboxScreensTest, TheDetailPopupKeepsATitleOfAnyLengthOnItsRibbon)
+{
+    RegisterMailboxScreens();
+    const Ref<MailboxDetailPopup> popup = GameServices::UI().OpenPopup<MailboxDetailPopup>();
+    const Ref<Label> title = popup->Object().Find<Label>("Popup/Title/Text");
+    ASSERT_TRUE(title);
+    const Rect ribbon = title->GetRect().LocalRect();
+
+    for (const char* text : {"Gift", "A very long title that may not fit inside the mail card at all",
+                             "새해를 맞아 모든 플레이어에게 보내는 아주 긴 제목의 선물 우편"})
+    {
+        title->SetText(text);
+        Step();
+        const TextLayout& layout = title->LaidOut();
+        EXPECT_EQ(layout.LineCount(), 1) << text;
+        EXPECT_LE(layout.Bounds().width, ribbon.width) << text;
+    }
 }
 } // namespace
 } // namespace Pourwell::Mailbox
