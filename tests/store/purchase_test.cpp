@@ -187,10 +187,21 @@ TEST_F(Purchases, OneIsOpenAtATimeAndACancelEndsIt)
     EXPECT_FALSE(iap.Buy(ktl_5000_coins, ShopLocation::Store));
 
     billing->Answer(BillingAnswer::Cancel);
-    EXPECT_TRUE(TakeError("ktl_1000_coins - UserCancelled"));
+    EXPECT_THAT(TakeErrors(), ::testing::IsEmpty()) << "The player's own cancel is no fault.";
+    EXPECT_TRUE(Logged("[IAP] Purchase Failed: ktl_1000_coins - UserCancelled"));
     EXPECT_THAT(reports, ElementsAre("UserCancelled"));
+    EXPECT_THAT(outcomes, ElementsAre("failed"));
     EXPECT_FALSE(ApplicationEventSystem::IsDoingIAP());
     EXPECT_TRUE(iap.CanPurchase(ktl_5000_coins));
+}
+
+TEST_F(Purchases, ARefusalByThePlatformIsLoggedAsAnError)
+{
+    ASSERT_TRUE(StoreRuntime::Iap().Buy(ktl_1000_coins, ShopLocation::Store));
+    billing->Reject(PurchaseFailureReason::PaymentDeclined);
+    EXPECT_TRUE(TakeError("[IAP] Purchase Failed: ktl_1000_coins - PaymentDeclined"));
+    EXPECT_THAT(reports, ElementsAre("PaymentDeclined"));
+    EXPECT_THAT(outcomes, ElementsAre("failed"));
 }
 
 TEST_F(Purchases, ADeferredPaymentIsGrantedWhenItGoesThrough)

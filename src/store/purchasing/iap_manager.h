@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/log.h"
 #include "engine/scene/component.h"
 #include "store/iap_product_payments.h"
 #include "store/purchasing/iap_reports.h"
@@ -109,7 +110,9 @@ private:
     /// Whether it is the player's first payment; nothing when this order is not to be reported.
     std::optional<bool> CaptureIsFirstPay(const std::string& transactionId) const;
     void FailPending(const Order& order, const PendingFailure& failure, bool isPaid);
-    void OnFailedIAPEvent(const Product* product, std::string_view message, std::optional<IAPProductID> definitiveFor);
+    /// A failure that the player chose, a cancel, is logged as information; any other as an error.
+    void OnFailedIAPEvent(const Product* product, std::string_view message, std::optional<IAPProductID> definitiveFor,
+                          LogLevel level = LogLevel::Error);
     void NotifyAnalyticsPurchaseCompleted(const Product& product, const std::string& transactionId, bool isFirstPay);
     void NotifyAnalyticsPurchaseFailed(const std::string& productId, const std::string& failReason);
 

@@ -117,7 +117,8 @@ void IAPManager::OnPurchaseFailed(const Order& order, PurchaseFailureReason reas
         _outstandingRequests.TakeFailed(IdOf(product) ? std::optional(product->Id) : std::nullopt);
     if (requested)
         NotifyAnalyticsPurchaseFailed(*requested, EnumName(reason));
-    OnFailedIAPEvent(product, EnumName(reason), requested ? ParseEnum<IAPProductID>(*requested) : std::nullopt);
+    const LogLevel level = reason == PurchaseFailureReason::UserCancelled ? LogLevel::Info : LogLevel::Error;
+    OnFailedIAPEvent(product, EnumName(reason), requested ? ParseEnum<IAPProductID>(*requested) : std::nullopt, level);
 
     if (reason == PurchaseFailureReason::DuplicateTransaction && !IsFetchInFlight())
     {
@@ -209,10 +210,10 @@ void IAPManager::FailPending(const Order& order, const PendingFailure& failure, 
 }
 
 void IAPManager::OnFailedIAPEvent(const Product* product, std::string_view message,
-                                  std::optional<IAPProductID> definitiveFor)
+                                  std::optional<IAPProductID> definitiveFor, LogLevel level)
 {
     ApplicationEventSystem::SetIsDoingIAP(false);
-    Log::Error("[IAP] Purchase Failed: {0} - {1}", NameOf(product), message.empty() ? "No message" : message);
+    Log::Write(level, "[IAP] Purchase Failed: {0} - {1}", NameOf(product), message.empty() ? "No message" : message);
     if (definitiveFor)
         OnDefinitiveFailureEvent.RaiseGuarded(*definitiveFor);
     OnFailedEvent.RaiseGuarded();
