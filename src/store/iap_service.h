@@ -20,8 +20,7 @@ public:
     /// The localised price, or the empty text.
     virtual std::string GetPrice(IAPProductID id) const = 0;
     virtual bool CanPurchase(IAPProductID id) const = 0;
-    /// A product bought once (a one-time product, or one that a feature holds back while its order is open, as the
-    /// season pass) whose payment was left for later: it is not ordered again until that payment ends.
+    /// A product whose payment was left for later: it is not ordered again until that payment ends.
     virtual bool IsWaitingForItsPayment(IAPProductID id) const = 0;
     /// True when the purchase was handed over; one of the first three events then ends it.
     virtual bool Buy(IAPProductID id, ShopLocation location) = 0;

@@ -43,10 +43,9 @@ bool CorvaneIapService::CanPurchase(IAPProductID id) const
 
 bool CorvaneIapService::IsWaitingForItsPayment(IAPProductID id) const
 {
-    // A product bought once is not ordered twice: a payment left for later may still go through.
-    const bool boughtOnce =
-        ProductTypeOf(id) == ProductType::NonConsumable || PurchaseIntentCoordinator::HoldsBackWhileOpen(id);
-    return IsReady() && boughtOnce && _manager->HasOpenOrder(id);
+    // The platform takes no second order of a product while a payment for it may still go through, whatever the
+    // product: a one-time product, one that a feature holds back (the season pass), or a ladder's paid cell.
+    return IsReady() && _manager->HasOpenOrder(id);
 }
 
 bool CorvaneIapService::Buy(IAPProductID id, ShopLocation location)

@@ -152,7 +152,7 @@ bool EndlessTreasureOfferPopup::CanBuy() const
 void EndlessTreasureOfferPopup::Refresh()
 {
     OfferPopup::Refresh();
-    std::string price = Store::StoreRuntime::Iap().GetPrice(_product);
+    std::string price = Store::BuyButtonText(Store::StoreRuntime::Iap(), _product);
     // Without the store's price the ladder's own stands in.
     _priceText->SetText(price.empty() ? EndlessTreasureOffer::FallbackPrice(_product) : std::move(price));
     _buyButton->SetInteractable(CanBuy());

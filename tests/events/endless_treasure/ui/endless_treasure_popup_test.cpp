@@ -3,11 +3,13 @@
 #include "app/root/game_services.h"
 #include "engine/animation/ui_rig.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
 #include "events/endless_treasure/endless_treasure_runtime.h"
 #include "events/endless_treasure/ui/endless_treasure_feature.h"
 #include "events/endless_treasure/ui/endless_treasure_lobby_icon.h"
 #include "events/endless_treasure/ui/endless_treasure_offer_popup.h"
 #include "events/endless_treasure/ui/endless_treasure_popup.h"
+#include "localization/loc.h"
 #include "store/ui/promo/message_bottle_otter_view.h"
 #include "support/services/store_test.h"
 #include "ui/ui_manager.h"
@@ -77,6 +79,26 @@ TEST_F(EndlessTreasurePopupTest, AnOfferLeftOpenIntoTheNextWeekNoLongerOffersToB
     Advance(Service().Snapshot().RemainingSeconds + 5);
     RunFor(1.5);
     EXPECT_FALSE(buy->IsInteractable()) << "Last week's cell is no longer the front of a ladder.";
+}
+
+TEST_F(EndlessTreasurePopupTest, AnOfferWhosePaymentWasLeftForLaterSaysSoUntilItIsPaid)
+{
+    const Ref<EndlessTreasureOfferPopup> offer = OpenUntilTheOffer(true);
+    ASSERT_TRUE(offer);
+    RunFor(1.0);
+    const Ref<UI_Button> buy = offer->Object().Find<UI_Button>("Popup/Footer/BuyButton");
+    ASSERT_TRUE(buy);
+    const Ref<Label> price = buy->Object().GetInChildren<Label>();
+    ASSERT_TRUE(price);
+    const std::string shownPrice = price->Text();
+
+    buy->GetButton().Click();
+    ASSERT_TRUE(Store::StoreRuntime::Iap().IsBusy()) << "the purchase sheet is up";
+    billing->Answer(Store::BillingAnswer::Defer);
+    RunFor(1.0);
+    EXPECT_FALSE(buy->IsInteractable());
+    EXPECT_EQ(price->Text(), Loc::Get(LocKey::Store_AwaitingPayment)) << "not a price that a tap would not buy";
+    EXPECT_NE(price->Text(), shownPrice);
 }
 
 TEST_F(EndlessTreasurePopupTest, AnIconHiddenWhileTheLadderIsLockedShowsItselfOnceItOpens)
