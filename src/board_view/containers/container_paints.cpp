@@ -1,5 +1,6 @@
 #include "board_view/containers/container_paints.h"
 
+#include "board_view/containers/tray_floor.h"
 #include "engine/render/shape.h"
 
 namespace Pourwell::View::ContainerPaints
@@ -57,14 +58,17 @@ Color Slab(const ShapeTexel& texel, Color face, Color lip)
     return Lerp(Shadow, solid, cover).WithAlpha(Lerp(shadow, 1.0f, cover));
 }
 
-/// The floor of a tray, against which its diru must show: darker than the diru, unless that is nearly black.
+/// The floor of a tray. A picture asks at each of its pixels, in one tint, so the last answer is kept.
 Color WellColor(Color tint)
 {
-    constexpr float DarkestWithDarkWell = 0.2f;
-    const float luminance = Luminance(tint);
-    if (luminance < DarkestWithDarkWell)
-        return Lerp(tint, White, 0.2f).Shaded(0.9f);
-    return Deepened(tint, Lerp(0.38f, 0.76f, luminance));
+    thread_local Color lastTint = Color::Clear();
+    thread_local Color lastFloor = TrayFloor::Of(lastTint);
+    if (tint != lastTint)
+    {
+        lastTint = tint;
+        lastFloor = TrayFloor::Of(tint);
+    }
+    return lastFloor;
 }
 
 /// A rim around a sunken floor.
