@@ -123,6 +123,29 @@ TEST_F(StageItemsTest, TheShovelAndTheVacuumFillTheirBlock)
     }
 }
 
+TEST_F(StageItemsTest, AnItemButtonFollowsWhetherItsItemHasAnythingToActOn)
+{
+    // The frame prints its red on its second page once the blue block has drained the first one.
+    StageItems::Inventory().Add(FocusedFill, 2);
+    Play(LevelBuilder(6, 8)
+             .Index(22)
+             .TimeLimit(999)
+             .SolidArt({0, 6}, 2, ColorType::Blue)
+             .Page({"RR", "RR"})
+             .Block(ColorType::Blue, "O2", {0, 2})
+             .Block(ColorType::Red, "O2", {3, 0}));
+    Drag({0, 2}, {0, 4});
+    ASSERT_TRUE(Session().IsStarted());
+    EXPECT_TRUE(CanPress(FocusedFill));
+
+    ASSERT_TRUE(RunUntil([] { return !Session().HasAnyItemTarget(FocusedFill); }));
+    RunFor(0.3);
+    EXPECT_FALSE(CanPress(FocusedFill)) << "The red is not printed yet.";
+    ASSERT_TRUE(RunUntil([] { return Session().HasAnyItemTarget(FocusedFill); }));
+    RunFor(0.3);
+    EXPECT_TRUE(CanPress(FocusedFill));
+}
+
 // The grains a shovel or a vacuum has taken go back to their frame when the stage ends under it, and a frame that
 // prints pages may have printed the next one over their room. Normal play never ends a stage then, since the item
 // holds the timer; the developer menu waits until the grains have landed.

@@ -1,6 +1,7 @@
 #include "game_scene/items/item_buttons.h"
 
 #include "app/root/game_services.h"
+#include "engine/scene/time.h"
 #include "engine/tasks/wait.h"
 #include "game_scene/input/game_input_controller.h"
 #include "game_scene/items/stage_items.h"
@@ -24,6 +25,7 @@ void ItemButtons::OnCreate()
     // A container is no target while it is held, which it is at the start.
     _stage.Input->DragEnded.Add(this, &ItemButtons::RefreshItemInteractability);
     StageItems::Inventory().CountChanged.Add(this, &ItemButtons::RefreshItemInteractability);
+    _stage.Ticked.Add(this, &ItemButtons::RefreshWhenTargetsChanged);
 }
 
 bool ItemButtons::IsItemInputAvailable() const
@@ -50,16 +52,38 @@ bool ItemButtons::IsWorthPressing(DiruItemType item) const
     return item == DiruItemType::FreezeTimer ? !session.IsTimerFrozen() : session.HasAnyItemTarget(item);
 }
 
+bool ItemButtons::IsInteractable(DiruItemType item) const
+{
+    return IsAllowed(item) && IsWorthPressing(item);
+}
+
 void ItemButtons::RefreshItemInteractability()
 {
     if (!_hud || !_stage.Board)
         return;
     const auto& tutorial = _stage.Get<ItemTutorial>();
-    for (const DiruItemType item : Core::DiruItemTypes::All)
+    for (std::size_t index = 0; index < Core::DiruItemTypes::All.size(); ++index)
     {
+        const DiruItemType item = Core::DiruItemTypes::All[index];
         _hud->SetItemLocked(item, tutorial.IsItemLocked(item), tutorial.UnlockLevel(item));
         _hud->SetItemCount(item, StageItems::Inventory().GetCount(item));
-        _hud->SetItemInteractable(item, IsAllowed(item) && IsWorthPressing(item));
+        _shownInteractable[index] = IsInteractable(item);
+        _hud->SetItemInteractable(item, _shownInteractable[index]);
+    }
+}
+
+/// A block that fills, or one that drains the last grains of a colour, can leave an item with nothing to act on, or
+/// give it something again; the button follows within a moment, so that one that looks usable also is.
+void ItemButtons::RefreshWhenTargetsChanged()
+{
+    _sinceTargetCheck += Time::UnscaledDelta();
+    if (_sinceTargetCheck < TargetCheckSeconds || !_hud || !_stage.Board)
+        return;
+    _sinceTargetCheck = 0.0f;
+    for (std::size_t index = 0; index < Core::DiruItemTypes::All.size(); ++index)
+    {
+        if (IsInteractable(Core::DiruItemTypes::All[index]) != _shownInteractable[index])
+            return RefreshItemInteractability();
     }
 }
 

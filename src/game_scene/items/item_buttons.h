@@ -13,6 +13,9 @@ class ItemButtons final : public StageCollaborator
 public:
     /// Of real time, for the bought items to fly to their button.
     static constexpr float ItemPurchaseResumeDelaySeconds = 1.0f;
+    /// Of real time, between two looks at whether the items still have something to act on, which the flowing grains
+    /// change without any other sign.
+    static constexpr float TargetCheckSeconds = 0.25f;
 
     using StageCollaborator::StageCollaborator;
 
@@ -24,7 +27,9 @@ private:
     bool IsAllowed(Core::DiruItemType item) const;
     /// Whether pressing it would use it, or lead to the shop.
     bool IsWorthPressing(Core::DiruItemType item) const;
+    bool IsInteractable(Core::DiruItemType item) const;
     void RefreshItemInteractability();
+    void RefreshWhenTargetsChanged();
     void OnHudItemClicked(Core::DiruItemType item);
 
     void OpenItemShop(Core::DiruItemType item);
@@ -33,5 +38,8 @@ private:
 
     Ref<UI_GameHUD> _hud;
     Routine _delayedResume;
+    /// What each button last showed, in the order of DiruItemTypes::All.
+    std::array<bool, Core::DiruItemTypes::All.size()> _shownInteractable{};
+    float _sinceTargetCheck = 0.0f;
 };
 } // namespace Pourwell::Game
