@@ -1,6 +1,7 @@
 #include "events/streak_competition/ui/streak_competition_feature.h"
 
 #include "app/feature/feature_registry.h"
+#include "app/feature/lobby_presence.h"
 #include "app/player/player_data.h"
 #include "app/player/run_markers.h"
 #include "app/root/game_services.h"
@@ -60,21 +61,20 @@ bool IsAnyScreenOpen()
            GameServices::UI().GetPopup<StreakCompetitionMatchingPopup>();
 }
 
-/// What one lobby keeps of the competition: its icon, which the sync brings back when it has hidden itself, and
-/// whether the lobby has been entered, after which a sync comes from the game's return to the front.
+/// What one lobby keeps of the competition: its icon, which the sync brings back when it has hidden itself.
 struct LobbyState
 {
     Ref<UI_StreakCompetitionLobbyIcon> icon;
-    bool entered = false;
 };
 
-void SyncForLobby(LobbyState& lobby)
+void SyncForLobby(const LobbyState& lobby)
 {
     const StreakCompetitionSnapshot snapshot = StreakCompetitionRuntime::Service().SyncForLobby(ClearLevel());
     if (lobby.icon)
         lobby.icon->RefreshSnapshot(snapshot);
-    // Back at the front, the lobby shows what the competition still owes, outside the entry's queue.
-    if (std::exchange(lobby.entered, true) && !IsAnyScreenOpen())
+    // Back at the front, the lobby shows what the competition still owes, outside the entry's queue. While the entry
+    // presents, its queue shows it, and the popups after it wait until it has closed.
+    if (Lobby::LobbyControls::Current().IsHomeIdleNow() && !IsAnyScreenOpen())
         RoutePendingStreakPresentation();
 }
 

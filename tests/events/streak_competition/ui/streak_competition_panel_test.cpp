@@ -1,9 +1,13 @@
+#include "app/feature/feature_registry.h"
+#include "app/feature/lobby_presence.h"
 #include "app/root/game_services.h"
+#include "base/scope_exit.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "events/streak_competition/streak_competition_runtime.h"
+#include "events/streak_competition/ui/streak_competition_feature.h"
 #include "events/streak_competition/ui/streak_competition_panel.h"
 #include "events/streak_competition/ui/streak_competition_reward_popup.h"
 #include "events/streak_competition/ui/streak_competition_screens.h"
@@ -15,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -149,6 +154,42 @@ TEST_F(StreakCompetitionPanelTest, AHiddenLobbyIconComesBackWhenTheNextCycleOffe
     RunFor(1.5);
     EXPECT_EQ(dev.Snapshot().State, StreakCompetitionState::Ready);
     EXPECT_TRUE(icon.Object().IsActiveSelf());
+}
+
+TEST_F(StreakCompetitionPanelTest, AStepWonInAStageWaitsForTheLobbysEntryAndShowsOnTheReturnToTheFront)
+{
+    const bool registered = FeatureRegistry::IsRegistered("StreakCompetition");
+    if (!registered)
+        RegisterStreakCompetitionFeature();
+    bool homeIdle = false;
+    Lobby::LobbyControls::Current().isHomeIdle = [&homeIdle] { return homeIdle; };
+    const ScopeExit restore([registered] {
+        Lobby::LobbyControls::Current().isHomeIdle = {};
+        if (!registered)
+            FeatureRegistry::Unregister("StreakCompetition");
+    });
+    StreakCompetitionDevActions dev = StreakCompetitionRuntime::CreateDevActions();
+    ASSERT_TRUE(dev.Win().Succeeded);
+    ASSERT_NE(dev.Snapshot().PendingPresentation.kind, StreakCompetitionPresentationKind::None);
+    std::optional<Lobby::LobbyPresence> competition;
+    for (Lobby::LobbyPresence& presence : FeatureRegistry::MakeLobbyPresences())
+    {
+        if (presence.name == "Didude Zevedavudur")
+            competition = std::move(presence);
+    }
+    ASSERT_TRUE(competition);
+
+    // Entering from a stage, the lobby syncs as it is built and again as its entry begins to present. The entry's
+    // queue shows the step, so that the popups after it wait until its panel has closed.
+    competition->sync();
+    competition->sync();
+    EXPECT_FALSE(GameServices::UI().GetPanel<StreakCompetitionPanel>())
+        << "the panel opened outside the entry's queue, under the popups that come after it";
+
+    // Back at the front over a settled lobby, the step that is still owed shows at once.
+    homeIdle = true;
+    competition->sync();
+    EXPECT_TRUE(GameServices::UI().GetPanel<StreakCompetitionPanel>());
 }
 } // namespace
 } // namespace Pourwell::StreakCompetition
