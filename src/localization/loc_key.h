@@ -284,6 +284,7 @@ inline constexpr const char* IQ_InfoBeat = "IQ_InfoBeat";
 inline constexpr const char* IQ_InfoCompete = "IQ_InfoCompete";
 inline constexpr const char* IQ_InfoShare = "IQ_InfoShare";
 inline constexpr const char* IQ_Matching = "IQ_Matching";
+inline constexpr const char* IQ_Matched = "IQ_Matched";
 inline constexpr const char* IQ_RemainingOne = "IQ_RemainingOne";
 inline constexpr const char* IQ_RemainingMany = "IQ_RemainingMany";
 inline constexpr const char* IQ_Advance = "IQ_Advance";

@@ -11,6 +11,7 @@
 #include "events/streak_competition/ui/streak_competition_crowd_layout.h"
 #include "events/streak_competition/ui/streak_competition_lobby_routing.h"
 #include "events/streak_competition/ui/streak_competition_sfx.h"
+#include "localization/loc_key.h"
 #include "server/time/server_time.h"
 
 #include <cmath>
@@ -58,6 +59,7 @@ void StreakCompetitionMatchingPopup::Set(const std::optional<StreakCompetitionSn
     _participantCountLabel->Clear();
     ShowCount(0, false);
     SetContinueVisible(false);
+    ShowTitle(false);
     _rewardImage->SetSpriteKey(_snapshot->IsDoubleReward ? "common/coin_pile_6" : "common/coin_pile_4");
     _doubleRewardMarker->SetActive(_snapshot->IsDoubleReward);
     BindProfiles();
@@ -88,6 +90,12 @@ void StreakCompetitionMatchingPopup::SetContinueVisible(bool visible)
         _continueGroup->SetBlocksHits(visible);
     }
     _continueButton->SetInteractable(visible);
+}
+
+void StreakCompetitionMatchingPopup::ShowTitle(bool matched)
+{
+    if (_title)
+        _title->SetKey(matched ? LocKey::IQ_Matched : LocKey::IQ_Matching);
 }
 
 void StreakCompetitionMatchingPopup::BindProfiles()
@@ -168,6 +176,7 @@ void StreakCompetitionMatchingPopup::StepReveal()
         _revealing = false;
         _matchingComplete = true;
         SetContinueVisible(true);
+        ShowTitle(true);
         StreakCompetitionSfx::Play(StreakCompetitionSfxKind::MatchComplete);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "events/streak_competition/streak_competition_snapshot.h"
 #include "events/streak_competition/ui/streak_competition_participant_view.h"
+#include "localization/loc_text.h"
 #include "ui/ui_popup.h"
 #include "ui/widgets/rolling_digits_label.h"
 #include "ui/widgets/ui_button.h"
@@ -45,6 +46,8 @@ private:
     std::string CounterText(int count) const;
     void ShowCount(int count, bool animate);
     void SetContinueVisible(bool visible);
+    /// The title says that players are being found until the whole group is in.
+    void ShowTitle(bool matched);
     void BindProfiles();
     void SpawnCrowd();
     std::vector<int> ChooseCrowdParticipants() const;
@@ -57,6 +60,7 @@ private:
     /// Closes, and keeps the lobby's next popup waiting until the panel has opened after it.
     void CloseTowardsPanel();
 
+    Ref<LocText> _title;
     Ref<RollingDigitsLabel> _participantCountLabel;
     Ref<UI_Button> _continueButton;
     Ref<GroupAlpha> _continueGroup;

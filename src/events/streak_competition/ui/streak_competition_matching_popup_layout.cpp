@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas.h"
 #include "events/streak_competition/ui/streak_competition_matching_popup.h"
+#include "localization/loc_key.h"
 #include "ui/kit/kit.h"
 
 namespace Pourwell::StreakCompetition
@@ -8,7 +9,8 @@ void StreakCompetitionMatchingPopup::BuildLayout()
 {
     const Kit::PopupFrame frame = Kit::Popup(
         RootRect(),
-        {.title = Kit::Key("IQ_Matching"), .size = {980, 1300}, .footerHeight = 230, .hasCloseButton = false});
+        {.title = Kit::Key(LocKey::IQ_Matching), .size = {980, 1300}, .footerHeight = 230, .hasCloseButton = false});
+    _title = frame.title.Object().Get<LocText>();
 
     UiRect& prize = Kit::Node(frame.card, "Prize", {{0, -30}, {780, 250}, Anchor::Top});
     Kit::Rays(prize, {-200, 0}, 280);

@@ -3,11 +3,13 @@
 #include "app/root/game_services.h"
 #include "base/scope_exit.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "events/streak_competition/streak_competition_runtime.h"
 #include "events/streak_competition/ui/streak_competition_feature.h"
+#include "events/streak_competition/ui/streak_competition_matching_popup.h"
 #include "events/streak_competition/ui/streak_competition_panel.h"
 #include "events/streak_competition/ui/streak_competition_reward_popup.h"
 #include "events/streak_competition/ui/streak_competition_screens.h"
@@ -154,6 +156,27 @@ TEST_F(StreakCompetitionPanelTest, AHiddenLobbyIconComesBackWhenTheNextCycleOffe
     RunFor(1.5);
     EXPECT_EQ(dev.Snapshot().State, StreakCompetitionState::Ready);
     EXPECT_TRUE(icon.Object().IsActiveSelf());
+}
+
+TEST_F(StreakCompetitionPanelTest, TheMatchingTitleSaysThatThePlayersAreFoundOnceTheGroupIsIn)
+{
+    const Ref<StreakCompetitionMatchingPopup> popup = GameServices::UI().OpenPopup<StreakCompetitionMatchingPopup>();
+    ASSERT_TRUE(popup);
+    popup->Set(std::nullopt);
+    const Ref<SceneObject> title = popup->Object().FindDescendant("Title");
+    ASSERT_TRUE(title);
+    const auto titleText = [&] {
+        const Ref<Label> label = title->FindDescendant("Text")->Get<Label>();
+        return label ? label->Text() : std::string();
+    };
+    EXPECT_EQ(titleText(), "Finding players...");
+
+    ASSERT_TRUE(RunUntil([&] { return popup->IsMatchingComplete(); }));
+    EXPECT_EQ(titleText(), "Players found!");
+
+    // The popup is taken from the pool for the next attempt, which is found anew.
+    popup->Set(std::nullopt);
+    EXPECT_EQ(titleText(), "Finding players...");
 }
 
 TEST_F(StreakCompetitionPanelTest, AStepWonInAStageWaitsForTheLobbysEntryAndShowsOnTheReturnToTheFront)
