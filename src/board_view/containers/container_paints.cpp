@@ -10,7 +10,10 @@ namespace
 // Depths inside the cells, in pixels. The two wells begin where the diru mask does.
 constexpr float EdgeDepth = 2.0f;
 constexpr float WellDepth = 16.0f;
-constexpr float InnerWellDepth = 32.0f;
+constexpr float InnerWellDepth = 34.0f;
+// Where a layer's shell begins, far enough inside the block below for that block's colour to read as a band.
+constexpr float InnerEdgeDepth = 22.0f;
+constexpr float LayerGlaze = 0.3f;
 
 constexpr Color White = Color::White();
 constexpr Color Shadow = Color::Hex(0x0d1233);
@@ -155,9 +158,12 @@ Color Tray(const ShapeTexel& texel, Color tint)
 
 Color InnerTray(const ShapeTexel& texel, Color tint)
 {
-    constexpr float Edge = WellDepth - 1.0f;
-    const Color face = Bevelled(Hollowed(texel, tint, InnerWellDepth), texel, Edge + 2.0f);
-    return Lerp(Deepened(tint, 0.45f), face, Inside(texel.depth, Edge + 2.0f)).WithAlpha(Inside(texel.depth, Edge));
+    const Color face = Bevelled(Hollowed(texel, tint, InnerWellDepth), texel, InnerEdgeDepth + 2.0f);
+    const Color shell = Lerp(Deepened(tint, 0.45f), face, Inside(texel.depth, InnerEdgeDepth + 2.0f));
+    const float cover = Inside(texel.depth, InnerEdgeDepth);
+    // Between the block's rim and the shell, the floor of the block below shows, lit so that its colour reads.
+    const float glaze = LayerGlaze * Inside(texel.depth, WellDepth);
+    return Lerp(White.WithAlpha(glaze), shell, cover).WithAlpha(Lerp(glaze, 1.0f, cover));
 }
 
 Color Stone(const ShapeTexel& texel, Color)

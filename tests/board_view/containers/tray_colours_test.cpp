@@ -32,6 +32,12 @@ constexpr float FinalStageDiruInset = 0.109375f;
 /// Past the shadow that a tray's wall casts on its floor.
 constexpr int OpenFloorDepth = 40;
 constexpr Color BoardCell = Color::Hex(0x353d6c);
+/// The least width, in screen pixels, at which the block under a layer reads as a band of its own colour.
+constexpr float ReadableBand = 5.0f;
+/// A rim is lighter than its diru, which brings the closest colours a little nearer than their diru are; still plainly
+/// two colours side by side.
+constexpr float TellBandsApart = 5.0f;
+constexpr std::uint8_t HalfCover = 128;
 
 struct Lab
 {
@@ -195,6 +201,39 @@ Block Paint(ColorType color)
     return block;
 }
 
+/// A one-cell block of one colour with the shell of a layer of another colour over it.
+Bitmap Layered(ColorType below, ColorType shell)
+{
+    const Core::ShapeDef& shape = *Core::TestShapes().Get("O1");
+    Bitmap picture = ContainerArt::Block(below, shape)->texture->Pixels();
+    const Bitmap over = ContainerArt::Tunnel(shell, shape)->texture->Pixels();
+    for (int y = 0; y < picture.Height(); ++y)
+    {
+        for (int x = 0; x < picture.Width(); ++x)
+        {
+            const Color top = Color::FromBytes(over.At(x, y));
+            const Color bottom = Color::FromBytes(picture.At(x, y));
+            const float alpha = top.a + bottom.a * (1.0f - top.a);
+            const Color mixed = alpha > 0.0f ? Lerp(bottom, top, top.a / alpha) : bottom;
+            picture.At(x, y) = mixed.WithAlpha(alpha).ToBytes();
+        }
+    }
+    return picture;
+}
+
+/// How far in from the block's left edge, through the middle of the cell, the block below shows, in picture pixels.
+int BandWidth(ColorType below, ColorType shell)
+{
+    const Core::ShapeDef& shape = *Core::TestShapes().Get("O1");
+    const Bitmap block = ContainerArt::Block(below, shape)->texture->Pixels();
+    const Bitmap over = ContainerArt::Tunnel(shell, shape)->texture->Pixels();
+    const int middle = Margin + Cell / 2;
+    int width = 0;
+    for (int x = Margin; x < Margin + Cell / 2; ++x)
+        width += block.At(x, middle).a >= HalfCover && over.At(x, middle).a < HalfCover ? 1 : 0;
+    return width;
+}
+
 struct Looks
 {
     ColorType color;
@@ -268,6 +307,31 @@ TEST_F(TrayColoursTest, FloorsStayDarkerThanTheirDiru)
 {
     for (const Looks& look : LooksAt(CellPixelsOnScreen[0]))
         EXPECT_LT(ToLab(look.floor).lightness, ToLab(DiruOf(look.color)).lightness) << Format("{0}", look.color);
+}
+
+TEST_F(TrayColoursTest, UnderALayerTheBlockBelowReadsAsABand)
+{
+    const std::vector<ColorType>& colors = PlayableColorRules::SupportedColors();
+    const float width = static_cast<float>(BandWidth(ColorType::White, ColorType::Lime));
+    for (const float cellPixels : CellPixelsOnScreen)
+        EXPECT_GE(width * cellPixels / static_cast<float>(Cell), ReadableBand) << Format("{0:F1}", cellPixels);
+
+    // The band's colour, on the left side through the middle of the cell, tells the colour below from any other.
+    constexpr int BandStart = Margin + 4;
+    constexpr int BandEnd = Margin + 20;
+    const float cellPixels = CellPixelsOnScreen[0];
+    std::vector<Color> bands;
+    for (const ColorType below : colors)
+    {
+        const ColorType shell = below == ColorType::Lime ? ColorType::Cocoa : ColorType::Lime;
+        bands.push_back(OnScreen(Layered(below, shell), cellPixels).Mean(BandStart, Margin + 40, BandEnd, Margin + 88));
+    }
+    for (size_t first = 0; first < colors.size(); ++first)
+    {
+        for (size_t second = first + 1; second < colors.size(); ++second)
+            EXPECT_GE(Difference(bands[first], bands[second]), TellBandsApart)
+                << Format("{0} and {1} below a layer", colors[first], colors[second]);
+    }
 }
 } // namespace
 } // namespace Pourwell::View
