@@ -145,6 +145,28 @@ TEST_F(DevRowsTest, AButtonRowShowsAtMostItsSlots)
     EXPECT_EQ(pressed, 2);
 }
 
+TEST_F(DevRowsTest, AButtonRowMakesRoomForASubtitleOnlyWhenItHasOne)
+{
+    const auto noop = [] {};
+    builder.Buttons({{"Alone", noop}});
+    builder.Buttons("Below a subtitle", {{"Under", noop}});
+    const std::vector<SceneObject*> rows = page.Object().Children();
+    ASSERT_EQ(rows.size(), 2u);
+    Step(1);
+
+    const Rect bare = rows[0]->Get<UiRect>()->WorldRect();
+    const Rect alone = rows[0]->FindDescendant("Button0")->Get<UiRect>()->WorldRect();
+    EXPECT_NEAR(bare.YMax() - alone.YMax(), alone.y - bare.y, 0.5f)
+        << "a button alone stands in the middle of its slab";
+
+    const Rect titled = rows[1]->Get<UiRect>()->WorldRect();
+    const Rect under = rows[1]->FindDescendant("Button0")->Get<UiRect>()->WorldRect();
+    const Rect subtitle = rows[1]->FindDescendant("Subtitle")->Get<UiRect>()->WorldRect();
+    EXPECT_GT(titled.height, bare.height);
+    EXPECT_GE(subtitle.y, under.YMax()) << "the subtitle stands above the buttons";
+    EXPECT_LE(subtitle.YMax(), titled.YMax());
+}
+
 TEST_F(DevRowsTest, AToggleShowsWhatTheModelHoldsAfterTheWrite)
 {
     bool model = false;

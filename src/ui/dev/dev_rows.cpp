@@ -34,6 +34,14 @@ UiRect& RowSlab(UiRect& parent, std::string name, float height, Tone tone = Tone
     return row;
 }
 
+/// Gives a row another height, which the page's column then lays out.
+void SetRowHeight(UiRect& row, float height)
+{
+    if (Ref<LayoutElement> layout = row.Object().Get<LayoutElement>())
+        layout->SetPreferredHeight(height);
+    row.SetSizeDelta({row.Size().x, height});
+}
+
 Label& LeftText(UiRect& parent, std::string name, const Kit::Box& box, float size)
 {
     Label& label = Kit::Text(parent, std::move(name), {}, box, size);
@@ -132,12 +140,16 @@ constexpr float ButtonGap = 12.0f;
 constexpr float ButtonRowRoom = DevRowWidth - 2 * RowPadding;
 /// Fewer buttons take more room each, up to this.
 constexpr float WidestButton = 440.0f;
+constexpr float ButtonHeight = 110.0f;
+constexpr float ButtonMargin = 20.0f;
+/// A subtitle takes a line above the buttons; without one the buttons stand in the middle of their slab.
+constexpr float SubtitleRoom = 40.0f;
+constexpr float ButtonRowHeight = ButtonHeight + 2 * ButtonMargin;
 } // namespace
 
 DevRowButton& DevRowButton::Build(UiRect& parent)
 {
-    constexpr float Height = 190.0f;
-    UiRect& row = RowSlab(parent, "Buttons", Height);
+    UiRect& row = RowSlab(parent, "Buttons", ButtonRowHeight + SubtitleRoom);
     auto& buttons = row.Add<DevRowButton>();
     buttons._subtitleText =
         LeftText(row, "Subtitle", {{RowPadding, -12}, {ButtonRowRoom, 44}, Anchor::TopLeft}, SubtitleSize);
@@ -156,7 +168,8 @@ void DevRowButton::BuildButtons(int count)
     const float width = std::min(WidestButton, (ButtonRowRoom - (count - 1) * ButtonGap) / count);
     for (int slot = 0; slot < count; ++slot)
     {
-        const Kit::Box box{{RowPadding + slot * (width + ButtonGap), 20}, {width, 110}, Anchor::BottomLeft};
+        const Kit::Box box{
+            {RowPadding + slot * (width + ButtonGap), ButtonMargin}, {width, ButtonHeight}, Anchor::BottomLeft};
         const Kit::ButtonParts parts = Kit::TextButton(GetRect(), Format("Button{0}", slot), {}, box, Tone::Green);
         parts.label->SetAutoSize(18, 32).SetMarkup(false);
         _buttons.emplace_back(parts.button);
@@ -167,6 +180,7 @@ void DevRowButton::BuildButtons(int count)
 void DevRowButton::Set(const std::string& subtitle, const std::vector<DevButtonItem>& items, bool interactable)
 {
     ShowSubtitle(_subtitleText.Get(), subtitle);
+    SetRowHeight(GetRect(), subtitle.empty() ? ButtonRowHeight : ButtonRowHeight + SubtitleRoom);
     BuildButtons(static_cast<int>(std::min<std::size_t>(items.size(), Slots)));
     for (std::size_t slot = 0; slot < _buttons.size(); ++slot)
     {
