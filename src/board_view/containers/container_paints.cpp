@@ -7,7 +7,7 @@ namespace Pourwell::View::ContainerPaints
 {
 namespace
 {
-// Depths inside the cells, in pixels. The two wells begin where the diru mask does.
+// Depths inside the cells, in pixels. Each well begins just inside the edge of the diru of its stage.
 constexpr float EdgeDepth = 2.0f;
 constexpr float WellDepth = 16.0f;
 constexpr float InnerWellDepth = 34.0f;
