@@ -182,6 +182,10 @@ void TeamChatRow::BuildChat(UiRect& row)
     Label& text = Kit::Paragraph(row, std::string(TextName), {}, {{}, {TeamChatLayout::MaxTextWidth, 100}}, TextFont);
     text.SetMarkup(true);
     text.SetAlign(TextAlign::Left, TextVerticalAlign::Top);
+    // The bubble is sized to the line at its own size, so a word too long for it breaks instead of shrinking it all.
+    TextFormat format = text.GetFormat();
+    format.autoSize = false;
+    text.SetFormat(format);
     // The name is drawn over the bubble, in its top line.
     Label& name =
         Kit::Text(row, std::string(NameName), {}, {{}, {400, TeamChatLayout::NameHeight}}, NameFont, Tone::Cream);

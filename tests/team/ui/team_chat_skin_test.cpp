@@ -145,5 +145,21 @@ TEST_F(TeamChatSkinTest, ARowFilledAgainTakesOnTheNewLineWholly)
     EXPECT_EQ(row.Object().Get<GroupAlpha>()->Alpha(), 1.0f);
     EXPECT_EQ(retries, 0);
 }
+
+TEST_F(TeamChatSkinTest, AWordWiderThanTheBubbleBreaksAtTheSizeOfTheOtherLines)
+{
+    // Laughter or a link has no space to break at; it must not shrink the line into a corner of its bubble.
+    UiRect& rows = Rows();
+    const std::string unbroken(160, 'k');
+    for (const bool mine : {true, false})
+    {
+        UiRect& row = ChatRow(rows);
+        TeamChatRow::FillMessage(row, {.Seq = 1, .UserId = "ann", .Name = "ann", .Text = unbroken}, mine, {}, &Skin());
+        const Label& text = LabelAt(row, "Text");
+        EXPECT_EQ(text.LaidOut().FontSize(), text.FontSize());
+        EXPECT_GT(text.LaidOut().LineCount(), 1);
+        EXPECT_FALSE(text.LaidOut().Overflows());
+    }
+}
 } // namespace
 } // namespace Pourwell::Team
