@@ -155,6 +155,7 @@ void ClearRankingPopup::Play(std::optional<ClearRankingPlan> plan)
     if (_dimButton)
         _dimButton->Rebind([this] { OnTap(); });
     KillAll();
+    _podiumLanding = false;
     _plan = std::move(plan);
     _gate.Begin();
     if (_dimButton)
@@ -267,7 +268,8 @@ void ClearRankingPopup::BindArenaRows(const std::vector<ClearRankingRow>& rows)
 
 void ClearRankingPopup::BindWeeklyRows(const std::vector<ClearRankingRow>& rows)
 {
-    BindPodium(rows);
+    if (!_podiumLanding)
+        BindPodium(rows);
     for (int k = 0; k < RowCount; ++k)
     {
         if (!_weeklyRows[k])
@@ -564,6 +566,7 @@ void ClearRankingPopup::PodiumLand(const ClearRankingStep& step)
     const auto slot = slots[index];
     SceneObject& root = slot.root->Object();
     const Vec2 home = slot.root->AnchoredPosition();
+    _podiumLanding = true;
     const auto me = std::ranges::find_if(_plan->After, &ClearRankingRow::IsMe);
     const ClearRankingRow mine = me != _plan->After.end() ? *me : ClearRankingRow{};
     const auto showMe = [this, slot, mine, home] {
@@ -601,6 +604,7 @@ void ClearRankingPopup::PodiumLand(const ClearRankingStep& step)
              .AppendCallback([this, rootRef = slot.root, home] {
                  if (rootRef)
                      rootRef->SetAnchoredPosition(home);
+                 _podiumLanding = false;
                  Bind(_plan->After);
              })
              .Unscaled());

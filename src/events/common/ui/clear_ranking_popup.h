@@ -184,6 +184,9 @@ private:
     int _myRankShown = 0;
     std::function<void()> _pendingSettle;
     std::vector<Vec2> _podiumHome;
+    /// While the player takes a step of the podium, which shows its owner until the owner has fallen off: the rows'
+    /// settling after the rise leaves the podium alone, and the landing binds it at its end.
+    bool _podiumLanding = false;
     std::vector<Ref<UiRect>> _introRows;
     std::vector<Ref<UiRect>> _topUnits;
     /// The bottom offset that the template gives each list, before it is cut to whole rows.

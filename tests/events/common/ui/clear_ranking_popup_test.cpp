@@ -1,5 +1,6 @@
 #include "app/root/game_services.h"
 #include "engine/canvas/controls.h"
+#include "engine/canvas/label.h"
 #include "events/common/ui/clear_ranking_popup.h"
 #include "support/services/services_test.h"
 #include "ui/screen_templates.h"
@@ -55,6 +56,36 @@ TEST_F(ClearRankingPopupTest, ThePlayerRisesToTheNewPlaceAndOnlyATapAfterTheProm
     RunFor(1.0);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(GameServices::UI().GetPopup<ClearRankingPopup>());
+}
+
+TEST_F(ClearRankingPopupTest, ThePlayerTakesThePodiumStepOnlyAfterItsOwnerHasFallenOffIt)
+{
+    // Bots of 9 down to 1 point, and the player, who was fourth with 7 and is third with 8, behind the bots of as many
+    // points by id.
+    std::vector<ClearRankingRow> rows;
+    for (int i = 0; i < 9; ++i)
+        rows.push_back({.UserId = "bot" + std::to_string(i), .Nickname = "Bot" + std::to_string(i), .Score = 9 - i});
+    rows.push_back({.UserId = "me", .Nickname = "Me", .Score = 8, .IsMe = true});
+    const ClearRankingPlan plan = *ClearRankingPlanner::Build(ClearRankingBoardKind::Weekly, rows, 1, 3600);
+    ASSERT_EQ(plan.MyRankBefore, 4);
+    ASSERT_EQ(plan.MyRankAfter, 3);
+    ASSERT_TRUE(plan.EntersPodium);
+
+    const Ref<ClearRankingPopup> popup = GameServices::UI().OpenPopup<ClearRankingPopup>();
+    popup->Play(plan);
+    const Ref<SceneObject> step = popup->Object().FindDescendant("Slot3");
+    const Ref<Label> name = step->FindDescendant("Nickname")->Get<Label>();
+    ASSERT_EQ(name->Text(), "Bot2");
+    // The third's step shows its owner until the owner has fallen off it, out of sight, and only then the player, who
+    // in that frame has only begun to rise onto it.
+    const bool ended = RunUntil([&] { return name->Text() != "Bot2" || popup->IsContinueShown(); }, 10.0);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(name->Text(), "Me");
+    EXPECT_LT(step->LocalScale().x, 0.5f) << "The player's name came onto the step before its owner had left it.";
+    RunUntil([&] { return popup->IsContinueShown(); }, 10.0);
+    EXPECT_EQ(name->Text(), "Me");
+    EXPECT_FLOAT_EQ(step->LocalScale().x, 1.0f);
+    EXPECT_EQ(popup->MyRankShown(), 3);
 }
 
 TEST_F(ClearRankingPopupTest, EachPlayShowsItsOwnBoardUnderThePrompt)
