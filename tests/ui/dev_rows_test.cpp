@@ -1,10 +1,13 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/text_field.h"
 #include "support/engine/canvas_test.h"
 #include "ui/dev/dev_rows.h"
 #include "ui/dev/dev_tab_builder.h"
+#include "ui/kit/kit.h"
+#include "ui/ui.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +168,20 @@ TEST_F(DevRowsTest, AButtonRowMakesRoomForASubtitleOnlyWhenItHasOne)
     EXPECT_GT(titled.height, bare.height);
     EXPECT_GE(subtitle.y, under.YMax()) << "the subtitle stands above the buttons";
     EXPECT_LE(subtitle.YMax(), titled.YMax());
+}
+
+TEST_F(DevRowsTest, AButtonRowThatCannotBeUsedNowIsGrey)
+{
+    builder.Buttons(false, "Only on a stage of boards", {{"Next board", [] {}}});
+    builder.Buttons({{"Clear", [] {}}});
+    const std::vector<SceneObject*> rows = page.Object().Children();
+    ASSERT_EQ(rows.size(), 2u);
+    const auto slabOf = [](const SceneObject& row) {
+        return row.FindDescendant("Button0")->Get<Image>()->GetSprite()->name;
+    };
+    EXPECT_EQ(slabOf(*rows[0]), Kit::ToneSprite("button", Tone::Grey)->name);
+    EXPECT_FALSE(rows[0]->FindDescendant("Button0")->Get<UI_Button>()->IsInteractable());
+    EXPECT_EQ(slabOf(*rows[1]), Kit::ToneSprite("button", Tone::Green)->name);
 }
 
 TEST_F(DevRowsTest, AToggleShowsWhatTheModelHoldsAfterTheWrite)

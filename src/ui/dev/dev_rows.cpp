@@ -186,6 +186,8 @@ void DevRowButton::Set(const std::string& subtitle, const std::vector<DevButtonI
     {
         UI_Button& button = *_buttons[slot];
         button.ClearEvents().SetInteractable(interactable);
+        // A button that does nothing now says so, as the game's own greyed buttons do.
+        Kit::SetTone(button, interactable ? Tone::Green : Tone::Grey);
         if (_buttonTexts[slot])
             _buttonTexts[slot]->SetText(items[slot].first);
         if (items[slot].second)
