@@ -125,22 +125,25 @@ TEST_F(StageItemsTest, TheShovelAndTheVacuumFillTheirBlock)
 
 TEST_F(StageItemsTest, AnItemButtonFollowsWhetherItsItemHasAnythingToActOn)
 {
-    // The frame prints its red on its second page once the blue block has drained the first one.
+    // The big blue block needs more than the first page holds, and the small one loses its share of it to the big
+    // one. The second page, with the rest of the blue and all of the red, is printed once the first has gone.
     StageItems::Inventory().Add(FocusedFill, 2);
     Play(LevelBuilder(6, 8)
              .Index(22)
              .TimeLimit(999)
              .SolidArt({0, 6}, 2, ColorType::Blue)
-             .Page({"RR", "RR"})
-             .Block(ColorType::Blue, "O2", {0, 2})
-             .Block(ColorType::Red, "O2", {3, 0}));
-    Drag({0, 2}, {0, 4});
-    ASSERT_TRUE(Session().IsStarted());
-    EXPECT_TRUE(CanPress(FocusedFill));
+             .Page({"BB", "RR"})
+             .Block(ColorType::Blue, "C2", {0, 4})
+             .Block(ColorType::Blue, "O1", {5, 0})
+             .Block(ColorType::Red, "H2", {3, 0}));
+    TapCell({5, 0});
+    EXPECT_TRUE(CanPress(FocusedFill)) << "The small block can be filled.";
 
+    TapCell({1, 5});
     ASSERT_TRUE(RunUntil([] { return !Session().HasAnyItemTarget(FocusedFill); }));
+    ASSERT_TRUE(ContainerAt({1, 5}));
     RunFor(0.3);
-    EXPECT_FALSE(CanPress(FocusedFill)) << "The red is not printed yet.";
+    EXPECT_FALSE(CanPress(FocusedFill));
     ASSERT_TRUE(RunUntil([] { return Session().HasAnyItemTarget(FocusedFill); }));
     RunFor(0.3);
     EXPECT_TRUE(CanPress(FocusedFill));
