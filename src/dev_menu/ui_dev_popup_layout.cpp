@@ -13,6 +13,11 @@ constexpr Vec2 PanelSize{1040.0f, 1800.0f};
 constexpr float PanelMargin = 60.0f;
 constexpr float TabBarTop = 150.0f;
 constexpr float TabHeight = 104.0f;
+constexpr float TabMinWidth = 112.0f;
+constexpr float TabLabelSize = 34.0f;
+constexpr float TabLabelMinSize = 20.0f;
+/// Keeps a name that just fits from shrinking by a rounding.
+constexpr float TabLabelSlack = 4.0f;
 constexpr float PageTop = TabBarTop + TabHeight + 24.0f;
 constexpr float StatusHeight = 110.0f;
 } // namespace
@@ -20,8 +25,15 @@ constexpr float StatusHeight = 110.0f;
 Ref<UI_Button> UI_DevPopup::BuildTabButton(UiRect& bar, int index, const std::string& label)
 {
     const Kit::ButtonParts parts =
-        Kit::TextButton(bar, Format("Tab_{0}_{1}", index, label), label, {{}, {160, TabHeight}}, Tone::Grey);
-    parts.label->SetAutoSize(20, 34);
+        Kit::TextButton(bar, Format("Tab_{0}_{1}", index, label), label, {{}, {TabMinWidth, TabHeight}}, Tone::Grey);
+    parts.label->SetAutoSize(TabLabelMinSize, TabLabelSize);
+    // A tab is as wide as its name at full size, so that a long name is not shrunk beside the short ones.
+    UiRect& face = parts.label->GetRect();
+    const float inset = TabMinWidth - face.Width();
+    const float shown = std::min(TabLabelSize, parts.label->FontSize()) / parts.label->FontSize();
+    const float width = std::max(TabMinWidth, parts.label->Measure(label).x * shown + TabLabelSlack + inset);
+    parts.button.GetRect().SetWidth(width);
+    face.SetWidth(width - inset);
     return parts.button;
 }
 

@@ -63,6 +63,31 @@ TEST_F(UiDevPopupTest, TheStatusLineAndThePageStayAboveTheBanner)
         }
     }
 }
+// A long tab name is not shrunk to fit a tab as wide as the shortest ones: every tab shows its name at one size.
+TEST_F(UiDevPopupTest, EveryTabShowsItsNameAtOneSizeWithinTheBar)
+{
+    UI_DevPopup::Toggle(actions);
+    const Ref<UI_DevPopup> popup = GameServices::UI().GetPopup<UI_DevPopup>();
+    ASSERT_TRUE(popup);
+    RunFor(0.5);
+
+    const Rect bar = RectOf(*popup, "TabBar");
+    std::optional<float> size;
+    float right = bar.x;
+    for (int index = 0; index < UI_DevPopup::TabCount; ++index)
+    {
+        const std::string name = Format("Tab_{0}_{1}", index, UI_DevPopup::TabNames[index]);
+        SCOPED_TRACE(name);
+        const Rect tab = RectOf(*popup, name);
+        const Label& label = *popup->Object().FindDescendant(name)->GetInChildren<Label>();
+        size = size.value_or(label.LaidOut().FontSize());
+        EXPECT_FLOAT_EQ(label.LaidOut().FontSize(), *size);
+        EXPECT_GE(tab.x, right) << "the tabs stand side by side";
+        right = tab.XMax();
+    }
+    EXPECT_LE(right, bar.XMax());
+}
+
 class UiDevPopupServerTest : public ScriptedServerTest
 {
 protected:
