@@ -93,14 +93,14 @@ bool FreeCashService::ShouldShowRedDot() const
 
 bool FreeCashService::ShouldShowGoldTag() const
 {
-    return IsEnabled(Entry::Tags) && Policy::ResolveRoute(DisplayState()) == Route::LinkPopup;
+    return IsEnabled(Entry::Tags) && OfferRoute(Policy::ResolveRoute(DisplayState())) == Route::LinkPopup;
 }
 
 FreeCashBannerMode FreeCashService::ResolveBanner(FreeCashBannerPlacement placement) const
 {
     if (IsQuietTier())
         return FreeCashBannerMode::Hidden;
-    return Policy::ResolveBanner(placement, ResolveRoute(), IsNonPayerTier(), _config.EnabledBanners);
+    return Policy::ResolveBanner(placement, OfferRoute(ResolveRoute()), IsNonPayerTier(), _config.EnabledBanners);
 }
 
 FreeCashBannerMode FreeCashService::ResolveHeartChance() const
@@ -140,7 +140,7 @@ void FreeCashService::MarkUnlockPopupShown(int clearedLevel)
 
 bool FreeCashService::ShouldAutoOpenPopup(int clearedLevel) const
 {
-    return !IsQuietTier() && ResolveRoute() == Route::LinkPopup &&
+    return !IsQuietTier() && OfferRoute(ResolveRoute()) == Route::LinkPopup &&
            _repository.Read().lastAutoPopupLevel < AutoPopupSlot(clearedLevel);
 }
 
@@ -281,7 +281,15 @@ bool FreeCashService::ResetForDev()
 
 Route FreeCashService::PushRoute(Entry entry) const
 {
-    return IsPushEnabled(entry) ? ResolveRoute() : Route::Hidden;
+    return IsPushEnabled(entry) ? OfferRoute(ResolveRoute()) : Route::Hidden;
+}
+
+Route FreeCashService::OfferRoute(Route route) const
+{
+    // The link's offers promise its reward, which an account takes once: after a restore on another device, whose
+    // rewards app is not linked yet, a link would pay nothing.
+    const bool isPromiseKept = route != Route::LinkPopup || !_repository.Read().linkRewardClaimed;
+    return isPromiseKept ? route : Route::Hidden;
 }
 
 int FreeCashService::AutoPopupSlot(int clearedLevel) const

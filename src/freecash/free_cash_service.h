@@ -112,6 +112,8 @@ private:
     FreeCashEntryState DisplayState() const { return GetEntryState(_inputs.displayStatus()); }
     /// Hidden while the entry may not be pushed.
     FreeCashEntryRoute PushRoute(FreeCashEntryFlags entry) const;
+    /// The route of an offer that advertises the link: none once the link reward has been taken.
+    FreeCashEntryRoute OfferRoute(FreeCashEntryRoute route) const;
     int AutoPopupSlot(int clearedLevel) const;
     int FailChancesToday(const FreeCashSaveData& save) const;
     bool IsAttendanceEligible(FreeCashLinkStatus status, const FreeCashSaveData& save) const;

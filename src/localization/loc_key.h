@@ -372,6 +372,7 @@ inline constexpr const char* FreeCash_GetFreeRewards = "FreeCash_GetFreeRewards"
 inline constexpr const char* RewardApp_Goal = "RewardApp_Goal";
 inline constexpr const char* FreeCash_NewTo = "FreeCash_NewTo";
 inline constexpr const char* FreeCash_SignupRewards = "FreeCash_SignupRewards";
+inline constexpr const char* FreeCash_PerMissionRewards = "FreeCash_PerMissionRewards";
 inline constexpr const char* FreeCash_SignupCash = "FreeCash_SignupCash";
 inline constexpr const char* FreeCash_EarnByPlaying = "FreeCash_EarnByPlaying";
 inline constexpr const char* FreeCash_RealCash = "FreeCash_RealCash";

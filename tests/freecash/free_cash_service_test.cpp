@@ -159,6 +159,30 @@ TEST_F(FreeCashServiceTest, TheLinkPopupComesEveryFiveLevels)
     EXPECT_TRUE(Service().ShouldAutoOpenPopup(35));
 }
 
+TEST_F(FreeCashServiceTest, AnAccountThatTookItsLinkRewardElsewhereIsNotPromisedItAgain)
+{
+    // Restored from the cloud on a new device, whose rewards app has not been linked yet.
+    status = Status::Eligible;
+    const auto offers = [&] {
+        const FreeCashService service = Service();
+        return std::vector{
+            service.ShouldAutoOpenUnlockPopup(),
+            service.ShouldAutoOpenPopup(35),
+            service.ShouldShowGoldTag(),
+            service.ResolveBanner(FreeCashBannerPlacement::Settings) != Mode::Hidden,
+            service.ResolveFailChance(FreeCashFailMoment::ShopClosed, true, true) != Mode::Hidden,
+            service.ResolveHeartChance() != Mode::Hidden,
+            service.ResolveFailIcon() != Mode::Hidden,
+            service.ResolveClearIcon() != Mode::Hidden,
+        };
+    };
+    EXPECT_THAT(offers(), testing::Each(true)) << "the link reward is still to be taken";
+
+    PlayerData::SetFeature<FreeCash::FreeCashSaveData>({.linkRewardClaimed = true});
+    EXPECT_THAT(offers(), testing::Each(false));
+    EXPECT_EQ(Service().ResolveRoute(), FreeCashEntryRoute::LinkPopup) << "the icon still leads to the link";
+}
+
 TEST_F(FreeCashServiceTest, TheDailyPushesComeBackWithTheNextDay)
 {
     Service().ClaimLinkReward();

@@ -64,14 +64,7 @@ void FreeCashLinkPopup::Set(FreeCashEntryTrigger trigger)
     _manager->StateChanged.Add(this, &FreeCashLinkPopup::Refresh);
 
     HideChestTooltip(false);
-    const FreeCashGrant reward = _service->LinkReward();
-    FillChestTooltip(reward);
-    // The chest holds the reward's items; without any there is nothing in it to show.
-    const bool hasChest = !reward.Items.empty();
-    _chest->SetActive(hasChest);
-    _chestInfo->SetActive(hasChest);
-    _goldRow->SetAnchoredX(hasChest ? GoldRowBesideChestX : 0.0f);
-    _newBadge->SetActive(trigger == FreeCashEntryTrigger::Unlock);
+    FillChestTooltip(_service->LinkReward());
 
     FreeCashEntry::Track(_trigger, FreeCashPopupAction::View, Details());
     Refresh();
@@ -105,14 +98,31 @@ void FreeCashLinkPopup::Refresh()
     SetLanguageBoundText(*_linkLabel, [claimable] {
         return Loc::Get(claimable ? LocKey::FreeCash_ClaimReward : LocKey::FreeCash_LinkAction);
     });
-    _goldLabel->SetText(Format("{0:N0}", _service->LinkReward().Gold));
+    // Taken on another device, before this one's rewards app was linked: the link pays only its missions.
+    const bool isRewardTaken = _service->GetEntryState().IsLinkRewardClaimed;
+    _newBadge->SetActive(_trigger == FreeCashEntryTrigger::Unlock && !isRewardTaken);
+    ShowRewards(isRewardTaken ? FreeCashGrant{}.WithGold(_service->Config().EarnMissionGold) : _service->LinkReward(),
+                isRewardTaken ? LocKey::FreeCash_PerMissionRewards : LocKey::FreeCash_SignupRewards);
     // The remote copy once one is set, in the player's language when the texts have it.
     const FreeCashConfig& config = _service->Config();
     const std::string copy = config.CashCopyVersion > 0 ? config.CashCopyText : std::string(DefaultCashCopy);
     SetLanguageBoundText(*_cashCopyLabel, [copy] { return CashCopy(copy); });
-    const int noAdsHours = _service->LinkNoAdsHours();
+    const int noAdsHours = isRewardTaken ? 0 : _service->LinkNoAdsHours();
     PlaceNoAdsLine(noAdsHours > 0);
     _noAdsLabel->SetText(Format("{0}h", noAdsHours));
+}
+
+void FreeCashLinkPopup::ShowRewards(const FreeCashGrant& rewards, const char* caption)
+{
+    SetLanguageBoundText(*_rewardsCaption, [caption] { return Loc::Get(caption); });
+    _goldLabel->SetText(Format("{0:N0}", rewards.Gold));
+    // The chest holds the reward's items; without any there is nothing in it to show.
+    const bool hasChest = !rewards.Items.empty();
+    _chest->SetActive(hasChest);
+    _chestInfo->SetActive(hasChest);
+    if (!hasChest)
+        HideChestTooltip(false);
+    _goldRow->SetAnchoredX(hasChest ? GoldRowBesideChestX : 0.0f);
 }
 
 void FreeCashLinkPopup::PlaceNoAdsLine(bool shown)

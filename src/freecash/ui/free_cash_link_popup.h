@@ -47,6 +47,8 @@ private:
     static constexpr float GoldRowY = -40.0f;
     static constexpr float GoldRowOverNoAdsY = 5.0f;
     void PlaceNoAdsLine(bool shown);
+    /// What the link pays, under its caption: the sign-up reward, or once it is taken, the gold of a mission.
+    void ShowRewards(const FreeCashGrant& rewards, const char* caption);
 
     void ToggleChestTooltip();
     void ShowChestTooltip();
@@ -59,6 +61,7 @@ private:
     Ref<Label> _linkLabel;
     Ref<Label> _goldLabel;
     /// Beside the chest when the reward has one, in the middle of the card when it has none.
+    Ref<Label> _rewardsCaption;
     Ref<UiRect> _goldRow;
     Ref<UiRect> _newBadge;
     Ref<Label> _cashCopyLabel;

@@ -49,8 +49,8 @@ void FreeCashLinkPopup::BuildLayout()
     _cashCopyLabel->SetFormat(cashCopyFormat);
 
     UiRect& rewards = Kit::Card(frame.card, "SignupRewards", {{0, 40}, {760, 400}, Anchor::Bottom}, Tone::Gold);
-    Kit::Tag(rewards, "Caption", Kit::Key(LocKey::FreeCash_SignupRewards), {{0, 30}, {420, 66}, Anchor::Top},
-             Tone::Gold);
+    _rewardsCaption = Kit::Tag(rewards, "Caption", Kit::Key(LocKey::FreeCash_SignupRewards),
+                               {{0, 30}, {420, 66}, Anchor::Top}, Tone::Gold);
     _goldLabel = GoldRow(rewards, {{GoldRowBesideChestX, GoldRowY}, {440, 150}});
     _goldRow = _goldLabel->GetRect().Parent();
     const Kit::ButtonParts chest =

@@ -92,9 +92,11 @@ void FreeCashStoreBanner::Refresh()
         {
             FreeCashService& service = FreeCashRuntime::Service();
             route = service.ResolveRoute();
-            const int gold =
-                route == FreeCashEntryRoute::LinkPopup ? service.LinkReward().Gold : service.Config().EarnMissionGold;
+            const bool isLink = route == FreeCashEntryRoute::LinkPopup;
+            const int gold = isLink ? service.LinkReward().Gold : service.Config().EarnMissionGold;
             _goldLabel->SetText(Format("{0:N0}", gold));
+            // An account that has taken its link reward, on another device, would get nothing for the link.
+            _goldLabel->GetRect().Parent()->SetActive(!isLink || !service.GetEntryState().IsLinkRewardClaimed);
         }
     }
     catch (const std::exception& error)

@@ -3,6 +3,7 @@
 #include "engine/canvas/label.h"
 #include "freecash/free_cash_link_client.h"
 #include "freecash/free_cash_runtime.h"
+#include "freecash/free_cash_save_data.h"
 #include "freecash/ui/free_cash_feature.h"
 #include "freecash/ui/free_cash_link_popup.h"
 #include "freecash/ui/free_cash_money_shower.h"
@@ -92,6 +93,32 @@ TEST_F(FreeCashScreensTest, ThePlayerOfAnAdCampaignSeesTheNoAdsHoursUnderTheGold
     EXPECT_LE(gold.YMax(), rectOf("Caption").y);
     EXPECT_GE(rectOf("NoAdsSlot").y, rectOf("SignupRewards").y);
 }
+TEST_F(FreeCashScreensTest, TheLinkPopupOfAnAccountThatTookItsRewardOnAnotherDeviceOffersTheMissions)
+{
+    PlayerData::SetClearLevel(30);
+    Platform::Sdk<IFreeCashLinkClient>::Install(std::make_shared<WaitingRewardsApp>());
+    FreeCashRuntime::Start();
+    RegisterFreeCashScreens();
+    RunFor(1.0);
+    const Ref<FreeCashLinkPopup> popup = GameServices::UI().OpenPopup<FreeCashLinkPopup>();
+    popup->Set(FreeCashEntryTrigger::LobbyIcon);
+    RunFor(0.5);
+    const auto shown = [&](std::string_view name) {
+        const SceneObject& rewards = *popup->Object().FindDescendant("SignupRewards");
+        return rewards.FindDescendant(name)->GetInChildren<Label>()->Text();
+    };
+    const FreeCashConfig& config = FreeCashRuntime::Service().Config();
+    EXPECT_EQ(shown("Caption"), "Sign-up Rewards");
+    EXPECT_EQ(shown("GoldRow"), Format("{0:N0}", config.LinkReward.Gold));
+
+    PlayerData::SetFeature<FreeCashSaveData>({.linkRewardClaimed = true});
+    popup->Set(FreeCashEntryTrigger::LobbyIcon);
+    RunFor(0.5);
+    EXPECT_EQ(shown("Caption"), "Each Mission");
+    EXPECT_EQ(shown("GoldRow"), Format("{0:N0}", config.EarnMissionGold));
+    EXPECT_FALSE(popup->Object().FindDescendant("Chest")->IsActiveSelf()) << "the sign-up reward's chest";
+}
+
 TEST_F(FreeCashScreensTest, ABannerShownBeforeAPurchaseOffersWhatTheLinkWouldPayAfterIt)
 {
     PlayerData::SetClearLevel(30);
