@@ -97,7 +97,7 @@ void UI_LobbyScene::FollowClearLevel()
 
 bool UI_LobbyScene::CanPresentHomeRewards() const
 {
-    return IsActiveAndEnabled() && _router->IsRouted() && LobbyEntryRouter::HasEnteredLobby() &&
+    return IsActiveAndEnabled() && IsEntryDone() && LobbyEntryRouter::HasEnteredLobby() &&
            _tabs->CurrentIndex() == UI_LobbyTabs::HomeTabIndex && !GameServices::UI().UIOpened();
 }
 
@@ -115,12 +115,19 @@ void UI_LobbyScene::OnApplicationFocus(bool focused)
 void UI_LobbyScene::OnUpdate()
 {
     FollowClearLevel();
-    const bool routed = _router && _router->IsRouted();
+    // A feature that hands over from one screen to the next closes the first a moment before it opens the second:
+    // the home page is not settled in between.
+    const bool entryDone = IsEntryDone();
     const bool uiOpen = GameServices::UI().UIOpened();
-    const bool routedNow = !std::exchange(_wasRouted, routed) && routed;
+    const bool doneNow = !std::exchange(_wasEntryDone, entryDone) && entryDone;
     const bool lastClosed = std::exchange(_uiWasOpen, uiOpen) && !uiOpen;
-    if (routed && (routedNow || lastClosed))
+    if (entryDone && (doneNow || lastClosed))
         NotifyHomeSettled();
+}
+
+bool UI_LobbyScene::IsEntryDone() const
+{
+    return _router && !_router->IsPresentingEntry();
 }
 
 void UI_LobbyScene::OnDestroy()

@@ -50,6 +50,8 @@ private:
     void OnDestroy() override;
     void BindFeatureTabs();
     void OnFeatureTabSelected(int index) const;
+    /// The entry has ended and no feature is handing over between its screens or flying a gain to its icon.
+    bool IsEntryDone() const;
     void NotifyHomeSettled() const;
     void SetAnalyticsContext() const;
     void SetTabs();
@@ -85,9 +87,9 @@ private:
     std::shared_ptr<LobbyDevMenu> _devMenu;
     /// The features' tabs that this lobby has bound, to be unbound when it goes.
     std::vector<const LobbyTabPage*> _boundTabs;
-    /// At the last frame: the end of the entry's routing, and the closing of the last panel or popup, settle the home
+    /// At the last frame: the end of the entry, and the closing of the last panel or popup after it, settle the home
     /// page.
-    bool _wasRouted = false;
+    bool _wasEntryDone = false;
     bool _uiWasOpen = false;
     /// The cleared level that the play button's level was chosen from.
     std::optional<int> _shownForClearLevel;

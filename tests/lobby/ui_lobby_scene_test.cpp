@@ -2,6 +2,7 @@
 #include "app/feature/feature_registry.h"
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
+#include "base/scope_exit.h"
 #include "base/strings.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/templates.h"
@@ -116,6 +117,45 @@ TEST_F(LobbySceneTest, AFeatureThatTakesThePlayButtonTakesTheLevelOffTheTubeUnti
     EXPECT_EQ(caption.Text(), "Play");
     FeatureRegistry::Unregister("FixtureRounds");
     takes = true;
+}
+
+TEST_F(LobbySceneTest, AFeatureHandingOverBetweenItsScreensLeavesTheHomePageUnsettledUntilItsLastScreenCloses)
+{
+    RegisterScreens<BlankPanel>();
+    static bool handingOver = false;
+    static int settledIdle = 0;
+    FeatureRegistry::Register("FixtureHandOver").LobbyPresence([] {
+        return LobbyPresence{.name = "FixtureHandOver",
+                             .flights = {[] { return handingOver; }},
+                             .homeSettled = [](bool anyUiOpen) { settledIdle += anyUiOpen ? 0 : 1; }};
+    });
+    const ScopeExit unregister([] {
+        FeatureRegistry::Unregister("FixtureHandOver");
+        handingOver = false;
+        settledIdle = 0;
+    });
+    Enter();
+    ASSERT_TRUE(RunUntil([] { return LobbyControls::Current().IsHomeIdleNow(); }, 5.0));
+    settledIdle = 0;
+
+    // The feature closes its first screen a moment before it opens the next, as the streak competition goes from its
+    // start to its matching.
+    const Ref<BlankPanel> first = GameServices::UI().OpenPanel<BlankPanel>();
+    RunFor(0.5);
+    handingOver = true;
+    GameServices::UI().ClosePanel(first);
+    RunFor(0.5);
+    EXPECT_FALSE(LobbyControls::Current().IsHomeIdleNow()) << "another feature could open between the two screens";
+    EXPECT_EQ(settledIdle, 0) << "the home page settled between the feature's two screens";
+
+    const Ref<BlankPanel> next = GameServices::UI().OpenPanel<BlankPanel>();
+    handingOver = false;
+    RunFor(0.5);
+    EXPECT_EQ(settledIdle, 0);
+    GameServices::UI().ClosePanel(next);
+    RunFor(0.5);
+    EXPECT_EQ(settledIdle, 1);
+    EXPECT_TRUE(LobbyControls::Current().IsHomeIdleNow());
 }
 
 TEST_F(LobbySceneTest, ADecorationIsPlantedOnTheDiruAndOrderedByItsFoot)

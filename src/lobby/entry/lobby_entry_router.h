@@ -39,6 +39,9 @@ public:
     void Begin(LobbyPresentations presentations);
     /// The present entry has ended, in whatever way.
     bool IsRouted() const { return _entryPresentationsRouted; }
+    /// The entry is still under way, or a feature is handing over from one of its screens to the next, or a gain is
+    /// still flying to its icon: nothing else is to open by itself yet.
+    bool IsPresentingEntry() const;
 
 protected:
     void OnCreate() override { _presentationInputLock = LobbyRaycasterLock(Object()); }
@@ -61,7 +64,6 @@ private:
     Task<> PlayLobbyIconStepAsync();
     Task<> PlayLobbyIconItemAsync(LobbyIconItem item, float delay, std::stop_token cancel);
 
-    bool IsPresentingEntry() const;
     void UpdatePresentationInputLock();
 
     Ref<UI_LobbyTabs> _tabs;

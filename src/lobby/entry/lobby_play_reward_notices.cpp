@@ -22,7 +22,7 @@ void LobbyPlayRewardNotices::OnCreate()
 
 void LobbyPlayRewardNotices::TryShowPlayRewardNotice() const
 {
-    if (IsActiveAndEnabled() && _router->IsRouted() && LobbyEntryRouter::HasEnteredLobby() &&
+    if (IsActiveAndEnabled() && !_router->IsPresentingEntry() && LobbyEntryRouter::HasEnteredLobby() &&
         !GameServices::UI().UIOpened())
         Store::PlayRewardNoticePresenter::TryShowNext();
 }
