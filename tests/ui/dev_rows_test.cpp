@@ -202,5 +202,25 @@ TEST_F(DevRowsTest, AToggleShowsWhatTheModelHoldsAfterTheWrite)
     EXPECT_FALSE(toggle.IsOn()) << "the model refused the last write";
     EXPECT_EQ(writes, 3);
 }
+
+TEST_F(DevRowsTest, ASwitchThatCannotBeUsedHereShowsItsStateFadedAndIgnoresTaps)
+{
+    bool model = true;
+    builder.Toggle("Hide the stage", "Only in a stage", [&] { return model; }, [&](bool on) { model = on; }, false);
+    Step(1);
+    const Ref<SceneObject> unusable = page.Object().FindDescendant("Hide the stage")->FindDescendant("Switch");
+    EXPECT_LT(GroupAlpha::AlphaAt(unusable), 1.0f);
+    EXPECT_EQ(unusable->FindDescendant("StateText")->Get<Label>()->Text(), "ON");
+    Tap(*unusable);
+    EXPECT_TRUE(model);
+
+    // The rows of this page are not laid out: the new one lies over the first.
+    builder.Toggle("Remove ads", {}, [&] { return model; }, [&](bool on) { model = on; }, true);
+    Step(1);
+    const Ref<SceneObject> usable = page.Object().FindDescendant("Remove ads")->FindDescendant("Switch");
+    EXPECT_FLOAT_EQ(GroupAlpha::AlphaAt(usable), 1.0f);
+    Tap(*usable);
+    EXPECT_FALSE(model);
+}
 } // namespace
 } // namespace Pourwell

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/layout_groups.h"
 #include "engine/canvas/text_field.h"
 #include "engine/canvas/ui_layout.h"
@@ -25,6 +26,7 @@ constexpr float FieldWellWidth = 430.0f;
 constexpr float FieldApplyWidth = 180.0f;
 /// A text field has no steps, so its well reaches to the apply button.
 constexpr float TextFieldWellWidth = DevRowWidth - 2 * RowPadding - FieldApplyWidth - 16.0f;
+constexpr float UnusableSwitchAlpha = 0.5f;
 
 /// A row's slab, which the page's column lays out at its preferred height.
 UiRect& RowSlab(UiRect& parent, std::string name, float height, Tone tone = Tone::Blue)
@@ -224,6 +226,8 @@ void DevRowToggle::Set(const std::string& name, const std::string& subtitle, std
         _toggleButton->ClearEvents().SetInteractable(interactable);
         if (interactable)
             _toggleButton->SetEvent(this, &DevRowToggle::Toggle);
+        // A switch that cannot be used here still shows its state, faded as a greyed button is.
+        _toggleButton->Object().GetOrAdd<GroupAlpha>().SetAlpha(interactable ? 1.0f : UnusableSwitchAlpha);
     }
     Refresh();
 }
