@@ -62,7 +62,7 @@ TEST_F(DevRowsTest, AnIntFieldKeepsToItsBoundsAndTellsWhatItRefuses)
     EXPECT_TRUE(field.IsDirty());
 
     const std::vector<std::pair<std::string, std::string>> refused = {
-        {"", "숫자를 입력해 주세요"}, {"12x", "숫자를 입력해 주세요"}, {"150", "1~10 범위로 입력해 주세요"}};
+        {"", "숫자를 입력해 주세요"}, {"-", "숫자를 입력해 주세요"}, {"150", "1~10 범위로 입력해 주세요"}};
     for (const auto& [text, message] : refused)
     {
         Type(field, text);
@@ -85,7 +85,7 @@ TEST_F(DevRowsTest, AnIntFieldStillTellsWhatItRefusesOnceItsTabIsBuilt)
     auto tabBuilder = std::make_unique<DevTabBuilder>(factory, page);
     tabBuilder->IntField("Level", {}, 5, 1, 10, 1, [](int) {});
     tabBuilder.reset();
-    Type(Field(), "Otter7");
+    Type(Field(), "-");
     Field().Apply();
     EXPECT_EQ(factory.statuses.back(), std::pair(DevStatusKind::Warn, std::string("숫자를 입력해 주세요")));
 }
@@ -99,6 +99,29 @@ TEST_F(DevRowsTest, AStepNeverPassesTheBoundsOrOverflows)
     builder.IntField("Huge", {}, MaxInt, 0, MaxInt, 100, nullptr);
     Field(1).Adjust(100);
     EXPECT_EQ(Field(1).Field().Text(), Format("{0}", MaxInt));
+}
+
+TEST_F(DevRowsTest, ANumberFieldTakesANumberOnly)
+{
+    builder.IntField("Gold", {}, 10, -100, 100000, 1, [](int) {});
+    builder.TextField("Campaign", {}, {}, [](const std::string&) {});
+    TextField& number = Field(0).Field();
+    number.Focus();
+    number.Select(0, 2);
+    for (const std::string_view typed : {"4", "x", "2", "한", " "})
+        number.OnText(std::string(typed));
+    EXPECT_EQ(number.Text(), "42");
+    number.Select(1, 1);
+    number.OnText("-");
+    number.OnText("7");
+    EXPECT_EQ(number.Text(), "472") << "what is dropped leaves the caret where it was";
+
+    Type(Field(0), "-3a0");
+    EXPECT_EQ(number.Text(), "-30") << "a minus sign is kept at the start only, as a paste shows";
+
+    TextField& text = Field(1).Field();
+    Type(Field(1), "test_a 1");
+    EXPECT_EQ(text.Text(), "test_a 1") << "a text field takes any text";
 }
 
 TEST_F(DevRowsTest, ATextFieldCommitsItsTrimmedText)

@@ -51,6 +51,31 @@ Label& LeftText(UiRect& parent, std::string name, const Kit::Box& box, float siz
     return label;
 }
 
+/// What a number field keeps of a text: a minus sign at its start and the digits, with how many of the characters
+/// before the caret it dropped.
+std::pair<std::string, int> KeepIntegerInput(const std::string& text, int caret)
+{
+    constexpr unsigned ContinuationMask = 0xC0;
+    constexpr unsigned Continuation = 0x80;
+    std::string kept;
+    int character = -1;
+    int droppedBeforeCaret = 0;
+    for (std::size_t index = 0; index < text.size(); ++index)
+    {
+        const char byte = text[index];
+        const bool startsCharacter = (static_cast<unsigned char>(byte) & ContinuationMask) != Continuation;
+        if (startsCharacter)
+            ++character;
+        const bool digit = byte >= '0' && byte <= '9';
+        const bool leadingMinus = byte == '-' && index == 0;
+        if (digit || leadingMinus)
+            kept += byte;
+        else if (startsCharacter && character < caret)
+            ++droppedBeforeCaret;
+    }
+    return {kept, droppedBeforeCaret};
+}
+
 void ShowSubtitle(Label* subtitle, const std::string& text)
 {
     if (!subtitle)
@@ -278,7 +303,7 @@ DevRowIntField& DevRowIntField::Build(UiRect& parent)
         Kit::TextButton(row, "IncreaseButton", "+", {{616, ControlsY}, {120, 100}, Anchor::BottomLeft}, Tone::Blue);
     field._applyButton = Kit::TextButton(row, "ApplyButton", ApplyLabel,
                                          {{-RowPadding, ControlsY}, {FieldApplyWidth, 100}, Anchor::BottomRight});
-    field._field->Changed.Add(&field, [&field](const std::string&) { field.MarkDirty(); });
+    field._field->Changed.Add(&field, [&field](const std::string& text) { field.OnEdited(text); });
     return field;
 }
 
@@ -343,6 +368,22 @@ void DevRowIntField::SetText(const std::string& name, const std::string& subtitl
     }
     if (_applyButton)
         _applyButton->SetEvent(this, &DevRowIntField::ApplyText);
+    MarkDirty();
+}
+
+void DevRowIntField::OnEdited(const std::string& text)
+{
+    if (!_textMode && _field)
+    {
+        // A number field takes a number only: what else is typed or pasted is dropped where it went in.
+        const auto [kept, dropped] = KeepIntegerInput(text, _field->SelectionFocus());
+        if (kept != text)
+        {
+            const int caret = std::max(0, _field->SelectionFocus() - dropped);
+            _field->SetTextWithoutNotify(kept);
+            _field->Select(caret, caret);
+        }
+    }
     MarkDirty();
 }
 

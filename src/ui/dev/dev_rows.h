@@ -127,6 +127,7 @@ public:
 
 private:
     void ShowName(const std::string& name, const std::string& subtitle);
+    void OnEdited(const std::string& text);
     std::optional<int> ParsedText() const;
     void Warn(const std::string& message) const;
 
