@@ -8,6 +8,15 @@ namespace Pourwell::Store
 {
 using Analytics::ShopLocation;
 
+/// Where the restore of purchases that the player last asked for stands.
+enum class PurchaseRestore
+{
+    None,
+    Running,
+    Restored,
+    Failed,
+};
+
 /// What every store button and offer popup buys through. It only reports outcomes: StoreRewardRouter grants.
 class IIapService
 {
@@ -24,7 +33,10 @@ public:
     virtual bool IsWaitingForItsPayment(IAPProductID id) const = 0;
     /// True when the purchase was handed over; one of the first three events then ends it.
     virtual bool Buy(IAPProductID id, ShopLocation location) = 0;
+    /// Asks the platform for the player's earlier purchases; RestoreState follows it.
     virtual void RestorePurchases() = 0;
+    /// Failed also when the store could not be asked, or never answered.
+    virtual PurchaseRestore RestoreState() = 0;
 
     Event<> PurchaseCompleted;
     Event<> PurchaseFailed;

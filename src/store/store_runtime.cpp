@@ -30,6 +30,7 @@ public:
     bool IsWaitingForItsPayment(IAPProductID) const override { return false; }
     bool Buy(IAPProductID, ShopLocation) override { return false; }
     void RestorePurchases() override {}
+    PurchaseRestore RestoreState() override { return PurchaseRestore::Failed; }
 };
 
 StoreCatalogSO LoadCatalog()

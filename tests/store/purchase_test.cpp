@@ -346,6 +346,25 @@ TEST_F(Purchases, ASilentFetchBlocksPurchasesOnlyUntilItTimesOut)
     EXPECT_TRUE(TakeError("timed out"));
 }
 
+TEST_F(Purchases, ARestoreSaysHowItEnded)
+{
+    const std::pair<BillingFault, PurchaseRestore> cases[] = {
+        {BillingFault::None, PurchaseRestore::Restored},
+        {BillingFault::PurchasesFetchFails, PurchaseRestore::Failed},
+        {BillingFault::PurchasesFetchSilent, PurchaseRestore::Failed},
+    };
+    for (const auto& [fault, outcome] : cases)
+    {
+        billing->SetFault(fault);
+        StoreRuntime::Iap().RestorePurchases();
+        EXPECT_EQ(StoreRuntime::Iap().RestoreState(), PurchaseRestore::Running) << EnumName(fault);
+        RunFor(IAPManager::FetchPurchasesTimeoutSeconds + 1);
+        EXPECT_EQ(StoreRuntime::Iap().RestoreState(), outcome) << EnumName(fault);
+    }
+    TakeError("fetch failed");
+    TakeError("timed out");
+}
+
 TEST_F(Purchases, APlayRewardIsGrantedOnceWithANoticeAndIsNoRevenue)
 {
     billing->AddOutsideOrder("ktl_playreward_frame_levelup");

@@ -6,6 +6,7 @@
 #include "account/ui/cloud_popups.h"
 #include "account/ui/setting_popup.h"
 #include "app/root/game_services.h"
+#include "engine/tasks/wait.h"
 #include "localization/loc_key.h"
 #include "platform/social/social_manager.h"
 #include "server/deletion/account_deletion_runtime.h"
@@ -68,20 +69,31 @@ Task<std::string> CheckCloud(std::stop_token cancel)
         co_return LocKey::Cloud_StatusCheckFailed;
     }
 }
+
+/// The store answers on a later frame; a busy store takes no restore, and says nothing.
+Task<std::string> RestorePurchases(std::stop_token cancel)
+{
+    Store::IIapService& iap = Store::StoreRuntime::Iap();
+    if (iap.IsBusy())
+        co_return std::string();
+    Account::SettingPopup::RestorePurchases();
+    while (iap.RestoreState() == Store::PurchaseRestore::Running)
+        co_await Wait::NextFrame(cancel);
+    co_return iap.RestoreState() == Store::PurchaseRestore::Restored ? LocKey::Store_Restored
+                                                                     : LocKey::Store_RestoreFailed;
+}
 } // namespace
 
 SettingsActions SettingsActions::Standard()
 {
     SettingsActions actions;
     actions.isSignInSupported = Platform::SocialManager::IsSupported;
-    actions.restorePurchases = [] { Store::StoreRuntime::Iap().RestorePurchases(); };
     actions.isLinked = Server::GameServer::IsSocialLinked;
     actions.canDeleteAccount = Server::AccountDeletionRuntime::CanStart;
-    actions.isSignInSupported = Platform::SocialManager::IsSupported;
     actions.openTerms = Account::SupportLinkPolicy::OpenTerms;
     actions.openPrivacy = Account::SupportLinkPolicy::OpenPrivacy;
     actions.contactSupport = [] { Account::SupportMail::Contact(); };
-    actions.restorePurchases = Account::SettingPopup::RestorePurchases;
+    actions.restorePurchases = RestorePurchases;
     actions.openAccountDeletion = OpenAccountDeletion;
     actions.linkAccount = LinkAccount;
     actions.saveToCloud = SaveToCloud;

@@ -8,7 +8,7 @@ namespace Pourwell::Lobby
 struct SettingsActions
 {
     /// Ends with the text key of the status to show, or with an empty one to clear the status.
-    using CloudOperation = std::function<Task<std::string>(std::stop_token)>;
+    using StatusOperation = std::function<Task<std::string>(std::stop_token)>;
 
     /// The game's own.
     static SettingsActions Standard();
@@ -16,12 +16,13 @@ struct SettingsActions
     std::function<void()> openTerms;
     std::function<void()> openPrivacy;
     std::function<void()> contactSupport;
-    std::function<void()> restorePurchases;
     std::function<void()> openAccountDeletion;
 
-    CloudOperation linkAccount;
-    CloudOperation saveToCloud;
-    CloudOperation checkCloud;
+    /// These share the status line, one at a time.
+    StatusOperation restorePurchases;
+    StatusOperation linkAccount;
+    StatusOperation saveToCloud;
+    StatusOperation checkCloud;
 
     /// An empty one counts as false.
     std::function<bool()> isSignInSupported;

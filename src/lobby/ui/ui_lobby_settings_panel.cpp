@@ -36,13 +36,14 @@ void UI_LobbySettingsPanel::OnCreate()
     Bind(_termsButton, _actions.openTerms);
     Bind(_privacyButton, _actions.openPrivacy);
     Bind(_supportButton, _actions.contactSupport);
-    Bind(_restoreButton, _actions.restorePurchases);
+    BindStatusButton(_restoreButton, _actions.restorePurchases, LocKey::Store_Restoring, LocKey::Store_RestoreFailed);
     Bind(_deleteAccountButton, [this] { DeleteAccount(); });
-    BindCloudButton(_linkAccountButton, _actions.linkAccount, LocKey::Cloud_StatusSigningIn,
-                    LocKey::Cloud_StatusSignInFailed);
-    BindCloudButton(_cloudSaveButton, _actions.saveToCloud, LocKey::Cloud_StatusSaving, LocKey::Cloud_StatusSaveFailed);
-    BindCloudButton(_cloudLoadButton, _actions.checkCloud, LocKey::Cloud_StatusChecking,
-                    LocKey::Cloud_StatusCheckFailed);
+    BindStatusButton(_linkAccountButton, _actions.linkAccount, LocKey::Cloud_StatusSigningIn,
+                     LocKey::Cloud_StatusSignInFailed);
+    BindStatusButton(_cloudSaveButton, _actions.saveToCloud, LocKey::Cloud_StatusSaving,
+                     LocKey::Cloud_StatusSaveFailed);
+    BindStatusButton(_cloudLoadButton, _actions.checkCloud, LocKey::Cloud_StatusChecking,
+                     LocKey::Cloud_StatusCheckFailed);
 
     _hapticToggle->SetEvent(Setting::SetHaptic);
     _musicToggle->SetEvent(Setting::SetBGM);
@@ -74,15 +75,15 @@ void UI_LobbySettingsPanel::BindTitle()
     });
 }
 
-void UI_LobbySettingsPanel::BindCloudButton(const Ref<UI_Button>& button,
-                                            const SettingsActions::CloudOperation& operation, const char* progressKey,
-                                            const char* failureKey)
+void UI_LobbySettingsPanel::BindStatusButton(const Ref<UI_Button>& button,
+                                             const SettingsActions::StatusOperation& operation, const char* progressKey,
+                                             const char* failureKey)
 {
-    Bind(button, [=, this] { RunCloudOperation(operation, progressKey, failureKey); });
+    Bind(button, [=, this] { RunStatusOperation(operation, progressKey, failureKey); });
 }
 
-Task<> UI_LobbySettingsPanel::RunCloudOperation(SettingsActions::CloudOperation operation, std::string progressKey,
-                                                std::string failureKey)
+Task<> UI_LobbySettingsPanel::RunStatusOperation(SettingsActions::StatusOperation operation, std::string progressKey,
+                                                 std::string failureKey)
 {
     if (std::exchange(_cloudBusy, true))
         co_return;
@@ -96,7 +97,7 @@ Task<> UI_LobbySettingsPanel::RunCloudOperation(SettingsActions::CloudOperation 
     }
     catch (const std::exception& error)
     {
-        Log::Warning("[UI_LobbySettingsPanel] cloud operation failed: {0}", error);
+        Log::Warning("[UI_LobbySettingsPanel] operation failed: {0}", error);
     }
 
     _cloudBusy = false;

@@ -31,10 +31,10 @@ private:
     void BuildLinks();
 
     void BindTitle();
-    void BindCloudButton(const Ref<UI_Button>& button, const SettingsActions::CloudOperation& operation,
-                         const char* progressKey, const char* failureKey);
-    Task<> RunCloudOperation(SettingsActions::CloudOperation operation, std::string progressKey,
-                             std::string failureKey);
+    void BindStatusButton(const Ref<UI_Button>& button, const SettingsActions::StatusOperation& operation,
+                          const char* progressKey, const char* failureKey);
+    Task<> RunStatusOperation(SettingsActions::StatusOperation operation, std::string progressKey,
+                              std::string failureKey);
     void DeleteAccount();
     void RefreshCloudSection();
     void ShowStatus(std::string_view key);

@@ -68,8 +68,21 @@ bool CorvaneIapService::Buy(IAPProductID id, ShopLocation location)
 
 void CorvaneIapService::RestorePurchases()
 {
+    _restore = PurchaseRestore::Running;
     if (_manager)
         _manager->IAPRestore();
+    // A fetch already under way answers for this restore too; one that settled at once has set the outcome.
+    const bool asked = _manager && _manager->IsInitialized() && _manager->IsFetchInFlight();
+    if (_restore == PurchaseRestore::Running && !asked)
+        _restore = PurchaseRestore::Failed;
+}
+
+PurchaseRestore CorvaneIapService::RestoreState()
+{
+    // A fetch that timed out without a callback never settles.
+    if (_restore == PurchaseRestore::Running && (!_manager || !_manager->IsFetchInFlight()))
+        _restore = PurchaseRestore::Failed;
+    return _restore;
 }
 
 void CorvaneIapService::Dispose()
@@ -137,6 +150,8 @@ void CorvaneIapService::OnFetchSettled()
         if (!IsBusy() && _manager->IsKnownToHaveNoOrder(id))
             OnDefinitiveFailure(id);
     }
+    if (_restore == PurchaseRestore::Running)
+        _restore = _manager->LastFetchSucceeded() ? PurchaseRestore::Restored : PurchaseRestore::Failed;
     AvailabilityChanged.RaiseGuarded();
 }
 

@@ -19,6 +19,7 @@ public:
     bool IsWaitingForItsPayment(IAPProductID id) const override;
     bool Buy(IAPProductID id, ShopLocation location) override;
     void RestorePurchases() override;
+    PurchaseRestore RestoreState() override;
     /// Lets go of the client, whose store callbacks it clears.
     void Dispose();
 
@@ -41,5 +42,6 @@ private:
     PurchaseIntentCoordinator _intent;
     std::optional<IAPProductID> _activeProduct;
     ShopLocation _activeLocation = ShopLocation::Unknown;
+    PurchaseRestore _restore = PurchaseRestore::None;
 };
 } // namespace Pourwell::Store

@@ -65,6 +65,7 @@ public:
     /// Looks for purchases made outside the app. True when a fetch began.
     bool RefetchPurchases();
     bool IsFetchInFlight();
+    bool LastFetchSucceeded() const { return _lastFetchSucceeded; }
     /// True only when the last fetch of purchases succeeded and left no payment for the product to come.
     bool IsKnownToHaveNoOrder(IAPProductID id) const;
     /// Whether the platform holds a payment for the product that is deferred, or made and not yet confirmed.

@@ -15,7 +15,8 @@ protected:
             ++started;
             return answer.GetTask();
         };
-        const SettingsActions actions{.linkAccount = operation,
+        const SettingsActions actions{.restorePurchases = operation,
+                                      .linkAccount = operation,
                                       .saveToCloud = operation,
                                       .checkCloud = operation,
                                       .isSignInSupported = [] { return true; },
@@ -61,6 +62,15 @@ TEST_F(SettingsPanelTest, OneOperationRunsAtATimeAndAnErrorFreesTheButtons)
     answer.TrySetError(IoError("no route"));
     EXPECT_EQ(Status(), "Could not save. Please try again.");
     EXPECT_TRUE(ButtonNamed("CloudLoadButton").IsInteractable());
+}
+TEST_F(SettingsPanelTest, ARestoreAnswersOnTheStatusLine)
+{
+    ButtonNamed("RestoreButton").Click();
+    EXPECT_EQ(Status(), "Restoring purchases...");
+    EXPECT_FALSE(ButtonNamed("LinkAccountButton").IsInteractable());
+
+    answer.TrySetResult("Store_Restored");
+    EXPECT_EQ(Status(), "Purchases restored.");
 }
 } // namespace
 } // namespace Pourwell::Lobby
