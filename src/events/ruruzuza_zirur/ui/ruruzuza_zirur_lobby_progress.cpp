@@ -39,12 +39,16 @@ BadgeState& State()
 /// Of the burst behind the "+N" as it pops up.
 constexpr float AppearEffectScale = 80.0f;
 
-/// The next reward lies above the bar, right of the rocket, within the icon's width: the column stands at the screen's
-/// edge, where an amount reaching past the icon would be cut. Its amount reads as large as the bar's text, in the room
-/// between the bar and the reward's picture.
-constexpr Kit::Box NextRewardBox{{52, 44}, {84, 88}};
-constexpr Kit::Box NextRewardPicture{{0, 17}, {46, 46}};
-constexpr Kit::Box NextRewardAmount{{0, -23}, {84, 32}};
+/// The badge holds four values on a small disc, and a full column shrinks it to a few dozen pixels: each keeps a
+/// corner of its own, clear of the others' letters. The rocket stands smaller and to the left, under the multiplier;
+/// the next reward takes the right half, its amount above the bar.
+constexpr Kit::Box RocketBox{{-36, 26}, {88, 88}};
+constexpr Kit::Box MultiplierBox{{-58, 90}, {84, 48}};
+/// The next reward lies within the icon's width: the column stands at the screen's edge, where an amount reaching past
+/// the icon would be cut. Its amount reads as large as the bar's text, in the room between the bar and its picture.
+constexpr Kit::Box NextRewardBox{{52, 58}, {84, 80}};
+constexpr Kit::Box NextRewardPicture{{0, 18}, {44, 44}};
+constexpr Kit::Box NextRewardAmount{{0, -22}, {84, 32}};
 
 int RoundHalfEven(float value)
 {
@@ -59,11 +63,11 @@ void RuruzuzaZirurLobbyProgress::Build(UiRect& column)
     auto& badge = parts.root.Add<RuruzuzaZirurLobbyProgress>();
     badge._root = parts.root;
     badge._button = parts.button;
-    badge._lamp = parts.picture.GetRect();
+    badge._lamp = parts.picture.GetRect().Place(RocketBox.position, RocketBox.size);
     badge._remaining = parts.label;
     badge._timerGroup = parts.label.Object().Parent();
     badge._icons = RuruzuzaZirurRewardIcons::Standard();
-    badge._multiplier = Kit::Badge(parts.root, "Multiplier", {}, {{-62, 76}, {92, 56}}, Tone::Violet);
+    badge._multiplier = Kit::Badge(parts.root, "Multiplier", {}, MultiplierBox, Tone::Violet);
     badge._redDot = Kit::Badge(parts.root, "RedDot", "!", {{70, 80}, {56, 56}}).Object().Parent();
     // As wide as the icon and as tall as the time below it, so that "1043/2200" reads as well as the time.
     Kit::ProgressBar& bar =

@@ -15,6 +15,8 @@
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_panel.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_presenters.h"
 #include "events/ruruzuza_zirur/ui/ruruzuza_zirur_reward_popup.h"
+#include "lobby/side_icons/ui_lobby_side_icon_column_fit.h"
+#include "localization/loc.h"
 #include "localization/localize_provider.h"
 #include "support/engine/canvas_test.h"
 #include "support/services/feature_test.h"
@@ -307,6 +309,57 @@ TEST_F(RuruzuzaZirurScreensTest, TheBadgesNextRewardReadsAsLargeAsItsBarWithinTh
     EXPECT_LE(amountInk.XMax(), bounds.XMax());
     EXPECT_FALSE(amountInk.Overlaps(inkOf(bar)));
     EXPECT_FALSE(amountInk.Overlaps(icon.Object().Find<UiRect>("NextReward/Icon")->WorldRect()));
+}
+
+TEST_F(RuruzuzaZirurScreensTest, TheBadgesTextsStandApartInAFullColumnOnSmallScreens)
+{
+    LocalizeInitializer::Initialized();
+    // Where the letters of a label lie on the screen, in pixels.
+    const auto inkOf = [](const Label& label) {
+        return label.GetRect().ScreenMatrix().MapRect(label.LaidOut().Bounds());
+    };
+    const auto apart = [](const Rect& a, const Rect& b) {
+        constexpr float Gap = 1.0f;
+        return a.XMax() + Gap <= b.x || b.XMax() + Gap <= a.x || a.YMax() + Gap <= b.y || b.YMax() + Gap <= a.y;
+    };
+    for (const Vec2Int screen : {Vec2Int{480, 800}, Vec2Int{540, 960}, Vec2Int{720, 1280}})
+    {
+        for (const char* language : {"en", "ko", "ja"})
+        {
+            Screen::SetSize(screen.x, screen.y);
+            LocalizeProvider::ApplyLocale(language);
+            // A column of eight or nine icons is shrunk as far as it goes.
+            UiRect& column = Canvas::Create("Lobby").GetRect().CreateChild("Column");
+            column.Object().SetLocalScale(Lobby::UI_LobbySideIconColumnFit::MinScale);
+            RuruzuzaZirurLobbyProgress::Build(column);
+            const SceneObject& icon = *column.Object().FindDescendant("RuruzuzaZirurIcon");
+            // The widest values of the ladder.
+            icon.Find<Label>("Multiplier/Text")->SetText("x100");
+            icon.Find<Label>("Bar/Text")->SetText("1043/2200");
+            icon.Find<Label>("NextReward/Count")->SetText("4,000");
+            icon.Find<Label>("Tag/Text")->SetText(Loc::Get("Time_Ended"));
+            Step();
+            const std::string where = Format("{0}x{1} {2}", screen.x, screen.y, language);
+            const std::vector<std::string> texts = {"Multiplier/Text", "Bar/Text", "NextReward/Count", "Tag/Text"};
+            for (std::size_t a = 0; a < texts.size(); ++a)
+            {
+                const Rect ink = inkOf(*icon.Find<Label>(texts[a]));
+                EXPECT_GE(ink.height, 5.0f) << where << ": " << texts[a] << " is too small to read";
+                for (std::size_t b = a + 1; b < texts.size(); ++b)
+                    EXPECT_TRUE(apart(ink, inkOf(*icon.Find<Label>(texts[b]))))
+                        << where << ": " << texts[a] << " runs into " << texts[b];
+            }
+            const Rect rocket = icon.Find<UiRect>("Decos/Picture")->ScreenRect();
+            const Rect bar = icon.Find<UiRect>("Bar")->ScreenRect();
+            const Rect amount = inkOf(*icon.Find<Label>("NextReward/Count"));
+            EXPECT_TRUE(apart(amount, rocket)) << where << ": the next reward's amount lies on the rocket";
+            EXPECT_TRUE(apart(amount, bar)) << where << ": the next reward's amount lies on the bar";
+            EXPECT_TRUE(apart(inkOf(*icon.Find<Label>("Multiplier/Text")), rocket))
+                << where << ": the multiplier lies on the rocket";
+            column.Object().Parent()->Destroy();
+            Step();
+        }
+    }
 }
 
 TEST_F(RuruzuzaZirurScreensTest, TheClearBoardCountsDownToTheLaddersEnd)
