@@ -142,13 +142,16 @@ void RuruzuzaZirurLobbyProgress::Refresh()
 {
     const std::optional<RuruzuzaZirurSnapshot> snapshot = TrySnapshot();
     Apply(RuruzuzaZirurIconPresenter::Present(snapshot));
-    if (snapshot && snapshot->IsVisible() && !snapshot->IsLocked())
-    {
-        Guarded("[RuruzuzaZirurLobbyProgress] next reward failed", [&] {
-            RuruzuzaZirurStepPresenter::ShowNext(_nextReward.Get(), snapshot->CurrentStep,
-                                                 &RuruzuzaZirurRuntime::Config(), _icons, _nextBoxScale);
-        });
-    }
+    if (!snapshot || !snapshot->IsVisible() || snapshot->IsLocked())
+        return;
+    Guarded("[RuruzuzaZirurLobbyProgress] next reward failed", [&] {
+        const RuruzuzaZirurConfig& config = RuruzuzaZirurRuntime::Config();
+        // What the stages earned is shown by the gain, from what the player saw last: showing it now would give it
+        // away, and the gain would then wind the badge back before it plays.
+        if (snapshot->HasPendingPresentation())
+            return ShowValues(config, snapshot->DisplayStep, snapshot->DisplayXP, snapshot->DisplayStreak);
+        RuruzuzaZirurStepPresenter::ShowNext(_nextReward.Get(), snapshot->CurrentStep, &config, _icons, _nextBoxScale);
+    });
 }
 
 void RuruzuzaZirurLobbyProgress::Apply(const RuruzuzaZirurIconPresentation& presentation)

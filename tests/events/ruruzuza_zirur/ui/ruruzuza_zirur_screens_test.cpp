@@ -362,6 +362,28 @@ TEST_F(RuruzuzaZirurScreensTest, TheBadgesTextsStandApartInAFullColumnOnSmallScr
     }
 }
 
+TEST_F(RuruzuzaZirurScreensTest, TheBadgeKeepsWhatThePlayerSawLastUntilItsGainPlays)
+{
+    RuruzuzaZirurDevActions dev = RuruzuzaZirurRuntime::CreateDevActions();
+    ASSERT_TRUE(dev.Unlock());
+    UiRect& column = Canvas::Create("Lobby").GetRect().CreateChild("Column");
+    RuruzuzaZirurLobbyProgress::Build(column);
+    Step();
+    const SceneObject& icon = *column.Object().FindDescendant("RuruzuzaZirurIcon");
+    const auto shown = [&icon](std::string_view part) { return icon.Find<Label>(part)->Text(); };
+    const std::string bar = shown("Bar/Text");
+    const std::string multiplier = shown("Multiplier/Text");
+    const std::string nextReward = shown("NextReward/Count");
+
+    // Back from a few stages: the lobby has still to play what they earned.
+    dev.AddWins(3);
+    ASSERT_TRUE(RuruzuzaZirurLobbyProgress::HasPendingGain());
+    RuruzuzaZirurLobbyProgress::RefreshActive();
+    EXPECT_EQ(shown("Bar/Text"), bar);
+    EXPECT_EQ(shown("Multiplier/Text"), multiplier);
+    EXPECT_EQ(shown("NextReward/Count"), nextReward);
+}
+
 TEST_F(RuruzuzaZirurScreensTest, TheClearBoardCountsDownToTheLaddersEnd)
 {
     SetNow(DateTime(2026, 3, 6, 7, 50, 30));
