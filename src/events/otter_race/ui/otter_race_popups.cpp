@@ -180,12 +180,11 @@ void OtterRaceRewardPopup::BuildLayout()
     UiRect& chest = Kit::Node(frame.card, "ChestPart", {{0, 120}, {560, 560}});
     Kit::Rays(chest, {}, 560);
     _popTarget = Kit::Picture(chest, "Chest", "common/chest_open", {{}, {340, 300}}).GetRect();
-    _rewards = Kit::Node(frame.card, "Rewards", {{0, -150}, {760, 190}});
-    UiRect& claim = Kit::Node(frame.footer, "ClaimPart", {{}, Kit::WideButton});
-    _claimButton = Kit::TextButton(claim, "ClaimButton", Kit::Key(LocKey::Common_Claim), {{}, Kit::WideButton});
+    _rewards = Kit::Node(frame.card, "Rewards", {{0, -170}, {760, 190}});
+    // The hint stands under the card, where a button would: the whole popup is what claims.
     _tapToClaim =
-        Kit::Text(frame.card, "TapToClaim", Kit::Key(LocKey::Common_TapToClaim), {{0, -272}, {600, 50}}, 36).GetRect();
-    _animationSteps = {_rewards, claim, chest};
+        Kit::Text(frame.footer, "TapToClaim", Kit::Key(LocKey::Common_TapToClaim), {{}, {800, 100}}, 62).GetRect();
+    _animationSteps = {_rewards, _tapToClaim, chest};
 }
 
 void OtterRaceRewardPopup::Set(int stage, const Reward& reward)
@@ -218,7 +217,6 @@ void OtterRaceRewardPopup::Set(int stage, const Reward& reward)
         Kit::Paragraph(cell, "Amount", entry.Label, {{0, -60}, {170, 60}}, 48);
     }
     _tapToClaim->Object().SetActive(true);
-    _claimButton->Rebind([this] { Advance(); });
     _closeButton->Rebind([this] { Advance(); });
     BeginReveal();
 }

@@ -94,7 +94,6 @@ private:
 
     Ref<Label> _title;
     Ref<UiRect> _rewards;
-    Ref<UI_Button> _claimButton;
     Ref<UI_Button> _closeButton;
     Ref<UiRect> _popTarget;
     Ref<UiRect> _tapToClaim;
