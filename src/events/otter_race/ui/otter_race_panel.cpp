@@ -43,6 +43,7 @@ constexpr float MedalBelowHeader = 20.0f;
 constexpr float FinishLineY = OtterRaceTrackLayout::FinishY + 100.0f;
 constexpr float WinnerCardY = -260.0f;
 constexpr Vec2 WinnerCardSize{192.0f, 240.0f};
+constexpr float WinnerCardSideMargin = 28.0f;
 /// What the action keeps clear of the panel's sides when it stands under the winner's card.
 constexpr float ActionMargin = 12.0f;
 /// The action in the footer; under the winner's card it is as wide as the card, so that it stays in that lane and
@@ -426,7 +427,9 @@ void OtterRacePanel::ShowWinnerCard(int lane)
     _winnerCard->Object().SetActive(lane >= 0);
     if (lane < 0)
         return;
-    _winnerCard->SetAnchoredX(OtterRaceTrackLayout::LaneX(lane));
+    // An outer lane's card would lie on the panel's rim.
+    const float reach = (_body->Width() - WinnerCardSize.x) / 2 - WinnerCardSideMargin;
+    _winnerCard->SetAnchoredX(std::clamp(OtterRaceTrackLayout::LaneX(lane), -reach, reach));
     FadeIn(*_winnerCard);
 }
 

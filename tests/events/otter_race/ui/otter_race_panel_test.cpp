@@ -114,6 +114,26 @@ TEST_F(OtterRacePanelTest, EachStageShowsItsOwnHeaderAndAWonClaimOpensTheRewardT
     EXPECT_EQ(calls, (std::vector<std::string>{"presented", "reward popup 2 300", "presented"}));
 }
 
+TEST_F(OtterRacePanelTest, TheWinnersCardOfAnOuterLaneStandsInsideThePanelsRim)
+{
+    // The rim of the panel is about 16 wide; the card keeps clear of it on either side.
+    constexpr float ClearOfTheRim = 20.0f;
+    const auto rectOf = [this](std::string_view name) {
+        return UiRect::Of(*panel->Object().FindDescendant(name)).WorldRect();
+    };
+    const std::pair<OtterRaceState, std::vector<int>> races[] = {{Won, {3, 0, 0, 0, 0}}, {Lost, {0, 0, 0, 0, 3}}};
+    for (const auto& [state, wins] : races)
+    {
+        Open(Race(state, 0, wins, state == Won ? 1 : 0));
+        const Rect card = rectOf("WinnerCard");
+        const Rect body = rectOf("Popup");
+        EXPECT_GE(card.x - body.x, ClearOfTheRim) << wins.back();
+        EXPECT_GE(body.XMax() - card.XMax(), ClearOfTheRim) << wins.back();
+        panel->Close();
+        RunFor(1.0);
+    }
+}
+
 TEST_F(OtterRacePanelTest, AWonClaimUnderTheWinnersCardLeavesTheNextLanesCounterInSight)
 {
     const auto actionButton = [this] {
