@@ -6,6 +6,7 @@
 #include "app/managers/screen_manager.h"
 #include "app/root/game_services.h"
 #include "base/log.h"
+#include "engine/scene/scenes.h"
 #include "freecash/free_cash_runtime.h"
 #include "ui/screen_templates.h"
 #include "ui/ui_dim.h"
@@ -140,12 +141,27 @@ void UIManager::UpdateDim()
     _dim->Show();
 }
 
-void UIManager::UpdateSceneCurrency() const
+void UIManager::UpdateSceneCurrency()
 {
-    if (!_sceneCurrency)
-        return;
     const Ref<UI_Popup> top = GetLatestPopup();
-    _sceneCurrency->SetOverlayOrder(top && top->KeepsSceneCurrency(), TopPopupOrder() - CurrencyOrderOffset);
+    const bool kept = top && top->KeepsSceneCurrency();
+    // A scene whose counter has not been handed over, as the lobby's, is searched for one the first time it is asked.
+    if (kept && !_sceneCurrency)
+        _sceneCurrency = FindSceneCurrency();
+    if (_sceneCurrency)
+        _sceneCurrency->SetOverlayOrder(kept, TopPopupOrder() - CurrencyOrderOffset);
+}
+
+Ref<ISceneCurrency> UIManager::FindSceneCurrency()
+{
+    // A panel's own counter, as the shop's, is not the scene's.
+    for (const Ref<Component>& component : Scenes::FindAll<Component>())
+    {
+        const Ref<ISceneCurrency> counter = component.As<ISceneCurrency>();
+        if (counter && &component->Object().Root() != &Root())
+            return counter;
+    }
+    return nullptr;
 }
 
 void UIManager::HandleDimClick() const

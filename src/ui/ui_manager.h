@@ -121,7 +121,8 @@ private:
     void Prepare(const std::type_info& type);
     static void Release(const Ref<UI_Stacked>& screen);
     void UpdateDim();
-    void UpdateSceneCurrency() const;
+    void UpdateSceneCurrency();
+    Ref<ISceneCurrency> FindSceneCurrency();
     void HandleDimClick() const;
 
     ScreenStack _panels{InitOrderPanel, 1};

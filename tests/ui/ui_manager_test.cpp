@@ -34,10 +34,25 @@ public:
     bool AllowDuplicate() const override { return false; }
 };
 
+class UI_GoldKeepingPopup final : public UI_Popup
+{
+public:
+    void BuildLayout() { Kit::Popup(RootRect(), {.title = "Gold"}); }
+    bool KeepsSceneCurrency() const override { return true; }
+};
+
+class GoldCounter final : public Component, public ISceneCurrency
+{
+public:
+    void SetOverlayOrder(bool lifted, int order) override { lifts.emplace_back(lifted, order); }
+
+    std::vector<std::pair<bool, int>> lifts;
+};
+
 class UIManagerTest : public EngineTest
 {
 protected:
-    UIManagerTest() { RegisterScreens<UI_NotePopup, UI_OnlyOncePopup>(); }
+    UIManagerTest() { RegisterScreens<UI_NotePopup, UI_OnlyOncePopup, UI_GoldKeepingPopup>(); }
 
     static int OrderOf(const Ref<UI_Popup>& popup) { return popup->GetCanvas()->SortingOrder(); }
     UI_Dim& Dim() { return *ui.Root().GetInChildren<UI_Dim>(Search::IncludeInactive); }
@@ -106,6 +121,22 @@ TEST_F(UIManagerTest, APreparedPopupIsBuiltOnceUnseenAndItsOpeningTakesThatCopy)
     EXPECT_EQ(ui.OpenPopup<UI_NotePopup>(), built.front());
     EXPECT_TRUE(built.front()->Object().IsActiveInHierarchy());
     EXPECT_TRUE(FailedLookups::All().empty());
+}
+
+TEST_F(UIManagerTest, APopupThatKeepsTheGoldLiftsTheScenesCounterThatWasNeverHandedOver)
+{
+    GoldCounter& scene = SceneObject::Create("TopBar").Add<GoldCounter>();
+    // A panel's own counter, open under the popups, is not the scene's.
+    GoldCounter& panel = SceneObject::Create("ShopHeader", ui.Root()).Add<GoldCounter>();
+
+    ui.OpenPopup<UI_NotePopup>();
+    EXPECT_FALSE(ui.SceneCurrency()) << "a popup that does not keep the gold asks for no counter";
+    const auto keeping = ui.OpenPopup<UI_GoldKeepingPopup>();
+    EXPECT_EQ(DimOrder(), 105);
+    keeping->Close();
+
+    EXPECT_EQ(scene.lifts, (std::vector<std::pair<bool, int>>{{true, 108}, {false, 98}}));
+    EXPECT_TRUE(panel.lifts.empty());
 }
 
 TEST_F(UIManagerTest, HoldingTheDimPeeksAndTappingItCloses)
