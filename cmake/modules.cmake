@@ -40,7 +40,9 @@ function(pourwell_add_tests name layer links)
     target_include_directories(${name}_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
     target_link_libraries(${name}_tests PRIVATE ${links} support_${layer} PkgConfig::GMOCK)
     add_test(NAME ${name}_tests COMMAND ${name}_tests --gtest_brief=1)
-    set_tests_properties(${name}_tests PROPERTIES TIMEOUT 900)
+    # The tests' own files are found from here at run time, never from the compiler's name of a source, which a
+    # compiler cache shared between checkouts may have kept from another checkout.
+    set_tests_properties(${name}_tests PROPERTIES TIMEOUT 900 ENVIRONMENT "POURWELL_TEST_FILES=${PROJECT_SOURCE_DIR}/tests")
 endfunction()
 
 function(pourwell_add_benchmarks name layer links)

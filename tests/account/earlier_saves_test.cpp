@@ -6,15 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace Pourwell::Account
 {
 namespace
 {
 /// A player of many stages, live events and a season, as the build before the feature registry saved it: the local
-/// file, and the five fields that it uploaded.
+/// file, and the five fields that it uploaded. The test runner names the tests' folder; run by hand, the folder beside
+/// this source as the compiler named it.
 Files::Path Fixture(std::string_view name)
 {
-    return Files::Path(__FILE__).parent_path() / "fixtures" / name;
+    const char* testFiles = std::getenv("POURWELL_TEST_FILES");
+    const Files::Path folder = testFiles ? Files::Path(testFiles) / "account" : Files::Path(__FILE__).parent_path();
+    return folder / "fixtures" / name;
 }
 
 std::string PlayerRecordText(const GlobalSave& root)
