@@ -3,6 +3,7 @@
 #include "authoring/pixel_art/image_crop_resampler.h"
 #include "base/errors.h"
 #include "base/format.h"
+#include "base/perceptual_color.h"
 
 namespace Pourwell::Authoring
 {
@@ -11,37 +12,13 @@ namespace
 using Core::ColorType;
 using Core::PixelArtData;
 
-struct OkLab
-{
-    float lightness;
-    float a;
-    float b;
-};
-
+using PerceptualColor::OkLab;
 using LabPalette = std::vector<std::pair<ColorType, OkLab>>;
-
-float ToLinear(std::uint8_t channel)
-{
-    const float value = channel / Color::ByteMax;
-    return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
-}
-
-float CubeRoot(float value)
-{
-    return value > 0.0f ? std::pow(value, 1.0f / 3.0f) : 0.0f;
-}
 
 OkLab ToOkLab(Color32 color)
 {
-    const float red = ToLinear(color.r);
-    const float green = ToLinear(color.g);
-    const float blue = ToLinear(color.b);
-    const float l = CubeRoot(0.4122214708f * red + 0.5363325363f * green + 0.0514459929f * blue);
-    const float m = CubeRoot(0.2119034982f * red + 0.6806995451f * green + 0.1073969566f * blue);
-    const float s = CubeRoot(0.0883024619f * red + 0.2817188376f * green + 0.6299787005f * blue);
-    return {0.2104542553f * l + 0.7936177850f * m - 0.0040720468f * s,
-            1.9779984951f * l - 2.4285922050f * m + 0.4505937099f * s,
-            0.0259040371f * l + 0.7827717662f * m - 0.8086757660f * s};
+    return PerceptualColor::ToOkLab(
+        Color{color.r / Color::ByteMax, color.g / Color::ByteMax, color.b / Color::ByteMax, color.a / Color::ByteMax});
 }
 
 float DistanceBetween(OkLab first, OkLab second)

@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "base/perceptual_color.h"
 #include "board_view/containers/container_art.h"
 #include "board_view/containers/container_diru_visibility.h"
 #include "board_view/diru/diru_palette.h"
@@ -46,16 +47,9 @@ struct Lab
     float b;
 };
 
-float ToLinear(float channel)
-{
-    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
-}
-
 Lab ToLab(Color color)
 {
-    const float red = ToLinear(color.r);
-    const float green = ToLinear(color.g);
-    const float blue = ToLinear(color.b);
+    const auto [red, green, blue] = PerceptualColor::ToLinear(color);
     const auto bend = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116.0f; };
     const float x = bend((0.4124f * red + 0.3576f * green + 0.1805f * blue) / 0.95047f);
     const float y = bend(0.2126f * red + 0.7152f * green + 0.0722f * blue);
