@@ -165,7 +165,7 @@ TEST_F(RuruzuzaZirurScreensTest, TheRewardPopupLinesABoxsRewardsUpInItsRow)
     ASSERT_TRUE(RuruzuzaZirurRuntime::Config().IsBoxStep(boxStep));
     ASSERT_EQ(RuruzuzaZirurRuntime::Config().GetRewards(boxStep).size(), 2u);
     const SceneObject& root = popup->Object();
-    const auto row = root.Find<UiRect>("Popup/Row");
+    const auto row = root.Find<UiRect>("Popup/Content/Row");
     const Vec2 rowRest = row->AnchoredPosition();
 
     popup->Set(boxStep, nullptr);
@@ -178,12 +178,12 @@ TEST_F(RuruzuzaZirurScreensTest, TheRewardPopupLinesABoxsRewardsUpInItsRow)
     const auto centreInRow = [&](std::string_view name) {
         return root.Find<UiRect>(name)->RectIn(row->Object()).Center();
     };
-    const Vec2 first = centreInRow("Popup/Row/Reward_0");
-    const Vec2 second = centreInRow("Popup/Row/Reward_1");
+    const Vec2 first = centreInRow("Popup/Content/Row/Reward_0");
+    const Vec2 second = centreInRow("Popup/Content/Row/Reward_1");
     EXPECT_NEAR(first.x + second.x, 0.0f, 0.01f) << "the two rewards are centred in the row";
     EXPECT_NEAR(second.x - first.x, 200.0f, 0.01f);
     EXPECT_NEAR(first.y, 0.0f, 0.01f);
-    EXPECT_FALSE(root.Find("Popup/Row/Reward_2")->IsActiveSelf());
+    EXPECT_FALSE(root.Find("Popup/Content/Row/Reward_2")->IsActiveSelf());
 }
 
 TEST_F(RuruzuzaZirurScreensTest, TheCountersShowAStepsRewardOnlyAsItArrives)
@@ -236,8 +236,8 @@ TEST_F(RuruzuzaZirurScreensTest, TheHintToClaimLiesClearOfTheRewardsCountsInEver
         // Straight to the rewards in their row, grown to their size there.
         popup->Advance();
         RunFor(0.1);
-        const Rect hint = inkOf(*popup->Object().Find<Label>("Popup/TapToClaim"));
-        for (const char* reward : {"Popup/Row/Reward_0/Count", "Popup/Row/Reward_1/Count"})
+        const Rect hint = inkOf(*popup->Object().Find<Label>("Popup/Content/TapToClaim"));
+        for (const char* reward : {"Popup/Content/Row/Reward_0/Count", "Popup/Content/Row/Reward_1/Count"})
         {
             const Label& count = *popup->Object().Find<Label>(reward);
             EXPECT_FALSE(inkOf(count).Overlaps(hint)) << language << ": " << count.Text();
