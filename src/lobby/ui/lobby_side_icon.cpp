@@ -10,8 +10,10 @@ namespace
 constexpr Vec2 TagSize{180.0f, 56.0f};
 /// As wide as a tag may grow for a long word, and still stay on the screen at the edge of its column.
 constexpr float WidestTag = 208.0f;
-/// The room that the tag's round ends keep beside its text.
-constexpr float TagEnds = TagSize.y * 0.3f;
+/// The room that each of the tag's round ends keeps beside its text, in every language: a long word is drawn
+/// smaller rather than onto the rim.
+constexpr float TagEndRoom = TagSize.y * 0.3f;
+constexpr float TagEnds = TagEndRoom * 2.0f;
 
 /// Widens the tag for a word that would otherwise be squeezed small, such as a long name in another language, and
 /// follows the text when the language changes.
