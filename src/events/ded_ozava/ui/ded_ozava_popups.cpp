@@ -36,6 +36,11 @@ constexpr float LidWaitSlack = 1.0f;
 constexpr float ChestScale = 1.7f;
 constexpr Vec2 LandingPunch{0.15f, -0.15f};
 constexpr float LandingPunchTime = 0.25f;
+/// The chest's popup hangs from the top of the safe area, below the scene's currency bar, which stays above the dim.
+constexpr float BelowCurrencyBar = 180.0f;
+constexpr Vec2 RewardBodySize{1000.0f, 1200.0f};
+/// Right under the row of rewards, from the body's centre: well above the lobby's play button.
+constexpr Vec2 TapToClaimPosition{0.0f, -460.0f};
 
 Vec2 Arc(Vec2 from, Vec2 peak, Vec2 to, float u)
 {
@@ -188,7 +193,8 @@ void DedOzavaRewardPopup::BuildLayout()
 {
     UiRect& root = RootRect();
     _tapArea = Kit::MakeButton(Kit::Fill(root, "TapArea"));
-    UiRect& body = Kit::Node(root, "Popup", {{0, 60}, {1000, 1200}});
+    UiRect& body = Kit::Node(Kit::SafeArea(root), "Popup", {{0, -BelowCurrencyBar}, RewardBodySize, Anchor::Top});
+    _body = body;
     UiRect& light = Kit::Fill(body, "Light");
     Kit::Rays(light, {0, 120}, 900);
     UiRect& title = Kit::Fill(body, "TitleStep");
@@ -199,8 +205,8 @@ void DedOzavaRewardPopup::BuildLayout()
     _chest = chest.Add<UiRig>(DedOzavaMilestoneChest::Rig);
     _rewardPopTarget = Kit::Node(body, "PopTarget", {{0, 130}, {200, 200}});
     _rewards = DedOzavaRewardSlots::Create(body, {0, -300});
-    _tapToClaim = Kit::Text(body, "TapToClaim", Kit::Key(LocKey::Common_TapToClaim),
-                            {{0, 40}, {800, 90}, Anchor::Bottom}, 62, Tone::Cream);
+    _tapToClaim = Kit::Text(body, "TapToClaim", Kit::Key(LocKey::Common_TapToClaim), {TapToClaimPosition, {800, 90}},
+                            62, Tone::Cream);
 }
 
 Reward DedOzavaRewardPopup::RewardFor(int milestone)
@@ -220,6 +226,7 @@ Reward DedOzavaRewardPopup::RewardFor(int milestone)
 bool DedOzavaRewardPopup::Set(int milestone)
 {
     Initialize();
+    FitToSafeArea();
     _milestone = milestone;
     _claiming = false;
     _reward = RewardFor(milestone);
@@ -277,8 +284,19 @@ void DedOzavaRewardPopup::OpenChest()
 
 void DedOzavaRewardPopup::OnUpdate()
 {
+    FitToSafeArea();
     if (_awaitingLid)
         WaitForLid();
+}
+
+void DedOzavaRewardPopup::FitToSafeArea()
+{
+    // A safe area shorter than the reference screen, under a notch and over a system bar, shrinks the chest and its
+    // rewards with it, so that they still end above the lobby's play button.
+    const UiRect* safeArea = _body ? _body->Parent() : nullptr;
+    if (!safeArea || safeArea->Height() <= 0.0f)
+        return;
+    _body->Object().SetLocalScale(std::min(1.0f, safeArea->Height() / Canvas::DefaultReferenceResolution.y));
 }
 
 void DedOzavaRewardPopup::WaitForLid()

@@ -90,6 +90,7 @@ public:
 private:
     static Reward RewardFor(int milestone);
     void OnUpdate() override;
+    void FitToSafeArea();
     void LayoutRewards();
     void BeginReveal();
     void OpenChest();
@@ -114,6 +115,7 @@ private:
     Ref<DedOzavaRewardSlots> _rewards;
     /// Where the rewards fly from when they are claimed.
     Ref<UiRect> _rewardPopTarget;
+    Ref<UiRect> _body;
     Ref<Label> _tapToClaim;
     Ref<UI_Button> _tapArea;
     Tween _reveal;
