@@ -32,9 +32,12 @@ constexpr float FontSize = 66.0f;
 /// The digits roll out of sight at the top and bottom of the well's dark, which its rim leaves some 68 high of its 80;
 /// at its sides a pulse may grow past it.
 constexpr Vec2 DigitsWindowSize{400.0f, 64.0f};
+/// Beside its snowflake, which stands left of it, the bar is centred on the row that it stands in for.
+constexpr Vec2 FreezeGaugeShift{14.0f, -2.0f};
+constexpr Vec2 FreezeGaugeSize{250.0f, 56.0f};
 } // namespace
 
-HudTimer& HudTimer::Create(UiRect& capsule, UiRect& well, Image& vignette)
+HudTimer& HudTimer::Create(UiRect& capsule, UiRect& well, UiRect& levelRow, Image& vignette)
 {
     UiRect& window = Kit::Node(well, "DigitsWindow", {{}, DigitsWindowSize});
     window.Add<RectClip>();
@@ -43,7 +46,9 @@ HudTimer& HudTimer::Create(UiRect& capsule, UiRect& well, Image& vignette)
     timer._well = well;
     timer._digits = label.GetRect().Add<RollingDigitsLabel>(label);
     timer._vignette = vignette;
-    timer._freezeGauge = Kit::Progress(capsule, "FreezeGauge", {{14, -46}, {250, 56}, Anchor::Bottom}, Tone::Blue);
+    timer._levelRow = levelRow;
+    const Vec2 gaugeAt = levelRow.AnchoredPosition() + FreezeGaugeShift;
+    timer._freezeGauge = Kit::Progress(capsule, "FreezeGauge", {gaugeAt, FreezeGaugeSize, Anchor::Top}, Tone::Blue);
     Kit::Picture(timer._freezeGauge->Object().GetOrAdd<UiRect>(), "Icon", "common/item_freeze", {{-130, 0}, {64, 64}});
     timer._freezeGauge->GetLabel().SetAutoSize(20, 40);
     timer.SetFreezeProgress(0.0f, 0.0f);
@@ -85,7 +90,9 @@ void HudTimer::SetRemainingSeconds(float remaining)
 
 void HudTimer::SetFreezeProgress(float progress, float remainingSeconds)
 {
+    // Below the capsule the bar would lie on the board's frame, and the level can wait the few seconds of a freeze.
     _freezeGauge->SetActive(progress > 0.0f);
+    _levelRow->SetActive(progress <= 0.0f);
     if (progress <= 0.0f)
         return;
     _freezeGauge->SetValue(progress);

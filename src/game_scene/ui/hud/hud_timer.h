@@ -16,8 +16,8 @@ POURWELL_ENUM(TimeWarningCue, None, Pulse, Flash);
 class HudTimer final : public UiComponent
 {
 public:
-    /// The digits go in the capsule's dark well, and the gauge hangs below the capsule.
-    static HudTimer& Create(UiRect& capsule, UiRect& well, Image& vignette);
+    /// The digits go in the capsule's dark well, and the gauge takes the level row's place while a freeze runs.
+    static HudTimer& Create(UiRect& capsule, UiRect& well, UiRect& levelRow, Image& vignette);
 
     static TimeWarningCue GetTimeWarningCue(int seconds);
     static std::string FormatFreezeRemainingSeconds(float remaining);
@@ -35,6 +35,7 @@ private:
     void ShowTimeBonusPopup(int bonusSeconds);
 
     Ref<UiRect> _well;
+    Ref<UiRect> _levelRow;
     Ref<RollingDigitsLabel> _digits;
     Ref<Image> _vignette;
     Ref<Kit::ProgressBar> _freezeGauge;

@@ -254,7 +254,7 @@ std::optional<UI_GameHUD::BoardInsets> UI_GameHUD::TryGetBoardBlockingInsets()
     // The camera is fitted in the frame in which the screen or the banner changes, perhaps before these have followed.
     _canvas->FitToScreen();
     Object().GetInChildren<UiSafeArea>()->Apply();
-    return BoardInsets{Clamp(height - _capsule->GetRect().ScreenRect().y, 0.0f, height),
+    return BoardInsets{Clamp(height - _boardEdge->ScreenRect().y, 0.0f, height),
                        Clamp(_itemBar->GetRect().ScreenRect().YMax(), 0.0f, height)};
 }
 

@@ -62,7 +62,7 @@ public:
     void PlayFreezeTimerVfx();
     void PlayTimeBonusAdded(int bonusSeconds);
     Vec2 TimerWorldPosition(const Camera& camera) const;
-    /// Under the gold counter, where a live event shows what the stage holds for it.
+    /// Right of the timer, under the buttons, where a live event shows what the stage holds for it.
     Ref<UiRect> FeatureSlot() const { return _featureSlot; }
 
     void SetItemsUnlimited(bool unlimited);
@@ -105,6 +105,8 @@ private:
 
     Ref<GroupAlpha> _rootGroup;
     Ref<Image> _capsule;
+    /// Where the board's room begins, below the capsule.
+    Ref<UiRect> _boardEdge;
     Ref<Label> _levelWord;
     Ref<Label> _levelLabel;
     Ref<HudTimer> _timer;

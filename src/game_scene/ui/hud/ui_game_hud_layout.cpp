@@ -14,10 +14,12 @@ constexpr Vec2 CapsuleSize{360.0f, 184.0f};
 /// The room that the track of a deep stage takes below the timer.
 constexpr float DeepTrackHeight = 48.0f;
 constexpr float TopMargin = 24.0f;
+/// The board keeps this far below the capsule. Its wall's drawing reaches past the room that the camera leaves for it,
+/// by up to a sixth of a cell; the room holds that, and the feature's row too, which hangs below the capsule.
+constexpr float BoardRoomBelowCapsule = 44.0f;
 constexpr float ButtonsTop = 48.0f;
 constexpr Vec2 ButtonSize{102.0f, 108.0f};
-/// A feature's row lies right of the timer, just under the buttons: it reaches down over the board's frame at most,
-/// so that it covers no cell of any board, and takes no room from one.
+/// A feature's row lies right of the timer, just under the buttons, above the board's frame.
 constexpr Vec2 FeatureSlotPosition{-24.0f, -(ButtonsTop + ButtonSize.y)};
 constexpr Vec2 FeatureSlotSize{330.0f, 64.0f};
 } // namespace
@@ -66,7 +68,8 @@ void UI_GameHUD::BuildTopBar(UiRect& parent, Image& vignette)
     UiRect& well =
         Kit::Capsule(capsule, "TimerWell", Sprites::Find("common/pill"), {{0, -72}, {256, 80}, Anchor::Top}).GetRect();
     _freezeVfx->FrozenOverlay().Object().SetParent(well.Object());
-    _timer = HudTimer::Create(capsule, well, vignette);
+    _timer = HudTimer::Create(capsule, well, row, vignette);
+    _boardEdge = Kit::Node(capsule, "BoardEdge", {{0, -BoardRoomBelowCapsule}, {CapsuleSize.x, 0}, Anchor::Bottom});
     _deepStageProgress =
         Kit::Node(capsule, "DeepStageProgress", {{0, -178}, {}, Anchor::Top}).Add<UI_DeepStageProgress>();
     ApplyDeepLayout(false);
