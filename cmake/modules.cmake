@@ -40,9 +40,12 @@ function(pourwell_add_tests name layer links)
     target_include_directories(${name}_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
     target_link_libraries(${name}_tests PRIVATE ${links} support_${layer} PkgConfig::GMOCK)
     add_test(NAME ${name}_tests COMMAND ${name}_tests --gtest_brief=1)
-    # The tests' own files are found from here at run time, never from the compiler's name of a source, which a
-    # compiler cache shared between checkouts may have kept from another checkout.
-    set_tests_properties(${name}_tests PROPERTIES TIMEOUT 900 ENVIRONMENT "POURWELL_TEST_FILES=${PROJECT_SOURCE_DIR}/tests")
+    set_tests_properties(${name}_tests PROPERTIES TIMEOUT 900)
+    # From the engine up, tests look up the baked sounds, art and levels: building a test program bakes them, so that
+    # the program passes when it is run by hand as it does under the test runner.
+    if(NOT layer MATCHES "^(base|puzzle)$")
+        add_dependencies(${name}_tests assets)
+    endif()
 endfunction()
 
 function(pourwell_add_benchmarks name layer links)
@@ -105,6 +108,10 @@ function(pourwell_add_test_support)
             pourwell_use_precompiled_header(fixtures_${layer} pch_tests)
             target_include_directories(fixtures_${layer} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
             target_link_libraries(support_${layer} INTERFACE fixtures_${layer})
+        endif()
+        if(layer STREQUAL "base")
+            # Where TestFiles::Folder finds the tests' own files.
+            target_compile_definitions(fixtures_base PRIVATE POURWELL_TEST_FILES="${PROJECT_SOURCE_DIR}/tests")
         endif()
         get_target_property(below layer_${layer} INTERFACE_LINK_LIBRARIES)
         if(below)

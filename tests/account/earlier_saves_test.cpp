@@ -3,23 +3,19 @@
 #include "app/save/save_file_format.h"
 #include "base/files.h"
 #include "events/achievements/achievement_save_data.h"
+#include "support/base/test_files.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace Pourwell::Account
 {
 namespace
 {
 /// A player of many stages, live events and a season, as the build before the feature registry saved it: the local
-/// file, and the five fields that it uploaded. The test runner names the tests' folder; run by hand, the folder beside
-/// this source as the compiler named it.
+/// file, and the five fields that it uploaded.
 Files::Path Fixture(std::string_view name)
 {
-    const char* testFiles = std::getenv("POURWELL_TEST_FILES");
-    const Files::Path folder = testFiles ? Files::Path(testFiles) / "account" : Files::Path(__FILE__).parent_path();
-    return folder / "fixtures" / name;
+    return TestFiles::Folder("account/fixtures") / name;
 }
 
 std::string PlayerRecordText(const GlobalSave& root)

@@ -84,7 +84,9 @@ TEST_F(ResourcesTest, TheGamesOwnCatalogIsWhole)
     Await(ResourceBoot::PreloadAsync({}));
     const ResourceManager resources;
     EXPECT_EQ(resources.Get<Sprite>("Tutorial_Pointer"), Sprites::Find("common/hand"));
-    EXPECT_EQ(resources.Get<AudioClip>("Coin")->name, "Coin");
+    const auto coin = resources.Get<AudioClip>("Coin");
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->name, "Coin");
 }
 } // namespace
 } // namespace Pourwell

@@ -90,6 +90,7 @@ TEST_F(GimmickViewsTest, ARocketStepsDuringItsEntranceDocksAndLeavesNothingBehin
     ExpectCollidersOnBlockedCells();
     RunFor(3.0);
     EXPECT_EQ(root.ChildCount(), 0);
+    ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(sounds.back(), "RocketDockLaunch");
 }
 

@@ -78,8 +78,9 @@ TEST_F(LobbySceneTest, TheNoAdsOfferOpensByItselfOnlyOverNoOtherScreen)
 TEST_F(LobbySceneTest, AHardLevelOfThreeBoardsShowsTheHardTubeAndButtonWithThreeNodes)
 {
     constexpr const char* ThreeBoards = "LevelData/129";
-    const std::string level = *Resources::ReadText(ThreeBoards);
-    Resources::Override(ThreeBoards, ReplaceAll(level, R"("Difficulty":"Normal")", R"("Difficulty":"Hard")"));
+    const std::optional<std::string> level = Resources::ReadText(ThreeBoards);
+    ASSERT_TRUE(level);
+    Resources::Override(ThreeBoards, ReplaceAll(*level, R"("Difficulty":"Normal")", R"("Difficulty":"Hard")"));
     Enter(128);
 
     EXPECT_EQ(Preferences::GetInt("Pourwell.Level"), 129);
