@@ -2,6 +2,7 @@
 #include "base/numbers.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/canvas/text_field.h"
 #include "support/engine/canvas_test.h"
 #include "ui/dev/dev_rows.h"
@@ -154,6 +155,40 @@ TEST_F(DevRowsTest, AFieldsHintAndATimeTypedInItShowWholeAtTheirOwnSize)
     const Label& typed = Field(0).Field().TextLabel();
     EXPECT_LE(typed.PreferredWidth(), Field(0).Field().TextViewport().WorldRect().width)
         << "a time in the text field's format fits its well whole";
+}
+
+// A slab's face lies within its rim above and its dark lip and shadow below, which the art draws at these heights,
+// squeezed alike on a slab shorter than the art's borders.
+constexpr float SlabRimAbove = 9.0f;
+constexpr float SlabLipBelow = 36.0f;
+constexpr float SlabBorders = 228.0f;
+
+TEST_F(DevRowsTest, ALabelShowsEveryLineOfItsValueOnTheSlabsFaceBesideItsName)
+{
+    UiRect& viewport = Kit::Fill(page, "Viewport");
+    const ScrollView& list = Kit::ScrollList(viewport, 12, {0, 12, 0, 24});
+    DevTabBuilder listed{factory, *list.Content()};
+    const std::vector<std::string> values = {
+        "440", "user 2187a40905c2 · Lv 1\nenabled True · unlock 80 · loaded True\nteam -\nsent 0 · pending 0\nbank 0"
+               "\nsocket running"};
+    for (const std::string& value : values)
+        listed.Label("Team", value, nullptr);
+    Step(2);
+
+    const std::vector<SceneObject*> rows = list.Content()->Object().Children();
+    ASSERT_EQ(rows.size(), values.size());
+    for (const SceneObject* row : rows)
+    {
+        const Label& value = *row->FindDescendant("Value")->Get<Label>();
+        SCOPED_TRACE(value.Text());
+        const Rect slab = row->Get<UiRect>()->WorldRect();
+        const Rect text = value.Object().WorldMatrix().MapRect(value.LaidOut().Bounds());
+        const float squeeze = std::min(1.0f, slab.height / SlabBorders);
+        EXPECT_GE(text.y, slab.y + SlabLipBelow * squeeze) << "the last line stays above the slab's lip";
+        EXPECT_LE(text.YMax(), slab.YMax() - SlabRimAbove * squeeze) << "the first line stays below its rim";
+        const Rect name = row->FindDescendant("Name")->Get<UiRect>()->WorldRect();
+        EXPECT_NEAR(name.Center().y, value.GetRect().WorldRect().Center().y, 0.5f) << "the name stands beside it";
+    }
 }
 
 TEST_F(DevRowsTest, AButtonRowShowsAtMostItsSlots)

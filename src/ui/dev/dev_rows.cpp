@@ -76,6 +76,26 @@ std::pair<std::string, int> KeepIntegerInput(const std::string& text, int caret)
     return {kept, droppedBeforeCaret};
 }
 
+/// A row's slab shows its face within the panel art's rim above and its dark lip and shadow below, which a slab
+/// shorter than the art's borders squeezes alike.
+constexpr float SlabRimAbove = 9.0f;
+constexpr float SlabLipBelow = 36.0f;
+constexpr float SlabArtBorders = 228.0f;
+
+Insets SlabFace(float height)
+{
+    const float squeeze = std::min(1.0f, height / SlabArtBorders);
+    return {0.0f, SlabLipBelow * squeeze, 0.0f, SlabRimAbove * squeeze};
+}
+
+/// The least height of a slab whose face holds that much.
+float SlabHeightHolding(float faceHeight)
+{
+    constexpr float Rims = SlabRimAbove + SlabLipBelow;
+    const float squeezed = faceHeight * SlabArtBorders / (SlabArtBorders - Rims);
+    return squeezed < SlabArtBorders ? squeezed : faceHeight + Rims;
+}
+
 void ShowSubtitle(Label* subtitle, const std::string& text)
 {
     if (!subtitle)
@@ -107,9 +127,12 @@ DevRowLabel& DevRowLabel::Build(UiRect& parent)
     UiRect& row = RowSlab(parent, "Label", 96);
     auto& label = row.Add<DevRowLabel>();
     label._layout = row.Object().Get<LayoutElement>();
-    label._nameText = LeftText(row, "Name", {{RowPadding, 0}, {NameWidth, 72}, Anchor::Left}, TextSize);
-    UiRect& value = Kit::Node(row, "Value", {});
-    value.SetAnchors({0, 0}, {1, 1}).SetOffsets({NameWidth + 2 * RowPadding, 12}, {-RowPadding, -12});
+    // The name and the value stand on the slab's face, so that a value of many lines keeps off its lip.
+    label._face = Kit::Fill(row, "Face", SlabFace(row.Size().y));
+    label._nameText = LeftText(*label._face, "Name", {{RowPadding, 0}, {NameWidth, 72}, Anchor::Left}, TextSize);
+    UiRect& value = Kit::Node(*label._face, "Value", {});
+    value.SetAnchors({0, 0}, {1, 1})
+        .SetOffsets({NameWidth + 2 * RowPadding, HeightMargin / 2}, {-RowPadding, -HeightMargin / 2});
     label._valueText = value.Add<Pourwell::Label>(
         std::string(), TextFormat{.fontSize = TextSize, .wrap = true, .align = TextAlign::Left, .markup = false});
     return label;
@@ -146,13 +169,15 @@ void DevRowLabel::RefreshHeight()
     const float laidOut = _valueText->GetRect().Size().x;
     _laidOutWidth = laidOut;
     const float width = laidOut > 0.0f ? laidOut : DevRowWidth - NameWidth - 3 * RowPadding;
-    const float needed = _valueText->Measure(_value, width).y + HeightMargin;
+    const float needed = SlabHeightHolding(_valueText->Measure(_value, width).y + HeightMargin);
     const float target = std::max(needed, _minimumHeight);
     if (std::abs(target - _layout->PreferredHeight().value_or(0.0f)) <= 0.01f)
         return;
     _layout->SetPreferredHeight(target);
     // The page's column keeps each row's own size.
     GetRect().SetSizeDelta({GetRect().Size().x, target});
+    if (_face)
+        _face->Stretch(SlabFace(target));
 }
 
 void DevRowLabel::OnLateUpdate()

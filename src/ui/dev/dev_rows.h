@@ -30,7 +30,8 @@ private:
     Ref<Label> _titleText;
 };
 
-/// A name and a value, which follows its source when it has one. The value wraps and the row grows with it.
+/// A name and a value, which follows its source when it has one. The value wraps and the row grows with it, keeping
+/// the value's margin on the slab's face.
 class DevRowLabel final : public UiComponent
 {
 public:
@@ -48,6 +49,7 @@ protected:
     void OnLateUpdate() override;
 
 private:
+    Ref<UiRect> _face;
     Ref<Label> _nameText;
     Ref<Label> _valueText;
     float _laidOutWidth = 0.0f;
