@@ -267,6 +267,24 @@ TEST_F(CloudSaveTest, AnUploadAheadOfTheSaveIsTheDevicesOwnOnceASaveHasWrittenIt
     EXPECT_TRUE(ServerHasLocalData());
 }
 
+TEST_F(CloudSaveTest, AnUploadAheadOfTheSaveThatTheNextStartFoundOnTheDeviceAsksNothingLater)
+{
+    Start();
+    SaveGold(777);
+    // A change that the cloud's copy does not carry is waiting for the save when the upload goes; the game is then
+    // killed before that save, and the next start holds all that the server's copy holds.
+    SaveController::MarkAsSaveIsRequired();
+    EXPECT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Saved);
+    StartAgain();
+    EXPECT_EQ(Cloud().State(), CloudSyncState::Synced);
+
+    // Played and saved, and killed before any upload.
+    SaveGold(778);
+    StartAgain();
+    EXPECT_NE(Cloud().State(), CloudSyncState::RecoveryAvailable);
+    EXPECT_TRUE(ServerHasLocalData());
+}
+
 TEST_F(CloudSaveTest, ASaveDuringASendStaysPending)
 {
     Start();

@@ -95,6 +95,13 @@ bool IsSentAheadOfSave()
     return !saved || saved->sentFingerprint != Preferences::GetString(PrefSentFingerprint);
 }
 
+void NoteSentCopyHeld()
+{
+    if (SentCopySave* saved = SentCopyOfTheSave())
+        SaveController::ExecuteWithSaveGate(
+            [&] { saved->sentFingerprint = Preferences::GetString(PrefSentFingerprint); });
+}
+
 bool HasPendingUpload()
 {
     return Preferences::GetInt(PrefPendingUpload) == 1 &&

@@ -43,6 +43,9 @@ void NoteSent(const std::string& userId, const std::string& fingerprint, bool is
 /// save has less than the server, should the send have reached it. The device's save itself says whether it was
 /// written after that send.
 bool IsSentAheadOfSave();
+/// The device's data holds all that the copy last sent holds, so that copy is no longer ahead of the save; the next
+/// save says so.
+void NoteSentCopyHeld();
 
 // A local change of the logged-in user that the server has not confirmed.
 bool HasPendingUpload();

@@ -67,18 +67,23 @@ bool IsPendingRestoreInTheSave()
 ///
 /// Unless it holds changes that no save of the device wrote before the game ended, answered or not. Then the device
 /// has less than the server, and its data must not go up over the server's copy unasked: the device does not hold
-/// that copy.
+/// that copy. When the device comes back with all that the copy holds (the changes were of no part of it, or were
+/// made again), it holds it: its next save must not be taken for one that lacks it.
 void WeighTheCopyLastSent(const CloudSaveSnapshot& local)
 {
     const std::string userId = GameServer::UserId();
     const CloudSaveSnapshot server = CloudSaveService::ReadServerSnapshot();
     if (server.Meta.empty() || server.Fingerprint != CloudMarkers::SentFingerprintOf(userId))
         return;
-    if (CloudMarkers::IsSentAheadOfSave() && server.Fingerprint != local.Fingerprint)
+    if (CloudMarkers::IsSentAheadOfSave())
     {
-        Log::Info("[Cloud] The server holds changes that the device's save lacks; the player chooses.");
-        CloudMarkers::ForgetSyncedFingerprint();
-        return;
+        if (server.Fingerprint != local.Fingerprint)
+        {
+            Log::Info("[Cloud] The server holds changes that the device's save lacks; the player chooses.");
+            CloudMarkers::ForgetSyncedFingerprint();
+            return;
+        }
+        CloudMarkers::NoteSentCopyHeld();
     }
     if (server.Fingerprint != CloudMarkers::SyncedFingerprintOf(userId))
         CloudMarkers::SetSynced(userId, server.Fingerprint);
