@@ -206,6 +206,65 @@ TEST_F(DevRowsTest, AButtonRowShowsAtMostItsSlots)
     EXPECT_EQ(pressed, 2);
 }
 
+// A long label takes the room it needs from its shorter neighbours, rather than shrink beside them; labels that all fit
+// share the row alike, and labels that cannot all fit shrink alike.
+TEST_F(DevRowsTest, AButtonRowGivesALongLabelTheRoomItNeeds)
+{
+    struct Case
+    {
+        std::vector<std::string> labels;
+        bool fullSize;
+        bool even;
+    };
+    const std::vector<Case> cases = {
+        {{"이전 레벨", "다음 레벨"}, true, true},
+        {{"Remote Config 따라가기", "A 강제", "B 강제"}, true, false},
+        {{"Zazezid Azozizur", "Ruruzuza Zirur", "데일리 배송", "리더보드"}, false, false},
+        {{"패널 열기 (아이콘 탭과 같은 경로)", "패널 열기 (아이콘 탭과 같은 경로)", "GET /guild 새로고침",
+          "해금 (ClearLevel 맞춤)", "튜토리얼 다시 보기"},
+         false,
+         false},
+    };
+    for (const Case& test : cases)
+    {
+        std::vector<DevButtonItem> items;
+        for (const std::string& label : test.labels)
+            items.emplace_back(label, [] {});
+        builder.Buttons(items);
+    }
+    Step(1);
+
+    const std::vector<SceneObject*> rows = page.Object().Children();
+    ASSERT_EQ(rows.size(), cases.size());
+    for (std::size_t index = 0; index < cases.size(); ++index)
+    {
+        const Case& test = cases[index];
+        SCOPED_TRACE(test.labels.front());
+        const Rect row = rows[index]->Get<UiRect>()->WorldRect();
+        std::optional<Rect> previous;
+        std::vector<float> sizes;
+        for (std::size_t slot = 0; slot < test.labels.size(); ++slot)
+        {
+            const SceneObject& button = *rows[index]->FindDescendant(Format("Button{0}", slot));
+            const Rect rect = button.Get<UiRect>()->WorldRect();
+            EXPECT_GE(rect.x, row.x);
+            EXPECT_LE(rect.XMax(), row.XMax());
+            if (previous)
+            {
+                EXPECT_GT(rect.x, previous->XMax()) << "the buttons keep apart";
+                if (test.even)
+                    EXPECT_NEAR(rect.width, previous->width, 0.5f) << "labels that fit share the row alike";
+            }
+            previous = rect;
+            const Label& label = *button.FindDescendant("Text")->Get<Label>();
+            sizes.push_back(label.LaidOut().FontSize());
+            if (test.fullSize)
+                EXPECT_EQ(sizes.back(), label.FontSize()) << label.Text() << " is not shrunk";
+        }
+        EXPECT_LT(std::ranges::max(sizes) - std::ranges::min(sizes), 2.0f) << "no label shrinks beside the others";
+    }
+}
+
 TEST_F(DevRowsTest, AButtonRowMakesRoomForASubtitleOnlyWhenItHasOne)
 {
     const auto noop = [] {};

@@ -9,6 +9,8 @@
 #include "engine/canvas/ui_layout.h"
 #include "ui/kit/kit.h"
 
+#include <numeric>
+
 namespace Pourwell
 {
 namespace
@@ -197,6 +199,54 @@ constexpr float ButtonMargin = 20.0f;
 /// A subtitle takes a line above the buttons; without one the buttons stand in the middle of their slab.
 constexpr float SubtitleRoom = 40.0f;
 constexpr float ButtonRowHeight = ButtonHeight + 2 * ButtonMargin;
+constexpr float ButtonLabelSize = 32.0f;
+constexpr float ButtonLabelMinSize = 18.0f;
+/// Keeps a label that just fits from shrinking by a rounding.
+constexpr float ButtonLabelSlack = 4.0f;
+
+/// The buttons' widths, from the widths that their labels need at full size: equal shares while every label fits its
+/// share. A label that would shrink there takes the room it needs and the others share what is left; where even that
+/// is too little, each takes its part of the row in proportion, so that the labels shrink alike.
+std::vector<float> ShareButtonRoom(const std::vector<float>& needs)
+{
+    const float gaps = static_cast<float>(needs.size() - 1) * ButtonGap;
+    const float room = ButtonRowRoom - gaps;
+    const float needed = std::accumulate(needs.begin(), needs.end(), 0.0f);
+    std::vector<float> widths(needs.size());
+    if (needed >= room)
+    {
+        for (std::size_t slot = 0; slot < needs.size(); ++slot)
+            widths[slot] = room * needs[slot] / needed;
+        return widths;
+    }
+    std::vector<bool> takesItsNeed(needs.size(), false);
+    float share = 0.0f;
+    for (bool settled = false; !settled;)
+    {
+        float left = room;
+        int sharing = 0;
+        for (std::size_t slot = 0; slot < needs.size(); ++slot)
+        {
+            if (takesItsNeed[slot])
+                left -= needs[slot];
+            else
+                ++sharing;
+        }
+        share = sharing > 0 ? std::min(WidestButton, left / static_cast<float>(sharing)) : 0.0f;
+        settled = true;
+        for (std::size_t slot = 0; slot < needs.size(); ++slot)
+        {
+            if (!takesItsNeed[slot] && needs[slot] > share)
+            {
+                takesItsNeed[slot] = true;
+                settled = false;
+            }
+        }
+    }
+    for (std::size_t slot = 0; slot < needs.size(); ++slot)
+        widths[slot] = takesItsNeed[slot] ? needs[slot] : share;
+    return widths;
+}
 } // namespace
 
 DevRowButton& DevRowButton::Build(UiRect& parent)
@@ -223,7 +273,7 @@ void DevRowButton::BuildButtons(int count)
         const Kit::Box box{
             {RowPadding + slot * (width + ButtonGap), ButtonMargin}, {width, ButtonHeight}, Anchor::BottomLeft};
         const Kit::ButtonParts parts = Kit::TextButton(GetRect(), Format("Button{0}", slot), {}, box, Tone::Green);
-        parts.label->SetAutoSize(18, 32).SetMarkup(false);
+        parts.label->SetAutoSize(ButtonLabelMinSize, ButtonLabelSize).SetMarkup(false);
         _buttons.emplace_back(parts.button);
         _buttonTexts.push_back(parts.label);
     }
@@ -244,6 +294,33 @@ void DevRowButton::Set(const std::string& subtitle, const std::vector<DevButtonI
             _buttonTexts[slot]->SetText(items[slot].first);
         if (items[slot].second)
             button.AddEvent(items[slot].second);
+    }
+    ArrangeButtons();
+}
+
+void DevRowButton::ArrangeButtons()
+{
+    if (_buttons.empty())
+        return;
+    // A label stands inside its button's rim, which is as wide on every button of the row.
+    const Label* first = _buttonTexts.front().Get();
+    const float rim = first ? _buttons.front()->GetRect().Width() - first->GetRect().Width() : 0.0f;
+    std::vector<float> needs;
+    for (const Ref<Label>& label : _buttonTexts)
+    {
+        const float text = label ? label->Measure(label->Text()).x * ButtonLabelSize / label->FontSize() : 0.0f;
+        needs.push_back(text + ButtonLabelSlack + rim);
+    }
+    const std::vector<float> widths = ShareButtonRoom(needs);
+    float x = RowPadding;
+    for (std::size_t slot = 0; slot < _buttons.size(); ++slot)
+    {
+        UiRect& button = _buttons[slot]->GetRect();
+        button.SetWidth(widths[slot]);
+        button.SetAnchoredX(button.AnchoredPosition().x + x - button.OffsetMin().x);
+        if (_buttonTexts[slot])
+            _buttonTexts[slot]->GetRect().SetWidth(widths[slot] - rim);
+        x += widths[slot] + ButtonGap;
     }
 }
 

@@ -71,6 +71,8 @@ public:
 
 private:
     void BuildButtons(int count);
+    /// Gives each button the width that its label needs, where the row has the room.
+    void ArrangeButtons();
 
     Ref<Label> _subtitleText;
     std::vector<Ref<UI_Button>> _buttons;
