@@ -4,11 +4,14 @@
 #include "mailbox/ui/mailbox_detail_popup.h"
 #include "mailbox/ui/mailbox_expiry_refresh.h"
 #include "mailbox/ui/mailbox_feature.h"
+#include "mailbox/ui/mailbox_popup_commands.h"
 #include "mailbox/ui/mailbox_reward_fly.h"
 #include "mailbox/ui/mailbox_row.h"
 #include "mailbox/ui/mailbox_time_label.h"
 #include "support/services/services_test.h"
 #include "ui/kit/kit.h"
+#include "ui/reward_fly/fly_target.h"
+#include "ui/reward_fly/reward_display_hold.h"
 #include "ui/ui_manager.h"
 
 namespace Pourwell::Mailbox
@@ -135,6 +138,27 @@ TEST_F(MailboxScreensTest, AReceiptFliesItsGoldItemsAndHeartsToTheirCounters)
     EXPECT_EQ(requests[3].Target, FlyTarget::Item(Core::DiruItemType::FreezeTimer));
     EXPECT_TRUE(MailboxRewardFly::Build(nullptr, &catalog).empty());
     EXPECT_TRUE(MailboxRewardFly::Build(&receipt, nullptr).empty());
+}
+
+TEST_F(MailboxScreensTest, TheGoldCounterKeepsTheBalanceFromBeforeTheClaimUntilTheCoinsLand)
+{
+    UiRect& screen = Canvas::Create("Screen").GetRect();
+    UiRect& counter = Kit::Node(screen, "Counter", {{0, 800}, {200, 80}});
+    FlyTargetRegistry::Register(FlyTarget::Gold(), counter);
+    const MailboxReceipt receipt{.ClaimedIds = std::vector<std::string>{"1"},
+                                 .Rewards = MailRewards{{1, 300}, {3, 1}, {1, 200}}};
+
+    MailboxPopupCommands::FlyReward(screen, receipt, catalog);
+    EXPECT_EQ(RewardDisplayHold::HeldGold(), 500);
+    RunFor(0.5);
+    EXPECT_GT(RewardDisplayHold::HeldGold(), 0);
+    RunFor(4.0);
+    EXPECT_EQ(RewardDisplayHold::HeldGold(), 0);
+
+    // Where no counter takes the coins, nothing flies and nothing is held back.
+    FlyTargetRegistry::Unregister(FlyTarget::Gold(), counter);
+    MailboxPopupCommands::FlyReward(screen, receipt, catalog);
+    EXPECT_EQ(RewardDisplayHold::HeldGold(), 0);
 }
 
 TEST_F(MailboxScreensTest, TheDetailPopupKeepsATitleOfAnyLengthOnItsRibbon)
