@@ -6,12 +6,10 @@
 #include "account/ui/cloud_popups.h"
 #include "account/ui/setting_popup.h"
 #include "app/root/game_services.h"
-#include "engine/tasks/wait.h"
 #include "localization/loc_key.h"
 #include "platform/social/social_manager.h"
 #include "server/deletion/account_deletion_runtime.h"
 #include "server/game_server.h"
-#include "store/store_runtime.h"
 #include "ui/ui_manager.h"
 
 namespace Pourwell::Lobby
@@ -70,18 +68,6 @@ Task<std::string> CheckCloud(std::stop_token cancel)
     }
 }
 
-/// The store answers on a later frame; a busy store takes no restore, and says nothing.
-Task<std::string> RestorePurchases(std::stop_token cancel)
-{
-    Store::IIapService& iap = Store::StoreRuntime::Iap();
-    if (iap.IsBusy())
-        co_return std::string();
-    Account::SettingPopup::RestorePurchases();
-    while (iap.RestoreState() == Store::PurchaseRestore::Running)
-        co_await Wait::NextFrame(cancel);
-    co_return iap.RestoreState() == Store::PurchaseRestore::Restored ? LocKey::Store_Restored
-                                                                     : LocKey::Store_RestoreFailed;
-}
 } // namespace
 
 SettingsActions SettingsActions::Standard()
@@ -93,7 +79,7 @@ SettingsActions SettingsActions::Standard()
     actions.openTerms = Account::SupportLinkPolicy::OpenTerms;
     actions.openPrivacy = Account::SupportLinkPolicy::OpenPrivacy;
     actions.contactSupport = [] { Account::SupportMail::Contact(); };
-    actions.restorePurchases = RestorePurchases;
+    actions.restorePurchases = Account::SettingPopup::RestorePurchasesAsync;
     actions.openAccountDeletion = OpenAccountDeletion;
     actions.linkAccount = LinkAccount;
     actions.saveToCloud = SaveToCloud;
