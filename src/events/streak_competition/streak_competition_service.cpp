@@ -250,6 +250,13 @@ bool StreakCompetitionService::SetOnce(bool Data::* flag)
     return _repository.TryMutateAndSave([&](Data& data) { return !std::exchange(data.*flag, true); });
 }
 
+std::int64_t StreakCompetitionService::AttemptSecondsFromNow() const
+{
+    const std::int64_t now = _clock.NowUnix();
+    const std::int64_t full = std::int64_t{_config.AttemptHours} * SecondsPerHour;
+    return _schedule.ClampToCycle(now + full, _schedule.GetCycleId(now)) - now;
+}
+
 StreakCompetitionSnapshot StreakCompetitionService::BuildSnapshot() const
 {
     const Data data = _repository.Read();

@@ -26,6 +26,8 @@ public:
 
     const StreakCompetitionConfig& Config() const { return _config; }
     StreakCompetitionSnapshot Snapshot();
+    /// How long an attempt started now would run: its hours, or less where the day's cycle ends sooner.
+    std::int64_t AttemptSecondsFromNow() const;
     /// The only call that opens an offer.
     StreakCompetitionSnapshot SyncForLobby(int clearLevel);
 

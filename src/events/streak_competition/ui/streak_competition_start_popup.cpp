@@ -4,9 +4,11 @@
 #include "engine/canvas/label.h"
 
 #include "app/player/player_data.h"
+#include "base/date_time.h"
 #include "base/format.h"
 #include "events/common/ui/language_bound_text.h"
 #include "events/streak_competition/streak_competition_runtime.h"
+#include "events/streak_competition/ui/streak_competition_icon_presenter.h"
 #include "events/streak_competition/ui/streak_competition_lobby_routing.h"
 #include "localization/loc.h"
 #include "store/ui/common/offer_opening.h"
@@ -22,6 +24,17 @@ constexpr int GoldPerSpentCoin = 4;
 std::string BigPrizeText(int pool)
 {
     return Loc::Get("IQ_BigPrize", Format("{0:N0}", pool));
+}
+
+/// The hours of an attempt, or, where the day's cycle ends sooner and takes the attempt with it, what is left of it.
+std::string AttemptLengthText()
+{
+    const StreakCompetitionService& service = StreakCompetitionRuntime::Service();
+    const int hours = service.Config().AttemptHours;
+    const std::int64_t seconds = service.AttemptSecondsFromNow();
+    if (seconds >= std::int64_t{hours} * SecondsPerHour)
+        return Loc::Get("IQ_HoursPerAttempt", hours);
+    return StreakCompetitionIconPresenter::FormatDuration(seconds);
 }
 } // namespace
 
@@ -39,11 +52,17 @@ void StreakCompetitionStartPopup::Set(const std::optional<StreakCompetitionSnaps
     SetLanguageBoundText(*_descriptionLabel, [wins = shown.MaxWins] { return Loc::Get("IQ_StartDesc", wins); });
     SetLanguageBoundText(*_prizeLabel, [pool = config.NormalRewardPool] { return BigPrizeText(pool); });
     SetLanguageBoundText(*_doublePrizeLabel, [pool = config.DoubleRewardPool] { return BigPrizeText(pool); });
-    SetLanguageBoundText(*_hoursLabel, [hours = config.AttemptHours] { return Loc::Get("IQ_HoursPerAttempt", hours); });
+    SetLanguageBoundText(*_hoursLabel, AttemptLengthText);
     _freeButton->Rebind([this] { OnFreeClicked(); });
     _doubleRewardButton->Rebind([this] { OnDoubleRewardClicked(); });
     _closeButton->Rebind([this] { OnCloseClicked(); });
     _submitting = false;
+}
+
+void StreakCompetitionStartPopup::OnUpdate()
+{
+    if (_ticker.Tick())
+        SetLanguageBoundText(*_hoursLabel, AttemptLengthText);
 }
 
 void StreakCompetitionStartPopup::OnCloseClicked()

@@ -2,6 +2,7 @@
 
 #include "events/streak_competition/streak_competition_service.h"
 #include "ui/ui_popup.h"
+#include "ui/widgets/second_ticker.h"
 #include "ui/widgets/ui_button.h"
 
 #include <optional>
@@ -31,6 +32,8 @@ public:
     void OnRelease() override;
 
 private:
+    /// Counts down the attempt's length while the day's end cuts it.
+    void OnUpdate() override;
     void PlayGoldSpend(int cost);
 
     Ref<UI_Button> _freeButton;
@@ -41,6 +44,7 @@ private:
     Ref<Label> _prizeLabel;
     Ref<Label> _doublePrizeLabel;
     Ref<Label> _hoursLabel;
+    SecondTicker _ticker;
 
     bool _submitting = false;
     int _doubleRewardCost = 0;

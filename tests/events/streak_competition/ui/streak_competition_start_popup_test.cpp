@@ -1,9 +1,11 @@
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/scene/scene_object.h"
 #include "events/streak_competition/streak_competition_runtime.h"
+#include "events/streak_competition/ui/streak_competition_icon_presenter.h"
 #include "events/streak_competition/ui/streak_competition_screens.h"
 #include "events/streak_competition/ui/streak_competition_start_popup.h"
 #include "localization/localize_provider.h"
@@ -34,6 +36,14 @@ protected:
         EXPECT_TRUE(rect) << name;
         return rect ? rect->ScreenRect() : Rect{};
     }
+
+    static std::string HoursText(const UI_Popup& popup)
+    {
+        const Ref<SceneObject> hours = popup.Object().FindDescendant("Hours");
+        const Ref<Label> label = hours ? hours->GetInChildren<Label>() : Ref<Label>();
+        EXPECT_TRUE(label);
+        return label ? label->Text() : std::string();
+    }
 };
 
 TEST_F(StreakCompetitionStartPopupTest, TheHoursOfAnAttemptCoverNoneOfThePictureInEveryLanguage)
@@ -54,6 +64,43 @@ TEST_F(StreakCompetitionStartPopupTest, TheHoursOfAnAttemptCoverNoneOfThePicture
                     << language << ": " << picture << " at " << moment;
         }
     }
+}
+
+TEST_F(StreakCompetitionStartPopupTest, AnAttemptThatTheDaysEndCutsShortShowsWhatIsLeftOfIt)
+{
+    // The day's cycle ends at midnight in the competition's zone, 08:00 in UTC.
+    struct Case
+    {
+        DateTime now;
+        std::string shown;
+    };
+    for (const Case& moment :
+         {Case{{2026, 3, 3, 9, 0, 0}, "12 hours per attempt"}, Case{{2026, 3, 3, 20, 0, 0}, "12 hours per attempt"},
+          Case{{2026, 3, 4, 7, 35, 0}, "00:25:00"}})
+    {
+        SetNow(moment.now);
+        StreakCompetitionRuntime::CreateDevActions().SyncForLobby();
+        const Ref<StreakCompetitionStartPopup> popup = GameServices::UI().OpenPopup<StreakCompetitionStartPopup>();
+        ASSERT_TRUE(popup);
+        popup->Set(StreakCompetitionRuntime::Service().Snapshot(), StreakCompetitionEntryPoint::Auto);
+        EXPECT_EQ(HoursText(*popup), moment.shown);
+        GameServices::UI().ClosePopup(popup);
+        RunFor(0.5);
+    }
+
+    // Open, it counts down; the attempt started then ends when the tag said.
+    const Ref<StreakCompetitionStartPopup> popup = GameServices::UI().OpenPopup<StreakCompetitionStartPopup>();
+    popup->Set(StreakCompetitionRuntime::Service().Snapshot(), StreakCompetitionEntryPoint::Auto);
+    Advance(60);
+    RunFor(1.5);
+    const std::string shown = HoursText(*popup);
+    EXPECT_LT(shown, "00:24:01");
+    popup->OnFreeClicked();
+    // The tag is written once a second.
+    const std::int64_t remaining = StreakCompetitionRuntime::Service().Snapshot().RemainingSeconds;
+    EXPECT_TRUE(shown == StreakCompetitionIconPresenter::FormatDuration(remaining) ||
+                shown == StreakCompetitionIconPresenter::FormatDuration(remaining + 1))
+        << shown << " for " << remaining;
 }
 
 TEST_F(StreakCompetitionStartPopupTest, ASpendStillFlyingWhenTheScreensAreTakenAwayDoesNotCloseTheNextOpening)
