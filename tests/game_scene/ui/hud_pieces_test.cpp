@@ -26,7 +26,7 @@ protected:
 TEST_F(HudPiecesTest, TheTimerRoundsUpAndWarnsOnlyAtItsCues)
 {
     Image& vignette = _root.CreateChild("Vignette").Add<Image>();
-    HudTimer& timer = HudTimer::Create(_root, _root, vignette);
+    HudTimer& timer = HudTimer::Create(_root, _root, _root.CreateChild("LevelRow"), vignette);
     const std::vector<std::tuple<float, std::string, float>> cases{
         {75.2f, "01:16", 0.0f}, {6000.0f, "100:00", 0.0f}, {40.0f, "00:40", 0.0f},
         {29.5f, "00:30", 0.6f}, {29.1f, "00:30", 0.0f},    {25.0f, "00:25", 0.0f},
@@ -48,7 +48,7 @@ TEST_F(HudPiecesTest, TheTimersRollingDigitsStayInsideItsWell)
 {
     Image& vignette = _root.CreateChild("Vignette").Add<Image>();
     UiRect& well = _root.CreateChild("TimerWell").Place({0, 300}, {256, 80});
-    HudTimer& timer = HudTimer::Create(_root, well, vignette);
+    HudTimer& timer = HudTimer::Create(_root, well, _root.CreateChild("LevelRow"), vignette);
     timer.SetRemainingSeconds(100.0f);
     timer.SetRemainingSeconds(99.0f);
     RunFor(RollingDigitsLabel::DefaultSlideDuration / 2.0f);
