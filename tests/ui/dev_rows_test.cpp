@@ -265,13 +265,18 @@ TEST_F(DevRowsTest, AButtonRowGivesALongLabelTheRoomItNeeds)
     }
 }
 
+// A subtitle too long for one line takes a second one at its own size, rather than shrink to fit.
 TEST_F(DevRowsTest, AButtonRowMakesRoomForASubtitleOnlyWhenItHasOne)
 {
     const auto noop = [] {};
     builder.Buttons({{"Alone", noop}});
-    builder.Buttons("Below a subtitle", {{"Under", noop}});
+    const std::vector<std::string> subtitles = {
+        "Below a subtitle",
+        "화면 미리 보기 — 노출 조건(횟수·결제 여부)을 건너뛰고 지금 상태(미연동/연동)에 맞는 화면을 연다"};
+    for (const std::string& subtitle : subtitles)
+        builder.Buttons(subtitle, {{"Under", noop}});
     const std::vector<SceneObject*> rows = page.Object().Children();
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 1 + subtitles.size());
     Step(1);
 
     const Rect bare = rows[0]->Get<UiRect>()->WorldRect();
@@ -279,12 +284,19 @@ TEST_F(DevRowsTest, AButtonRowMakesRoomForASubtitleOnlyWhenItHasOne)
     EXPECT_NEAR(bare.YMax() - alone.YMax(), alone.y - bare.y, 0.5f)
         << "a button alone stands in the middle of its slab";
 
-    const Rect titled = rows[1]->Get<UiRect>()->WorldRect();
-    const Rect under = rows[1]->FindDescendant("Button0")->Get<UiRect>()->WorldRect();
-    const Rect subtitle = rows[1]->FindDescendant("Subtitle")->Get<UiRect>()->WorldRect();
-    EXPECT_GT(titled.height, bare.height);
-    EXPECT_GE(subtitle.y, under.YMax()) << "the subtitle stands above the buttons";
-    EXPECT_LE(subtitle.YMax(), titled.YMax());
+    for (std::size_t index = 1; index < rows.size(); ++index)
+    {
+        const Rect titled = rows[index]->Get<UiRect>()->WorldRect();
+        const Rect under = rows[index]->FindDescendant("Button0")->Get<UiRect>()->WorldRect();
+        const Label& subtitle = *rows[index]->FindDescendant("Subtitle")->Get<Label>();
+        SCOPED_TRACE(subtitle.Text());
+        const Rect text = subtitle.Object().WorldMatrix().MapRect(subtitle.LaidOut().Bounds());
+        EXPECT_GT(titled.height, bare.height);
+        EXPECT_EQ(subtitle.LaidOut().FontSize(), subtitle.FontSize()) << "the subtitle is not shrunk";
+        EXPECT_GE(text.y, under.YMax()) << "the subtitle stands above the buttons";
+        EXPECT_LE(text.YMax(), titled.YMax());
+        EXPECT_LE(text.XMax(), titled.XMax());
+    }
 }
 
 TEST_F(DevRowsTest, AButtonRowThatCannotBeUsedNowIsGrey)

@@ -198,6 +198,9 @@ constexpr float ButtonHeight = 110.0f;
 constexpr float ButtonMargin = 20.0f;
 /// A subtitle takes a line above the buttons; without one the buttons stand in the middle of their slab.
 constexpr float SubtitleRoom = 40.0f;
+constexpr float SubtitleHeight = 44.0f;
+/// A subtitle too long for one line at its size takes a second one.
+constexpr float SubtitleSecondLine = 36.0f;
 constexpr float ButtonRowHeight = ButtonHeight + 2 * ButtonMargin;
 constexpr float ButtonLabelSize = 32.0f;
 constexpr float ButtonLabelMinSize = 18.0f;
@@ -254,8 +257,8 @@ DevRowButton& DevRowButton::Build(UiRect& parent)
     UiRect& row = RowSlab(parent, "Buttons", ButtonRowHeight + SubtitleRoom);
     auto& buttons = row.Add<DevRowButton>();
     buttons._subtitleText =
-        LeftText(row, "Subtitle", {{RowPadding, -12}, {ButtonRowRoom, 44}, Anchor::TopLeft}, SubtitleSize);
-    buttons._subtitleText->SetColor(SubtitleColor);
+        LeftText(row, "Subtitle", {{RowPadding, -12}, {ButtonRowRoom, SubtitleHeight}, Anchor::TopLeft}, SubtitleSize);
+    buttons._subtitleText->SetWrap(true).SetColor(SubtitleColor);
     return buttons;
 }
 
@@ -282,7 +285,11 @@ void DevRowButton::BuildButtons(int count)
 void DevRowButton::Set(const std::string& subtitle, const std::vector<DevButtonItem>& items, bool interactable)
 {
     ShowSubtitle(_subtitleText.Get(), subtitle);
-    SetRowHeight(GetRect(), subtitle.empty() ? ButtonRowHeight : ButtonRowHeight + SubtitleRoom);
+    const bool secondLine = _subtitleText && _subtitleText->Measure(subtitle).x > ButtonRowRoom;
+    if (_subtitleText)
+        _subtitleText->GetRect().SetHeight(secondLine ? SubtitleHeight + SubtitleSecondLine : SubtitleHeight);
+    const float subtitleRoom = secondLine ? SubtitleRoom + SubtitleSecondLine : SubtitleRoom;
+    SetRowHeight(GetRect(), subtitle.empty() ? ButtonRowHeight : ButtonRowHeight + subtitleRoom);
     BuildButtons(static_cast<int>(std::min<std::size_t>(items.size(), Slots)));
     for (std::size_t slot = 0; slot < _buttons.size(); ++slot)
     {
