@@ -85,6 +85,10 @@ Task<> CloudAccountConflictPopup::ResolveAsync(ResolveTarget target)
     catch (const Server::ApiException& error)
     {
         Log::Warning("[Cloud] 계정 충돌 해소 실패: {0}", error.Code());
+        // Closing would look as if the choice had been made. The other device lets go of the account once the game
+        // there is closed, and the player can then choose again.
+        if (error.Code() == Server::ApiErrorCode::SessionActive)
+            co_return ShowRefusal(Loc::Get(LocKey::Session_BusyDesc));
     }
     if (IsActiveAndEnabled())
         Close();
