@@ -163,6 +163,19 @@ constexpr float SlabRimAbove = 9.0f;
 constexpr float SlabLipBelow = 36.0f;
 constexpr float SlabBorders = 228.0f;
 
+/// Whether every line of a row's text lies on the face of the row's slab.
+testing::AssertionResult OnTheSlabsFace(const SceneObject& row, const Label& label)
+{
+    const Rect slab = row.Get<UiRect>()->WorldRect();
+    const Rect text = label.Object().WorldMatrix().MapRect(label.LaidOut().Bounds());
+    const float squeeze = std::min(1.0f, slab.height / SlabBorders);
+    if (text.y < slab.y + SlabLipBelow * squeeze)
+        return testing::AssertionFailure() << label.Text() << " reaches down onto the slab's lip";
+    if (text.YMax() > slab.YMax() - SlabRimAbove * squeeze)
+        return testing::AssertionFailure() << label.Text() << " reaches up onto the slab's rim";
+    return testing::AssertionSuccess();
+}
+
 TEST_F(DevRowsTest, ALabelShowsEveryLineOfItsValueOnTheSlabsFaceBesideItsName)
 {
     UiRect& viewport = Kit::Fill(page, "Viewport");
@@ -180,12 +193,7 @@ TEST_F(DevRowsTest, ALabelShowsEveryLineOfItsValueOnTheSlabsFaceBesideItsName)
     for (const SceneObject* row : rows)
     {
         const Label& value = *row->FindDescendant("Value")->Get<Label>();
-        SCOPED_TRACE(value.Text());
-        const Rect slab = row->Get<UiRect>()->WorldRect();
-        const Rect text = value.Object().WorldMatrix().MapRect(value.LaidOut().Bounds());
-        const float squeeze = std::min(1.0f, slab.height / SlabBorders);
-        EXPECT_GE(text.y, slab.y + SlabLipBelow * squeeze) << "the last line stays above the slab's lip";
-        EXPECT_LE(text.YMax(), slab.YMax() - SlabRimAbove * squeeze) << "the first line stays below its rim";
+        EXPECT_TRUE(OnTheSlabsFace(*row, value));
         const Rect name = row->FindDescendant("Name")->Get<UiRect>()->WorldRect();
         EXPECT_NEAR(name.Center().y, value.GetRect().WorldRect().Center().y, 0.5f) << "the name stands beside it";
     }
@@ -330,6 +338,15 @@ TEST_F(DevRowsTest, AToggleShowsWhatTheModelHoldsAfterTheWrite)
     toggle.Toggle();
     EXPECT_FALSE(toggle.IsOn()) << "the model refused the last write";
     EXPECT_EQ(writes, 3);
+}
+
+TEST_F(DevRowsTest, AToggleShowsItsNameAndSubtitleOnTheSlabsFace)
+{
+    builder.Toggle("광고 제거", "배너 광고 노출 상태", [] { return false; }, [](bool) {});
+    Step(1);
+    const SceneObject& row = *page.Object().FindDescendant("광고 제거");
+    for (const char* part : {"Name", "Subtitle"})
+        EXPECT_TRUE(OnTheSlabsFace(row, *row.FindDescendant(part)->Get<Label>())) << part;
 }
 
 TEST_F(DevRowsTest, ASwitchThatCannotBeUsedHereShowsItsStateFadedAndIgnoresTaps)

@@ -331,14 +331,23 @@ void DevRowButton::ArrangeButtons()
     }
 }
 
+namespace
+{
+constexpr float ToggleRowHeight = 120.0f;
+} // namespace
+
 DevRowToggle& DevRowToggle::Build(UiRect& parent)
 {
-    UiRect& row = RowSlab(parent, "Toggle", 120);
+    UiRect& row = RowSlab(parent, "Toggle", ToggleRowHeight);
     auto& toggle = row.Add<DevRowToggle>();
-    toggle._nameText = LeftText(row, "Name", {{RowPadding, 16}, {560, 56}, Anchor::Left}, TextSize);
-    toggle._subtitleText = LeftText(row, "Subtitle", {{RowPadding, -30}, {560, 40}, Anchor::Left}, SubtitleSize);
+    // The texts and the switch stand on the slab's face, so that the subtitle keeps off its lip.
+    const Insets face = SlabFace(ToggleRowHeight);
+    UiRect& texts = Kit::Fill(row, "Face", face);
+    toggle._nameText = LeftText(texts, "Name", {{RowPadding, 18}, {560, 56}, Anchor::Left}, TextSize);
+    toggle._subtitleText = LeftText(texts, "Subtitle", {{RowPadding, -26}, {560, 40}, Anchor::Left}, SubtitleSize);
     toggle._subtitleText->SetColor(SubtitleColor);
-    UiRect& switchRect = Kit::Node(row, "Switch", {{-RowPadding, 0}, {220, 90}, Anchor::Right});
+    const float faceMiddle = (face.bottom - face.top) / 2;
+    UiRect& switchRect = Kit::Node(row, "Switch", {{-RowPadding, faceMiddle}, {220, 90}, Anchor::Right});
     toggle._stateGraphic = Kit::Capsule(switchRect, "State", Kit::ToneSprite("button", Tone::Grey), {{}, {220, 90}});
     toggle._stateText = Kit::Text(switchRect, "StateText", {}, {{}, {200, 70}}, 40);
     toggle._toggleButton = Kit::MakeButton(switchRect);
