@@ -2,6 +2,7 @@
 #include "app/managers/pool_manager.h"
 #include "app/root/game_services.h"
 #include "engine/canvas/ui_input.h"
+#include "engine/input/input.h"
 #include "engine/system/failed_lookups.h"
 #include "support/engine/canvas_test.h"
 #include "support/engine/engine_test.h"
@@ -234,6 +235,26 @@ TEST_F(PopupTapTest, TheGuardsGiveBackOnlyTheTapsThatTheyTook)
     EXPECT_FALSE(takesTaps());
     RunFor(0.6);
     EXPECT_TRUE(takesTaps());
+}
+
+TEST_F(PopupTapTest, ATapQueuedAsAPopupClosesReachesTheScreenBeneathThroughASlowFrame)
+{
+    UiRect& screen = Canvas::Create("Screen").GetRect();
+    int clicks = 0;
+    const Ref<UI_Button> gear = Kit::SquareButton(screen, "Gear", "", {.position = {-400, 800}, .size = {150, 150}});
+    gear->AddEvent([&] { ++clicks; });
+    const auto popup = ui.OpenPopup<UI_NotePopup>();
+    RunFor(UI_Popup::OpenDuration + 0.05);
+
+    popup->Close();
+    // The finger comes down on the gear during the close, while the game is busy for a second and a half.
+    const Vec2 onGear = UiRect::Of(gear->Object()).ScreenRect().Center();
+    InputQueue::Post(PointerPressed{onGear});
+    InputQueue::Post(PointerReleased{onGear});
+    FrameLoop::Step(1.5);
+    Step(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(ui.UIOpened());
 }
 
 TEST_F(PopupTapTest, ATapOnTheTitleAboveThePanelLeavesThePopupOpen)
