@@ -1,4 +1,5 @@
 #include "game_scene/ui/fail/ui_fail_offer_carousel.h"
+#include "game_scene/ui/hud/hud_item_bar.h"
 #include "game_scene/ui/hud/hud_timer.h"
 #include "support/engine/canvas_test.h"
 #include "ui/widgets/rolling_digits_label.h"
@@ -70,6 +71,18 @@ TEST_F(HudPiecesTest, TheTimersRollingDigitsStayInsideItsWell)
             continue;
         EXPECT_GE(shown.y, wellRect.y) << digit->Text() << " shows on the rim below the well's dark";
         EXPECT_LE(shown.YMax(), wellRect.YMax()) << digit->Text() << " shows on the rim above the well's dark";
+    }
+}
+
+TEST_F(HudPiecesTest, TheAimingGuidesWordsStayBetweenItsPictureAndItsCancelButton)
+{
+    HudItemBar& bar = HudItemBar::Create(_root);
+    const auto rectOf = [&](std::string_view path) { return UiRect::Of(*bar.Object().Find(path)).ScreenRect(); };
+    bar.SetTargetGuide(Core::DiruItemType::Split);
+    for (const char* words : {"TargetGuide/Title", "TargetGuide/Prompt"})
+    {
+        EXPECT_FALSE(rectOf(words).Overlaps(rectOf("TargetGuide/Icon"))) << words;
+        EXPECT_FALSE(rectOf(words).Overlaps(rectOf("TargetGuide/CancelButton"))) << words;
     }
 }
 

@@ -6,6 +6,21 @@
 
 namespace Pourwell::Game
 {
+namespace
+{
+// The aiming guide: its item's picture on the left, its cancel button on the right, and its words between them, where
+// a long prompt shrinks rather than run under either.
+constexpr float GuideIconX = -330.0f;
+constexpr float GuideIconSide = 160.0f;
+constexpr float GuideCancelX = 350.0f;
+constexpr float GuideCancelSide = 124.0f;
+constexpr float GuideWordsGap = 8.0f;
+constexpr float GuideWordsLeft = GuideIconX + GuideIconSide / 2.0f + GuideWordsGap;
+constexpr float GuideWordsRight = GuideCancelX - GuideCancelSide / 2.0f - GuideWordsGap;
+constexpr float GuideWordsX = (GuideWordsLeft + GuideWordsRight) / 2.0f;
+constexpr float GuideWordsWidth = GuideWordsRight - GuideWordsLeft;
+} // namespace
+
 HudItemBar& HudItemBar::Create(UiRect& parent)
 {
     // Close enough together for the aiming guide to cover the buttons and their badges.
@@ -29,11 +44,12 @@ void HudItemBar::BuildGuide()
     // beside it.
     _guide = Kit::Card(GetRect(), "TargetGuide", {{0, 2}, {880, 216}});
     _guide->Object().Get<Image>()->SetHitTarget(true);
-    Kit::Rays(*_guide, {-330, 0}, 210);
-    _guideIcon = Kit::Picture(*_guide, "Icon", {}, {{-330, 0}, {160, 160}});
-    _guideTitle = Kit::Text(*_guide, "Title", {}, {{10, 44}, {540, 80}}, 62, Tone::Gold);
-    _guidePrompt = Kit::Paragraph(*_guide, "Prompt", {}, {{10, -38}, {550, 80}});
-    _cancelButton = Kit::RoundButton(*_guide, "CancelButton", "common/glyph_close", {{350, 0}, {124, 124}}, Tone::Red);
+    Kit::Rays(*_guide, {GuideIconX, 0}, 210);
+    _guideIcon = Kit::Picture(*_guide, "Icon", {}, {{GuideIconX, 0}, {GuideIconSide, GuideIconSide}});
+    _guideTitle = Kit::Text(*_guide, "Title", {}, {{GuideWordsX, 44}, {GuideWordsWidth, 80}}, 62, Tone::Gold);
+    _guidePrompt = Kit::Paragraph(*_guide, "Prompt", {}, {{GuideWordsX, -38}, {GuideWordsWidth, 80}});
+    _cancelButton = Kit::RoundButton(*_guide, "CancelButton", "common/glyph_close",
+                                     {{GuideCancelX, 0}, {GuideCancelSide, GuideCancelSide}}, Tone::Red);
     _guide->SetActive(false);
 }
 
