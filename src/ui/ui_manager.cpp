@@ -149,7 +149,19 @@ void UIManager::UpdateSceneCurrency()
     if (kept && !_sceneCurrency)
         _sceneCurrency = FindSceneCurrency();
     if (_sceneCurrency)
-        _sceneCurrency->SetOverlayOrder(kept, TopPopupOrder() - CurrencyOrderOffset);
+        _sceneCurrency->SetOverlayOrder(kept && !IsCoveredByAPanel(_sceneCurrency),
+                                        TopPopupOrder() - CurrencyOrderOffset);
+}
+
+bool UIManager::IsCoveredByAPanel(const Ref<ISceneCurrency>& counter) const
+{
+    // A panel fills the screen: a counter lifted from beneath it would float over the panel's own top. The counter of
+    // the top panel itself, as the stage's, stays in view.
+    const Ref<UI_Panel> topPanel = GetLatestPanel();
+    if (!topPanel)
+        return false;
+    const Ref<Component> component = counter.As<Component>();
+    return !component || component->Object().GetInParent<UI_Panel>() != topPanel;
 }
 
 Ref<ISceneCurrency> UIManager::FindSceneCurrency()

@@ -123,6 +123,7 @@ private:
     void UpdateDim();
     void UpdateSceneCurrency();
     Ref<ISceneCurrency> FindSceneCurrency();
+    bool IsCoveredByAPanel(const Ref<ISceneCurrency>& counter) const;
     void HandleDimClick() const;
 
     ScreenStack _panels{InitOrderPanel, 1};

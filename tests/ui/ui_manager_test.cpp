@@ -42,6 +42,18 @@ public:
     bool KeepsSceneCurrency() const override { return true; }
 };
 
+class UI_PagePanel final : public UI_Panel
+{
+public:
+    void BuildLayout() { RootRect().CreateChild("Panel"); }
+};
+
+class UI_OtherPagePanel final : public UI_Panel
+{
+public:
+    void BuildLayout() { RootRect().CreateChild("Panel"); }
+};
+
 class GoldCounter final : public Component, public ISceneCurrency
 {
 public:
@@ -53,7 +65,10 @@ public:
 class UIManagerTest : public EngineTest
 {
 protected:
-    UIManagerTest() { RegisterScreens<UI_NotePopup, UI_OnlyOncePopup, UI_GoldKeepingPopup>(); }
+    UIManagerTest()
+    {
+        RegisterScreens<UI_NotePopup, UI_OnlyOncePopup, UI_GoldKeepingPopup, UI_PagePanel, UI_OtherPagePanel>();
+    }
 
     static int OrderOf(const Ref<UI_Popup>& popup) { return popup->GetCanvas()->SortingOrder(); }
     UI_Dim& Dim() { return *ui.Root().GetInChildren<UI_Dim>(Search::IncludeInactive); }
@@ -138,6 +153,30 @@ TEST_F(UIManagerTest, APopupThatKeepsTheGoldLiftsTheScenesCounterThatWasNeverHan
 
     EXPECT_EQ(scene.lifts, (std::vector<std::pair<bool, int>>{{true, 108}, {false, 98}}));
     EXPECT_TRUE(panel.lifts.empty());
+}
+
+TEST_F(UIManagerTest, AScenesCounterUnderAPanelStaysUnderIt)
+{
+    GoldCounter& scene = SceneObject::Create("TopBar").Add<GoldCounter>();
+    const auto page = ui.OpenPanel<UI_PagePanel>();
+
+    const auto keeping = ui.OpenPopup<UI_GoldKeepingPopup>();
+    EXPECT_EQ(scene.lifts.back(), std::make_pair(false, 98)) << "lifted, it would float over the page's top";
+    ui.ClosePanel(page);
+    EXPECT_EQ(scene.lifts.back(), std::make_pair(true, 98)) << "the page gone, the counter is in view again";
+    keeping->Close();
+}
+
+TEST_F(UIManagerTest, TheTopPanelsOwnCounterIsLiftedOverIt)
+{
+    const auto hud = ui.OpenPanel<UI_PagePanel>();
+    GoldCounter& own = SceneObject::Create("Coins", hud->Object()).Add<GoldCounter>();
+    ui.SetSceneCurrency(own);
+
+    ui.OpenPopup<UI_GoldKeepingPopup>();
+    EXPECT_EQ(own.lifts.back(), std::make_pair(true, 98));
+    ui.OpenPanel<UI_OtherPagePanel>();
+    EXPECT_FALSE(own.lifts.back().first) << "a page opened over the panel covers its counter";
 }
 
 TEST_F(UIManagerTest, HoldingTheDimPeeksAndTappingItCloses)
