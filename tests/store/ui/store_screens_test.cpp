@@ -525,6 +525,23 @@ TEST_F(StoreScreensTest, AnOfferThatIsOverClosesUnlessItIsAPreview)
     EXPECT_EQ(Part(*UI().GetPopup<SupplyDropPopup>(), "Footer").LocalScale(), (Vec2{1, 1}));
 }
 
+TEST_F(StoreScreensTest, ASupplyDropHeldAsItOpensStaysHeldUntilItsBuyButtonHasBeenSeenWhole)
+{
+    constexpr float HeldSeconds = 1.2f;
+    const Ref<SupplyDropPopup> offer = UI().OpenPopup<SupplyDropPopup>();
+    offer->SetPreview(5);
+    offer->HoldInputOnceOpenFor(HeldSeconds);
+    const SceneObject& buy = Part(*offer, "Footer");
+
+    // The buy button comes out of the crate after the popup has scaled in.
+    ASSERT_TRUE(RunUntil([&] { return buy.LocalScale() == Vec2{1, 1}; }));
+    EXPECT_TRUE(offer->IsOpening());
+    RunFor(HeldSeconds - 0.2);
+    EXPECT_TRUE(offer->IsOpening());
+    RunFor(0.4);
+    EXPECT_FALSE(offer->IsOpening());
+}
+
 TEST_F(StoreScreensTest, AGiftBoxThatWasClosedHalfwayOpensAsNew)
 {
     const auto open = [] {

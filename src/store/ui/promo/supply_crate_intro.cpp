@@ -2,6 +2,7 @@
 
 #include "app/root/game_services.h"
 #include "engine/canvas/ui_tween.h"
+#include "engine/scene/time.h"
 
 namespace Pourwell::Store
 {
@@ -18,6 +19,8 @@ constexpr float BuyDelay = 0.15f;
 constexpr float BuyDuration = 0.3f;
 constexpr float FloatAmplitude = 8.0f;
 constexpr float FloatHalfPeriod = 1.1f;
+/// The crate's fall, thump and opening, and its goods and the buy button coming out, with room to spare.
+constexpr float LongestRevealSeconds = 5.0f;
 } // namespace
 
 SupplyCrateIntro::SupplyCrateIntro(UiRig& box, const std::vector<RewardTile>& cards, Ref<SceneObject> buyGroup)
@@ -44,6 +47,8 @@ void SupplyCrateIntro::Prepare(const std::string& boxSkin)
 
 void SupplyCrateIntro::Play()
 {
+    _revealing = true;
+    _revealStartedAt = Time::UnscaledNow();
     if (!_box->HasClip(AnimDrop))
         return RevealRewards();
     _box->SetActive(true);
@@ -85,7 +90,8 @@ void SupplyCrateIntro::RevealRewards()
         InsertFlight(sequence, _cards[index], RewardInterval * static_cast<float>(index));
     sequence.AppendCallback([this] { StartFloating(); })
         .AppendInterval(BuyDelay)
-        .Append(Tween::Scale(*_buyGroup, 1.0f, BuyDuration).Ease(Ease::OutBack));
+        .Append(Tween::Scale(*_buyGroup, 1.0f, BuyDuration).Ease(Ease::OutBack))
+        .AppendCallback([this] { _revealing = false; });
     _sequence = sequence.Unscaled();
 }
 
@@ -119,8 +125,14 @@ void SupplyCrateIntro::StartFloating() const
     }
 }
 
+bool SupplyCrateIntro::IsRevealing() const
+{
+    return _revealing && Time::UnscaledNow() - _revealStartedAt < LongestRevealSeconds;
+}
+
 void SupplyCrateIntro::Stop()
 {
+    _revealing = false;
     _sequence.Kill();
     _box->ClipCompleted.Remove(this);
     _box->ClipEvent.Remove(this);

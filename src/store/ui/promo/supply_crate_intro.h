@@ -24,6 +24,10 @@ public:
     void Play();
     /// Puts all in its place.
     void Stop();
+    /// From Play until the buy button stands whole, which is the popup's own opening: a finger that was on its way
+    /// to the screen beneath must not find the button as it comes out. Never longer than a reveal takes, so that a
+    /// crate whose clips do not end cannot keep the popup from its taps.
+    bool IsRevealing() const;
 
 private:
     struct Card
@@ -43,5 +47,7 @@ private:
     Ref<SceneObject> _buyGroup;
     Tween _sequence;
     bool _rewardsOut = false;
+    bool _revealing = false;
+    float _revealStartedAt = 0.0f;
 };
 } // namespace Pourwell::Store

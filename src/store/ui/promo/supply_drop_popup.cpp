@@ -46,6 +46,11 @@ void SupplyDropPopup::OnOpenComplete()
     _intro->Play();
 }
 
+bool SupplyDropPopup::IsComingIn() const
+{
+    return PromoOfferPopup::IsComingIn() || (_intro && _intro->IsRevealing());
+}
+
 void SupplyDropPopup::OnUpdate()
 {
     if (_ticker.Tick() && !RefreshTimer() && !_preview && !IsBusy())

@@ -29,6 +29,8 @@ public:
 
 private:
     void OnOpenComplete() override;
+    /// Until its buy button has come out of the crate.
+    bool IsComingIn() const override;
     void OnUpdate() override;
     void OnViewed() override { Report("view"); }
     void OnPurchaseClicked() override { Report("click"); }
