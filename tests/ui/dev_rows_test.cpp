@@ -176,26 +176,33 @@ testing::AssertionResult OnTheSlabsFace(const SceneObject& row, const Label& lab
     return testing::AssertionSuccess();
 }
 
-TEST_F(DevRowsTest, ALabelShowsEveryLineOfItsValueOnTheSlabsFaceBesideItsName)
+// A name too long for its column takes a second line at its own size, rather than shrink beside the others.
+TEST_F(DevRowsTest, ALabelShowsEveryLineOfItsNameAndValueOnTheSlabsFace)
 {
     UiRect& viewport = Kit::Fill(page, "Viewport");
     const ScrollView& list = Kit::ScrollList(viewport, 12, {0, 12, 0, 24});
     DevTabBuilder listed{factory, *list.Content()};
-    const std::vector<std::string> values = {
-        "440", "user 2187a40905c2 · Lv 1\nenabled True · unlock 80 · loaded True\nteam -\nsent 0 · pending 0\nbank 0"
-               "\nsocket running"};
-    for (const std::string& value : values)
-        listed.Label("Team", value, nullptr);
+    const std::vector<std::pair<std::string, std::string>> labels = {
+        {"Gold", "440"},
+        {"Team", "user 2187a40905c2 · Lv 1\nenabled True · unlock 80 · loaded True\nteam -\nsent 0 · pending 0\nbank 0"
+                 "\nsocket running"},
+        {"Social ID (마지막 로그인)", "(없음)"},
+    };
+    for (const auto& [name, value] : labels)
+        listed.Label(name, value, nullptr);
     Step(2);
 
     const std::vector<SceneObject*> rows = list.Content()->Object().Children();
-    ASSERT_EQ(rows.size(), values.size());
+    ASSERT_EQ(rows.size(), labels.size());
     for (const SceneObject* row : rows)
     {
         const Label& value = *row->FindDescendant("Value")->Get<Label>();
+        const Label& name = *row->FindDescendant("Name")->Get<Label>();
         EXPECT_TRUE(OnTheSlabsFace(*row, value));
-        const Rect name = row->FindDescendant("Name")->Get<UiRect>()->WorldRect();
-        EXPECT_NEAR(name.Center().y, value.GetRect().WorldRect().Center().y, 0.5f) << "the name stands beside it";
+        EXPECT_TRUE(OnTheSlabsFace(*row, name));
+        EXPECT_EQ(name.LaidOut().FontSize(), name.FontSize()) << name.Text() << " is not shrunk";
+        EXPECT_NEAR(name.GetRect().WorldRect().Center().y, value.GetRect().WorldRect().Center().y, 0.5f)
+            << "the name stands beside its value";
     }
 }
 

@@ -131,7 +131,11 @@ DevRowLabel& DevRowLabel::Build(UiRect& parent)
     label._layout = row.Object().Get<LayoutElement>();
     // The name and the value stand on the slab's face, so that a value of many lines keeps off its lip.
     label._face = Kit::Fill(row, "Face", SlabFace(row.Size().y));
-    label._nameText = LeftText(*label._face, "Name", {{RowPadding, 0}, {NameWidth, 72}, Anchor::Left}, TextSize);
+    label._nameText = LeftText(*label._face, "Name", {}, TextSize);
+    label._nameText->SetWrap(true);
+    label._nameText->GetRect()
+        .SetAnchors({0, 0}, {0, 1})
+        .SetOffsets({RowPadding, HeightMargin / 2}, {RowPadding + NameWidth, -HeightMargin / 2});
     UiRect& value = Kit::Node(*label._face, "Value", {});
     value.SetAnchors({0, 0}, {1, 1})
         .SetOffsets({NameWidth + 2 * RowPadding, HeightMargin / 2}, {-RowPadding, -HeightMargin / 2});
@@ -171,7 +175,10 @@ void DevRowLabel::RefreshHeight()
     const float laidOut = _valueText->GetRect().Size().x;
     _laidOutWidth = laidOut;
     const float width = laidOut > 0.0f ? laidOut : DevRowWidth - NameWidth - 3 * RowPadding;
-    const float needed = SlabHeightHolding(_valueText->Measure(_value, width).y + HeightMargin);
+    // A name too long for its column takes a second line, as a long value does.
+    const float nameHeight = _nameText ? _nameText->Measure(_nameText->Text(), NameWidth).y : 0.0f;
+    const float textHeight = std::max(_valueText->Measure(_value, width).y, nameHeight);
+    const float needed = SlabHeightHolding(textHeight + HeightMargin);
     const float target = std::max(needed, _minimumHeight);
     if (std::abs(target - _layout->PreferredHeight().value_or(0.0f)) <= 0.01f)
         return;
