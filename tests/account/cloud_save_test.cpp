@@ -483,6 +483,20 @@ TEST_F(CloudSaveTest, ASaveThatHasGoneComesBackOnlyOnADeviceThatKnewTheServersCo
     EXPECT_EQ(Cloud().State(), CloudSyncState::RecoveryAvailable);
 }
 
+TEST_F(CloudSaveTest, ASaveThatHasGoneAfterAnUploadAheadOfItComesBackWithAllThatWentUp)
+{
+    Start();
+    SaveGold(777);
+    PlayerData::SetGold(877);
+    ASSERT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Saved);
+    Files::Remove(DataFolder() / "save");
+    Files::Remove(DataFolder() / "save.bak");
+    EXPECT_FALSE(StartAgain());
+    EXPECT_TRUE(Application::IsRestartRequested()) << "A new player must not be offered to keep over the copy.";
+    EXPECT_TRUE(StartAgain());
+    EXPECT_EQ(PlayerData::Gold(), 877);
+}
+
 TEST_F(CloudSaveTest, AGoneSaveWhoseRestoreCannotBeStoredNeitherRestartsNorGoesUp)
 {
     Start();

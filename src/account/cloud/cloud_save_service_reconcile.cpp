@@ -163,11 +163,13 @@ Task<> CloudSaveService::ReconcileAfterLoginAsync(std::stop_token cancel)
         SetState(CloudSyncState::LocalOnly);
         co_return;
     }
+    // A lost save goes first. Weighing the copy last sent may forget which copy the device knew, and that tells whether
+    // a gone save comes back: a new player must never be offered to keep over the server's copy.
+    if (!CloudMarkers::RestoreNeedsConfirmation() && TryRestoreLostSave())
+        co_return;
     WeighTheCopyLastSent(*local);
     if (CloudMarkers::RestoreNeedsConfirmation())
         OfferServerCopy(ReadServerSnapshot());
-    else if (TryRestoreLostSave())
-        co_return;
     else
         co_await FollowPlanAsync(*local, cancel);
 
