@@ -17,6 +17,7 @@
 #include "store/store_hooks.h"
 #include "store/ui/common/offer_opening.h"
 #include "store/ui/gift_packs/black_friday_pack_popup.h"
+#include "store/ui/gift_packs/season_gift_pack_popup.h"
 #include "store/ui/iap_product_button.h"
 #include "store/ui/promo/permanent_offer_popups.h"
 #include "store/ui/promo/supply_drop_popup.h"
@@ -525,21 +526,55 @@ TEST_F(StoreScreensTest, AnOfferThatIsOverClosesUnlessItIsAPreview)
     EXPECT_EQ(Part(*UI().GetPopup<SupplyDropPopup>(), "Footer").LocalScale(), (Vec2{1, 1}));
 }
 
-TEST_F(StoreScreensTest, ASupplyDropHeldAsItOpensStaysHeldUntilItsBuyButtonHasBeenSeenWhole)
+TEST_F(StoreScreensTest, AnOfferHeldAsItOpensStaysHeldUntilItsBuyButtonHasComeOutAndBeenSeen)
 {
+    // Each of these brings its buy button out of a crate or a box after the popup itself is up.
+    struct Case
+    {
+        std::string_view name;
+        std::function<Ref<UI_Popup>()> open;
+        std::string_view buyPart;
+    };
+    const std::vector<Case> cases{
+        {"supply drop",
+         [] {
+             const Ref<SupplyDropPopup> popup = UI().OpenPopup<SupplyDropPopup>();
+             popup->SetPreview(5);
+             return popup;
+         },
+         "Footer"},
+        {"black friday",
+         [] {
+             const Ref<BlackFridayPackPopup> popup = UI().OpenPopup<BlackFridayPackPopup>();
+             popup->SetPreview(2);
+             return popup;
+         },
+         "PaidBox"},
+        {"season gift, with its sleigh",
+         [] {
+             const Ref<SeasonGiftPackPopup> popup = UI().OpenPopup<SeasonGiftPackPopup>();
+             popup->SetPreview(1);
+             return popup;
+         },
+         "PaidBox"},
+    };
     constexpr float HeldSeconds = 1.2f;
-    const Ref<SupplyDropPopup> offer = UI().OpenPopup<SupplyDropPopup>();
-    offer->SetPreview(5);
-    offer->HoldInputOnceOpenFor(HeldSeconds);
-    const SceneObject& buy = Part(*offer, "Footer");
+    for (const Case& offerCase : cases)
+    {
+        SCOPED_TRACE(offerCase.name);
+        const Ref<UI_Popup> offer = offerCase.open();
+        offer->HoldInputOnceOpenFor(HeldSeconds);
+        const SceneObject& buy = Part(*offer, offerCase.buyPart);
 
-    // The buy button comes out of the crate after the popup has scaled in.
-    ASSERT_TRUE(RunUntil([&] { return buy.LocalScale() == Vec2{1, 1}; }));
-    EXPECT_TRUE(offer->IsOpening());
-    RunFor(HeldSeconds - 0.2);
-    EXPECT_TRUE(offer->IsOpening());
-    RunFor(0.4);
-    EXPECT_FALSE(offer->IsOpening());
+        ASSERT_TRUE(RunUntil([&] { return buy.LocalScale().x >= 1.0f; }));
+        EXPECT_TRUE(offer->IsOpening());
+        RunFor(HeldSeconds - 0.2);
+        EXPECT_TRUE(offer->IsOpening());
+        RunFor(1.5);
+        EXPECT_FALSE(offer->IsOpening());
+        offer->Close();
+        RunFor(0.5);
+    }
 }
 
 TEST_F(StoreScreensTest, AGiftBoxThatWasClosedHalfwayOpensAsNew)

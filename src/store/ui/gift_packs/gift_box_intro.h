@@ -41,6 +41,8 @@ public:
     void PrepareIntro();
     void PlayIntro();
     void StopIntro();
+    /// Until all has come out of the box, the buy button among it.
+    bool IsPlaying() const { return _intro.IsPlaying(); }
 
 private:
     const RestPose& RestOf(const Ref<UiRect>& piece) const;

@@ -22,6 +22,11 @@ void OnePlusOnePackPopup::PlayOpenAnimation()
     _rect->Object().SetLocalScale(1.0f);
 }
 
+bool OnePlusOnePackPopup::IsComingIn() const
+{
+    return OfferPopup::IsComingIn() || (_intro && _intro->IsPlaying());
+}
+
 void OnePlusOnePackPopup::Open(std::string_view trigger, bool preview)
 {
     _trigger = TriggerOr(trigger, TriggerLobbyIcon);

@@ -26,6 +26,8 @@ public:
     bool IsPreview() const { return _preview; }
 
     void PlayOpenAnimation() override;
+    /// The gift box is its opening: until its goods and buttons have come out of it.
+    bool IsComingIn() const override;
     void OnRelease() override;
 
 protected:
