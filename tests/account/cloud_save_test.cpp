@@ -483,18 +483,49 @@ TEST_F(CloudSaveTest, ASaveThatHasGoneComesBackOnlyOnADeviceThatKnewTheServersCo
     EXPECT_EQ(Cloud().State(), CloudSyncState::RecoveryAvailable);
 }
 
-TEST_F(CloudSaveTest, ASaveThatHasGoneAfterAnUploadAheadOfItComesBackWithAllThatWentUp)
+TEST_F(CloudSaveTest, ASaveThatHasGoneComesBackWithAllThatWentUpAheadOfItOrWithoutAnAnswer)
 {
-    Start();
-    SaveGold(777);
-    PlayerData::SetGold(877);
-    ASSERT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Saved);
-    Files::Remove(DataFolder() / "save");
-    Files::Remove(DataFolder() / "save.bak");
-    EXPECT_FALSE(StartAgain());
-    EXPECT_TRUE(Application::IsRestartRequested()) << "A new player must not be offered to keep over the copy.";
-    EXPECT_TRUE(StartAgain());
-    EXPECT_EQ(PlayerData::Gold(), 877);
+    struct Case
+    {
+        const char* name;
+        bool answerCame;
+        bool isAheadOfSave;
+    };
+    const Case cases[] = {
+        {"Ahead of the save, answered", true, true},
+        {"Ahead of the save, unanswered", false, true},
+        {"Saved, unanswered", false, false},
+    };
+    int gold = 700;
+    for (const Case& sent : cases)
+    {
+        SCOPED_TRACE(sent.name);
+        gold += 1000;
+        StartAgain();
+        SaveGold(gold);
+        if (sent.isAheadOfSave)
+            PlayerData::SetGold(gold + 100);
+        if (sent.answerCame)
+        {
+            ASSERT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Saved);
+        }
+        else
+        {
+            // The only copy of this account that the device knows is one whose answer never came.
+            CloudMarkers::ForgetSyncedFingerprint();
+            Device::SetNetworkReachability(Reachability::NotReachable);
+            EXPECT_EQ(Await(Cloud().SaveNowAsync()), CloudManualResult::Failed);
+            Device::SetNetworkReachability(Reachability::ViaLocalNetwork);
+            PutOnServer(CloudSaveService::CaptureLocal());
+        }
+        const int sentGold = PlayerData::Gold();
+        Files::Remove(DataFolder() / "save");
+        Files::Remove(DataFolder() / "save.bak");
+        EXPECT_FALSE(StartAgain());
+        EXPECT_TRUE(Application::IsRestartRequested()) << "A new player must not go up, nor be offered to keep.";
+        EXPECT_TRUE(StartAgain());
+        EXPECT_EQ(PlayerData::Gold(), sentGold);
+    }
 }
 
 TEST_F(CloudSaveTest, AGoneSaveWhoseRestoreCannotBeStoredNeitherRestartsNorGoesUp)

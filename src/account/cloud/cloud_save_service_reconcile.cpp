@@ -89,14 +89,19 @@ void WeighTheCopyLastSent(const CloudSaveSnapshot& local)
         CloudMarkers::SetSynced(userId, server.Fingerprint);
 }
 
+/// One that it synced, or one that it sent and whose answer may have been lost.
+bool KnowsServerCopy(const std::string& userId)
+{
+    return !CloudMarkers::SyncedFingerprintOf(userId).empty() || !CloudMarkers::SentFingerprintOf(userId).empty();
+}
+
 /// A save that could not be read, or that has gone, must not be replaced on the server by the new player that stands
 /// in for it: the server's copy comes back at the next start, as a restore that the player chose would. Answers
 /// whether it is dealt with so, and nothing of this run may go up.
 bool TryRestoreLostSave()
 {
     // A save that has gone from a device that knows the server's copy of this account is as lost as a damaged one.
-    const bool isGone =
-        SaveHealth::StartedWithoutSave() && !CloudMarkers::SyncedFingerprintOf(GameServer::UserId()).empty();
+    const bool isGone = SaveHealth::StartedWithoutSave() && KnowsServerCopy(GameServer::UserId());
     if ((!SaveHealth::WasLostAtLoad() && !isGone) || std::exchange(EngineState<LostSaveHandling>().isDone, true) ||
         CloudMarkers::HasPendingRestore())
         return false;
