@@ -14,6 +14,7 @@ namespace
 constexpr float NodeX = -370.0f;
 constexpr float HeaderHeight = 620.0f;
 constexpr int DetailSlots = 6;
+constexpr float CallLineSpacing = 0.1f;
 } // namespace
 
 Template RuruzuzaZirurStepItem::Make()
@@ -80,16 +81,20 @@ void RuruzuzaZirurPanel::BuildLayout()
     Kit::Picture(header, "Clock", "common/clock", {{-110, -200}, {70, 70}, Anchor::Top});
     _remaining = Kit::Tag(header, "Remaining", {}, {{30, -200}, {230, 62}, Anchor::Top});
 
-    UiRect& card = Kit::Card(header, "Progress", {{0, -340}, {980, 280}, Anchor::Top}, Tone::Blue);
-    // The call ends short of the next reward's picture, which stands to its right.
-    Kit::Text(card, "Desc", Kit::Key("Firework_PanelDesc"), {{-100, 92}, {660, 56}}, 38, Tone::Blue);
-    Kit::ProgressBar& bar = Kit::Progress(card, "Bar", {{-110, 10}, {600, 70}}, Tone::Green);
+    UiRect& card = Kit::Card(header, "Progress", {{0, -310}, {980, 310}, Anchor::Top}, Tone::Blue);
+    // The call takes two lines over the bar, and ends short of the next reward's picture, which stands to its right.
+    Label& call = Kit::Text(card, "Desc", Kit::Key("Firework_PanelDesc"), {{-100, 90}, {680, 100}}, 36, Tone::Blue);
+    TextFormat callFormat = call.GetFormat();
+    callFormat.wrap = true;
+    callFormat.lineSpacing = CallLineSpacing;
+    call.SetFormat(callFormat);
+    Kit::ProgressBar& bar = Kit::Progress(card, "Bar", {{-110, -5}, {600, 70}}, Tone::Green);
     _gaugeFill = bar;
     _gaugeText = bar.GetLabel();
     _introGauge = UiRect::Of(bar.Object());
-    _nextReward = RuruzuzaZirurRewardIcon::Create(card, "NextReward", {{330, 20}, {170, 190}});
+    _nextReward = RuruzuzaZirurRewardIcon::Create(card, "NextReward", {{330, 5}, {170, 190}});
     _introPops.emplace_back(_nextReward->GetRect());
-    _multiplier = RuruzuzaZirurMultiplierGauge::Create(card, "Multiplier", {{-80, -85}, {700, 96}});
+    _multiplier = RuruzuzaZirurMultiplierGauge::Create(card, "Multiplier", {{-80, -100}, {700, 96}});
     _introPops.emplace_back(_multiplier->GetRect());
 
     _details = RuruzuzaZirurRewardDetails::Create(panel, DetailSlots, listRect);

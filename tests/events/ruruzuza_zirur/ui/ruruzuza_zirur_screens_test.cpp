@@ -247,21 +247,45 @@ TEST_F(RuruzuzaZirurScreensTest, TheHintToClaimLiesClearOfTheRewardsCountsInEver
     }
 }
 
-TEST_F(RuruzuzaZirurScreensTest, ThePanelsCallKeepsClearOfTheNextRewardInEveryLanguage)
+TEST_F(RuruzuzaZirurScreensTest, ThePanelsCallReadsOnTwoLinesBetweenTheCardsTopAndItsBarOnEveryPhone)
 {
     RegisterRuruzuzaZirurScreens();
     LocalizeInitializer::Initialized();
-    const Ref<RuruzuzaZirurPanel> panel = GameServices::UI().OpenPanel<RuruzuzaZirurPanel>();
-    ASSERT_TRUE(panel);
-    for (const char* language : {"en", "ko", "ja"})
+    // Where the letters of a label lie on the screen, in pixels.
+    const auto inkOf = [](const Label& label) {
+        return label.GetRect().ScreenMatrix().MapRect(label.LaidOut().Bounds());
+    };
+    const std::string progress = "Panel/SafeArea/Header/Progress";
+    for (const Vec2Int screen : {Vec2Int{480, 800}, Vec2Int{540, 960}, Vec2Int{720, 1280}})
     {
-        LocalizeProvider::ApplyLocale(language);
-        panel->Set();
-        RunFor(2.0);
-        const Label& call = *panel->Object().Find<Label>("Panel/SafeArea/Header/Progress/Desc");
-        const Rect ink = call.Object().WorldMatrix().MapRect(call.LaidOut().Bounds());
-        const Rect reward = panel->Object().Find<UiRect>("Panel/SafeArea/Header/Progress/NextReward/Icon")->WorldRect();
-        EXPECT_LT(ink.XMax(), reward.x) << language << ": " << call.Text();
+        Screen::SetSize(screen.x, screen.y);
+        const Ref<RuruzuzaZirurPanel> panel = GameServices::UI().OpenPanel<RuruzuzaZirurPanel>();
+        ASSERT_TRUE(panel);
+        for (const char* language : {"en", "ko", "ja"})
+        {
+            LocalizeProvider::ApplyLocale(language);
+            panel->Set();
+            RunFor(2.0);
+            const std::string where = Format("{0}x{1} {2}", screen.x, screen.y, language);
+            const Label& call = *panel->Object().Find<Label>(progress + "/Desc");
+            const Label& bar = *panel->Object().Find<Label>(progress + "/Bar/Text");
+            const Rect ink = inkOf(call);
+            EXPECT_LE(call.LaidOut().LineCount(), 2) << where;
+            EXPECT_FALSE(call.LaidOut().Overflows()) << where << ": " << call.Text();
+            EXPECT_GE(call.LaidOut().FontSize(), bar.LaidOut().FontSize() * 0.8f)
+                << where << ": the call reads much smaller than the bar's " << bar.Text();
+            EXPECT_GE(ink.height / static_cast<float>(call.LaidOut().LineCount()), 16.0f)
+                << where << ": a line of the call is too small to read";
+            const Rect card = panel->Object().Find<UiRect>(progress)->ScreenRect();
+            const Rect barBox = panel->Object().Find<UiRect>(progress + "/Bar")->ScreenRect();
+            const Rect reward = panel->Object().Find<UiRect>(progress + "/NextReward/Icon")->ScreenRect();
+            // Upwards is up on the screen too.
+            EXPECT_LE(ink.YMax(), card.YMax()) << where << ": the call runs over the card's top";
+            EXPECT_GE(ink.y, barBox.YMax()) << where << ": the call runs into the bar";
+            EXPECT_LT(ink.XMax(), reward.x) << where << ": the call runs into the next reward";
+        }
+        panel->CloseImmediate();
+        RunFor(0.5);
     }
 }
 
