@@ -6,6 +6,7 @@
 #include "app/player/player_data_save.h"
 #include "app/root/game_services.h"
 #include "app/save/save_controller.h"
+#include "app/save/save_health.h"
 #include "base/files.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/label.h"
@@ -147,6 +148,24 @@ protected:
             if (step == "write" && path.filename() == "preferences.json.tmp")
                 throw IoError("The disk is full.");
         });
+    }
+
+    void PlayAsANewPlayerAndLogInAgain(bool answerCame)
+    {
+        Start();
+        ASSERT_TRUE(SaveHealth::StartedWithoutSave());
+        SaveGold(777);
+        if (!answerCame)
+            Device::SetNetworkReachability(Reachability::NotReachable);
+        Await(Cloud().SaveNowAsync());
+        Device::SetNetworkReachability(Reachability::ViaLocalNetwork);
+        SaveGold(888);
+
+        LogIn();
+        Await(Cloud().ReconcileAfterLoginAsync());
+        EXPECT_FALSE(Application::IsRestartRequested()) << "This run's own data is not a lost save.";
+        EXPECT_FALSE(CloudMarkers::TakeLostSaveNotice());
+        EXPECT_EQ(PlayerData::Gold(), 888);
     }
 
     static bool ServerHasLocalData()
@@ -526,6 +545,18 @@ TEST_F(CloudSaveTest, ASaveThatHasGoneComesBackWithAllThatWentUpAheadOfItOrWitho
         EXPECT_TRUE(StartAgain());
         EXPECT_EQ(PlayerData::Gold(), sentGold);
     }
+}
+
+// A device that began this run without a save, as a new player's does, logs in again after its session expired:
+// what it played is this run's own, not a lost save, whether its upload came back answered or not.
+TEST_F(CloudSaveTest, ANewPlayerLoggingInAgainInTheSameRunKeepsWhatItPlayedAndItsUploadAnswered)
+{
+    PlayAsANewPlayerAndLogInAgain(true);
+}
+
+TEST_F(CloudSaveTest, ANewPlayerLoggingInAgainInTheSameRunKeepsWhatItPlayedThoughItsUploadWentUnanswered)
+{
+    PlayAsANewPlayerAndLogInAgain(false);
 }
 
 TEST_F(CloudSaveTest, AGoneSaveWhoseRestoreCannotBeStoredNeitherRestartsNorGoesUp)

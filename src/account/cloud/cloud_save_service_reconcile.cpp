@@ -100,10 +100,13 @@ bool KnowsServerCopy(const std::string& userId)
 /// whether it is dealt with so, and nothing of this run may go up.
 bool TryRestoreLostSave()
 {
+    // Only the first login of the run judges: by a later one (after a session that expired) the device has synced or
+    // sent this run's own data, and a save that was missing at the start is no longer lost.
+    if (std::exchange(EngineState<LostSaveHandling>().isDone, true))
+        return false;
     // A save that has gone from a device that knows the server's copy of this account is as lost as a damaged one.
     const bool isGone = SaveHealth::StartedWithoutSave() && KnowsServerCopy(GameServer::UserId());
-    if ((!SaveHealth::WasLostAtLoad() && !isGone) || std::exchange(EngineState<LostSaveHandling>().isDone, true) ||
-        CloudMarkers::HasPendingRestore())
+    if ((!SaveHealth::WasLostAtLoad() && !isGone) || CloudMarkers::HasPendingRestore())
         return false;
     const CloudSaveSnapshot server = CloudSaveService::ReadServerSnapshot();
     if (!server.HasAnyPayload())
