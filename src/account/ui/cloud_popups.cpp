@@ -35,16 +35,20 @@ void CloudAccountConflictPopup::BuildLayout()
         {.title = Kit::Key(LocKey::Cloud_ConflictTitle), .iconKey = "common/cloud", .hasCloseButton = true});
     _infoLabel = parts.info;
     parts.frame.closeButton->SetEvent(this, &CloudAccountConflictPopup::Close);
-    Kit::TextButton(parts.frame.footer, "Button_Cancel", Kit::Key(LocKey::Cloud_Device), LeftButtonBox, Tone::Gold)
-        .button.AddEvent([this] { ResolveAsync(ResolveTarget::Guest); });
-    Kit::TextButton(parts.frame.footer, "Button_Ok", Kit::Key(LocKey::Cloud_Account), RightButtonBox)
-        .button.AddEvent([this] { ResolveAsync(ResolveTarget::Social); });
+    const Kit::ButtonParts guest =
+        Kit::TextButton(parts.frame.footer, "Button_Cancel", Kit::Key(LocKey::Cloud_Device), LeftButtonBox, Tone::Gold);
+    guest.button.AddEvent([this] { ResolveAsync(ResolveTarget::Guest); });
+    const Kit::ButtonParts social =
+        Kit::TextButton(parts.frame.footer, "Button_Ok", Kit::Key(LocKey::Cloud_Account), RightButtonBox);
+    social.button.AddEvent([this] { ResolveAsync(ResolveTarget::Social); });
+    _choiceLabels = PairedLabels(*guest.label, *social.label);
 }
 
 void CloudAccountConflictPopup::SetConflict(const Server::AccountConflictException& conflict)
 {
     _conflict = conflict;
     _resolving = false;
+    _choiceLabels.Fit();
     // The device may be ahead of what its guest account has uploaded.
     const int deviceStage = std::max(AccountConflictFlow::StageOf(conflict.Guest()), PlayerData::ClearLevel());
     _infoLabel->SetText(
@@ -98,10 +102,12 @@ Task<> CloudAccountConflictPopup::ResolveAsync(ResolveTarget target)
     co_await CloudSaveService::Instance().ReconcileAfterLoginAsync(Application::ExitToken());
 }
 
-void CloudDataChoicePopup::Open()
+Ref<CloudDataChoicePopup> CloudDataChoicePopup::Open()
 {
-    if (const Ref<CloudDataChoicePopup> popup = GameServices::UI().OpenPopup<CloudDataChoicePopup>())
+    const Ref<CloudDataChoicePopup> popup = GameServices::UI().OpenPopup<CloudDataChoicePopup>();
+    if (popup)
         popup->SetChoice();
+    return popup;
 }
 
 void CloudDataChoicePopup::BuildLayout()
@@ -110,14 +116,19 @@ void CloudDataChoicePopup::BuildLayout()
         RootRect(), {.title = Kit::Key(LocKey::Cloud_FoundTitle), .iconKey = "common/cloud", .hasCloseButton = true});
     _infoLabel = parts.info;
     parts.frame.closeButton->SetEvent(this, &CloudDataChoicePopup::Close);
-    Kit::TextButton(parts.frame.footer, "Button_Cancel", Kit::Key(LocKey::Cloud_KeepDevice), LeftButtonBox, Tone::Gold)
-        .button.SetEvent(this, &CloudDataChoicePopup::KeepLocalAndCloseAsync);
-    Kit::TextButton(parts.frame.footer, "Button_Ok", Kit::Key(LocKey::Cloud_LoadCloud), RightButtonBox)
-        .button.SetEvent(this, &CloudDataChoicePopup::OnUseServer);
+    const Kit::ButtonParts keep = Kit::TextButton(parts.frame.footer, "Button_Cancel",
+                                                  Kit::Key(LocKey::Cloud_KeepDevice), LeftButtonBox, Tone::Gold);
+    keep.button.SetEvent(this, &CloudDataChoicePopup::KeepLocalAndCloseAsync);
+    const Kit::ButtonParts load =
+        Kit::TextButton(parts.frame.footer, "Button_Ok", Kit::Key(LocKey::Cloud_LoadCloud), RightButtonBox);
+    load.button.SetEvent(this, &CloudDataChoicePopup::OnUseServer);
+    _choiceLabels = PairedLabels(*keep.label, *load.label);
 }
 
 void CloudDataChoicePopup::SetChoice()
 {
+    _isKept = false;
+    _choiceLabels.Fit();
     const std::string& notice = CloudSaveService::PendingRestoreNotice();
     const std::string savedAt = LocalTimeText(CloudSaveService::Instance().ServerSavedAtUnix());
     // The service gives its notices and refusals in English.
@@ -146,6 +157,7 @@ Task<> CloudDataChoicePopup::KeepLocalAndCloseAsync()
     _isKeeping = false;
     if (!IsActiveAndEnabled())
         co_return;
+    _isKept = isKept;
     if (isKept)
         Close();
     else

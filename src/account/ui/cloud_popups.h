@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/cloud/cloud_save_service.h"
+#include "account/ui/message_layout.h"
 #include "ui/ui_popup.h"
 
 namespace Pourwell::Account
@@ -20,6 +21,7 @@ private:
     void ShowRefusal(const std::string& reason);
 
     Ref<Label> _infoLabel;
+    PairedLabels _choiceLabels;
     std::optional<Server::AccountConflictException> _conflict;
     bool _resolving = false;
 };
@@ -28,10 +30,13 @@ private:
 class CloudDataChoicePopup final : public UI_Popup
 {
 public:
-    static void Open();
+    /// The one that is open, brought to the front, or a new one.
+    static Ref<CloudDataChoicePopup> Open();
 
     void BuildLayout();
     void SetChoice();
+    /// Whether this opening ended with the device's data kept and uploaded.
+    bool IsKept() const { return _isKept; }
 
     bool AllowDuplicate() const override { return false; }
 
@@ -40,7 +45,9 @@ private:
     Task<> KeepLocalAndCloseAsync();
 
     Ref<Label> _infoLabel;
+    PairedLabels _choiceLabels;
     bool _isKeeping = false;
+    bool _isKept = false;
 };
 
 /// Lives in the lobby, and opens those two popups when the cloud save needs a decision.

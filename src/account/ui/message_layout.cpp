@@ -13,6 +13,27 @@ MessageParts BuildMessage(UiRect& root, const MessageOptions& options)
     return {frame, Kit::Paragraph(frame.card, "Text_Info", options.text, {{0, -160}, {780, 270}}, 40)};
 }
 
+PairedLabels::PairedLabels(Label& left, Label& right)
+    : _left(left), _right(right), _smallest(left.GetFormat().minFontSize), _largest(left.FontSize())
+{
+    for (Label* label : {&left, &right})
+        label->SetWrap(true);
+}
+
+void PairedLabels::Fit() const
+{
+    if (!_left || !_right)
+        return;
+    float size = _largest;
+    for (const Ref<Label>& label : {_left, _right})
+    {
+        label->SetAutoSize(_smallest, _largest);
+        size = std::min(size, label->LaidOut().FontSize());
+    }
+    for (const Ref<Label>& label : {_left, _right})
+        label->SetAutoSize(size, size);
+}
+
 Kit::ButtonParts FadingButton(UiRect& parent, std::string name, const Kit::Caption& caption, const Kit::Box& box,
                               Tone tone)
 {

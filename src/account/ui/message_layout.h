@@ -27,6 +27,24 @@ inline constexpr Kit::Box LeftButtonBox{{-205.0f, 0.0f}, Kit::HalfButton};
 inline constexpr Kit::Box RightButtonBox{{205.0f, 0.0f}, Kit::HalfButton};
 inline constexpr Kit::Box OnlyButtonBox{{}, Kit::WideButton};
 
+/// The labels of two buttons side by side, read at one size: the largest at which both fit, in two lines where a
+/// language needs them.
+class PairedLabels
+{
+public:
+    PairedLabels() = default;
+    PairedLabels(Label& left, Label& right);
+
+    /// Again whenever their texts have changed, as at each opening of a pooled popup.
+    void Fit() const;
+
+private:
+    Ref<Label> _left;
+    Ref<Label> _right;
+    float _smallest = 0.0f;
+    float _largest = 0.0f;
+};
+
 /// A button that fades while it cannot be used.
 Kit::ButtonParts FadingButton(UiRect& parent, std::string name, const Kit::Caption& caption, const Kit::Box& box,
                               Tone tone = Tone::Green);

@@ -6,6 +6,7 @@
 #include "account/ui/cloud_popups.h"
 #include "account/ui/setting_popup.h"
 #include "app/root/game_services.h"
+#include "engine/tasks/wait.h"
 #include "localization/loc_key.h"
 #include "platform/social/social_manager.h"
 #include "server/deletion/account_deletion_runtime.h"
@@ -48,6 +49,19 @@ Task<std::string> SaveToCloud(std::stop_token cancel)
     }
 }
 
+/// Once the choice has gone, the line says what became of it: the device's data went up over the server's, or the
+/// choice is still to be made.
+Task<std::string> AnswerTheDataChoice(std::stop_token cancel)
+{
+    const Ref<Account::CloudDataChoicePopup> popup = Account::CloudDataChoicePopup::Open();
+    if (!popup)
+        co_return std::string();
+    const auto kept = std::make_shared<std::optional<bool>>();
+    popup->OnClosed.Add([kept, popup] { *kept = popup->IsKept(); });
+    co_await Wait::Until([kept, popup] { return kept->has_value() || !popup; }, cancel);
+    co_return kept->value_or(false) ? LocKey::Cloud_StatusSaved : LocKey::Cloud_StatusPendingChoice;
+}
+
 Task<std::string> CheckCloud(std::stop_token cancel)
 {
     switch (co_await CloudSaveService::Instance().CheckServerForRestoreAsync(cancel))
@@ -61,8 +75,7 @@ Task<std::string> CheckCloud(std::stop_token cancel)
     case CloudManualResult::NoServerData:
         co_return LocKey::Cloud_StatusNoData;
     case CloudManualResult::Different:
-        Account::CloudDataChoicePopup::Open();
-        co_return std::string();
+        co_return co_await AnswerTheDataChoice(cancel);
     default:
         co_return LocKey::Cloud_StatusCheckFailed;
     }
