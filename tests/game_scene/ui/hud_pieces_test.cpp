@@ -1,8 +1,10 @@
 #include "game_scene/ui/fail/ui_fail_offer_carousel.h"
 #include "game_scene/ui/hud/hud_item_bar.h"
 #include "game_scene/ui/hud/hud_timer.h"
+#include "game_scene/ui/hud/ui_item_slot.h"
 #include "support/engine/canvas_test.h"
 #include "ui/widgets/rolling_digits_label.h"
+#include "ui/widgets/ui_button.h"
 
 namespace Pourwell::Game
 {
@@ -83,6 +85,24 @@ TEST_F(HudPiecesTest, TheAimingGuidesWordsStayBetweenItsPictureAndItsCancelButto
     {
         EXPECT_FALSE(rectOf(words).Overlaps(rectOf("TargetGuide/Icon"))) << words;
         EXPECT_FALSE(rectOf(words).Overlaps(rectOf("TargetGuide/CancelButton"))) << words;
+    }
+}
+
+TEST_F(HudPiecesTest, AnItemButtonThatTakesNoPressIsDrawnFaded)
+{
+    // The buttons take no press before the first touch, while a wand, a shovel or a vacuum plays, while a freeze runs,
+    // and while their item has nothing to act on: a player must see that a press would do nothing.
+    HudItemBar& bar = HudItemBar::Create(_root);
+    for (const Core::DiruItemType item : {Core::DiruItemType::FreezeTimer, Core::DiruItemType::Split,
+                                          Core::DiruItemType::FocusedFill, Core::DiruItemType::Vacuum})
+    {
+        UI_ItemSlot& slot = *bar.SlotOf(item);
+        const Ref<SceneObject> icon = slot.Object().Find("Icon");
+        ASSERT_TRUE(icon);
+        slot.GetButton().SetInteractable(false);
+        EXPECT_FLOAT_EQ(GroupAlpha::AlphaAt(icon), UI_Button::DisabledCanvasGroupAlpha) << slot.Object().Name();
+        slot.GetButton().SetInteractable(true);
+        EXPECT_FLOAT_EQ(GroupAlpha::AlphaAt(icon), 1.0f) << slot.Object().Name();
     }
 }
 

@@ -10,6 +10,8 @@ UI_ItemSlot& UI_ItemSlot::Create(UiRect& parent, const ItemLook& look, Vec2 posi
     const Kit::ButtonParts parts =
         Kit::SquareButton(parent, Format("Item{0}", look.item), look.iconKey, {position, {184, 184}});
     parts.button.GetButton().SetTints({.disabled = Color::White().Shaded(0.8f)});
+    // A button that takes no press fades with its picture and its count, which a shade alone did not tell apart.
+    parts.button.Object().Add<GroupAlpha>();
     parts.icon->GetRect().SetSize({136, 136});
     UiRect& rect = parts.slab.GetRect();
     auto& slot = rect.Add<UI_ItemSlot>();
