@@ -30,8 +30,9 @@ void PairedLabels::Fit() const
         label->SetAutoSize(_smallest, _largest);
         size = std::min(size, label->LaidOut().FontSize());
     }
+    // A text that changes before the next fit still shrinks into its button.
     for (const Ref<Label>& label : {_left, _right})
-        label->SetAutoSize(size, size);
+        label->SetAutoSize(_smallest, size);
 }
 
 Kit::ButtonParts FadingButton(UiRect& parent, std::string name, const Kit::Caption& caption, const Kit::Box& box,

@@ -55,6 +55,7 @@ void UI_LobbySettingsPanel::OnEnable()
     _hapticToggle->SetIsOn(Setting::HapticOn(), false);
     _musicToggle->SetIsOn(Setting::BGMOn(), false);
     _sfxToggle->SetIsOn(Setting::SFXOn(), false);
+    _cloudLabels.Fit();
     RefreshCloudSection();
     LocalizeProvider::OnLanguageChanged.Add(this, &UI_LobbySettingsPanel::LocalizeStatus);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/ui/message_layout.h"
 #include "engine/canvas/label.h"
 #include "lobby/ui/settings_actions.h"
 #include "ui/widgets/ui_button.h"
@@ -56,6 +57,7 @@ private:
     Ref<UI_Button> _deleteAccountButton;
     Ref<Label> _versionText;
     Ref<Label> _cloudStatusText;
+    Account::PairedLabels _cloudLabels;
     std::string _cloudStatusKey;
     bool _cloudBusy = false;
     std::function<void()> _devMenuAccess;

@@ -34,6 +34,10 @@ Ref<UI_Button> ButtonFor(const Action& action, UiRect& parent, std::string name,
     button.GetButton().SetTints({.disabled = Color::White()});
     return button;
 }
+Label& LabelOf(const UI_Button& button)
+{
+    return *button.Object().FindDescendant("Text")->Get<Label>();
+}
 } // namespace
 
 void UI_LobbySettingsPanel::BuildLayout(Label& title)
@@ -65,6 +69,8 @@ void UI_LobbySettingsPanel::BuildCloudSection()
     UiRect& grid = ButtonGrid(GetRect(), "Cloud");
     _cloudSaveButton = ButtonFor(_actions.saveToCloud, grid, "CloudSaveButton", LocKey::Settings_SaveToCloud);
     _cloudLoadButton = ButtonFor(_actions.checkCloud, grid, "CloudLoadButton", LocKey::Settings_LoadFromCloud);
+    if (_cloudSaveButton && _cloudLoadButton)
+        _cloudLabels = Account::PairedLabels(LabelOf(*_cloudSaveButton), LabelOf(*_cloudLoadButton));
     _cloudStatusText = Kit::Paragraph(GetRect(), "CloudStatus", {}, {{}, {Width, 56}}, 34);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas.h"
 #include "lobby/ui/ui_lobby_settings_panel.h"
+#include "localization/localize_provider.h"
 #include "support/services/services_test.h"
 
 namespace Pourwell::Lobby
@@ -27,6 +28,10 @@ protected:
     }
 
     Button& ButtonNamed(std::string_view name) const { return *panel->FindDescendant(name)->Get<Button>(); }
+    const Label& LabelOf(std::string_view button) const
+    {
+        return *panel->FindDescendant(button)->FindDescendant("Text")->Get<Label>();
+    }
     std::string Status() const { return panel->FindDescendant("CloudStatus")->Get<Label>()->Text(); }
 
     bool linked = false;
@@ -63,6 +68,23 @@ TEST_F(SettingsPanelTest, OneOperationRunsAtATimeAndAnErrorFreesTheButtons)
     EXPECT_EQ(Status(), "Could not save. Please try again.");
     EXPECT_TRUE(ButtonNamed("CloudLoadButton").IsInteractable());
 }
+TEST_F(SettingsPanelTest, SavingAndLoadingReadAtOneSizeInEachLanguage)
+{
+    LocalizeInitializer::Initialized();
+    for (const char* language : {"en", "ko", "ja"})
+    {
+        SCOPED_TRACE(language);
+        LocalizeProvider::ApplyLocale(language);
+        panel->SetActive(false);
+        panel->SetActive(true);
+        const TextLayout& save = LabelOf("CloudSaveButton").LaidOut();
+        const TextLayout& load = LabelOf("CloudLoadButton").LaidOut();
+        EXPECT_NEAR(save.FontSize(), load.FontSize(), 0.5f);
+        EXPECT_FALSE(save.Overflows());
+        EXPECT_FALSE(load.Overflows());
+    }
+}
+
 TEST_F(SettingsPanelTest, ARestoreAnswersOnTheStatusLine)
 {
     ButtonNamed("RestoreButton").Click();
