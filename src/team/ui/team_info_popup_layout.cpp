@@ -13,10 +13,14 @@ namespace
 {
 constexpr float ActionsHeight = 230.0f;
 
+/// Where a question's picture stands on its card, above the words.
+constexpr Kit::Box ConfirmPicture{{0, 150}, {150, 150}};
+
+/// The question in the card's middle, and its two lines of notes under it, kept off the card's rim and lip.
 void ConfirmLayout(UiRect& card)
 {
-    Kit::Paragraph(card, "Message", {}, {{0, -40}, {760, 150}}, 52).SetMarkup(true);
-    Kit::Paragraph(card, "Notes", {}, {{0, -200}, {760, 140}}, 38);
+    Kit::Paragraph(card, "Message", {}, {{0, 0}, {720, 140}}, 52).SetMarkup(true);
+    Kit::Paragraph(card, "Notes", {}, {{0, -155}, {700, 120}}, 38);
 }
 } // namespace
 
@@ -40,7 +44,7 @@ void TeamInfoPopup::BuildLayout()
 void TeamKickPopup::BuildLayout()
 {
     const Kit::PopupFrame frame = BuildFrame({900, 900});
-    TeamMemberProfile::AddAvatar(frame.card, {{0, 130}, {170, 170}});
+    TeamMemberProfile::AddAvatar(frame.card, {ConfirmPicture.position, {160, 160}});
     ConfirmLayout(frame.card);
     Kit::TextButton(frame.footer, "Button_Cancel", Kit::Key("Common_Cancel"), {{-205, 0}, Kit::HalfButton}, Tone::Blue);
     Kit::TextButton(frame.footer, "Button_Kick", Kit::Key("Team_Kick"), {{205, 0}, Kit::HalfButton}, Tone::Red);
@@ -49,7 +53,7 @@ void TeamKickPopup::BuildLayout()
 void TeamLeavePopup::BuildLayout()
 {
     const Kit::PopupFrame frame = BuildFrame({900, 900});
-    Kit::Picture(frame.card, "Emblem", "", {{0, 140}, {150, 150}});
+    Kit::Picture(frame.card, "Emblem", "", ConfirmPicture);
     ConfirmLayout(frame.card);
     Kit::TextButton(frame.footer, "Button_Cancel", Kit::Key("Common_Cancel"), {{-205, 0}, Kit::HalfButton}, Tone::Blue);
     Kit::TextButton(frame.footer, "Button_Leave", Kit::Key("Common_Leave"), {{205, 0}, Kit::HalfButton}, Tone::Red)

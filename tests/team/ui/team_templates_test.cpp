@@ -1,15 +1,19 @@
+#include "app/root/game_services.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/text_field.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "localization/loc.h"
 #include "localization/localize_provider.h"
 #include "support/engine/canvas_test.h"
 #include "support/services/services_test.h"
 #include "team/ui/team_emblem_catalog.h"
 #include "team/ui/team_form_state.h"
 #include "team/ui/team_gold_gain.h"
+#include "team/ui/team_info_popup.h"
+#include "team/ui/team_member_profile.h"
 #include "team/ui/team_panel_actions.h"
 #include "team/ui/team_send_lives_popup.h"
 #include "team/ui/team_toast.h"
@@ -17,6 +21,8 @@
 #include "team/ui/team_view_kit.h"
 #include "team/ui/team_view_layout.h"
 #include "team/ui/ui_lobby_team_panel.h"
+#include "ui/screen_templates.h"
+#include "ui/ui_manager.h"
 #include "ui/widgets/ui_button.h"
 
 #include <array>
@@ -56,6 +62,65 @@ protected:
         return count;
     }
 };
+
+/// What the letters of a label cover, in the world.
+Rect InkOf(const Label& label)
+{
+    return label.Object().WorldMatrix().MapRect(label.LaidOut().Bounds());
+}
+
+/// The question's words stand under its picture, the notes under the question, and all of them clear of the card's
+/// rim, in each language and with each note that the question can carry.
+void ExpectConfirmationFits(const SceneObject& popup, std::string_view picture, const std::vector<std::string>& notes)
+{
+    // The card's lip and rim take this much of its edge.
+    constexpr float RimRoom = 30.0f;
+    const Rect card = popup.Find<UiRect>("Popup/Content")->WorldRect();
+    const Rect image = popup.Find<UiRect>(std::string("Popup/Content/") + std::string(picture))->WorldRect();
+    const Label& message = *popup.Find<Label>("Popup/Content/Message");
+    Label& note = *popup.Find<Label>("Popup/Content/Notes");
+    for (const std::string& text : notes)
+    {
+        SCOPED_TRACE(text);
+        note.SetText(text);
+        const Rect words = InkOf(message);
+        const Rect small = InkOf(note);
+        EXPECT_FALSE(note.LaidOut().Overflows());
+        EXPECT_LE(words.YMax(), image.y) << "the question stays under its picture";
+        EXPECT_LE(small.YMax(), words.y) << "the notes stay under the question";
+        EXPECT_GE(small.y, card.y + RimRoom) << "the notes' last line stays clear of the card's lower rim";
+        EXPECT_GE(small.x, card.x + RimRoom);
+        EXPECT_LE(small.XMax(), card.XMax() - RimRoom);
+    }
+}
+
+TEST_F(TeamTemplates, TheLeaveAndKickQuestionsKeepTheirNotesInsideTheCardInEachLanguage)
+{
+    RegisterScreens<TeamKickPopup, TeamLeavePopup>();
+    LocalizeInitializer::Initialized();
+    for (const char* language : {"en", "ko", "ja"})
+    {
+        SCOPED_TRACE(language);
+        LocalizeProvider::ApplyLocale(language);
+        const std::vector<std::string> leaveNotes{Loc::Get("Team_LeaveNotes"), Loc::Get("Team_LeaveDeletes"),
+                                                  Loc::Get("Team_LeaveHowToPass")};
+        const Ref<TeamLeavePopup> leave = GameServices::UI().OpenPopup<TeamLeavePopup>();
+        ASSERT_TRUE(leave);
+        leave->Set();
+        Step();
+        ExpectConfirmationFits(leave->Object(), "Emblem", leaveNotes);
+        leave->Close();
+
+        const Ref<TeamKickPopup> kick = GameServices::UI().OpenPopup<TeamKickPopup>();
+        ASSERT_TRUE(kick);
+        kick->Set(TeamMember{.UserId = "u2", .Name = "Wavewatcher", .Role = TeamRole::Member});
+        Step();
+        ExpectConfirmationFits(kick->Object(), TeamMemberProfile::Frame, {Loc::Get("Team_KickNotes")});
+        kick->Close();
+        Wait(0.5);
+    }
+    LocalizeProvider::ApplyLocale("en");
+}
 
 TEST_F(TeamTemplates, ToastIsCopiedOnceAndKeepsEachTextForTwoSeconds)
 {
