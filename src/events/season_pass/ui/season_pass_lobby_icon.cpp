@@ -30,6 +30,8 @@ namespace
 {
 constexpr Vec2 KeySize{160.0f, 200.0f};
 constexpr float KeyAppearScale = 80.0f;
+/// The key that hangs from the ticket's left edge: high enough that its bob and sway never reach the tag's letters.
+constexpr Kit::Box DecoKeyBox{{-62, 0}, {48, 60}};
 
 struct IconState
 {
@@ -57,7 +59,7 @@ SeasonPassLobbyIcon& SeasonPassLobbyIcon::Build(UiRect& column)
     icon._button = parts.button;
     icon._label = parts.label;
     icon.SetShakeTarget(parts.root);
-    icon._decoKey = Kit::Picture(parts.root, "DecoKey", "season_pass/key", {{-44, -30}, {56, 70}}).GetRect();
+    icon._decoKey = Kit::Picture(parts.root, "DecoKey", "season_pass/key", DecoKeyBox).GetRect();
     icon._decoKey->Object().SetLocalRotation(-18.0f);
     icon._lock = Kit::Picture(parts.root, "Lock", "common/lock", {{40, 40}, {84, 84}}).GetRect();
     icon._redDotCount = Kit::Badge(parts.root, "RedDot", "", {{-14, -6}, {64, 64}, Anchor::TopRight});

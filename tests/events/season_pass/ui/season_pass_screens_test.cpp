@@ -1,11 +1,17 @@
 #include "app/root/game_services.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/layout_groups.h"
 #include "engine/render/screen.h"
 #include "events/season_pass/season_pass_dev_actions.h"
+#include "events/season_pass/ui/season_pass_lobby_icon.h"
 #include "events/season_pass/ui/season_pass_lobby_routing.h"
 #include "events/season_pass/ui/season_pass_panel.h"
 #include "events/season_pass/ui/season_pass_reward_icons.h"
 #include "events/season_pass/ui/season_pass_screens.h"
+#include "localization/loc.h"
+#include "localization/localize_provider.h"
 #include "server/session/online_play_runtime.h"
 #include "support/engine/canvas_test.h"
 #include "support/engine/engine_test.h"
@@ -85,6 +91,39 @@ TEST_F(SeasonPassPanelScreenTest, CoversTheScreenWhateverItsShape)
         panel->CloseImmediate();
         Step();
     }
+}
+
+TEST_F(SeasonPassPanelScreenTest, TheIconsDanglingKeyKeepsOffItsTagsLettersInEachLanguage)
+{
+    // Stacked in a column, as the lobby's side icons are.
+    UiRect& column = Canvas::Create("Lobby").GetRect().CreateChild("Column").Place({}, {200, 600});
+    column.Add<ColumnLayout>(StackOptions{.spacing = 12, .alignment = Anchor::Top});
+    // The lobby builds its icons before it shows them.
+    column.Object().SetActive(false);
+    SeasonPassLobbyIcon& icon = SeasonPassLobbyIcon::Build(column);
+    column.Object().SetActive(true);
+    Label& tag = *icon.Object().Find<Label>("Tag/Text");
+    const UiRect& key = *icon.Object().Find<UiRect>("DecoKey");
+    LocalizeInitializer::Initialized();
+    for (const char* language : {"en", "ko", "ja"})
+    {
+        LocalizeProvider::ApplyLocale(language);
+        for (const std::string& text :
+             {Loc::Get(LocKey::Common_Claim), Loc::Get(LocKey::Common_LvN, 30), std::string("13d 23h")})
+        {
+            SCOPED_TRACE(text);
+            tag.SetText(text);
+            // Through a whole swing of its bob and sway.
+            for (int frame = 0; frame < 40; ++frame)
+            {
+                RunFor(0.1);
+                const Rect letters = tag.Object().WorldMatrix().MapRect(tag.LaidOut().Bounds());
+                const Rect keyBounds = key.Object().WorldMatrix().MapRect(key.LocalRect());
+                ASSERT_FALSE(keyBounds.Overlaps(letters)) << "at " << frame * 0.1 << " s";
+            }
+        }
+    }
+    LocalizeProvider::ApplyLocale("en");
 }
 
 TEST_F(SeasonPassPanelScreenTest, TheRowsTakeNoTapWhileTheListScrollsToTheTierReached)
