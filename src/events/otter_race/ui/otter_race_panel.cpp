@@ -158,8 +158,7 @@ void OtterRacePanel::BuildLayout()
     _actionButton = action.button;
     _actionLabel = action.label;
     _actionTextInset = ActionButtonSize.x - UiRect::Of(action.label->Object()).Width();
-    Label& gift = Kit::Badge(*_actionRoot, "Gift", "+", {{-10, -10}, {70, 70}, Anchor::TopRight});
-    _giftBadge = *UiRect::Of(gift.Object()).Parent();
+    _giftBadge = AddOtterRaceStartGiftBadge(*_actionRoot);
 
     _player = body.Object().Add<OtterRaceChoreographyPlayer>();
     BindDefaultHooks();

@@ -58,8 +58,7 @@ void OtterRaceStartPopup::BuildLayout()
     const Kit::ButtonParts start =
         Kit::TextButton(frame.footer, "StartButton", Kit::Key(LocKey::Common_StartExcl), {{}, Kit::WideButton});
     _startButton = start.button;
-    Label& gift = Kit::Badge(start.slab.GetRect(), "Gift", "+", {{-10, -10}, {70, 70}, Anchor::TopRight});
-    _giftBadge = *UiRect::Of(gift.Object()).Parent();
+    _giftBadge = AddOtterRaceStartGiftBadge(start.slab.GetRect());
 }
 
 void OtterRaceStartPopup::Set()

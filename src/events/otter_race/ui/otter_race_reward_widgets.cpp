@@ -111,4 +111,14 @@ RewardFlyRequests OtterRaceRewardFlyRequests::For(const Reward& reward, SpritePt
 {
     return EventRewardFlyRequests::For(reward, std::move(coinIcon), std::move(heartIcon), itemIcon);
 }
+
+UiRect& AddOtterRaceStartGiftBadge(UiRect& button)
+{
+    constexpr float GiftTilt = 12.0f;
+    // Its middle a little inside the corner, so that half of it stands out over the button's rim.
+    Image& gift = Kit::Picture(button, "Gift", "common/gift", {{28, 28}, {96, 96}, Anchor::TopRight});
+    gift.SetHitTarget(false);
+    gift.Object().SetLocalRotation(-GiftTilt);
+    return gift.GetRect();
+}
 } // namespace Pourwell

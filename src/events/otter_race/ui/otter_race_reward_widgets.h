@@ -68,6 +68,10 @@ private:
     SpritePtr _vacuumSprite;
 };
 
+/// The gift that a start button carries while the race's start gift is still to be had: a gift box on the button's
+/// upper right corner. Returns the badge, to show and hide.
+UiRect& AddOtterRaceStartGiftBadge(UiRect& button);
+
 class OtterRaceRewardFlyRequests
 {
 public:

@@ -2,6 +2,7 @@
 #include "app/root/game_services.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/screen.h"
 #include "events/otter_race/otter_race_dev_actions.h"
@@ -82,6 +83,21 @@ protected:
     {
         panel->Object().FindDescendant("ActionButton")->Get<Button>()->Click();
         RunFor(1.0);
+    }
+
+    /// The start gift's badge on that button: a gift box whose middle stands on the button's upper right corner.
+    static void ExpectGiftOnTheCorner(const SceneObject& screen, std::string_view button)
+    {
+        SceneObject& badge = *screen.FindDescendant("Gift");
+        EXPECT_TRUE(badge.IsActiveInHierarchy());
+        const Ref<Image> gift = badge.Get<Image>();
+        ASSERT_TRUE(gift);
+        EXPECT_EQ(gift->GetSprite(), Sprites::Find("common/gift"));
+        EXPECT_FALSE(badge.GetInChildren<Label>()) << "a picture, with no letter standing in for it";
+        const Rect face = UiRect::Of(*screen.FindDescendant(button)).WorldRect();
+        const Rect box = UiRect::Of(badge).WorldRect();
+        EXPECT_TRUE(box.Contains({face.XMax(), face.YMax()}));
+        EXPECT_TRUE(face.Contains(box.Center())) << "its middle stands on the button";
     }
 
     bool PanelOpen() const { return static_cast<bool>(GameServices::UI().GetPopup<OtterRacePanel>()); }
@@ -275,6 +291,23 @@ TEST_F(OtterRacePanelTest, StartAndContinueGoThroughTheirHooks)
     retryResult = OtterRaceCommandResult::Success(Race(Waiting, 1, {0, 0, 0, 0, 0}));
     TapAction();
     EXPECT_EQ(calls, (std::vector<std::string>{"presented", "retry", "start popup", "presented"}));
+}
+
+TEST_F(OtterRacePanelTest, TheStartGiftShowsAsAGiftOnTheStartButtonsCorner)
+{
+    Open(Race(Waiting, 0, {0, 0, 0, 0, 0}));
+    ASSERT_TRUE(panel->Presentation().ShowsGiftBadge);
+    ExpectGiftOnTheCorner(panel->Object(), "ActionButton");
+    panel->Close();
+    RunFor(1.0);
+
+    SetNow(DateTime(2026, 3, 8, 6, 0));
+    PlayerData::SetClearLevel(70);
+    const Ref<OtterRaceStartPopup> popup = GameServices::UI().OpenPopup<OtterRaceStartPopup>();
+    ASSERT_TRUE(popup);
+    popup->Set();
+    RunFor(0.5);
+    ExpectGiftOnTheCorner(popup->Object(), "StartButton");
 }
 
 TEST_F(OtterRacePanelTest, ItsTimeLeftTicksAndTheDaysEndShowsWhatTheDayMadeOfTheRace)
