@@ -13,6 +13,7 @@
 #include "events/otter_race/ui/otter_race_popups.h"
 #include "events/otter_race/ui/otter_race_screens.h"
 #include "events/otter_race/ui/otter_race_track_layout.h"
+#include "localization/localize_provider.h"
 #include "support/engine/canvas_test.h"
 #include "support/services/services_test.h"
 #include "ui/reward_fly/fly_target.h"
@@ -308,6 +309,30 @@ TEST_F(OtterRacePanelTest, TheStartGiftShowsAsAGiftOnTheStartButtonsCorner)
     popup->Set();
     RunFor(0.5);
     ExpectGiftOnTheCorner(popup->Object(), "StartButton");
+}
+
+TEST_F(OtterRacePanelTest, TheRulesReadAtOneSizeInEachLanguage)
+{
+    LocalizeInitializer::Initialized();
+    const Ref<OtterRaceInfoPopup> popup = GameServices::UI().OpenPopup<OtterRaceInfoPopup>();
+    ASSERT_TRUE(popup);
+    popup->Set();
+    for (const char* language : {"en", "ko", "ja"})
+    {
+        SCOPED_TRACE(language);
+        LocalizeProvider::ApplyLocale(language);
+        RunFor(0.1);
+        std::vector<float> sizes;
+        for (int page = 0; page < 3; ++page)
+        {
+            const Label& text = *popup->Object().FindDescendant(Format("Page_{0}", page))->Find<Label>("Text");
+            EXPECT_FALSE(text.LaidOut().Overflows()) << page;
+            sizes.push_back(text.LaidOut().FontSize());
+        }
+        EXPECT_FLOAT_EQ(*std::ranges::min_element(sizes), *std::ranges::max_element(sizes))
+            << sizes[0] << " " << sizes[1] << " " << sizes[2];
+    }
+    LocalizeProvider::ApplyLocale("en");
 }
 
 TEST_F(OtterRacePanelTest, ItsTimeLeftTicksAndTheDaysEndShowsWhatTheDayMadeOfTheRace)
