@@ -206,8 +206,13 @@ void UpdatePopup::BuildLayout()
                                                          .text = Kit::Key(LocKey::Update_Desc),
                                                          .hasCloseButton = true});
     UiRect& footer = parts.frame.footer;
-    _laterButton = Kit::TextButton(footer, "Button_Later", Kit::Key(LocKey::Common_Later), LeftButtonBox, Tone::Gold);
-    _updateButton = Kit::TextButton(footer, "Button_Update", Kit::Key(LocKey::Update_Button), RightButtonBox);
+    const Kit::ButtonParts later =
+        Kit::TextButton(footer, "Button_Later", Kit::Key(LocKey::Common_Later), LeftButtonBox, Tone::Gold);
+    const Kit::ButtonParts update =
+        Kit::TextButton(footer, "Button_Update", Kit::Key(LocKey::Update_Button), RightButtonBox);
+    _laterButton = later;
+    _updateButton = update;
+    _choiceLabels = PairedLabels(*later.label, *update.label);
     _closeButton = parts.frame.closeButton;
 
     _updateButton->AddEvent(VersionUpdateRuntime::OpenStore);
@@ -218,6 +223,7 @@ void UpdatePopup::BuildLayout()
 void UpdatePopup::Set(VersionUpdateMode mode)
 {
     SpeakThePlayersLanguage();
+    _choiceLabels.Fit();
     _mode = mode;
     const bool isOptional = mode == VersionUpdateMode::Optional;
     _laterButton->SetActive(isOptional);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/shell/version_update.h"
+#include "account/ui/message_layout.h"
 #include "engine/tasks/task.h"
 #include "ui/ui_popup.h"
 
@@ -98,6 +99,7 @@ private:
     VersionUpdateMode _mode = VersionUpdateMode::None;
     Ref<UI_Button> _updateButton;
     Ref<UI_Button> _laterButton;
+    PairedLabels _choiceLabels;
     Ref<UI_Button> _closeButton;
 };
 } // namespace Pourwell::Account

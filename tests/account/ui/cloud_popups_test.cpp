@@ -1,5 +1,6 @@
 #include "account/ui/account_screens.h"
 #include "account/ui/cloud_popups.h"
+#include "account/ui/session_popups.h"
 #include "app/root/game_services.h"
 #include "engine/canvas/label.h"
 #include "engine/render/screen.h"
@@ -11,7 +12,7 @@ namespace Pourwell::Account
 {
 namespace
 {
-/// The two choices of a cloud popup, side by side in its footer.
+/// The two choices of an account popup, side by side in its footer.
 class CloudChoiceButtonsTest : public ServicesTest
 {
 protected:
@@ -31,10 +32,11 @@ protected:
     }
 
     /// Both labels read at one size, within their buttons, in two lines at most.
-    static void ExpectOneReadableSize(const UI_Popup& popup)
+    static void ExpectOneReadableSize(const UI_Popup& popup, std::string_view leftButton = "Button_Cancel",
+                                      std::string_view rightButton = "Button_Ok")
     {
-        const Label& left = LabelOf(popup, "Button_Cancel");
-        const Label& right = LabelOf(popup, "Button_Ok");
+        const Label& left = LabelOf(popup, leftButton);
+        const Label& right = LabelOf(popup, rightButton);
         for (const Label* label : {&left, &right})
         {
             const TextLayout& layout = label->LaidOut();
@@ -47,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(CloudChoiceButtonsTest, BothChoicesReadAtOneSizeInEachLanguageAndScreen)
+TEST_F(CloudChoiceButtonsTest, BothChoicesOfAPopupReadAtOneSizeInEachLanguageAndScreen)
 {
     for (const Vec2Int size : {Vec2Int{480, 800}, Vec2Int{540, 960}, Vec2Int{720, 1280}})
     {
@@ -72,6 +74,14 @@ TEST_F(CloudChoiceButtonsTest, BothChoicesReadAtOneSizeInEachLanguageAndScreen)
             RunFor(0.5);
             ExpectOneReadableSize(*conflict);
             conflict->Close();
+            RunFor(0.5);
+
+            const Ref<UpdatePopup> update = GameServices::UI().OpenPopup<UpdatePopup>();
+            ASSERT_TRUE(update);
+            update->Set(VersionUpdateMode::Optional);
+            RunFor(0.5);
+            ExpectOneReadableSize(*update, "Button_Later", "Button_Update");
+            update->Close();
             RunFor(0.5);
         }
     }
