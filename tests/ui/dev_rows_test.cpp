@@ -163,17 +163,22 @@ constexpr float SlabRimAbove = 9.0f;
 constexpr float SlabLipBelow = 36.0f;
 constexpr float SlabBorders = 228.0f;
 
+/// Whether a part of a row, shown by its name, lies on the face of the row's slab.
+testing::AssertionResult OnTheSlabsFace(const SceneObject& row, const Rect& part, const std::string& name)
+{
+    const Rect slab = row.Get<UiRect>()->WorldRect();
+    const float squeeze = std::min(1.0f, slab.height / SlabBorders);
+    if (part.y < slab.y + SlabLipBelow * squeeze)
+        return testing::AssertionFailure() << name << " reaches down onto the slab's lip";
+    if (part.YMax() > slab.YMax() - SlabRimAbove * squeeze)
+        return testing::AssertionFailure() << name << " reaches up onto the slab's rim";
+    return testing::AssertionSuccess();
+}
+
 /// Whether every line of a row's text lies on the face of the row's slab.
 testing::AssertionResult OnTheSlabsFace(const SceneObject& row, const Label& label)
 {
-    const Rect slab = row.Get<UiRect>()->WorldRect();
-    const Rect text = label.Object().WorldMatrix().MapRect(label.LaidOut().Bounds());
-    const float squeeze = std::min(1.0f, slab.height / SlabBorders);
-    if (text.y < slab.y + SlabLipBelow * squeeze)
-        return testing::AssertionFailure() << label.Text() << " reaches down onto the slab's lip";
-    if (text.YMax() > slab.YMax() - SlabRimAbove * squeeze)
-        return testing::AssertionFailure() << label.Text() << " reaches up onto the slab's rim";
-    return testing::AssertionSuccess();
+    return OnTheSlabsFace(row, label.Object().WorldMatrix().MapRect(label.LaidOut().Bounds()), label.Text());
 }
 
 // A name too long for its column takes a second line at its own size, rather than shrink beside the others.
@@ -309,7 +314,8 @@ TEST_F(DevRowsTest, AButtonRowMakesRoomForASubtitleOnlyWhenItHasOne)
         EXPECT_GT(titled.height, bare.height);
         EXPECT_EQ(subtitle.LaidOut().FontSize(), subtitle.FontSize()) << "the subtitle is not shrunk";
         EXPECT_GE(text.y, under.YMax()) << "the subtitle stands above the buttons";
-        EXPECT_LE(text.YMax(), titled.YMax());
+        EXPECT_TRUE(OnTheSlabsFace(*rows[index], subtitle));
+        EXPECT_TRUE(OnTheSlabsFace(*rows[index], under, "the button"));
         EXPECT_LE(text.XMax(), titled.XMax());
     }
 }

@@ -203,11 +203,15 @@ constexpr float ButtonRowRoom = DevRowWidth - 2 * RowPadding;
 constexpr float WidestButton = 440.0f;
 constexpr float ButtonHeight = 110.0f;
 constexpr float ButtonMargin = 20.0f;
-/// A subtitle takes a line above the buttons; without one the buttons stand in the middle of their slab.
+/// A subtitle takes a line above the buttons, both on the slab's face; without one the buttons stand in the middle of
+/// their slab.
 constexpr float SubtitleRoom = 40.0f;
 constexpr float SubtitleHeight = 44.0f;
 /// A subtitle too long for one line at its size takes a second one.
 constexpr float SubtitleSecondLine = 36.0f;
+/// Under a subtitle the buttons keep this far above the slab's lip, and the subtitle this far below its rim.
+constexpr float FaceButtonMargin = 10.0f;
+constexpr float FaceSubtitleMargin = 8.0f;
 constexpr float ButtonRowHeight = ButtonHeight + 2 * ButtonMargin;
 constexpr float ButtonLabelSize = 32.0f;
 constexpr float ButtonLabelMinSize = 18.0f;
@@ -269,7 +273,7 @@ DevRowButton& DevRowButton::Build(UiRect& parent)
     return buttons;
 }
 
-void DevRowButton::BuildButtons(int count)
+void DevRowButton::BuildButtons(int count, float bottom)
 {
     for (const Ref<UI_Button>& button : std::exchange(_buttons, {}))
         button->Object().Destroy();
@@ -281,7 +285,7 @@ void DevRowButton::BuildButtons(int count)
     for (int slot = 0; slot < count; ++slot)
     {
         const Kit::Box box{
-            {RowPadding + slot * (width + ButtonGap), ButtonMargin}, {width, ButtonHeight}, Anchor::BottomLeft};
+            {RowPadding + slot * (width + ButtonGap), bottom}, {width, ButtonHeight}, Anchor::BottomLeft};
         const Kit::ButtonParts parts = Kit::TextButton(GetRect(), Format("Button{0}", slot), {}, box, Tone::Green);
         parts.label->SetAutoSize(ButtonLabelMinSize, ButtonLabelSize).SetMarkup(false);
         _buttons.emplace_back(parts.button);
@@ -292,12 +296,14 @@ void DevRowButton::BuildButtons(int count)
 void DevRowButton::Set(const std::string& subtitle, const std::vector<DevButtonItem>& items, bool interactable)
 {
     ShowSubtitle(_subtitleText.Get(), subtitle);
-    const bool secondLine = _subtitleText && _subtitleText->Measure(subtitle).x > ButtonRowRoom;
-    if (_subtitleText)
-        _subtitleText->GetRect().SetHeight(secondLine ? SubtitleHeight + SubtitleSecondLine : SubtitleHeight);
-    const float subtitleRoom = secondLine ? SubtitleRoom + SubtitleSecondLine : SubtitleRoom;
-    SetRowHeight(GetRect(), subtitle.empty() ? ButtonRowHeight : ButtonRowHeight + subtitleRoom);
-    BuildButtons(static_cast<int>(std::min<std::size_t>(items.size(), Slots)));
+    const int count = static_cast<int>(std::min<std::size_t>(items.size(), Slots));
+    if (subtitle.empty())
+    {
+        SetRowHeight(GetRect(), ButtonRowHeight);
+        BuildButtons(count, ButtonMargin);
+    }
+    else
+        BuildButtons(count, PlaceUnderSubtitle(subtitle));
     for (std::size_t slot = 0; slot < _buttons.size(); ++slot)
     {
         UI_Button& button = *_buttons[slot];
@@ -310,6 +316,19 @@ void DevRowButton::Set(const std::string& subtitle, const std::vector<DevButtonI
             button.AddEvent(items[slot].second);
     }
     ArrangeButtons();
+}
+
+float DevRowButton::PlaceUnderSubtitle(const std::string& subtitle)
+{
+    const bool secondLine = _subtitleText && _subtitleText->Measure(subtitle).x > ButtonRowRoom;
+    const float subtitleHeight = secondLine ? SubtitleHeight + SubtitleSecondLine : SubtitleHeight;
+    const float height = SlabHeightHolding(FaceSubtitleMargin + subtitleHeight + ButtonHeight + FaceButtonMargin);
+    SetRowHeight(GetRect(), height);
+    const Insets face = SlabFace(height);
+    if (_subtitleText)
+        _subtitleText->GetRect().Place(Anchor::TopLeft, {RowPadding, -face.top - FaceSubtitleMargin},
+                                       {ButtonRowRoom, subtitleHeight});
+    return face.bottom + FaceButtonMargin;
 }
 
 void DevRowButton::ArrangeButtons()

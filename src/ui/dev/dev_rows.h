@@ -70,7 +70,10 @@ public:
     void Set(const std::string& subtitle, const std::vector<DevButtonItem>& items, bool interactable);
 
 private:
-    void BuildButtons(int count);
+    void BuildButtons(int count, float bottom);
+    /// Makes the row tall enough for the subtitle above its buttons on the slab's face, and gives the buttons' height
+    /// above the slab's lower edge.
+    float PlaceUnderSubtitle(const std::string& subtitle);
     /// Gives each button the width that its label needs, where the row has the room.
     void ArrangeButtons();
 
