@@ -51,20 +51,28 @@ void OpenPanel(std::string_view entry)
 }
 } // namespace
 
+SeasonPassLobbyIcon::SeasonPassLobbyIcon(const Parts& parts)
+    : _button(parts.button), _label(parts.label), _redDot(parts.redDot), _redDotCount(parts.redDotCount),
+      _lock(parts.lock), _decoKey(parts.decoKey)
+{
+    SetShakeTarget(parts.root);
+}
+
 SeasonPassLobbyIcon& SeasonPassLobbyIcon::Build(UiRect& column)
 {
     const Lobby::LobbySideIcon parts =
         Lobby::LobbySideIcon::Create(column, "SeasonPassIcon", "season_pass/ticket", Tone::Violet);
-    auto& icon = parts.root.Add<SeasonPassLobbyIcon>();
-    icon._button = parts.button;
-    icon._label = parts.label;
-    icon.SetShakeTarget(parts.root);
-    icon._decoKey = Kit::Picture(parts.root, "DecoKey", "season_pass/key", DecoKeyBox).GetRect();
-    icon._decoKey->Object().SetLocalRotation(-18.0f);
-    icon._lock = Kit::Picture(parts.root, "Lock", "common/lock", {{40, 40}, {84, 84}}).GetRect();
-    icon._redDotCount = Kit::Badge(parts.root, "RedDot", "", {{-14, -6}, {64, 64}, Anchor::TopRight});
-    icon._redDot = *UiRect::Of(icon._redDotCount->Object()).Parent();
-    return icon;
+    UiRect& decoKey = Kit::Picture(parts.root, "DecoKey", "season_pass/key", DecoKeyBox).GetRect();
+    decoKey.Object().SetLocalRotation(-18.0f);
+    Image& lock = Kit::Picture(parts.root, "Lock", "common/lock", {{40, 40}, {84, 84}});
+    Label& redDotCount = Kit::Badge(parts.root, "RedDot", "", {{-14, -6}, {64, 64}, Anchor::TopRight});
+    return parts.root.Add<SeasonPassLobbyIcon>(Parts{.root = parts.root,
+                                                     .button = parts.button,
+                                                     .label = parts.label,
+                                                     .redDot = *UiRect::Of(redDotCount.Object()).Parent(),
+                                                     .redDotCount = redDotCount,
+                                                     .lock = lock.GetRect(),
+                                                     .decoKey = decoKey});
 }
 
 bool SeasonPassLobbyIcon::IsKeysPlaying()

@@ -23,6 +23,21 @@ class SeasonPassLobbyIcon final : public EventLobbyIcon
 public:
     static constexpr int MaxFlyingKeys = 5;
 
+    /// What the icon is made of, built before the icon itself so that it is whole when it is first enabled.
+    struct Parts
+    {
+        Ref<UiRect> root;
+        Ref<UI_Button> button;
+        Ref<Label> label;
+        Ref<UiRect> redDot;
+        Ref<Label> redDotCount;
+        Ref<UiRect> lock;
+        Ref<UiRect> decoKey;
+    };
+
+    explicit SeasonPassLobbyIcon(const Parts& parts);
+
+    /// Adds one at the end of the lobby's column; the column may already be shown.
     static SeasonPassLobbyIcon& Build(UiRect& column);
 
     /// At least one key is in flight.

@@ -126,6 +126,27 @@ TEST_F(SeasonPassPanelScreenTest, TheIconsDanglingKeyKeepsOffItsTagsLettersInEac
     LocalizeProvider::ApplyLocale("en");
 }
 
+TEST_F(SeasonPassPanelScreenTest, TheIconBuiltUnderAShownParentKeepsItsKeyWhereItHangs)
+{
+    UiRect& column = Canvas::Create("Lobby").GetRect().CreateChild("Column").Place({}, {200, 600});
+    SeasonPassLobbyIcon* built = nullptr;
+    ASSERT_NO_THROW(built = &SeasonPassLobbyIcon::Build(column));
+    const UiRect& key = *built->Object().Find<UiRect>("DecoKey");
+    const Vec2 hangs = key.AnchoredPosition();
+    ASSERT_GT(hangs.Length(), 1.0f) << "the key hangs from the ticket's edge, not at its centre";
+
+    // It bobs and sways a few units around where it hangs, and goes back there when the lobby hides it.
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        RunFor(0.1);
+        EXPECT_LT((key.AnchoredPosition() - hangs).Length(), 5.0f) << "at " << frame * 0.1 << " s";
+        EXPECT_NEAR(key.Object().LocalRotation(), -18.0f, 6.5f) << "at " << frame * 0.1 << " s";
+    }
+    column.Object().SetActive(false);
+    EXPECT_EQ(key.AnchoredPosition(), hangs);
+    EXPECT_FLOAT_EQ(key.Object().LocalRotation(), -18.0f);
+}
+
 TEST_F(SeasonPassPanelScreenTest, TheRowsTakeNoTapWhileTheListScrollsToTheTierReached)
 {
     PlayerData::SetClearLevel(35);
