@@ -36,7 +36,7 @@ Lobby::LobbyPresence MakeLobbyPresence()
             .skippedPopupNames = {{LobbyEntryPopup::SeasonPassNotice, "season pass auto notice"}},
             .gains = {{LobbyIconItem::SeasonPassKeys,
                        {.isPending = SeasonPassLobbyIcon::HasPendingKeys,
-                        .play = SeasonPassLobbyIcon::PlayPendingKeys,
+                        .play = SeasonPassLobbyIcon::PlayPendingKeysForLobbyEntryAsync,
                         .logFailure = LogKeysFailure}}},
             .flights = {SeasonPassLobbyIcon::IsKeysPlaying}};
 }

@@ -90,7 +90,7 @@ bool SeasonPassLobbyIcon::HasPendingKeys()
            SeasonPassLobbyRouting::ShouldPollKeys(icon->_snapshot->IsUnlocked, icon->_snapshot->PendingKeys);
 }
 
-Task<> SeasonPassLobbyIcon::PlayPendingKeys(std::stop_token cancel)
+Task<> SeasonPassLobbyIcon::PlayPendingKeysForLobbyEntryAsync(std::stop_token cancel)
 {
     if (!HasPendingKeys())
         co_return;

@@ -45,7 +45,7 @@ public:
     /// The enabled icon has keys to show.
     static bool HasPendingKeys();
     /// Lets the enabled icon's keys fly, and ends when they have landed.
-    static Task<> PlayPendingKeys(std::stop_token cancel);
+    static Task<> PlayPendingKeysForLobbyEntryAsync(std::stop_token cancel);
     /// Opens the season's notice; true when it did.
     static bool TryAutoOpenForLobbyEntry();
 
