@@ -18,8 +18,9 @@ void StreakCompetitionMatchingPopup::BuildLayout()
     UiRect& doubled = Kit::Node(prize, "DoubleRewardMarker", {{-110, 70}, {110, 60}});
     Kit::Tag(doubled, "Tag", "x2", {{}, {110, 60}}, Tone::Red);
     _doubleRewardMarker = doubled.Object();
-    Kit::Text(prize, "PeopleCaption", Kit::Key("IQ_People"), {{150, 60}, {400, 70}}, 52, Tone::Cream);
-    Label& counter = Kit::Text(prize, "ParticipantCount", {}, {{150, -30}, {400, 110}}, 96, Tone::Cream);
+    // Outlined in ink: a cream outline melts into the card that the counter lies on.
+    Kit::Text(prize, "PeopleCaption", Kit::Key("IQ_People"), {{150, 60}, {400, 70}}, 52);
+    Label& counter = Kit::Text(prize, "ParticipantCount", {}, {{150, -30}, {400, 110}}, 96);
     _participantCountLabel = counter.GetRect().Add<RollingDigitsLabel>(counter);
 
     UiRect& crowd = Kit::Well(frame.card, "Crowd", {{0, 30}, {880, 640}, Anchor::Bottom}, Tone::Blue);

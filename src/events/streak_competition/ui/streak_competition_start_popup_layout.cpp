@@ -19,8 +19,9 @@ void StreakCompetitionStartPopup::BuildLayout()
     scene.Add<StreakCompetitionSharkAnimator>();
 
     UiRect& prizes = Kit::Node(frame.card, "Prizes", {{0, 40}, {780, 220}, Anchor::Bottom});
-    _prizeLabel = Kit::Text(prizes, "FreePrize", {}, {{-200, 20}, {360, 160}}, 52, Tone::Cream);
-    _doublePrizeLabel = Kit::Text(prizes, "DoublePrize", {}, {{200, 20}, {360, 160}}, 52, Tone::Cream);
+    // Outlined in ink: a cream outline melts into the card that the prizes lie on.
+    _prizeLabel = Kit::Text(prizes, "FreePrize", {}, {{-200, 20}, {360, 160}}, 52);
+    _doublePrizeLabel = Kit::Text(prizes, "DoublePrize", {}, {{200, 20}, {360, 160}}, 52);
     // In the sky above the island: lower down it would hide the tube and the shark swimming beside it.
     _hoursLabel = Kit::Tag(scene, "Hours", {}, {{20, -20}, {380, 60}, Anchor::TopLeft});
 

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "events/streak_competition/streak_competition_runtime.h"
 #include "events/streak_competition/ui/streak_competition_icon_presenter.h"
+#include "events/streak_competition/ui/streak_competition_matching_popup.h"
 #include "events/streak_competition/ui/streak_competition_screens.h"
 #include "events/streak_competition/ui/streak_competition_start_popup.h"
 #include "localization/localize_provider.h"
@@ -14,6 +15,9 @@
 #include "ui/ui_manager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Pourwell::StreakCompetition
 {
@@ -35,6 +39,14 @@ protected:
         const Ref<UiRect> rect = scene ? scene->Find<UiRect>(name) : Ref<UiRect>();
         EXPECT_TRUE(rect) << name;
         return rect ? rect->ScreenRect() : Rect{};
+    }
+
+    static Ref<Label> LabelOf(const UI_Popup& popup, std::string_view name)
+    {
+        const Ref<SceneObject> holder = popup.Object().FindDescendant(name);
+        const Ref<Label> label = holder ? holder->GetInChildren<Label>() : Ref<Label>();
+        EXPECT_TRUE(label) << name;
+        return label;
     }
 
     static std::string HoursText(const UI_Popup& popup)
@@ -64,6 +76,43 @@ TEST_F(StreakCompetitionStartPopupTest, TheHoursOfAnAttemptCoverNoneOfThePicture
                     << language << ": " << picture << " at " << moment;
         }
     }
+}
+
+/// The contrast of two colours as the eye weighs their brightness, from 1 (the same) to 21 (black on white).
+float ContrastRatio(Color first, Color second)
+{
+    const auto luminance = [](Color color) {
+        const auto linear = [](float channel) {
+            return channel <= 0.03928f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+    };
+    const float lighter = std::max(luminance(first), luminance(second));
+    const float darker = std::min(luminance(first), luminance(second));
+    return (lighter + 0.05f) / (darker + 0.05f);
+}
+
+TEST_F(StreakCompetitionStartPopupTest, ThePrizesAndTheCrowdStandOutFromTheCardsTheyLieOn)
+{
+    // White letters on a cream card are read by their outline, which must not melt into the cream.
+    constexpr Color CardCream = Color::Hex(0xffeccb);
+    constexpr float ReadableContrast = 4.5f;
+    const auto expectReadable = [&](const UI_Popup& popup, std::string_view name) {
+        const Ref<Label> label = LabelOf(popup, name);
+        ASSERT_TRUE(label);
+        EXPECT_GE(ContrastRatio(label->GetFormat().style.outlineColor, CardCream), ReadableContrast) << name;
+    };
+
+    const Ref<StreakCompetitionStartPopup> start = GameServices::UI().OpenPopup<StreakCompetitionStartPopup>();
+    ASSERT_TRUE(start);
+    start->Set(StreakCompetitionRuntime::Service().Snapshot(), StreakCompetitionEntryPoint::Auto);
+    expectReadable(*start, "FreePrize");
+    expectReadable(*start, "DoublePrize");
+
+    const Ref<StreakCompetitionMatchingPopup> matching = GameServices::UI().OpenPopup<StreakCompetitionMatchingPopup>();
+    ASSERT_TRUE(matching);
+    expectReadable(*matching, "PeopleCaption");
+    expectReadable(*matching, "ParticipantCount");
 }
 
 TEST_F(StreakCompetitionStartPopupTest, AnAttemptThatTheDaysEndCutsShortShowsWhatIsLeftOfIt)
