@@ -5,6 +5,7 @@
 #include "engine/canvas/label.h"
 #include "engine/system/application.h"
 #include "engine/system/engine_state.h"
+#include "engine/tween/tween.h"
 #include "localization/loc.h"
 #include "store/purchasing/iap_manager.h"
 #include "ui/kit/kit.h"
@@ -19,6 +20,9 @@ constexpr const char* LedgerFileName = "billing-ledger.json";
 /// Above all that the game itself shows.
 constexpr int SheetSortingOrder = 32000;
 constexpr Color Dim{0.0f, 0.0f, 0.0f, 0.6f};
+/// As a phone's own sheet does, it ignores taps for a moment after it opens, so that a tap meant for the screen
+/// beneath, which the sheet's button now covers, does not pay at once.
+constexpr float TapHoldSeconds = 0.5f;
 
 struct BillingStandIn
 {
@@ -30,6 +34,14 @@ void AddAnswer(UiRect& panel, BillingAnswer answer, const Kit::Caption& caption,
 {
     UI_Button& button = Kit::TextButton(panel, EnumName(answer) + "Button", caption, box, tone).button;
     button.SetEvent(&button, [answer] { Billing().Answer(answer); });
+}
+
+/// The buttons keep their look: the hold is too short to show.
+void HoldTaps(UiRect& panel)
+{
+    GroupAlpha& group = panel.Object().Add<GroupAlpha>();
+    group.SetInteractable(false);
+    Tween::DelayedCall(group, TapHoldSeconds, [&group] { group.SetInteractable(true); }).Unscaled();
 }
 
 void OpenSheet(const Store::Product& product)
@@ -52,6 +64,7 @@ void OpenSheet(const Store::Product& product)
     AddAnswer(panel, BillingAnswer::Pay, Kit::Key(LocKey::Device_Pay), {{0, -130}, {820, 150}}, Tone::Green);
     AddAnswer(panel, BillingAnswer::Cancel, Kit::Key(LocKey::Common_Cancel), {{-215, -300}, {390, 140}}, Tone::Red);
     AddAnswer(panel, BillingAnswer::Defer, Kit::Key(LocKey::Device_PayLater), {{215, -300}, {390, 140}}, Tone::Gold);
+    HoldTaps(panel);
 }
 
 void CloseSheet()
