@@ -64,8 +64,9 @@ void AddConvert(CLI::App& program)
 
 void AddValidate(CLI::App& program)
 {
-    auto [command, options] = AddCommand(program, "validate", "Solve and score level documents", RunValidate);
-    command.add_option("paths", options.paths, "Level documents, or folders of them")->required();
+    auto [command, options] =
+        AddCommand(program, "validate", "Solve and score level documents and stage sources", RunValidate);
+    command.add_option("paths", options.paths, "Level documents or stage sources, or folders of them")->required();
     command.add_option("-o,--csv", options.csv, "Write the report here (default: the standard output)");
     command.add_option("--settings", options.settings,
                        "A JSON file of solver and score settings (default: the one beside the level sources)");

@@ -28,26 +28,68 @@ struct Verdict
     std::string fault;
 };
 
+bool IsStageSource(const Files::Path& file)
+{
+    return file.extension() == ".txt";
+}
+
+/// Of a stage's source, named as a shipped stage is.
+std::optional<StageName> StageNameOf(const Files::Path& file)
+{
+    if (!IsStageSource(file))
+        return std::nullopt;
+    try
+    {
+        return StageName::Parse(file.stem().string());
+    }
+    catch (const FormatError&)
+    {
+        return std::nullopt;
+    }
+}
+
+/// As its file is named, or 0.
+int LevelIndexOf(const Files::Path& document)
+{
+    if (const std::optional<StageName> name = StageNameOf(document))
+        return name->Index;
+    return ParseInt(document.stem().string()).value_or(0);
+}
+
+/// A folder's level documents, named by their number, or else its stage sources.
+std::vector<Files::Path> DocumentsIn(const Files::Path& folder)
+{
+    std::multimap<int, Files::Path> byNumber;
+    std::map<StageName, Files::Path> sources;
+    for (const Files::Path& file : Files::List(folder))
+    {
+        if (const auto number = ParseInt(file.stem().string()); number && file.extension() == ".json")
+            byNumber.emplace(*number, file);
+        else if (const std::optional<StageName> name = StageNameOf(file))
+            sources.emplace(*name, file);
+    }
+    std::vector<Files::Path> documents;
+    for (const auto& [number, file] : byNumber)
+        documents.push_back(file);
+    if (documents.empty())
+    {
+        for (const auto& [name, file] : sources)
+            documents.push_back(file);
+    }
+    if (documents.empty())
+        throw ArgumentError(Format("{0} holds neither level documents nor stage sources.", folder.string()));
+    return documents;
+}
+
 std::vector<Files::Path> FindDocuments(const std::vector<std::string>& paths)
 {
     std::vector<Files::Path> documents;
     for (const std::string& path : paths)
     {
-        if (!Files::IsFolder(path))
-        {
+        if (Files::IsFolder(path))
+            std::ranges::copy(DocumentsIn(path), std::back_inserter(documents));
+        else
             documents.emplace_back(path);
-            continue;
-        }
-        std::multimap<int, Files::Path> byNumber;
-        for (const Files::Path& file : Files::List(path))
-        {
-            if (const auto number = ParseInt(file.stem().string()); number && file.extension() == ".json")
-                byNumber.emplace(*number, file);
-        }
-        if (byNumber.empty())
-            throw ArgumentError(Format("{0} holds no level documents.", path));
-        for (const auto& [number, file] : byNumber)
-            documents.push_back(file);
     }
     return documents;
 }
@@ -99,17 +141,28 @@ Verdict PlayBoards(const Core::LevelData& level, const LevelAutoValidator& valid
     return verdict;
 }
 
-Verdict Judge(const Files::Path& document, const Core::LevelRepository& repository, const LevelAutoValidator& validator)
+/// A stage's source is compiled as the build compiles it; any other file is read as a level document.
+Core::LevelData ReadLevel(const Files::Path& document, const Core::LevelRepository& repository,
+                          const LevelWorkshop* workshop)
+{
+    const std::string text = Files::Read(document);
+    if (!IsStageSource(document))
+        return repository.Parse(text, document.filename().string());
+    const StageName name = StageName::Parse(document.stem().string());
+    return workshop->Compiler().Compile(name.Index, text);
+}
+
+Verdict Judge(const Files::Path& document, const Core::LevelRepository& repository, const LevelWorkshop* workshop,
+              const LevelAutoValidator& validator)
 {
     try
     {
-        return PlayBoards(repository.Parse(Files::Read(document), document.filename().string()), validator);
+        return PlayBoards(ReadLevel(document, repository, workshop), validator);
     }
     catch (const Error& error)
     {
-        const LevelValidationReport report{.LevelIndex = ParseInt(document.stem().string()).value_or(0),
-                                           .Outcome = ReplayOutcome::Error,
-                                           .Detail = error.what()};
+        const LevelValidationReport report{
+            .LevelIndex = LevelIndexOf(document), .Outcome = ReplayOutcome::Error, .Detail = error.what()};
         return {{report}, Format("invalid: {0}", error)};
     }
 }
@@ -150,12 +203,16 @@ void RunValidate(const ValidateOptions& options)
         [](const std::string&) { return Files::Read(LevelWorkshop::SourceFile("levels/ShapeCatalog.json")); });
     const Files::Path settings = SettingsFile(options.settings);
     const LevelAutoValidator validator(repository.Shapes(), LoadSettings(settings).ToSettings());
+    // Reading the pictures that sources name takes a while, so only for sources.
+    std::optional<LevelWorkshop> workshop;
+    if (std::ranges::any_of(documents, IsStageSource))
+        workshop.emplace();
 
     std::vector<Verdict> verdicts(documents.size());
     std::mutex progressMutex;
     int done = 0;
     RunInParallel(CountOf(documents), options.threads, [&](int index) {
-        verdicts[index] = Judge(documents[index], repository, validator);
+        verdicts[index] = Judge(documents[index], repository, workshop ? &*workshop : nullptr, validator);
         const std::scoped_lock lock(progressMutex);
         std::cerr << Format("[{0}/{1}] {2}: {3}\n", ++done, documents.size(), documents[index].string(),
                             verdicts[index].reports.back().Outcome);

@@ -7,7 +7,8 @@ namespace Pourwell::Authoring
 {
 struct ValidateOptions
 {
-    /// Of a folder, the documents that are named by a number count.
+    /// Level documents, and stage sources (`.txt`), which are compiled first. Of a folder, the documents that are named
+    /// by a number count, or, when it holds none, its stage sources.
     std::vector<std::string> paths;
     /// Empty for the standard output.
     std::string csv;

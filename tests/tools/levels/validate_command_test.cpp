@@ -7,6 +7,7 @@
 #include "base/uuid.h"
 #include "levels/model/level_json.h"
 #include "support/puzzle/sample_levels.h"
+#include "tools/levels/level_workshop.h"
 
 #include <gmock/gmock.h>
 
@@ -40,6 +41,25 @@ TEST(ValidateCommand, ReportsEveryBoardAndNamesTheLevelsThatFail)
                             ContainsRegex("^10,Normal,Cleared,[0-9.]+,60,"),
                             ContainsRegex("^10,Normal,Cleared,[0-9.]+,5.,")));
     EXPECT_NO_THROW(RunValidate({.paths = {(folder / "10.json").string()}, .csv = csv}));
+}
+
+// A stage's source is compiled as the build compiles it, and a fault of its text is told in the source's own terms.
+TEST(ValidateCommand, CompilesStageSourcesFirst)
+{
+    const Files::Path folder = Files::Path(TempDir()) / NewUuid();
+    Files::CreateFolders(folder);
+    const ScopeExit cleanUp([&folder] { Files::Remove(folder); });
+    Files::Write(folder / "1.txt", Files::Read(LevelWorkshop::SourceFile("levels/stages/1.txt")));
+    Files::Write(folder / "2b.txt", "board Normal 60\n| a .\nblock a Plaid\n");
+    Files::Write(folder / "notes.txt", "Not a stage.");
+    const std::string csv = (folder / "report.csv").string();
+
+    EXPECT_THAT([&] { RunValidate({.paths = {folder.string()}, .csv = csv}); },
+                ThrowsMessage<Error>(AllOf(HasSubstr("2b.txt: invalid"), HasSubstr("Plaid"), Not(HasSubstr("JSON")),
+                                           Not(HasSubstr("1.txt")), Not(HasSubstr("notes")))));
+    EXPECT_THAT(SplitLines(Trim(Files::Read(csv))),
+                ElementsAre(StartsWith("level,"), StartsWith("1,Normal,Cleared,"), StartsWith("2,,Error,")));
+    EXPECT_NO_THROW(RunValidate({.paths = {(folder / "1.txt").string()}, .csv = csv}));
 }
 
 // The same board under two labels, the harder one with less time, which its score shows.
