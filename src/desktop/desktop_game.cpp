@@ -2,6 +2,7 @@
 
 #include "app/boot/game_entry.h"
 #include "base/log.h"
+#include "desktop/driver_switches.h"
 #include "desktop/stand_ins/billing_stand_in.h"
 #include "desktop/stand_ins/stand_ins.h"
 #include "engine/scene/frame_loop.h"
@@ -19,6 +20,8 @@ DesktopGame::DesktopGame(GameOptions options) : _options(std::move(options))
     // A peer that hangs up is an error of that socket, not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);
     Application::OpenDataFolder(_options.dataFolder);
+    if (!_options.driven)
+        ForgetDriverSwitches();
     InstallStandIns();
 }
 

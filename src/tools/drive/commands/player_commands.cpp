@@ -9,17 +9,13 @@
 #include "app/stage_progression_policy.h"
 #include "base/date_time.h"
 #include "base/format.h"
+#include "desktop/driver_switches.h"
 #include "engine/scene/time.h"
 #include "engine/system/preferences.h"
-#include "events/daily/ui/daily_lobby_auto_open.h"
-#include "events/ded_ozava/ui/ded_ozava_lobby_icon.h"
 #include "events/endless_treasure/endless_treasure_runtime.h"
 #include "events/endless_treasure/endless_treasure_save_data.h"
 #include "events/leaderboard/leaderboard_runtime.h"
 #include "events/leaderboard/ui/leaderboard_popups.h"
-#include "events/otter_race/ui/otter_race_lobby_auto_open.h"
-#include "events/season_pass/ui/season_pass_lobby_auto_open.h"
-#include "events/streak_competition/ui/streak_competition_lobby_auto_open.h"
 #include "freecash/free_cash_runtime.h"
 #include "lobby/side_icons/ui_lobby_side_promo_icons.h"
 #include "localization/localize_provider.h"
@@ -217,16 +213,12 @@ void AddPlayerCommands(CommandRegistry& registry)
     registry.Add("skip-tutorials", CommandKind::SetUp, SkipTutorials);
     registry.Add("skip-offers", CommandKind::SetUp, [](Driver&, const JourneyLine&) {
         Lobby::UI_LobbySidePromoIcons::MarkOffersShown();
-        Daily::DailyLobbyAutoOpen::Skip();
-        StreakCompetition::StreakCompetitionLobbyAutoOpen::Skip();
         SkipFreeCashPopups();
         SkipLadderWeekPopup();
-        DedOzava::DedOzavaLobbyIcon::SkipIntroForLobbyEntry();
-        SeasonPass::SeasonPassLobbyAutoOpen::Skip();
-        OtterRace::OtterRaceLobbyAutoOpen::Skip();
+        Desktop::SetDriverSwitches();
     });
     registry.Add("skip-daily-gifts", CommandKind::SetUp,
-                 [](Driver&, const JourneyLine&) { Daily::DailyLobbyAutoOpen::Skip(); });
+                 [](Driver&, const JourneyLine&) { Desktop::SetDailyGiftsSwitch(); });
     registry.Add("locale", CommandKind::SetUp, SetLocale);
     registry.Add("reset-data", ResetData);
     registry.Add("expect-player", ExpectPlayer);
