@@ -1,5 +1,6 @@
 #include "events/season_pass/ui/season_pass_lobby_icon.h"
 
+#include "app/feature/lobby_presence.h"
 #include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "base/format.h"
@@ -136,6 +137,7 @@ void SeasonPassLobbyIcon::OnEnable()
         _decoKeyHomeRotation = _decoKey->Object().LocalRotation();
     }
     _idleTime = 0.0f;
+    _homeVisibleTime = 0.0f;
     LocalizeProvider::OnLanguageChanged.Remove(this);
     LocalizeProvider::OnLanguageChanged.Add(this, &SeasonPassLobbyIcon::Refresh);
     Refresh();
@@ -145,7 +147,24 @@ void SeasonPassLobbyIcon::OnUpdate()
 {
     _idleTime += Time::UnscaledDelta();
     MoveDecoKey();
+    PresentKeysOnceHomeIsIdle();
     EventLobbyIcon::OnUpdate();
+}
+
+void SeasonPassLobbyIcon::PresentKeysOnceHomeIsIdle()
+{
+    // Keys that the lobby's entry did not show fly once the player has looked at the home page for a moment.
+    if (!Lobby::LobbyControls::Current().IsHomeIdleNow())
+    {
+        _homeVisibleTime = 0.0f;
+        return;
+    }
+    _homeVisibleTime += Time::UnscaledDelta();
+    if (_homeVisibleTime < KeysPresentDelay || !_snapshot || !SeasonPassRuntime::IsTimeValidated() ||
+        !SeasonPassLobbyRouting::ShouldPollKeys(_snapshot->IsUnlocked, _snapshot->PendingKeys))
+        return;
+    PlayKeys();
+    Refresh();
 }
 
 void SeasonPassLobbyIcon::MoveDecoKey()

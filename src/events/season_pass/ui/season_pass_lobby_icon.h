@@ -22,6 +22,8 @@ class SeasonPassLobbyIcon final : public EventLobbyIcon
 {
 public:
     static constexpr int MaxFlyingKeys = 5;
+    /// How long the home page stays in view, with nothing over it, before keys that came in meanwhile fly.
+    static constexpr float KeysPresentDelay = 0.35f;
 
     /// What the icon is made of, built before the icon itself so that it is whole when it is first enabled.
     struct Parts
@@ -60,6 +62,7 @@ private:
     void Open();
     void MoveDecoKey();
     void PutDecoKeyHome();
+    void PresentKeysOnceHomeIsIdle();
     void PlayKeys();
 
     Ref<UI_Button> _button;
@@ -73,5 +76,6 @@ private:
     float _decoKeyHomeRotation = 0.0f;
     bool _decoKeyCaptured = false;
     float _idleTime = 0.0f;
+    float _homeVisibleTime = 0.0f;
 };
 } // namespace Pourwell::SeasonPass

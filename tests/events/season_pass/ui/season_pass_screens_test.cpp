@@ -1,3 +1,4 @@
+#include "app/feature/lobby_presence.h"
 #include "app/root/game_services.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
@@ -76,6 +77,15 @@ TEST(SeasonPassLobbyRoutingTest, CountsTheRewardsToClaimAndShortensBigCounts)
 
 class SeasonPassPanelScreenTest : public ServicesTest
 {
+protected:
+    /// A player past the pass's level, with the server's time validated.
+    void OpenThePass()
+    {
+        PlayerData::SetClearLevel(35);
+        Server::OnlinePlayCoordinator(Server::OnlinePlayRuntime::Gate())
+            .ValidateAsync(true, [](std::stop_token) -> Task<bool> { co_return true; }, {});
+        Step();
+    }
 };
 
 TEST_F(SeasonPassPanelScreenTest, CoversTheScreenWhateverItsShape)
@@ -147,12 +157,52 @@ TEST_F(SeasonPassPanelScreenTest, TheIconBuiltUnderAShownParentKeepsItsKeyWhereI
     EXPECT_FLOAT_EQ(key.Object().LocalRotation(), -18.0f);
 }
 
+int FlyingKeysUnder(const Canvas& canvas)
+{
+    int count = 0;
+    for (const SceneObject* child : canvas.Object().Children())
+        count += child->Name() == "PassKeyFly" ? 1 : 0;
+    return count;
+}
+
+TEST_F(SeasonPassPanelScreenTest, KeysThatCameInAfterTheEntryFlyOnceTheHomePageHasBeenInViewForAMoment)
+{
+    OpenThePass();
+    ASSERT_TRUE(SeasonPassRuntime::Refresh().IsUnlocked);
+    bool homeIdle = false;
+    Lobby::LobbyControls::Current().isHomeIdle = [&homeIdle] { return homeIdle; };
+    Canvas& canvas = Canvas::Create("Lobby");
+    UiRect& column = canvas.GetRect().CreateChild("Column").Place({}, {200, 600});
+    SeasonPassLobbyIcon::Build(column);
+    SeasonPassDevActions::AddKeys(3);
+
+    // Over another screen, or in another tab, they wait.
+    RunFor(2.0);
+    EXPECT_EQ(FlyingKeysUnder(canvas), 0);
+    EXPECT_EQ(SeasonPassRuntime::Refresh().PendingKeys, 3);
+
+    // A glance that is cut short starts the wait again.
+    homeIdle = true;
+    RunFor(0.25);
+    homeIdle = false;
+    Step();
+    homeIdle = true;
+    RunFor(0.25);
+    EXPECT_EQ(FlyingKeysUnder(canvas), 0) << "the home page has been in view for only 0.25 s at a time";
+
+    RunFor(0.2);
+    EXPECT_EQ(FlyingKeysUnder(canvas), 3);
+    EXPECT_TRUE(SeasonPassLobbyIcon::IsKeysPlaying());
+    EXPECT_EQ(SeasonPassRuntime::Refresh().PendingKeys, 0) << "shown keys are not shown again";
+    ASSERT_TRUE(RunUntil([] { return !SeasonPassLobbyIcon::IsKeysPlaying(); }, 3.0));
+    Step();
+    EXPECT_EQ(FlyingKeysUnder(canvas), 0);
+    Lobby::LobbyControls::Current().isHomeIdle = nullptr;
+}
+
 TEST_F(SeasonPassPanelScreenTest, TheRowsTakeNoTapWhileTheListScrollsToTheTierReached)
 {
-    PlayerData::SetClearLevel(35);
-    Server::OnlinePlayCoordinator(Server::OnlinePlayRuntime::Gate())
-        .ValidateAsync(true, [](std::stop_token) -> Task<bool> { co_return true; }, {});
-    Step();
+    OpenThePass();
     ASSERT_TRUE(SeasonPassRuntime::Refresh().IsUnlocked);
     RegisterSeasonPassScreens();
     // Keys that came in while the panel was shut: it opens at the first tier, runs the progress up, then scrolls.
