@@ -5,6 +5,7 @@
 #include "engine/canvas/ui_tween.h"
 #include "ui/kit/kit.h"
 #include "ui/live_event/info_row.h"
+#include "ui/widgets/shared_text_size.h"
 
 namespace Pourwell
 {
@@ -23,14 +24,17 @@ void UI_PagedInfoPopup::BuildPages(const Kit::Caption& title, const std::vector<
         RootRect(), {.title = title, .size = {InfoRow::PopupWidth, cardHeight + 400.0f}, .hasCloseButton = true});
     _closeButton = frame.closeButton;
     _animationSteps.clear();
+    std::vector<Ref<Label>> texts;
     for (std::size_t index = 0; index < pages.size(); ++index)
     {
         const float y =
             cardHeight * 0.5f - CardPadding - PageHeight * 0.5f - (PageHeight + PageGap) * static_cast<float>(index);
         UiRect& page = Kit::Well(frame.card, Format("Page_{0}", index), {{0, y}, {InfoRow::Width, PageHeight}});
-        InfoRow::Fill(page, pages[index].pictureKey, Kit::Key(pages[index].textKey));
+        texts.emplace_back(InfoRow::Fill(page, pages[index].pictureKey, Kit::Key(pages[index].textKey)));
         _animationSteps.emplace_back(page.Object());
     }
+    // The rules read as one text: each page at the size at which the longest of them fits.
+    RootRect().Add<SharedTextSize>().Bind(std::move(texts));
     _continueButton =
         Kit::TextButton(frame.footer, "ContinueButton", Kit::Key("Common_Continue"), {{}, Kit::WideButton});
 }

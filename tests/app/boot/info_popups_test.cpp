@@ -25,6 +25,8 @@ protected:
     static constexpr float TextSize = 48.0f;
     static constexpr float SmallestShare = 0.7f;
     static constexpr int MostLines = 2;
+    /// How far the longest line keeps from its row's right edge.
+    static constexpr float ClearOfRowEdge = 35.0f;
 
     InfoPopupsTest()
     {
@@ -32,7 +34,8 @@ protected:
         LocalizeInitializer::Initialized();
     }
 
-    /// Each page reads in two lines, or in the lines that its own breaks make, none shrunk below seven tenths.
+    /// Each page reads in two lines, or in the lines that its own breaks make, none shrunk below seven tenths, and
+    /// all of them at one size.
     template <typename Popup>
     void ExpectEachPageReads(std::string_view name)
     {
@@ -46,6 +49,7 @@ protected:
                 popup->Set();
             Step();
             int pages = 0;
+            std::vector<float> sizes;
             for (const Ref<Label>& text : popup->Object().template GetAllInChildren<Label>())
             {
                 const std::string& row = text->Object().Parent()->Name();
@@ -58,15 +62,22 @@ protected:
                 EXPECT_LE(layout.LineCount(), std::max(MostLines, ownLines))
                     << name << " " << language << ": " << plain;
                 EXPECT_GE(layout.FontSize(), TextSize * SmallestShare) << name << " " << language << ": " << plain;
+                EXPECT_FALSE(layout.Overflows()) << name << " " << language << ": " << plain;
+                const float rightEdge = text->GetRect().AnchoredPosition().x + layout.Bounds().XMax();
+                EXPECT_LE(rightEdge, UiRect::Of(*text->Object().Parent()).Width() * 0.5f - ClearOfRowEdge)
+                    << name << " " << language << ": " << plain;
+                sizes.push_back(layout.FontSize());
             }
             EXPECT_GT(pages, 0) << name;
+            // One page never reads smaller than the others.
+            EXPECT_FLOAT_EQ(std::ranges::min(sizes), std::ranges::max(sizes)) << name << " " << language;
             popup->Close();
             RunFor(1.0);
         }
     }
 };
 
-TEST_F(InfoPopupsTest, EveryEventsRulesReadInTwoLinesAtMostInEachLanguage)
+TEST_F(InfoPopupsTest, EveryEventsRulesReadInTwoLinesAtMostAndAtOneSizeInEachLanguage)
 {
     ExpectEachPageReads<StreakCompetition::StreakCompetitionInfoPopup>("streak competition");
     ExpectEachPageReads<DedOzava::DedOzavaInfoPopup>("fishing race");

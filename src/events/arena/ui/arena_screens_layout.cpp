@@ -10,6 +10,7 @@
 #include "ui/kit/kit.h"
 #include "ui/live_event/info_row.h"
 #include "ui/ui_below_edge.h"
+#include "ui/widgets/shared_text_size.h"
 
 namespace Pourwell::Arena
 {
@@ -100,6 +101,7 @@ void ArenaInfoPopup::BuildLayout()
         _descriptions.emplace_back(InfoRow::Fill(step, Icons[i], Kit::Key(Format("Arena_Info{0}", i + 1))));
         _groups.emplace_back(step.Add<GroupAlpha>(0.0f));
     }
+    RootRect().Add<SharedTextSize>().Bind(_descriptions);
     Kit::Text(frame.footer, "Hint", Kit::Key("Common_TapToContinue"), {{}, {800, 100}}, 56);
     frame.closeButton->Rebind([this] { Close(); });
 }

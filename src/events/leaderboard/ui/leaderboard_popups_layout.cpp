@@ -3,6 +3,7 @@
 #include "ui/effects/popup_entrances.h"
 #include "ui/kit/kit.h"
 #include "ui/live_event/info_row.h"
+#include "ui/widgets/shared_text_size.h"
 
 namespace Pourwell::Leaderboard
 {
@@ -31,13 +32,16 @@ void LeaderboardInfoPopup::BuildLayout()
     // Three steps, the middle one in the card's middle, all within the card.
     constexpr float StepHeight = 240.0f;
     constexpr float StepPitch = 260.0f;
+    std::vector<Ref<Label>> texts;
     for (std::size_t i = 0; i < GuideSteps.size(); ++i)
     {
         const float y = StepPitch * (1.0f - static_cast<float>(i));
         UiRect& step = Kit::Card(frame.card, "Step" + std::to_string(i + 1), {{0, y}, {InfoRow::Width, StepHeight}});
-        InfoRow::Fill(step, std::string(GuideSteps[i].icon), Kit::Key(std::string(GuideSteps[i].text)));
+        texts.emplace_back(
+            InfoRow::Fill(step, std::string(GuideSteps[i].icon), Kit::Key(std::string(GuideSteps[i].text))));
         _animationSteps.push_back(FadedStep(step));
     }
+    RootRect().Add<SharedTextSize>().Bind(std::move(texts));
     _continueButton =
         Kit::TextButton(frame.footer, "ContinueButton", Kit::Key("Common_Continue"), {{}, Kit::WideButton});
     _closeButton = frame.closeButton;

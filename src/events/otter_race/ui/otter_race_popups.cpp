@@ -32,47 +32,6 @@ Reward StageReward(int stage)
     const std::vector<OtterRaceStageConfig>& stages = OtterRaceRuntime::Config().Stages;
     return stages.empty() ? Reward{} : stages.at(std::clamp<int>(stage, 0, stages.size() - 1)).Reward;
 }
-
-/// Keeps the guide's rules at one size, the one at which the longest of them fits, so that no rule reads smaller
-/// than the others; it follows the texts when the language changes.
-class OtterRaceGuideTextSize final : public UiComponent
-{
-public:
-    void Bind(std::vector<Ref<Label>> rules)
-    {
-        _rules = std::move(rules);
-        _fullSize = _rules.empty() ? 0.0f : _rules.front()->FontSize();
-    }
-
-protected:
-    void OnLateUpdate() override
-    {
-        std::vector<std::string> texts;
-        for (const Ref<Label>& rule : _rules)
-            texts.push_back(rule ? rule->Text() : std::string());
-        if (texts == _fittedTexts)
-            return;
-        _fittedTexts = std::move(texts);
-        float shared = _fullSize;
-        for (const Ref<Label>& rule : _rules)
-        {
-            if (!rule)
-                continue;
-            rule->SetAutoSize(rule->GetFormat().minFontSize, _fullSize);
-            shared = std::min(shared, rule->LaidOut().FontSize());
-        }
-        for (const Ref<Label>& rule : _rules)
-        {
-            if (rule)
-                rule->SetAutoSize(rule->GetFormat().minFontSize, shared);
-        }
-    }
-
-private:
-    std::vector<Ref<Label>> _rules;
-    std::vector<std::string> _fittedTexts;
-    float _fullSize = 0.0f;
-};
 } // namespace
 
 void OtterRaceStartPopup::BuildLayout()
@@ -397,10 +356,6 @@ void OtterRaceInfoPopup::BuildLayout()
                                   {"otter_race/place_gold", LocKey::Otter_InfoFinish},
                                   {"common/chest", LocKey::Otter_InfoAdvance}};
     BuildPages(Kit::Key(LocKey::Otter_Title), pages);
-    std::vector<Ref<Label>> rules;
-    for (std::size_t page = 0; page < pages.size(); ++page)
-        rules.emplace_back(Object().FindDescendant(Format("Page_{0}", page))->Find<Label>("Text"));
-    RootRect().Add<OtterRaceGuideTextSize>().Bind(std::move(rules));
 }
 
 void OtterRaceInfoPopup::Close()
