@@ -40,7 +40,14 @@ constexpr float LandingPunchTime = 0.25f;
 constexpr float BelowCurrencyBar = 180.0f;
 constexpr Vec2 RewardBodySize{1000.0f, 1200.0f};
 /// Right under the row of rewards, from the body's centre: well above the lobby's play button.
-constexpr Vec2 TapToClaimPosition{0.0f, -460.0f};
+constexpr Vec2 TapToClaimPosition{0.0f, -475.0f};
+/// The row of rewards, from the body's centre.
+constexpr Vec2 RewardRowPosition{0.0f, -300.0f};
+/// The shelf that the rewards land on, from the body's centre, and its margin beside the outer slots: it keeps them
+/// apart from whatever the lobby shows behind the dim, and ends above the tap-to-claim hint.
+constexpr Vec2 ShelfPosition{0.0f, -290.0f};
+constexpr float ShelfHeight = 250.0f;
+constexpr float ShelfMargin = 30.0f;
 
 Vec2 Arc(Vec2 from, Vec2 peak, Vec2 to, float u)
 {
@@ -197,6 +204,8 @@ void DedOzavaRewardPopup::BuildLayout()
     _body = body;
     UiRect& light = Kit::Fill(body, "Light");
     Kit::Rays(light, {0, 120}, 900);
+    // It comes with the light, as the rewards do.
+    _shelf = Kit::Card(light, "Shelf", {ShelfPosition, {0, ShelfHeight}}, Tone::Blue);
     UiRect& title = Kit::Fill(body, "TitleStep");
     Kit::Ribbon(title, "Title", Kit::Key(LocKey::DedOzava_Title), {{0, -40}, {760, 180}, Anchor::Top});
     _steps = {title.Add<GroupAlpha>(), light.Add<GroupAlpha>()};
@@ -204,7 +213,7 @@ void DedOzavaRewardPopup::BuildLayout()
     chest.Object().SetLocalScale(ChestScale);
     _chest = chest.Add<UiRig>(DedOzavaMilestoneChest::Rig);
     _rewardPopTarget = Kit::Node(body, "PopTarget", {{0, 130}, {200, 200}});
-    _rewards = DedOzavaRewardSlots::Create(body, {0, -300});
+    _rewards = DedOzavaRewardSlots::Create(body, RewardRowPosition);
     _tapToClaim = Kit::Text(body, "TapToClaim", Kit::Key(LocKey::Common_TapToClaim), {TapToClaimPosition, {800, 90}},
                             62, Tone::Cream);
 }
@@ -249,6 +258,9 @@ void DedOzavaRewardPopup::LayoutRewards()
         slot->Object().SetLocalScale(1.0f);
         _slotTargets.emplace_back(slot, slot->AnchoredPosition());
     }
+    const float shownWidth = DedOzavaRewardSlots::SlotSpacing * static_cast<float>(_slotTargets.size());
+    _shelf->SetSize({shownWidth + 2.0f * ShelfMargin, ShelfHeight});
+    _shelf->SetActive(!_slotTargets.empty());
 }
 
 void DedOzavaRewardPopup::BeginReveal()

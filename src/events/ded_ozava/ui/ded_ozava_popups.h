@@ -113,6 +113,8 @@ private:
     /// Where the rewards come out, in the chest's space.
     Vec2 _chestMouth{0.0f, 130.0f};
     Ref<DedOzavaRewardSlots> _rewards;
+    /// As wide as the shown rewards.
+    Ref<UiRect> _shelf;
     /// Where the rewards fly from when they are claimed.
     Ref<UiRect> _rewardPopTarget;
     Ref<UiRect> _body;

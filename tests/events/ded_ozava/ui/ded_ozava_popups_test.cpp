@@ -1,4 +1,5 @@
 #include "app/root/game_services.h"
+#include "base/format.h"
 #include "engine/animation/ui_rig.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
@@ -104,6 +105,43 @@ TEST_F(DedOzavaPopupsTest, TheChestOpensItsLidBeforeItsRewardsComeOut)
     RunFor(2.5);
     EXPECT_TRUE(popup->IsRevealComplete());
     EXPECT_EQ(popup->Chest().ClipName(), DedOzavaRewardPopup::ChestOpenIdle);
+}
+
+TEST_F(DedOzavaPopupsTest, TheRewardsLandOnAShelfOfTheirOwnAboveTheHint)
+{
+    // Behind the dim the lobby shows through; on the bare dim a coin lay over the lobby's level label.
+    for (int round = 0; round < 10; ++round)
+        WinRound();
+    for (const int milestone : {0, 3})
+    {
+        const Ref<DedOzavaRewardPopup> popup = GameServices::UI().OpenPopup<DedOzavaRewardPopup>();
+        ASSERT_TRUE(popup->Set(milestone));
+        RunFor(4.0);
+        ASSERT_TRUE(popup->IsRevealComplete());
+
+        const Ref<SceneObject> shelfObject = popup->Object().FindDescendant("Shelf");
+        ASSERT_TRUE(shelfObject);
+        EXPECT_TRUE(shelfObject->IsActiveInHierarchy()) << milestone;
+        const Rect shelf = shelfObject->Get<UiRect>()->ScreenRect();
+        int shown = 0;
+        for (int slot = 0; slot < DedOzavaRewardSlots::SlotCount; ++slot)
+        {
+            const Ref<SceneObject> root = popup->Object().FindDescendant(Format("Slot{0}", slot));
+            if (!root || !root->IsActiveInHierarchy())
+                continue;
+            ++shown;
+            for (const char* part : {"Icon", "Amount"})
+            {
+                const Rect rect = root->Find<UiRect>(part)->ScreenRect();
+                EXPECT_EQ(shelf.Intersection(rect), rect) << milestone << ": slot " << slot << " " << part;
+            }
+        }
+        EXPECT_GT(shown, 0) << milestone;
+        const Rect hint = popup->Object().FindDescendant("TapToClaim")->Get<UiRect>()->ScreenRect();
+        EXPECT_FALSE(hint.Overlaps(shelf)) << milestone;
+        GameServices::UI().ClosePopup(popup);
+        RunFor(1.0);
+    }
 }
 
 TEST_F(DedOzavaPopupsTest, ATapDuringTheRevealShowsTheChestOpenAtOnce)
