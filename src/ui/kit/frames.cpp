@@ -15,6 +15,17 @@ constexpr float TitleRise = 84.0f;
 constexpr float TitleMargin = 70.0f;
 constexpr Vec2 CloseButtonOffset{26.0f, 34.0f};
 
+/// Of the ribbon's height: its face, between the outline's top and the shadow under it.
+constexpr float RibbonFaceShare = 0.66f;
+
+/// A long title breaks onto a second line on the ribbon's face, where that reads larger than one shrunk line.
+void FitTitleOnTwoLines(Label& title)
+{
+    UiRect& rect = title.GetRect();
+    rect.SetSize({rect.Width(), TitleHeight * RibbonFaceShare});
+    title.SetWrap(true);
+}
+
 Image& Slab(UiRect& parent, std::string name, std::string_view shape, Tone tone, const Box& box)
 {
     return Picture(parent, std::move(name), {}, box).SetSprite(ToneSprite(shape, tone));
@@ -71,6 +82,7 @@ PopupFrame Popup(UiRect& root, const PopupOptions& options)
 
     const Box titleBox{{0.0f, TitleRise}, {size.x - 2.0f * TitleMargin, TitleHeight}, Anchor::Top};
     Label& title = Ribbon(body, "Title", options.title, titleBox, options.titleTone);
+    FitTitleOnTwoLines(title);
     // The ribbon rises above the panel, over the dim: a tap on the title belongs to the popup, and closes nothing.
     title.Object().Parent()->Get<Image>()->SetHitTarget(true);
 
