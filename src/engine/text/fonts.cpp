@@ -14,7 +14,7 @@ namespace Pourwell::Fonts
 {
 namespace
 {
-constexpr std::array Patterns{"NanumSquareRound:bold", "Noto Sans CJK JP:bold"};
+constexpr std::array Patterns{"NanumSquareRound:bold", "Noto Sans CJK JP:bold", "Symbola"};
 
 struct FontFile
 {
@@ -101,13 +101,27 @@ const Typeface& Open(int font)
     return *typeface;
 }
 
+/// What only joins or colours an emoji: the selector of its colour form, the joiner of a family, a skin tone, the tags
+/// of a flag. Drawn in one colour the emoji reads whole without them.
+bool IsEmojiModifier(char32_t character)
+{
+    return (character >= U'\uFE00' && character <= U'\uFE0F') || character == U'\u200D' ||
+           (character >= U'\U0001F3FB' && character <= U'\U0001F3FF') ||
+           (character >= U'\U000E0020' && character <= U'\U000E007F');
+}
+
 int FontFor(char32_t character)
 {
-    if (IsControl(character))
+    if (IsControl(character) || IsEmojiModifier(character))
         return None;
     // The primary font has kana but no ideographs, and a Japanese sentence should be in one hand.
     const bool isJapanese = character >= U'\u3001' && character <= U'\u30FF';
-    return !isJapanese && Open(Primary).Draws(character) ? Primary : Fallback;
+    if (!isJapanese && Open(Primary).Draws(character))
+        return Primary;
+    // Emoji that players write are in neither: the font of symbols draws them, in the text's colour.
+    if (isJapanese || Open(Fallback).Draws(character) || !Open(Symbols).Draws(character))
+        return Fallback;
+    return Symbols;
 }
 
 void ShapeRun(std::u32string_view run, int font, ShapedCharacter* shaped)

@@ -6,13 +6,15 @@
 #include <string_view>
 #include <vector>
 
-/// The game's typeface and its fallback, opened when first needed. Lengths are in ems.
+/// The game's typeface, its fallback and a font of symbols, opened when first needed. Lengths are in ems.
 namespace Pourwell::Fonts
 {
 /// The font of a character that draws nothing.
 constexpr int None = -1;
 constexpr int Primary = 0;
 constexpr int Fallback = 1;
+/// Pictographs that neither of the others has, as the emoji that players write, drawn in one colour as letters are.
+constexpr int Symbols = 2;
 
 struct ShapedCharacter
 {

@@ -1,5 +1,6 @@
 #include "base/strings.h"
 #include "engine/system/failed_lookups.h"
+#include "engine/text/fonts.h"
 #include "engine/text/world_text.h"
 #include "support/engine/drawing_test.h"
 
@@ -176,6 +177,21 @@ TEST_F(TextTest, CaretsAndPointsAgreeAcrossScriptsAndLines)
         EXPECT_EQ(layout.OffsetAt(layout.CaretAt(offset).Center()), offset);
     for (const TextGlyph& glyph : layout.Glyphs())
         EXPECT_EQ(glyph.shape == 0, glyph.character == U'\n');
+}
+
+TEST_F(TextTest, EmojiThatPlayersWriteAreDrawnAndWhatOnlyJoinsOrColoursThemIsNot)
+{
+    const TextLayout layout("a😀❤️👍🏽👨‍👧★", {}, Roomy);
+    std::vector<int> fonts;
+    for (const TextGlyph& glyph : layout.Glyphs())
+    {
+        fonts.push_back(glyph.font);
+        if (glyph.font != Fonts::None)
+            EXPECT_NE(glyph.shape, 0u) << "no empty box for " << ToUtf8(std::u32string(1, glyph.character));
+    }
+    using namespace Fonts;
+    const std::vector<int> expected{Primary, Symbols, Symbols, None, Symbols, None, Symbols, None, Symbols, Primary};
+    EXPECT_EQ(fonts, expected);
 }
 
 TEST_F(TextDrawingTest, AnOutlineSurroundsALetterAndFollowsChanges)
