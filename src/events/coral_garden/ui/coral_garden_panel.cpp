@@ -79,6 +79,7 @@ void CoralGardenPanel::Bind(const CoralGardenSnapshot& snapshot)
     Initialize();
     const int version = ++_rewardPresentationVersion;
     SetHeaderInteractable(false);
+    _rewardPresentationRunning = true;
     _snapshot = snapshot;
     BindLayout();
     HideInfoBubble();
@@ -391,6 +392,7 @@ void CoralGardenPanel::CompleteRewardPresentation(int presentationVersion)
     _pendingRewardFlyCount = 0;
     _claimChoreographyCompleted = false;
     SetHeaderInteractable(true);
+    _rewardPresentationRunning = false;
 }
 
 void CoralGardenPanel::TryFly(int rewardIndex)
@@ -444,7 +446,8 @@ bool CoralGardenPanel::IsTopVisible() const
 
 void CoralGardenPanel::TryOpenFirstInfoGuide()
 {
-    if (!_snapshot || _infoGuideOpened)
+    // The rules wait for the rise and the chests' rewards, which would fly across them into the submarine.
+    if (!_snapshot || _infoGuideOpened || _rewardPresentationRunning)
         return;
     if (!CoralGardenPanelPresenter::CanOpenFirstInfoGuide(_snapshot->IsUnlocked, _snapshot->InfoGuideCompleted,
                                                           _openedFromLobby, _openComplete, IsTopVisible()))
@@ -645,6 +648,7 @@ void CoralGardenPanel::OnRelease()
     _pendingRewardFlyCount = 0;
     _claimChoreographyCompleted = false;
     SetHeaderInteractable(true);
+    _rewardPresentationRunning = false;
     if (_snapshot)
         ReportPresented(_snapshot->Level);
     _openedFromLobby = _openComplete = _infoGuideOpened = false;

@@ -176,6 +176,8 @@ private:
     int _rewardFlyVersion = 0;
     int _pendingRewardFlyCount = 0;
     bool _claimChoreographyCompleted = false;
+    /// From a bind until its rise or sink and its chests' flights have ended.
+    bool _rewardPresentationRunning = false;
     float _displayLevel = 0.0f;
     std::vector<int> _rewardLevels;
     std::vector<float> _markerYs;

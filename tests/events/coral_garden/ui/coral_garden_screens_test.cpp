@@ -1,13 +1,16 @@
+#include "app/player/player_data.h"
 #include "app/root/game_services.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/label.h"
 #include "engine/render/screen.h"
+#include "events/coral_garden/coral_garden_dev_actions.h"
 #include "events/coral_garden/coral_garden_runtime.h"
 #include "events/coral_garden/ui/coral_garden_bubbles.h"
 #include "events/coral_garden/ui/coral_garden_clear_banner.h"
 #include "events/coral_garden/ui/coral_garden_exit_runtime.h"
 #include "events/coral_garden/ui/coral_garden_feature.h"
+#include "events/coral_garden/ui/coral_garden_info_popup.h"
 #include "events/coral_garden/ui/coral_garden_lobby_icon.h"
 #include "events/coral_garden/ui/coral_garden_lobby_progress.h"
 #include "events/coral_garden/ui/coral_garden_open_choreography.h"
@@ -18,6 +21,7 @@
 #include "localization/localize_provider.h"
 #include "support/engine/canvas_test.h"
 #include "support/services/feature_test.h"
+#include "ui/reward_fly/reward_fly_layer.h"
 #include "ui/ui_manager.h"
 
 namespace Pourwell::CoralGarden
@@ -123,6 +127,33 @@ TEST_F(CoralGardenScreensTest, AClaimedChestsRewardsEndTheirFlightInsideTheSubma
     const Rect hull = panel->Submarine().WorldRect();
     EXPECT_TRUE(hull.Contains(panel->RewardLandingPoint()))
         << "lands at " << panel->RewardLandingPoint().x << ", " << panel->RewardLandingPoint().y;
+}
+
+TEST_F(CoralGardenScreensTest, TheRulesWaitForTheFirstVisitsChestToLandInTheSubmarine)
+{
+    // A player who climbed to the first chest before ever opening the tower: its rewards fly to the submarine on the
+    // first visit, and the rules come up after them, so that no coin crosses the rules' Continue.
+    RegisterCoralGardenScreens();
+    PlayerData::SetClearLevel(CoralGardenRuntime::Config().UnlockClearLevel);
+    CoralGardenDevActions tower = CoralGardenRuntime::CreateDevActions();
+    tower.SetLevel(2);
+    tower.ReplayRiseFrom(0);
+    ASSERT_FALSE(tower.Snapshot().InfoGuideCompleted);
+
+    ASSERT_TRUE(CoralGardenPanel::OpenFromLobby(std::nullopt));
+    bool flew = false;
+    bool rulesUnderFlyingRewards = false;
+    for (int frame = 0; frame < 80; ++frame)
+    {
+        RunFor(0.1);
+        const bool flying = RewardFlyLayer::IsFlying();
+        flew = flew || flying;
+        rulesUnderFlyingRewards = rulesUnderFlyingRewards || (flying && GameServices::UI().GetLatestPopup());
+    }
+    EXPECT_TRUE(flew) << "the chest's rewards flew";
+    EXPECT_FALSE(rulesUnderFlyingRewards);
+    EXPECT_TRUE(GameServices::UI().GetPopup<CoralGardenInfoPopup>()) << "the rules opened once the rewards landed";
+    EXPECT_TRUE(tower.Snapshot().Chests.front().IsClaimed);
 }
 
 TEST_F(CoralGardenScreensTest, TheCyclesTimeLeftCountsDownOnTheOpenPanel)
