@@ -41,7 +41,7 @@ void CloudAccountConflictPopup::BuildLayout()
     const Kit::ButtonParts social =
         Kit::TextButton(parts.frame.footer, "Button_Ok", Kit::Key(LocKey::Cloud_Account), RightButtonBox);
     social.button.AddEvent([this] { ResolveAsync(ResolveTarget::Social); });
-    _choiceLabels = PairedLabels(*guest.label, *social.label);
+    _choiceLabels = LabelsAtOneSize({*guest.label, *social.label});
 }
 
 void CloudAccountConflictPopup::SetConflict(const Server::AccountConflictException& conflict)
@@ -122,7 +122,7 @@ void CloudDataChoicePopup::BuildLayout()
     const Kit::ButtonParts load =
         Kit::TextButton(parts.frame.footer, "Button_Ok", Kit::Key(LocKey::Cloud_LoadCloud), RightButtonBox);
     load.button.SetEvent(this, &CloudDataChoicePopup::OnUseServer);
-    _choiceLabels = PairedLabels(*keep.label, *load.label);
+    _choiceLabels = LabelsAtOneSize({*keep.label, *load.label});
 }
 
 void CloudDataChoicePopup::SetChoice()

@@ -21,7 +21,7 @@ private:
     void ShowRefusal(const std::string& reason);
 
     Ref<Label> _infoLabel;
-    PairedLabels _choiceLabels;
+    LabelsAtOneSize _choiceLabels;
     std::optional<Server::AccountConflictException> _conflict;
     bool _resolving = false;
 };
@@ -45,7 +45,7 @@ private:
     Task<> KeepLocalAndCloseAsync();
 
     Ref<Label> _infoLabel;
-    PairedLabels _choiceLabels;
+    LabelsAtOneSize _choiceLabels;
     bool _isKeeping = false;
     bool _isKept = false;
 };

@@ -13,25 +13,28 @@ MessageParts BuildMessage(UiRect& root, const MessageOptions& options)
     return {frame, Kit::Paragraph(frame.card, "Text_Info", options.text, {{0, -160}, {780, 270}}, 40)};
 }
 
-PairedLabels::PairedLabels(Label& left, Label& right)
-    : _left(left), _right(right), _smallest(left.GetFormat().minFontSize), _largest(left.FontSize())
+LabelsAtOneSize::LabelsAtOneSize(std::vector<Ref<Label>> labels) : _labels(std::move(labels))
 {
-    for (Label* label : {&left, &right})
+    if (_labels.empty())
+        return;
+    _smallest = _labels.front()->GetFormat().minFontSize;
+    _largest = _labels.front()->FontSize();
+    for (const Ref<Label>& label : _labels)
         label->SetWrap(true);
 }
 
-void PairedLabels::Fit() const
+void LabelsAtOneSize::Fit() const
 {
-    if (!_left || !_right)
+    if (!std::ranges::all_of(_labels, [](const Ref<Label>& label) { return static_cast<bool>(label); }))
         return;
     float size = _largest;
-    for (const Ref<Label>& label : {_left, _right})
+    for (const Ref<Label>& label : _labels)
     {
         label->SetAutoSize(_smallest, _largest);
         size = std::min(size, label->LaidOut().FontSize());
     }
     // A text that changes before the next fit still shrinks into its button.
-    for (const Ref<Label>& label : {_left, _right})
+    for (const Ref<Label>& label : _labels)
         label->SetAutoSize(_smallest, size);
 }
 

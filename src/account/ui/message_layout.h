@@ -27,20 +27,19 @@ inline constexpr Kit::Box LeftButtonBox{{-205.0f, 0.0f}, Kit::HalfButton};
 inline constexpr Kit::Box RightButtonBox{{205.0f, 0.0f}, Kit::HalfButton};
 inline constexpr Kit::Box OnlyButtonBox{{}, Kit::WideButton};
 
-/// The labels of two buttons side by side, read at one size: the largest at which both fit, in two lines where a
-/// language needs them.
-class PairedLabels
+/// The labels of buttons that stand together, read at one size: the largest at which all fit, in two lines where a
+/// language needs them. The first label's font gives the range.
+class LabelsAtOneSize
 {
 public:
-    PairedLabels() = default;
-    PairedLabels(Label& left, Label& right);
+    LabelsAtOneSize() = default;
+    explicit LabelsAtOneSize(std::vector<Ref<Label>> labels);
 
     /// Again whenever their texts have changed, as at each opening of a pooled popup.
     void Fit() const;
 
 private:
-    Ref<Label> _left;
-    Ref<Label> _right;
+    std::vector<Ref<Label>> _labels;
     float _smallest = 0.0f;
     float _largest = 0.0f;
 };

@@ -212,7 +212,7 @@ void UpdatePopup::BuildLayout()
         Kit::TextButton(footer, "Button_Update", Kit::Key(LocKey::Update_Button), RightButtonBox);
     _laterButton = later;
     _updateButton = update;
-    _choiceLabels = PairedLabels(*later.label, *update.label);
+    _choiceLabels = LabelsAtOneSize({*later.label, *update.label});
     _closeButton = parts.frame.closeButton;
 
     _updateButton->AddEvent(VersionUpdateRuntime::OpenStore);

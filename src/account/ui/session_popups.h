@@ -99,7 +99,7 @@ private:
     VersionUpdateMode _mode = VersionUpdateMode::None;
     Ref<UI_Button> _updateButton;
     Ref<UI_Button> _laterButton;
-    PairedLabels _choiceLabels;
+    LabelsAtOneSize _choiceLabels;
     Ref<UI_Button> _closeButton;
 };
 } // namespace Pourwell::Account

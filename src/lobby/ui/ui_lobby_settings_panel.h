@@ -25,11 +25,14 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
 
 private:
     void BuildSwitches();
     void BuildCloudSection();
     void BuildLinks();
+    /// The half-width buttons under the switches, of both the cloud and the links.
+    std::vector<Ref<Label>> GridLabels() const;
 
     void BindTitle();
     void BindStatusButton(const Ref<UI_Button>& button, const SettingsActions::StatusOperation& operation,
@@ -41,6 +44,7 @@ private:
     void ShowStatus(std::string_view key);
     /// The cloud line in the current language, and again when it changes.
     void LocalizeStatus();
+    void FollowLanguage();
 
     SettingsActions _actions;
     Ref<Label> _titleText;
@@ -57,7 +61,9 @@ private:
     Ref<UI_Button> _deleteAccountButton;
     Ref<Label> _versionText;
     Ref<Label> _cloudStatusText;
-    Account::PairedLabels _cloudLabels;
+    /// Read at one size, so that the grid of buttons reads as one.
+    Account::LabelsAtOneSize _gridLabels;
+    bool _gridLabelsStale = false;
     std::string _cloudStatusKey;
     bool _cloudBusy = false;
     std::function<void()> _devMenuAccess;

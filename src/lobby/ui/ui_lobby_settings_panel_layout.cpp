@@ -50,6 +50,7 @@ void UI_LobbySettingsPanel::BuildLayout(Label& title)
     BuildSwitches();
     BuildCloudSection();
     BuildLinks();
+    _gridLabels = Account::LabelsAtOneSize(GridLabels());
     _versionText = Kit::Paragraph(GetRect(), "Version", {}, {{}, {Width, 48}}, 34, Kit::Cocoa.WithAlpha(0.6f));
 }
 
@@ -69,9 +70,19 @@ void UI_LobbySettingsPanel::BuildCloudSection()
     UiRect& grid = ButtonGrid(GetRect(), "Cloud");
     _cloudSaveButton = ButtonFor(_actions.saveToCloud, grid, "CloudSaveButton", LocKey::Settings_SaveToCloud);
     _cloudLoadButton = ButtonFor(_actions.checkCloud, grid, "CloudLoadButton", LocKey::Settings_LoadFromCloud);
-    if (_cloudSaveButton && _cloudLoadButton)
-        _cloudLabels = Account::PairedLabels(LabelOf(*_cloudSaveButton), LabelOf(*_cloudLoadButton));
     _cloudStatusText = Kit::Paragraph(GetRect(), "CloudStatus", {}, {{}, {Width, 56}}, 34);
+}
+
+std::vector<Ref<Label>> UI_LobbySettingsPanel::GridLabels() const
+{
+    std::vector<Ref<Label>> labels;
+    for (const Ref<UI_Button>& button : {_cloudSaveButton, _cloudLoadButton, _supportButton, _restoreButton,
+                                         _termsButton, _privacyButton, _deleteAccountButton})
+    {
+        if (button)
+            labels.emplace_back(LabelOf(*button));
+    }
+    return labels;
 }
 
 void UI_LobbySettingsPanel::BuildLinks()

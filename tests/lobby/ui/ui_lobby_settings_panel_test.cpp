@@ -16,7 +16,12 @@ protected:
             ++started;
             return answer.GetTask();
         };
-        const SettingsActions actions{.restorePurchases = operation,
+        const auto nothing = [] {};
+        const SettingsActions actions{.openTerms = nothing,
+                                      .openPrivacy = nothing,
+                                      .contactSupport = nothing,
+                                      .openAccountDeletion = nothing,
+                                      .restorePurchases = operation,
                                       .linkAccount = operation,
                                       .saveToCloud = operation,
                                       .checkCloud = operation,
@@ -68,20 +73,34 @@ TEST_F(SettingsPanelTest, OneOperationRunsAtATimeAndAnErrorFreesTheButtons)
     EXPECT_EQ(Status(), "Could not save. Please try again.");
     EXPECT_TRUE(ButtonNamed("CloudLoadButton").IsInteractable());
 }
-TEST_F(SettingsPanelTest, SavingAndLoadingReadAtOneSizeInEachLanguage)
+void ExpectOneSize(const std::vector<const Label*>& labels)
+{
+    const float size = labels.front()->LaidOut().FontSize();
+    for (const Label* label : labels)
+    {
+        SCOPED_TRACE(label->Object().Parent()->Name());
+        EXPECT_NEAR(label->LaidOut().FontSize(), size, 0.5f);
+        EXPECT_FALSE(label->LaidOut().Overflows());
+    }
+}
+
+TEST_F(SettingsPanelTest, TheButtonsUnderTheSwitchesReadAtOneSizeInEachLanguage)
 {
     LocalizeInitializer::Initialized();
-    for (const char* language : {"en", "ko", "ja"})
+    std::vector<const Label*> grid;
+    for (const char* button : {"CloudSaveButton", "CloudLoadButton", "SupportButton", "RestoreButton", "TermsButton",
+                               "PrivacyButton", "DeleteAccountButton"})
+        grid.push_back(&LabelOf(button));
+    for (const char* language : {"en", "ko", "ja", "en"})
     {
         SCOPED_TRACE(language);
         LocalizeProvider::ApplyLocale(language);
+        RunFor(0.1);
+        ExpectOneSize(grid);
+
         panel->SetActive(false);
         panel->SetActive(true);
-        const TextLayout& save = LabelOf("CloudSaveButton").LaidOut();
-        const TextLayout& load = LabelOf("CloudLoadButton").LaidOut();
-        EXPECT_NEAR(save.FontSize(), load.FontSize(), 0.5f);
-        EXPECT_FALSE(save.Overflows());
-        EXPECT_FALSE(load.Overflows());
+        ExpectOneSize(grid);
     }
 }
 
