@@ -13,6 +13,7 @@
 #include "events/leaderboard/ui/leaderboard_popups.h"
 #include "events/leaderboard/ui/leaderboard_result_view.h"
 #include "events/leaderboard/ui/leaderboard_row_list.h"
+#include "events/leaderboard/ui/leaderboard_row_view.h"
 #include "localization/localize_provider.h"
 #include "server/time/server_time.h"
 #include "ui/ui_manager.h"
@@ -40,6 +41,16 @@ const Profile::ProfileService* ProfileOrNone()
         "[UI_LobbyLeaderboardPanel] profile skipped", [&] { profile = &Profile::ProfileRuntime::Profile(); },
         LogLevel::Warning);
     return profile;
+}
+
+/// The height of a list that holds whole rows above the player's sticky row at its bottom, which then covers the next
+/// row exactly, so that no strip of a row shows beside it at rest; at most the height available. A list too short for
+/// one row above the sticky row keeps what it has.
+float WholeRowsHeight(float available)
+{
+    const float stickyBand = LeaderboardRowList::TopPadding + LeaderboardRowView::Size.y;
+    const float rowsAbove = std::floor((available - stickyBand) / LeaderboardRowList::RowHeight);
+    return rowsAbove < 1.0f ? available : stickyBand + rowsAbove * LeaderboardRowList::RowHeight;
 }
 
 /// The letters whose glyphs have been rendered for the boards' names.
@@ -200,12 +211,16 @@ void UI_LobbyLeaderboardPanel::ApplyListInsets(bool showResult)
     if (!_listRootRect)
         return;
     const float top = showResult ? ListResultTopInset : ListActiveTopInset;
-    const float bottom = showResult ? ListResultBottomInset : ListActiveBottomInset;
+    float bottom = showResult ? ListResultBottomInset : ListActiveBottomInset;
+    const UiRect* parent = _listRootRect->Parent();
+    const float available = parent ? parent->Height() - top - bottom : MinListHeight;
+    // What whole rows leave over lies under the list.
+    if (available >= MinListHeight)
+        bottom += available - WholeRowsHeight(available);
     _listRootRect->SetAnchors({0, 0}, {1, 1}).SetPivot({0.5f, 0.5f});
     _listRootRect->SetOffsets({0, bottom}, {0, -top});
-    const UiRect* parent = _listRootRect->Parent();
     if (_listRoot)
-        _listRoot->Object().SetActive(!parent || parent->Height() - top - bottom >= MinListHeight);
+        _listRoot->Object().SetActive(available >= MinListHeight);
 }
 
 void UI_LobbyLeaderboardPanel::OpenInfoPopup()

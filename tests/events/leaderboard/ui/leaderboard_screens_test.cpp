@@ -160,6 +160,56 @@ TEST_F(LeaderboardScreens, TheWeeksResultStandsClearOfTheLobbysRaisedTabAndHolds
     EXPECT_GE(rank.y, result.y) << "the final rank lies on its card";
 }
 
+/// Whether each row of the page's list, at rest, lies whole above the sticky row at its bottom, or whole under it, or
+/// out of sight: no strip of a row shows beside the player's.
+void ExpectNoRowPeeksBesideTheStickyRow(const SceneObject& page)
+{
+    const LeaderboardRowList& list =
+        *page.FindDescendant("ListRoot")->FindDescendant("List")->Get<LeaderboardRowList>();
+    const UiRect& sticky = UiRect::Of(*page.FindDescendant("StickyBottom"));
+    ASSERT_TRUE(page.FindDescendant("MyRowBottom")->IsActiveSelf());
+    float stickyTop = 0.0f;
+    float viewportBottom = 0.0f;
+    ASSERT_TRUE(list.TryGetViewportBounds(sticky, stickyTop, viewportBottom));
+    ASSERT_GT(list.Count(), 0);
+    for (int index = 0; index < list.Count(); ++index)
+    {
+        float top = 0.0f;
+        float bottom = 0.0f;
+        ASSERT_TRUE(list.TryGetRowViewportBounds(index, top, bottom));
+        const bool above = bottom <= stickyTop + 0.5f;
+        const bool under = top >= stickyTop - 0.5f && bottom <= viewportBottom + 0.5f;
+        const bool beyond = top >= viewportBottom - 0.5f;
+        EXPECT_TRUE(above || under || beyond) << "row " << index << " at " << top << ".." << bottom
+                                              << " beside the sticky row at " << stickyTop << ".." << viewportBottom;
+    }
+}
+
+TEST_F(LeaderboardScreens, AtRestTheRowsStandWholeBesideThePlayersStickyRowOnEachScreenAndState)
+{
+    ASSERT_TRUE(LeaderboardDevActions::Unlock());
+    ASSERT_TRUE(LeaderboardDevActions::Join().Succeeded);
+    for (const LeaderboardState state : {LeaderboardState::Active, LeaderboardState::ResultPending})
+    {
+        if (state == LeaderboardState::ResultPending)
+            Advance(LeaderboardDevActions::Snapshot().RemainingSeconds + 60);
+        ASSERT_EQ(LeaderboardDevActions::Snapshot().State, state);
+        for (const float height : {1920.0f, 1800.0f, 2340.0f, 2100.0f})
+        {
+            SCOPED_TRACE(::testing::Message() << "state " << static_cast<int>(state) << ", height " << height);
+            UiRect& page = UiRect::Create("Page");
+            page.SetSizeDelta({1080, height});
+            page.Object().SetActive(false);
+            MakeLeaderboardLobbyPresence().tab->build(page);
+            page.Object().SetActive(true);
+            RunFor(0.2);
+            ExpectNoRowPeeksBesideTheStickyRow(page.Object());
+            page.Object().Destroy();
+            RunFor(0.1);
+        }
+    }
+}
+
 TEST_F(LeaderboardScreens, TheStickyRowTakesTheSideWhereThePlayerIsHidden)
 {
     EXPECT_EQ(StickyPlacement(-1, 0, 5), StickySide::Bottom);
