@@ -1,3 +1,7 @@
+#include "base/files.h"
+#include "base/scope_exit.h"
+#include "base/uuid.h"
+#include "desktop/desktop_game.h"
 #include "desktop/driver_switches.h"
 #include "engine/system/preferences.h"
 #include "events/daily/ui/daily_lobby_auto_open.h"
@@ -27,6 +31,24 @@ TEST_F(DriverSwitchesTest, AreAllForgottenAndNothingElseIs)
     EXPECT_FALSE(StreakCompetition::StreakCompetitionLobbyAutoOpen::IsSkipped());
     EXPECT_FALSE(SeasonPass::SeasonPassLobbyAutoOpen::IsSkipped());
     EXPECT_FALSE(OtterRace::OtterRaceLobbyAutoOpen::IsSkipped());
+}
+
+// The driver's later runs on the same data keep them; the game that a person opens on it does not.
+TEST(DriverSwitches, HoldOnlyWhileTheDriverPlays)
+{
+    const Files::Path folder = Files::Path(testing::TempDir()) / NewUuid();
+    const ScopeExit cleanUp([&folder] { Files::Remove(folder); });
+    const auto isSkippedAfterOpening = [&folder](bool driven) {
+        DesktopGame game({.dataFolder = folder, .serverUrl = "http://127.0.0.1:9", .driven = driven});
+        return Daily::DailyLobbyAutoOpen::IsSkipped();
+    };
+    {
+        DesktopGame game({.dataFolder = folder, .serverUrl = "http://127.0.0.1:9", .driven = true});
+        SetDriverSwitches();
+    }
+
+    EXPECT_TRUE(isSkippedAfterOpening(true));
+    EXPECT_FALSE(isSkippedAfterOpening(false));
 }
 } // namespace
 } // namespace Pourwell::Desktop
