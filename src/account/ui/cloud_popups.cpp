@@ -41,14 +41,13 @@ void CloudAccountConflictPopup::BuildLayout()
     const Kit::ButtonParts social =
         Kit::TextButton(parts.frame.footer, "Button_Ok", Kit::Key(LocKey::Cloud_Account), RightButtonBox);
     social.button.AddEvent([this] { ResolveAsync(ResolveTarget::Social); });
-    _choiceLabels = LabelsAtOneSize({*guest.label, *social.label});
+    ReadAtOneSize(RootRect(), {*guest.label, *social.label});
 }
 
 void CloudAccountConflictPopup::SetConflict(const Server::AccountConflictException& conflict)
 {
     _conflict = conflict;
     _resolving = false;
-    _choiceLabels.Fit();
     // The device may be ahead of what its guest account has uploaded.
     const int deviceStage = std::max(AccountConflictFlow::StageOf(conflict.Guest()), PlayerData::ClearLevel());
     _infoLabel->SetText(
@@ -122,13 +121,12 @@ void CloudDataChoicePopup::BuildLayout()
     const Kit::ButtonParts load =
         Kit::TextButton(parts.frame.footer, "Button_Ok", Kit::Key(LocKey::Cloud_LoadCloud), RightButtonBox);
     load.button.SetEvent(this, &CloudDataChoicePopup::OnUseServer);
-    _choiceLabels = LabelsAtOneSize({*keep.label, *load.label});
+    ReadAtOneSize(RootRect(), {*keep.label, *load.label});
 }
 
 void CloudDataChoicePopup::SetChoice()
 {
     _isKept = false;
-    _choiceLabels.Fit();
     const std::string& notice = CloudSaveService::PendingRestoreNotice();
     const std::string savedAt = LocalTimeText(CloudSaveService::Instance().ServerSavedAtUnix());
     // The service gives its notices and refusals in English.

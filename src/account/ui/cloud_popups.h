@@ -1,7 +1,6 @@
 #pragma once
 
 #include "account/cloud/cloud_save_service.h"
-#include "account/ui/message_layout.h"
 #include "ui/ui_popup.h"
 
 namespace Pourwell::Account
@@ -21,7 +20,6 @@ private:
     void ShowRefusal(const std::string& reason);
 
     Ref<Label> _infoLabel;
-    LabelsAtOneSize _choiceLabels;
     std::optional<Server::AccountConflictException> _conflict;
     bool _resolving = false;
 };
@@ -45,7 +43,6 @@ private:
     Task<> KeepLocalAndCloseAsync();
 
     Ref<Label> _infoLabel;
-    LabelsAtOneSize _choiceLabels;
     bool _isKeeping = false;
     bool _isKept = false;
 };

@@ -1,5 +1,7 @@
 #include "account/ui/message_layout.h"
 
+#include "ui/widgets/shared_text_size.h"
+
 namespace Pourwell::Account
 {
 MessageParts BuildMessage(UiRect& root, const MessageOptions& options)
@@ -13,29 +15,11 @@ MessageParts BuildMessage(UiRect& root, const MessageOptions& options)
     return {frame, Kit::Paragraph(frame.card, "Text_Info", options.text, {{0, -160}, {780, 270}}, 40)};
 }
 
-LabelsAtOneSize::LabelsAtOneSize(std::vector<Ref<Label>> labels) : _labels(std::move(labels))
+void ReadAtOneSize(UiRect& owner, std::vector<Ref<Label>> labels)
 {
-    if (_labels.empty())
-        return;
-    _smallest = _labels.front()->GetFormat().minFontSize;
-    _largest = _labels.front()->FontSize();
-    for (const Ref<Label>& label : _labels)
+    for (const Ref<Label>& label : labels)
         label->SetWrap(true);
-}
-
-void LabelsAtOneSize::Fit() const
-{
-    if (!std::ranges::all_of(_labels, [](const Ref<Label>& label) { return static_cast<bool>(label); }))
-        return;
-    float size = _largest;
-    for (const Ref<Label>& label : _labels)
-    {
-        label->SetAutoSize(_smallest, _largest);
-        size = std::min(size, label->LaidOut().FontSize());
-    }
-    // A text that changes before the next fit still shrinks into its button.
-    for (const Ref<Label>& label : _labels)
-        label->SetAutoSize(_smallest, size);
+    owner.Add<SharedTextSize>().Bind(std::move(labels));
 }
 
 Kit::ButtonParts FadingButton(UiRect& parent, std::string name, const Kit::Caption& caption, const Kit::Box& box,

@@ -27,22 +27,9 @@ inline constexpr Kit::Box LeftButtonBox{{-205.0f, 0.0f}, Kit::HalfButton};
 inline constexpr Kit::Box RightButtonBox{{205.0f, 0.0f}, Kit::HalfButton};
 inline constexpr Kit::Box OnlyButtonBox{{}, Kit::WideButton};
 
-/// The labels of buttons that stand together, read at one size: the largest at which all fit, in two lines where a
-/// language needs them. The first label's font gives the range.
-class LabelsAtOneSize
-{
-public:
-    LabelsAtOneSize() = default;
-    explicit LabelsAtOneSize(std::vector<Ref<Label>> labels);
-
-    /// Again whenever their texts have changed, as at each opening of a pooled popup.
-    void Fit() const;
-
-private:
-    std::vector<Ref<Label>> _labels;
-    float _smallest = 0.0f;
-    float _largest = 0.0f;
-};
+/// The labels of buttons that stand together read at one size: the largest at which all fit, in two lines where a
+/// language needs them. They fit again whenever a text changes, as at each opening of a pooled popup.
+void ReadAtOneSize(UiRect& owner, std::vector<Ref<Label>> labels);
 
 /// A button that fades while it cannot be used.
 Kit::ButtonParts FadingButton(UiRect& parent, std::string name, const Kit::Caption& caption, const Kit::Box& box,

@@ -212,7 +212,7 @@ void UpdatePopup::BuildLayout()
         Kit::TextButton(footer, "Button_Update", Kit::Key(LocKey::Update_Button), RightButtonBox);
     _laterButton = later;
     _updateButton = update;
-    _choiceLabels = LabelsAtOneSize({*later.label, *update.label});
+    ReadAtOneSize(RootRect(), {*later.label, *update.label});
     _closeButton = parts.frame.closeButton;
 
     _updateButton->AddEvent(VersionUpdateRuntime::OpenStore);
@@ -223,7 +223,6 @@ void UpdatePopup::BuildLayout()
 void UpdatePopup::Set(VersionUpdateMode mode)
 {
     SpeakThePlayersLanguage();
-    _choiceLabels.Fit();
     _mode = mode;
     const bool isOptional = mode == VersionUpdateMode::Optional;
     _laterButton->SetActive(isOptional);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "account/shell/version_update.h"
-#include "account/ui/message_layout.h"
 #include "engine/tasks/task.h"
 #include "ui/ui_popup.h"
 
@@ -99,7 +98,6 @@ private:
     VersionUpdateMode _mode = VersionUpdateMode::None;
     Ref<UI_Button> _updateButton;
     Ref<UI_Button> _laterButton;
-    LabelsAtOneSize _choiceLabels;
     Ref<UI_Button> _closeButton;
 };
 } // namespace Pourwell::Account

@@ -55,27 +55,13 @@ void UI_LobbySettingsPanel::OnEnable()
     _hapticToggle->SetIsOn(Setting::HapticOn(), false);
     _musicToggle->SetIsOn(Setting::BGMOn(), false);
     _sfxToggle->SetIsOn(Setting::SFXOn(), false);
-    _gridLabels.Fit();
     RefreshCloudSection();
-    LocalizeProvider::OnLanguageChanged.Add(this, &UI_LobbySettingsPanel::FollowLanguage);
+    LocalizeProvider::OnLanguageChanged.Add(this, &UI_LobbySettingsPanel::LocalizeStatus);
 }
 
 void UI_LobbySettingsPanel::OnDisable()
 {
     LocalizeProvider::OnLanguageChanged.Remove(this);
-}
-
-void UI_LobbySettingsPanel::OnUpdate()
-{
-    if (std::exchange(_gridLabelsStale, false))
-        _gridLabels.Fit();
-}
-
-void UI_LobbySettingsPanel::FollowLanguage()
-{
-    LocalizeStatus();
-    // The buttons' own labels may hear of the language after the panel: fit them once all have their new texts.
-    _gridLabelsStale = true;
 }
 
 void UI_LobbySettingsPanel::BindTitle()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "account/ui/message_layout.h"
 #include "engine/canvas/label.h"
 #include "lobby/ui/settings_actions.h"
 #include "ui/widgets/ui_button.h"
@@ -25,13 +24,12 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnUpdate() override;
 
 private:
     void BuildSwitches();
     void BuildCloudSection();
     void BuildLinks();
-    /// The half-width buttons under the switches, of both the cloud and the links.
+    /// The half-width buttons under the switches, of both the cloud and the links, which read at one size.
     std::vector<Ref<Label>> GridLabels() const;
 
     void BindTitle();
@@ -44,7 +42,6 @@ private:
     void ShowStatus(std::string_view key);
     /// The cloud line in the current language, and again when it changes.
     void LocalizeStatus();
-    void FollowLanguage();
 
     SettingsActions _actions;
     Ref<Label> _titleText;
@@ -61,9 +58,6 @@ private:
     Ref<UI_Button> _deleteAccountButton;
     Ref<Label> _versionText;
     Ref<Label> _cloudStatusText;
-    /// Read at one size, so that the grid of buttons reads as one.
-    Account::LabelsAtOneSize _gridLabels;
-    bool _gridLabelsStale = false;
     std::string _cloudStatusKey;
     bool _cloudBusy = false;
     std::function<void()> _devMenuAccess;

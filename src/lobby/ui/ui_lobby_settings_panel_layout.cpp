@@ -1,3 +1,4 @@
+#include "account/ui/message_layout.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/layout_groups.h"
 #include "freecash/ui/free_cash_state_views.h"
@@ -50,7 +51,7 @@ void UI_LobbySettingsPanel::BuildLayout(Label& title)
     BuildSwitches();
     BuildCloudSection();
     BuildLinks();
-    _gridLabels = Account::LabelsAtOneSize(GridLabels());
+    Account::ReadAtOneSize(GetRect(), GridLabels());
     _versionText = Kit::Paragraph(GetRect(), "Version", {}, {{}, {Width, 48}}, 34, Kit::Cocoa.WithAlpha(0.6f));
 }
 
