@@ -31,6 +31,9 @@ namespace
 {
 constexpr Vec2 KeySize{160.0f, 200.0f};
 constexpr float KeyAppearScale = 80.0f;
+/// A key that has popped up holds a moment, then flies and shrinks on the way.
+constexpr float KeyHoldSeconds = 0.15f;
+constexpr float KeyFlightSeconds = 0.65f;
 /// The key that hangs from the ticket's left edge: high enough that its bob and sway never reach the tag's letters.
 constexpr Kit::Box DecoKeyBox{{-62, 0}, {48, 60}};
 
@@ -241,7 +244,7 @@ void SeasonPassLobbyIcon::PlayKeys()
     for (int index = 0; index < count; ++index)
     {
         UiRect& key = Kit::Node(layer, "PassKeyFly", {{(index - (count - 1) / 2.0f) * 55.0f, 0}, KeySize});
-        key.Add<Image>("season_pass/key").SetHitTarget(false);
+        key.Add<Image>("season_pass/key").SetPreserveAspect().SetHitTarget(false);
         key.Object().SetLocalScale(0.0f);
         ++State().flyingKeys;
         const Vec2 start = key.Object().Position();
@@ -266,15 +269,15 @@ void SeasonPassLobbyIcon::PlayKeys()
             .OnComplete([object, start, destination, land] {
                 if (!object)
                     return land();
-                Tween::Scale(*object, 0.4f, 0.65f).Ease(Ease::InQuad).Unscaled();
-                Tween::Progress(*object, 0.65f,
+                Tween::Scale(*object, 0.4f, KeyFlightSeconds).Ease(Ease::InQuad).Delay(KeyHoldSeconds).Unscaled();
+                Tween::Progress(*object, KeyFlightSeconds,
                                 [object, start, destination](float progress) {
                                     const Vec2 end = destination ? destination->Object().Position() : start;
                                     const Vec2 arc{0.0f, 400.0f * progress * (1.0f - progress)};
                                     object->SetPosition(start + (end - start) * progress + arc);
                                 })
                     .Ease(Ease::InOutCubic)
-                    .Delay(0.15f)
+                    .Delay(KeyHoldSeconds)
                     .Unscaled()
                     .OnComplete(CenterFlySfx::PlayArrive)
                     .OnKill(land);

@@ -200,6 +200,29 @@ TEST_F(SeasonPassPanelScreenTest, KeysThatCameInAfterTheEntryFlyOnceTheHomePageH
     Lobby::LobbyControls::Current().isHomeIdle = nullptr;
 }
 
+TEST_F(SeasonPassPanelScreenTest, AKeyHoldsAtItsSizeAfterItAppearsAndShrinksOnlyAsItFlies)
+{
+    OpenThePass();
+    ASSERT_TRUE(SeasonPassRuntime::Refresh().IsUnlocked);
+    Canvas& canvas = Canvas::Create("Lobby");
+    SeasonPassLobbyIcon::Build(canvas.GetRect().CreateChild("Column").Place({400, 700}, {200, 600}));
+    SeasonPassDevActions::AddKeys(1);
+    Step();
+    const Task<> keys = SeasonPassLobbyIcon::PlayPendingKeysForLobbyEntryAsync({});
+    const Ref<SceneObject> key = canvas.Object().TryFind("PassKeyFly");
+    ASSERT_TRUE(key);
+    const Vec2 start = key->Position();
+
+    // It pops up in 0.18 s and holds for 0.15 s before the flight of 0.65 s, in which it shrinks to 0.4.
+    RunFor(0.3);
+    EXPECT_NEAR(key->LocalScale().x, 1.0f, 1e-3f) << "still holding";
+    EXPECT_LT((key->Position() - start).Length(), 1e-3f) << "still holding";
+    RunFor(0.55);
+    ASSERT_TRUE(key) << "0.52 s into its flight of 0.65 s";
+    EXPECT_GT(key->LocalScale().x, 0.5f) << "it shrinks along its flight, not ahead of it";
+    ASSERT_TRUE(RunUntil([&] { return keys.IsDone(); }, 2.0));
+}
+
 TEST_F(SeasonPassPanelScreenTest, TheRowsTakeNoTapWhileTheListScrollsToTheTierReached)
 {
     OpenThePass();
