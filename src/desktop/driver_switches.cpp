@@ -1,50 +1,49 @@
 #include "desktop/driver_switches.h"
 
 #include "engine/system/preferences.h"
-#include "events/daily/ui/daily_lobby_auto_open.h"
-#include "events/ded_ozava/ui/ded_ozava_lobby_icon.h"
-#include "events/otter_race/ui/otter_race_lobby_auto_open.h"
-#include "events/season_pass/ui/season_pass_lobby_auto_open.h"
-#include "events/streak_competition/ui/streak_competition_lobby_auto_open.h"
 
-#include <array>
+#include <algorithm>
+#include <ranges>
+#include <string>
+#include <vector>
 
 namespace Pourwell::Desktop
 {
 namespace
 {
-constexpr std::array SwitchKeys{
-    Daily::DailyLobbyAutoOpen::SkippedKey,           StreakCompetition::StreakCompetitionLobbyAutoOpen::SkippedKey,
-    SeasonPass::SeasonPassLobbyAutoOpen::SkippedKey, OtterRace::OtterRaceLobbyAutoOpen::SkippedKey,
-    DedOzava::DedOzavaLobbyIcon::IntroSkippedKey,
-};
+/// The noted switches' keys, one to a line.
+constexpr std::string_view NotedKey = "Pourwell.DriverSwitches";
+constexpr char Separator = '\n';
+
+std::vector<std::string> NotedSwitches()
+{
+    std::vector<std::string> keys;
+    for (const auto part : std::views::split(Preferences::GetString(NotedKey), Separator))
+    {
+        if (!part.empty())
+            keys.emplace_back(part.begin(), part.end());
+    }
+    return keys;
+}
 } // namespace
 
-void SetDriverSwitches()
+void NoteDriverSwitch(std::string_view key)
 {
-    SetDailyGiftsSwitch();
-    StreakCompetition::StreakCompetitionLobbyAutoOpen::Skip();
-    SeasonPass::SeasonPassLobbyAutoOpen::Skip();
-    OtterRace::OtterRaceLobbyAutoOpen::Skip();
-    DedOzava::DedOzavaLobbyIcon::SkipIntroForLobbyEntry();
-}
-
-void SetDailyGiftsSwitch()
-{
-    Daily::DailyLobbyAutoOpen::Skip();
+    const std::vector<std::string> noted = NotedSwitches();
+    if (std::ranges::find(noted, key) != noted.end())
+        return;
+    std::string note = Preferences::GetString(NotedKey);
+    note.append(key).push_back(Separator);
+    Preferences::SetString(NotedKey, note);
 }
 
 void ForgetDriverSwitches()
 {
-    bool forgotten = false;
-    for (const std::string_view key : SwitchKeys)
-    {
-        if (!Preferences::HasKey(key))
-            continue;
+    if (!Preferences::HasKey(NotedKey))
+        return;
+    for (const std::string& key : NotedSwitches())
         Preferences::DeleteKey(key);
-        forgotten = true;
-    }
-    if (forgotten)
-        Preferences::Save();
+    Preferences::DeleteKey(NotedKey);
+    Preferences::Save();
 }
 } // namespace Pourwell::Desktop

@@ -4,10 +4,6 @@
 #include "desktop/desktop_game.h"
 #include "desktop/driver_switches.h"
 #include "engine/system/preferences.h"
-#include "events/daily/ui/daily_lobby_auto_open.h"
-#include "events/otter_race/ui/otter_race_lobby_auto_open.h"
-#include "events/season_pass/ui/season_pass_lobby_auto_open.h"
-#include "events/streak_competition/ui/streak_competition_lobby_auto_open.h"
 #include "support/programs/stand_ins_test.h"
 
 namespace Pourwell::Desktop
@@ -16,21 +12,24 @@ namespace
 {
 using DriverSwitchesTest = StandInsTest;
 
-// Whatever the driver sets, the game that a person plays forgets, and nothing else.
+constexpr std::string_view FirstSwitch = "Pourwell.SomePopupSkipped";
+constexpr std::string_view SecondSwitch = "Pourwell.OtherPopupSkipped";
+
+// Whatever the driver noted, the game that a person plays forgets, and nothing else.
 TEST_F(DriverSwitchesTest, AreAllForgottenAndNothingElseIs)
 {
     Preferences::SetInt("Pourwell.Music", 0);
+    Preferences::SetInt("Pourwell.PlayersOwnSkipped", 1);
     const std::vector<std::string> before = Preferences::Keys();
-    SetDriverSwitches();
-    ASSERT_TRUE(Daily::DailyLobbyAutoOpen::IsSkipped());
+    for (const std::string_view key : {FirstSwitch, SecondSwitch, FirstSwitch})
+    {
+        Preferences::SetInt(key, 1);
+        NoteDriverSwitch(key);
+    }
     ASSERT_GT(Preferences::Keys().size(), before.size());
 
     ForgetDriverSwitches();
     EXPECT_EQ(Preferences::Keys(), before);
-    EXPECT_FALSE(Daily::DailyLobbyAutoOpen::IsSkipped());
-    EXPECT_FALSE(StreakCompetition::StreakCompetitionLobbyAutoOpen::IsSkipped());
-    EXPECT_FALSE(SeasonPass::SeasonPassLobbyAutoOpen::IsSkipped());
-    EXPECT_FALSE(OtterRace::OtterRaceLobbyAutoOpen::IsSkipped());
 }
 
 // The driver's later runs on the same data keep them; the game that a person opens on it does not.
@@ -38,17 +37,19 @@ TEST(DriverSwitches, HoldOnlyWhileTheDriverPlays)
 {
     const Files::Path folder = Files::Path(testing::TempDir()) / NewUuid();
     const ScopeExit cleanUp([&folder] { Files::Remove(folder); });
-    const auto isSkippedAfterOpening = [&folder](bool driven) {
+    const auto isOnAfterOpening = [&folder](bool driven) {
         DesktopGame game({.dataFolder = folder, .serverUrl = "http://127.0.0.1:9", .driven = driven});
-        return Daily::DailyLobbyAutoOpen::IsSkipped();
+        return Preferences::HasKey(FirstSwitch);
     };
     {
         DesktopGame game({.dataFolder = folder, .serverUrl = "http://127.0.0.1:9", .driven = true});
-        SetDriverSwitches();
+        Preferences::SetInt(FirstSwitch, 1);
+        NoteDriverSwitch(FirstSwitch);
+        Preferences::Save();
     }
 
-    EXPECT_TRUE(isSkippedAfterOpening(true));
-    EXPECT_FALSE(isSkippedAfterOpening(false));
+    EXPECT_TRUE(isOnAfterOpening(true));
+    EXPECT_FALSE(isOnAfterOpening(false));
 }
 } // namespace
 } // namespace Pourwell::Desktop

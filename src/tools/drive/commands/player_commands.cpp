@@ -9,7 +9,6 @@
 #include "app/stage_progression_policy.h"
 #include "base/date_time.h"
 #include "base/format.h"
-#include "desktop/driver_switches.h"
 #include "engine/scene/time.h"
 #include "engine/system/preferences.h"
 #include "events/endless_treasure/endless_treasure_runtime.h"
@@ -22,6 +21,7 @@
 #include "server/time/server_time.h"
 #include "team/team_save_data.h"
 #include "tools/drive/commands/commands.h"
+#include "tools/drive/popup_switches.h"
 #include "ui/scenes/scene_transitions.h"
 
 namespace Pourwell::Drive
@@ -215,10 +215,9 @@ void AddPlayerCommands(CommandRegistry& registry)
         Lobby::UI_LobbySidePromoIcons::MarkOffersShown();
         SkipFreeCashPopups();
         SkipLadderWeekPopup();
-        Desktop::SetDriverSwitches();
+        SetPopupSwitches();
     });
-    registry.Add("skip-daily-gifts", CommandKind::SetUp,
-                 [](Driver&, const JourneyLine&) { Desktop::SetDailyGiftsSwitch(); });
+    registry.Add("skip-daily-gifts", CommandKind::SetUp, [](Driver&, const JourneyLine&) { SetDailyGiftsSwitch(); });
     registry.Add("locale", CommandKind::SetUp, SetLocale);
     registry.Add("reset-data", ResetData);
     registry.Add("expect-player", ExpectPlayer);
