@@ -233,6 +233,24 @@ TEST_F(Purchases, AOneTimeProductWaitingForItsPaymentCannotBeOrderedAgain)
     EXPECT_EQ(PlayerData::Gold(), StartGold + bundleGold);
 }
 
+TEST_F(Purchases, AProductIsOnSaleAgainAtTheLastNewsOfItsPayment)
+{
+    // The buttons read the service at each of its events; what they read last is what they show until the next.
+    std::optional<bool> forSaleAtLastNews;
+    const auto readSale = [&] { forSaleAtLastNews = StoreRuntime::Iap().CanPurchase(ktl_small_bundle); };
+    StoreRuntime::Iap().PurchaseCompleted.Add(readSale);
+    StoreRuntime::Iap().AvailabilityChanged.Add(readSale);
+    for (const BillingAnswer answer : {BillingAnswer::Pay, BillingAnswer::Defer})
+    {
+        forSaleAtLastNews.reset();
+        ASSERT_TRUE(StoreRuntime::Iap().Buy(ktl_small_bundle, ShopLocation::Store));
+        billing->Answer(answer);
+        RunFor(LocalBilling::DeferralSeconds + 1);
+        EXPECT_EQ(billing->UnconfirmedCount(), 0);
+        EXPECT_EQ(forSaleAtLastNews, true) << EnumName(answer);
+    }
+}
+
 TEST_F(Purchases, ADeferredPaymentCompletesOnceWhateverFetchItLandsIn)
 {
     // A look for purchases is asked for around the frame in which the payment goes through.

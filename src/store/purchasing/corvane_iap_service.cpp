@@ -13,6 +13,7 @@ CorvaneIapService::CorvaneIapService(IAPManager& manager, IapAnalyticsCoordinato
     manager.OnCompleteEvent.Add(this, &CorvaneIapService::OnComplete);
     manager.OnFailedEvent.Add(this, &CorvaneIapService::OnFailed);
     manager.OnDeferredEvent.Add(this, &CorvaneIapService::OnDeferred);
+    manager.OnPurchaseConfirmedEvent.Add(this, &CorvaneIapService::OnConfirmed);
     manager.OnDefinitiveFailureEvent.Add(this, &CorvaneIapService::OnDefinitiveFailure);
     manager.AnalyticsPurchaseCompleted.Add(this, &CorvaneIapService::OnAnalyticsCompleted);
     manager.AnalyticsPurchaseFailed.Add(this, &CorvaneIapService::OnAnalyticsFailed);
@@ -94,8 +95,9 @@ void CorvaneIapService::Dispose()
         return;
     for (EventBase* event : std::initializer_list<EventBase*>{
              &manager->OnCompleteEvent, &manager->OnFailedEvent, &manager->OnDeferredEvent,
-             &manager->OnDefinitiveFailureEvent, &manager->AnalyticsPurchaseCompleted,
-             &manager->AnalyticsPurchaseFailed, &manager->OnPurchasesFetchSettledEvent, &Application::FocusChanged(),
+             &manager->OnPurchaseConfirmedEvent, &manager->OnDefinitiveFailureEvent,
+             &manager->AnalyticsPurchaseCompleted, &manager->AnalyticsPurchaseFailed,
+             &manager->OnPurchasesFetchSettledEvent, &Application::FocusChanged(),
              &ApplicationEventSystem::OnAppStateForeground, &StoreHooks::Get().loadingOverlayGaveUp})
         event->Remove(this);
     manager->BindRewardRouter({});
@@ -123,6 +125,12 @@ void CorvaneIapService::OnDeferred()
 {
     EndPurchase();
     PurchaseDeferred.RaiseGuarded();
+}
+
+void CorvaneIapService::OnConfirmed()
+{
+    // The purchase completed frames ago, while its order was still open: the product is only now for sale again.
+    AvailabilityChanged.RaiseGuarded();
 }
 
 void CorvaneIapService::OnDefinitiveFailure(IAPProductID id)

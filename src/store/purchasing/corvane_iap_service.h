@@ -28,6 +28,7 @@ private:
     void OnComplete();
     void OnFailed();
     void OnDeferred();
+    void OnConfirmed();
     void OnDefinitiveFailure(IAPProductID id);
     void OnAnalyticsCompleted(const IapPurchaseInfo& info);
     void OnAnalyticsFailed(const IapPurchaseFailureInfo& info);

@@ -74,6 +74,8 @@ public:
     Event<> OnCompleteEvent;
     Event<> OnFailedEvent;
     Event<> OnDeferredEvent;
+    /// When the platform has taken the confirmation of an order, which is then no longer open.
+    Event<> OnPurchaseConfirmedEvent;
     /// Before OnFailedEvent, when no order for that purchase will ever come.
     Event<IAPProductID> OnDefinitiveFailureEvent;
     Event<> OnPurchasesFetchFailedEvent;

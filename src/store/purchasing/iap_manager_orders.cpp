@@ -107,6 +107,7 @@ void IAPManager::OnPurchasePending(const Order& order)
 void IAPManager::OnPurchaseConfirmed(const Order& order)
 {
     Log::Info("[IAP] Purchase Confirmed: {0}", NameOf(order.FirstProduct()));
+    OnPurchaseConfirmedEvent.RaiseGuarded();
 }
 
 void IAPManager::OnPurchaseFailed(const Order& order, PurchaseFailureReason reason)
