@@ -23,7 +23,8 @@ void StreakCompetitionRewardPopup::BuildLayout()
     UiRect& badge = Kit::Node(share, "Badge", {{-280, 0}, {150, 150}});
     _avatarImage = Kit::Picture(badge, "Avatar", {}, {{}, {120, 120}});
     _frameImage = Kit::Picture(badge, "Frame", {}, {{}, {150, 150}});
-    Kit::Text(share, "YourShare", Kit::Key("IQ_YourShare"), {{60, 45}, {480, 70}}, 48, Tone::Cream);
+    // Outlined in ink, as the start popup's prizes: a cream outline melts into the card's well.
+    Kit::Text(share, "YourShare", Kit::Key("IQ_YourShare"), {{60, 45}, {480, 70}}, 48);
     const Kit::CounterParts reward = Kit::Counter(share, "Reward", "common/coin", {{80, -40}, {420, 96}});
     _rewardLabel = reward.value;
     _coinSpawnOrigin = reward.icon.GetRect();

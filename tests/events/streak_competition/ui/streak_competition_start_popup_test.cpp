@@ -7,6 +7,7 @@
 #include "events/streak_competition/streak_competition_runtime.h"
 #include "events/streak_competition/ui/streak_competition_icon_presenter.h"
 #include "events/streak_competition/ui/streak_competition_matching_popup.h"
+#include "events/streak_competition/ui/streak_competition_reward_popup.h"
 #include "events/streak_competition/ui/streak_competition_screens.h"
 #include "events/streak_competition/ui/streak_competition_start_popup.h"
 #include "localization/localize_provider.h"
@@ -92,7 +93,7 @@ float ContrastRatio(Color first, Color second)
     return (lighter + 0.05f) / (darker + 0.05f);
 }
 
-TEST_F(StreakCompetitionStartPopupTest, ThePrizesAndTheCrowdStandOutFromTheCardsTheyLieOn)
+TEST_F(StreakCompetitionStartPopupTest, ThePrizesTheCrowdAndTheShareStandOutFromTheCardsTheyLieOn)
 {
     // White letters on a cream card are read by their outline, which must not melt into the cream.
     constexpr Color CardCream = Color::Hex(0xffeccb);
@@ -113,6 +114,10 @@ TEST_F(StreakCompetitionStartPopupTest, ThePrizesAndTheCrowdStandOutFromTheCards
     ASSERT_TRUE(matching);
     expectReadable(*matching, "PeopleCaption");
     expectReadable(*matching, "ParticipantCount");
+
+    const Ref<StreakCompetitionRewardPopup> reward = GameServices::UI().OpenPopup<StreakCompetitionRewardPopup>();
+    ASSERT_TRUE(reward);
+    expectReadable(*reward, "YourShare");
 }
 
 TEST_F(StreakCompetitionStartPopupTest, AnAttemptThatTheDaysEndCutsShortShowsWhatIsLeftOfIt)
