@@ -89,20 +89,25 @@ void FreeCashEarnPopup::BuildLayout()
         RootRect(), {.title = Kit::Key(LocKey::FreeCash_YourRewards), .size = {920, 1360}, .tone = Tone::Green});
     _close = frame.closeButton;
 
-    Kit::Picture(frame.card, "Cash", "freecash/cash", {{0, -30}, {240, 240}, Anchor::Top});
-    Kit::Text(frame.card, "Complete", Kit::Key(LocKey::FreeCash_CompleteMissions), {{0, -290}, {760, 80}, Anchor::Top},
+    Kit::Picture(frame.card, "Cash", "freecash/cash", {{0, -30}, {220, 220}, Anchor::Top});
+    Kit::Text(frame.card, "Complete", Kit::Key(LocKey::FreeCash_CompleteMissions), {{0, -265}, {760, 70}, Anchor::Top},
               52, Tone::Cream)
         .SetStyle({})
         .SetColor(Kit::Cocoa);
-    UiRect& steps = Kit::Well(frame.card, "Steps", {{0, -390}, {760, 290}, Anchor::Top});
+    // Three rows of 70 a step of 90 apart, with the same room above the first and below the last.
+    constexpr float StepsPadding = 35.0f;
+    constexpr float StepPitch = 90.0f;
+    constexpr float StepHeight = 70.0f;
+    UiRect& steps =
+        Kit::Well(frame.card, "Steps", {{0, -355}, {760, 2 * StepsPadding + 2 * StepPitch + StepHeight}, Anchor::Top});
     const char* keys[] = {LocKey::FreeCash_Step1, LocKey::FreeCash_Step2, LocKey::FreeCash_Step3};
     for (int index = 0; index < 3; ++index)
     {
-        const float y = -40.0f - 90.0f * static_cast<float>(index);
+        const float y = -StepsPadding - StepPitch * static_cast<float>(index);
         Kit::Badge(steps, Format("Number{0}", index + 1), Format("{0}", index + 1),
                    {{40, y}, {64, 64}, Anchor::TopLeft}, Tone::Green);
         Kit::Paragraph(steps, Format("Step{0}", index + 1), Kit::Key(keys[index]),
-                       {{130, y}, {580, 70}, Anchor::TopLeft}, 42)
+                       {{130, y}, {580, StepHeight}, Anchor::TopLeft}, 42)
             .SetAlign(TextAlign::Left);
     }
     _missionRewardLabel = Kit::Tag(frame.card, "PerMission", {}, {{0, 210}, {520, 76}, Anchor::Bottom}, Tone::Gold);

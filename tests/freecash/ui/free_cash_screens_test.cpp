@@ -4,6 +4,7 @@
 #include "freecash/free_cash_link_client.h"
 #include "freecash/free_cash_runtime.h"
 #include "freecash/free_cash_save_data.h"
+#include "freecash/ui/free_cash_earn_popup.h"
 #include "freecash/ui/free_cash_feature.h"
 #include "freecash/ui/free_cash_link_popup.h"
 #include "freecash/ui/free_cash_money_shower.h"
@@ -18,7 +19,42 @@ namespace Pourwell::FreeCash
 {
 namespace
 {
-using FreeCashScreensTest = ServicesTest;
+/// A rewards app that has started and waits for the player to link.
+class WaitingRewardsApp final : public IFreeCashLinkClient
+{
+public:
+    FreeCashLinkStatus CurrentStatus() const override { return FreeCashLinkStatus::Eligible; }
+    bool CanShowOffer() const override { return false; }
+    bool CanShowRewardHub() const override { return false; }
+    void Initialize(const FreeCashLinkConfig&) override { StatusChanged.Raise(FreeCashLinkStatus::Eligible); }
+    void StartLinking(FreeCashLinkPlacement) override {}
+    void ShowRewardHub() override {}
+    void ShowOffer() override {}
+};
+
+class FreeCashScreensTest : public ServicesTest
+{
+protected:
+    /// A player past the rewards app's level, whose app waits for her to link, with its screens registered.
+    void StartTheWaitingRewardsApp()
+    {
+        PlayerData::SetClearLevel(30);
+        Platform::Sdk<IFreeCashLinkClient>::Install(std::make_shared<WaitingRewardsApp>());
+        FreeCashRuntime::Start();
+        RegisterFreeCashScreens();
+        RunFor(1.0);
+    }
+
+    /// Opens one of its popups as its lobby icon does, and lets it settle.
+    template <typename Popup>
+    Ref<Popup> OpenFromTheLobbyIcon()
+    {
+        const Ref<Popup> popup = GameServices::UI().OpenPopup<Popup>();
+        popup->Set(FreeCashEntryTrigger::LobbyIcon);
+        RunFor(0.5);
+        return popup;
+    }
+};
 
 TEST_F(FreeCashScreensTest, TheMoneyShowerFallsAcrossItsHostBehindItsContentAndStopsClean)
 {
@@ -56,19 +92,6 @@ TEST_F(FreeCashScreensTest, APopupWithoutATemplateHasNoShower)
     EXPECT_EQ(host.Object().ChildCount(), 0);
 }
 
-/// A rewards app that has started and waits for the player to link.
-class WaitingRewardsApp final : public IFreeCashLinkClient
-{
-public:
-    FreeCashLinkStatus CurrentStatus() const override { return FreeCashLinkStatus::Eligible; }
-    bool CanShowOffer() const override { return false; }
-    bool CanShowRewardHub() const override { return false; }
-    void Initialize(const FreeCashLinkConfig&) override { StatusChanged.Raise(FreeCashLinkStatus::Eligible); }
-    void StartLinking(FreeCashLinkPlacement) override {}
-    void ShowRewardHub() override {}
-    void ShowOffer() override {}
-};
-
 TEST_F(FreeCashScreensTest, ThePlayerOfAnAdCampaignSeesTheNoAdsHoursUnderTheGoldAndClearOfIt)
 {
     PlayerData::SetClearLevel(30);
@@ -79,9 +102,7 @@ TEST_F(FreeCashScreensTest, ThePlayerOfAnAdCampaignSeesTheNoAdsHoursUnderTheGold
     RunFor(1.0);
     ASSERT_EQ(FreeCashRuntime::Service().LinkNoAdsHours(), 24);
 
-    const Ref<FreeCashLinkPopup> popup = GameServices::UI().OpenPopup<FreeCashLinkPopup>();
-    popup->Set(FreeCashEntryTrigger::LobbyIcon);
-    RunFor(0.5);
+    const Ref<FreeCashLinkPopup> popup = OpenFromTheLobbyIcon<FreeCashLinkPopup>();
     const auto rectOf = [&](std::string_view name) {
         return UiRect::Of(*popup->Object().FindDescendant(name)).WorldRect();
     };
@@ -95,14 +116,8 @@ TEST_F(FreeCashScreensTest, ThePlayerOfAnAdCampaignSeesTheNoAdsHoursUnderTheGold
 }
 TEST_F(FreeCashScreensTest, TheLinkPopupOfAnAccountThatTookItsRewardOnAnotherDeviceOffersTheMissions)
 {
-    PlayerData::SetClearLevel(30);
-    Platform::Sdk<IFreeCashLinkClient>::Install(std::make_shared<WaitingRewardsApp>());
-    FreeCashRuntime::Start();
-    RegisterFreeCashScreens();
-    RunFor(1.0);
-    const Ref<FreeCashLinkPopup> popup = GameServices::UI().OpenPopup<FreeCashLinkPopup>();
-    popup->Set(FreeCashEntryTrigger::LobbyIcon);
-    RunFor(0.5);
+    StartTheWaitingRewardsApp();
+    const Ref<FreeCashLinkPopup> popup = OpenFromTheLobbyIcon<FreeCashLinkPopup>();
     const auto shown = [&](std::string_view name) {
         const SceneObject& rewards = *popup->Object().FindDescendant("SignupRewards");
         return rewards.FindDescendant(name)->GetInChildren<Label>()->Text();
@@ -117,6 +132,26 @@ TEST_F(FreeCashScreensTest, TheLinkPopupOfAnAccountThatTookItsRewardOnAnotherDev
     EXPECT_EQ(shown("Caption"), "Each Mission");
     EXPECT_EQ(shown("GoldRow"), Format("{0:N0}", config.EarnMissionGold));
     EXPECT_FALSE(popup->Object().FindDescendant("Chest")->IsActiveSelf()) << "the sign-up reward's chest";
+}
+
+TEST_F(FreeCashScreensTest, TheMissionStepsStandInTheirWellWithAsMuchRoomBelowAsAbove)
+{
+    StartTheWaitingRewardsApp();
+    const Ref<FreeCashEarnPopup> popup = OpenFromTheLobbyIcon<FreeCashEarnPopup>();
+    const auto rectOf = [&](std::string_view name) {
+        return UiRect::Of(*popup->Object().FindDescendant(name)).WorldRect();
+    };
+    const Rect well = rectOf("Steps");
+    float top = well.YMax();
+    float bottom = well.y;
+    for (const char* row : {"Number1", "Step1", "Number2", "Step2", "Number3", "Step3"})
+    {
+        top = std::min(top, well.YMax() - rectOf(row).YMax());
+        bottom = std::min(bottom, rectOf(row).y - well.y);
+    }
+    EXPECT_GE(top, 20.0f);
+    EXPECT_NEAR(bottom, top, 10.0f) << "the last step sits on the well's lower edge";
+    EXPECT_GE(well.y, rectOf("PerMission").YMax()) << "the well keeps above the reward of a mission";
 }
 
 TEST_F(FreeCashScreensTest, ABannerShownBeforeAPurchaseOffersWhatTheLinkWouldPayAfterIt)
