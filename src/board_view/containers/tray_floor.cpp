@@ -19,6 +19,9 @@ constexpr float LeastChromaReach = 0.08f;
 constexpr float WidestChroma = 0.5f;
 constexpr int ChromaSearchSteps = 24;
 constexpr float GamutSlack = 1e-4f;
+/// The least perceptual distance of a floor from the board's cell, and the step by which a floor too near is darkened.
+constexpr float BoardDistance = 0.09f;
+constexpr float BoardLightnessStep = 0.01f;
 
 /// A colour in the perceptual space in which equal distances look equally far apart.
 struct Perceptual
@@ -70,14 +73,31 @@ float FloorLightness(float lightness)
         return lightness - LightnessStep;
     return lightness * (1.0f - LightnessStep / DarkLightness);
 }
+
+float FloorChroma(float share, float lightness, const Perceptual& diru)
+{
+    return std::min(std::pow(share, SaturationContrast) * ChromaReach(lightness, diru.hue), diru.chroma);
+}
+
+float DistanceFromBoard(float lightness, float chroma, float hue)
+{
+    const PerceptualColor::OkLab board = PerceptualColor::ToOkLab(BoardCell);
+    return std::hypot(lightness - board.lightness, chroma * std::cos(hue) - board.a, chroma * std::sin(hue) - board.b);
+}
 } // namespace
 
 Color Of(Color tint)
 {
     const Perceptual diru = ToPerceptual(tint);
     const float share = std::min(1.0f, diru.chroma / std::max(ChromaReach(diru.lightness, diru.hue), LeastChromaReach));
-    const float lightness = FloorLightness(diru.lightness);
-    const float chroma = std::min(std::pow(share, SaturationContrast) * ChromaReach(lightness, diru.hue), diru.chroma);
+    float lightness = FloorLightness(diru.lightness);
+    float chroma = FloorChroma(share, lightness, diru);
+    // A floor the colour of the board's cells would leave the block an outline around an empty cell.
+    while (lightness > BoardLightnessStep && DistanceFromBoard(lightness, chroma, diru.hue) < BoardDistance)
+    {
+        lightness -= BoardLightnessStep;
+        chroma = FloorChroma(share, lightness, diru);
+    }
     const LinearRgb linear = ToLinear(lightness, chroma, diru.hue);
     using PerceptualColor::FromLinear;
     return {FromLinear(linear.r), FromLinear(linear.g), FromLinear(linear.b), tint.a};

@@ -2,6 +2,7 @@
 #include "base/perceptual_color.h"
 #include "board_view/containers/container_art.h"
 #include "board_view/containers/container_diru_visibility.h"
+#include "board_view/containers/tray_floor.h"
 #include "board_view/diru/diru_palette.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/texture.h"
@@ -32,7 +33,7 @@ constexpr int DiruTexelsPerCell = 16;
 constexpr float FinalStageDiruInset = 0.109375f;
 /// Past the shadow that a tray's wall casts on its floor.
 constexpr int OpenFloorDepth = 40;
-constexpr Color BoardCell = Color::Hex(0x353d6c);
+constexpr Color BoardCell = TrayFloor::BoardCell;
 /// The least width, in screen pixels, at which the block under a layer reads as a band of its own colour.
 constexpr float ReadableBand = 5.0f;
 /// A rim is lighter than its diru, which brings the closest colours a little nearer than their diru are; still plainly
@@ -301,6 +302,16 @@ TEST_F(TrayColoursTest, FloorsStayDarkerThanTheirDiru)
 {
     for (const Looks& look : LooksAt(CellPixelsOnScreen[0]))
         EXPECT_LT(ToLab(look.floor).lightness, ToLab(DiruOf(look.color)).lightness) << Format("{0}", look.color);
+}
+
+TEST_F(TrayColoursTest, AnEmptyFloorTellsApartFromTheBoardAroundIt)
+{
+    for (const float cellPixels : CellPixelsOnScreen)
+    {
+        for (const Looks& look : LooksAt(cellPixels))
+            EXPECT_GE(Difference(look.floor, BoardCell), TellApart)
+                << Format("{0} at {1:F1} pixels a cell", look.color, cellPixels);
+    }
 }
 
 TEST_F(TrayColoursTest, UnderALayerTheBlockBelowReadsAsABand)
