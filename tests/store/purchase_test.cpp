@@ -219,6 +219,21 @@ TEST_F(Purchases, ADeferredPaymentIsGrantedWhenItGoesThrough)
     EXPECT_FALSE(manager->RefetchPurchases());
 }
 
+TEST_F(Purchases, EachPaymentPutOffGoesThroughInItsOwnTime)
+{
+    StoreRuntime::Iap().Buy(ktl_1000_coins, ShopLocation::Store);
+    billing->Answer(BillingAnswer::Defer);
+    RunFor(LocalBilling::DeferralSeconds / 2);
+    StoreRuntime::Iap().Buy(ktl_5000_coins, ShopLocation::Store);
+    billing->Answer(BillingAnswer::Defer);
+
+    RunFor(LocalBilling::DeferralSeconds / 2 + 1);
+    EXPECT_EQ(PlayerData::Gold(), StartGold + 1000) << "Only the first is due";
+    RunFor(LocalBilling::DeferralSeconds / 2);
+    EXPECT_EQ(PlayerData::Gold(), StartGold + 6000);
+    EXPECT_THAT(outcomes, ElementsAre("deferred", "deferred", "completed", "completed"));
+}
+
 TEST_F(Purchases, AOneTimeProductWaitingForItsPaymentCannotBeOrderedAgain)
 {
     const int bundleGold = StoreRuntime::Catalog().Find(ktl_starter_bundle)->Gold;

@@ -178,7 +178,7 @@ void LocalBilling::Answer(BillingAnswer answer)
         return;
     }
     PurchaseDeferred.Raise({.Cart = {*product}});
-    ApproveLaterAsync();
+    ApproveLaterAsync(order.transactionId);
 }
 
 void LocalBilling::Reject(PurchaseFailureReason reason)
@@ -234,10 +234,10 @@ Task<> LocalBilling::DeliverAsync(LedgerOrder order)
         PurchasePending.Raise(ToOrder(order));
 }
 
-Task<> LocalBilling::ApproveLaterAsync()
+Task<> LocalBilling::ApproveLaterAsync(std::string transactionId)
 {
     co_await Wait::RealSeconds(DeferralSeconds);
-    for (const LedgerOrder& order : ApproveDeferred())
+    for (const LedgerOrder& order : ApproveDeferred(transactionId))
         DeliverAsync(order);
 }
 
@@ -265,13 +265,19 @@ bool LocalBilling::Book(const LedgerOrder& order)
     return false;
 }
 
-std::vector<LocalBilling::LedgerOrder> LocalBilling::ApproveDeferred()
+std::vector<LocalBilling::LedgerOrder> LocalBilling::ApproveDeferred(
+    const std::optional<std::string>& onlyTransactionId)
 {
-    if (_ledger.deferred.empty())
+    const auto isApproved = [&](const LedgerOrder& order) {
+        return !onlyTransactionId || order.transactionId == *onlyTransactionId;
+    };
+    std::vector<LedgerOrder> approved;
+    std::ranges::copy_if(_ledger.deferred, std::back_inserter(approved), isApproved);
+    if (approved.empty())
         return {};
-    // Approved all at once, or not yet: a deferred order stays in the ledger until it is booked.
+    // A deferred order stays in the ledger until it is booked.
     const Ledger before = _ledger;
-    std::vector<LedgerOrder> approved = std::exchange(_ledger.deferred, {});
+    std::erase_if(_ledger.deferred, isApproved);
     std::ranges::copy(approved, std::back_inserter(_ledger.unconfirmed));
     if (SaveLedger())
         return approved;

@@ -73,12 +73,13 @@ private:
     Task<> AnswerProductsFetchAsync();
     Task<> AnswerPurchasesFetchAsync();
     Task<> DeliverAsync(LedgerOrder order);
-    Task<> ApproveLaterAsync();
+    Task<> ApproveLaterAsync(std::string transactionId);
     Task<> ReconnectLaterAsync();
     std::optional<Product> CloseSheet();
     /// Answers false, with the ledger as it was, when the order could not be written down.
     bool Book(const LedgerOrder& order);
-    std::vector<LedgerOrder> ApproveDeferred();
+    /// Every deferred order, or only the one of that transaction. Those approved are written down together, or none.
+    std::vector<LedgerOrder> ApproveDeferred(const std::optional<std::string>& onlyTransactionId = std::nullopt);
     Order ToOrder(const LedgerOrder& order) const;
     bool SaveLedger() const;
 
