@@ -19,13 +19,18 @@ namespace Pourwell::EndlessTreasure
 {
 namespace
 {
+/// The popup of two rows of goods; one row takes less height.
 constexpr Vec2 PopupSize{900.0f, 1180.0f};
 constexpr Vec2 TileSize{220.0f, 230.0f};
 constexpr float TileStep = 250.0f;
-constexpr std::array<float, 2> RowY{-40.0f, -285.0f};
-/// The one row of a product with three goods or fewer.
-constexpr float SingleRowY = -140.0f;
 constexpr int TilesPerRow = 3;
+constexpr int MaxRows = 2;
+/// From the card's top to the chest's centre, from there to the first row's, and from one row to the next.
+constexpr float ChestDrop = 132.0f;
+constexpr float FirstRowDrop = 310.0f;
+constexpr float RowPitch = 245.0f;
+/// What a card of one row gives up: a row, less the room that it keeps under its goods.
+constexpr float OneRowShrink = RowPitch - 58.0f;
 
 EndlessTreasureService& Service()
 {
@@ -44,8 +49,12 @@ void EndlessTreasureOfferPopup::BuildLayout()
                                                           .footerHeight = 230,
                                                           .tone = Tone::Violet});
     _closeButton = frame.closeButton;
-    Kit::Rays(frame.card, {0, 270}, 520, Color::Hex(0xfff3b8, 0.9f)).SetHitTarget(false);
-    _flyOrigin = Kit::Picture(frame.card, "Chest", "common/chest_open", {{0, 270}, {260, 230}}).GetRect();
+    _body = frame.body;
+    _card = frame.card;
+    Image& rays = Kit::Rays(frame.card, {}, 520, Color::Hex(0xfff3b8, 0.9f));
+    rays.SetHitTarget(false);
+    _rays = rays.GetRect();
+    _flyOrigin = Kit::Picture(frame.card, "Chest", "common/chest_open", {{}, {260, 230}}).GetRect();
 
     std::vector<Ref<UiRect>> icons;
     std::vector<Ref<UiRect>> labels;
@@ -123,13 +132,28 @@ void EndlessTreasureOfferPopup::LayOutTiles()
             shown.push_back(tile.root.Get());
     }
     const int count = static_cast<int>(shown.size());
+    const int rows = std::clamp((count + TilesPerRow - 1) / TilesPerRow, 1, MaxRows);
+    FitCardToRows(rows);
+    // From the card's centre, as its children are placed.
+    const float chestY = _card->Height() / 2.0f - ChestDrop;
+    _rays->SetAnchoredPosition({0.0f, chestY});
+    _flyOrigin->SetAnchoredPosition({0.0f, chestY});
     for (int i = 0; i < count; ++i)
     {
-        const int row = std::min(i / TilesPerRow, static_cast<int>(RowY.size()) - 1);
+        const int row = std::min(i / TilesPerRow, rows - 1);
         const int inRow = std::min(TilesPerRow, count - row * TilesPerRow);
         const float x = (static_cast<float>(i % TilesPerRow) - static_cast<float>(inRow - 1) / 2.0f) * TileStep;
-        shown[i]->SetAnchoredPosition({x, count <= TilesPerRow ? SingleRowY : RowY[row]});
+        shown[i]->SetAnchoredPosition({x, chestY - FirstRowDrop - RowPitch * static_cast<float>(row)});
     }
+}
+
+void EndlessTreasureOfferPopup::FitCardToRows(int rows)
+{
+    const float shrink = rows < MaxRows ? OneRowShrink : 0.0f;
+    // The title's room over the card and the footer under it stay as they are.
+    const float cardChrome = _body->Height() - _card->Height();
+    _body->SetHeight(PopupSize.y - shrink);
+    _card->SetHeight(_body->Height() - cardChrome);
 }
 
 void EndlessTreasureOfferPopup::OnOpenComplete()

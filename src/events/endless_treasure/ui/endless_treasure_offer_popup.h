@@ -51,6 +51,7 @@ private:
 
     void BindRewards();
     void LayOutTiles();
+    void FitCardToRows(int rows);
     void OnBuy();
     bool CanBuy() const;
 
@@ -58,6 +59,9 @@ private:
     Ref<Label> _priceText;
     std::array<Tile, TileCount> _tiles;
     Ref<UiRect> _flyOrigin;
+    Ref<UiRect> _body;
+    Ref<UiRect> _card;
+    Ref<UiRect> _rays;
     Ref<EndlessTreasureRewardBurst> _burst;
     EndlessTreasureIconSet _icons;
     int _cell = 0;

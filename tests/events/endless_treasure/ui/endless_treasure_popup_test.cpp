@@ -67,6 +67,24 @@ TEST_F(EndlessTreasurePopupTest, WithoutItsOtterWhatTheOfferSellsFliesToTheCount
     EXPECT_FALSE(offer->FlyTarget());
 }
 
+TEST_F(EndlessTreasurePopupTest, AChestOfGoldAloneFillsACardOfItsSizeWithNoEmptyBand)
+{
+    const Ref<EndlessTreasureOfferPopup> offer = OpenUntilTheOffer(true);
+    ASSERT_TRUE(offer);
+    RunFor(1.0);
+    const auto rectOf = [&](std::string_view path) { return UiRect::Of(*offer->Object().Find(path)).WorldRect(); };
+    const Rect card = rectOf("Popup/Card");
+    const Rect chest = rectOf("Popup/Card/Chest");
+    const Rect gold = rectOf("Popup/Card/Tile0");
+    ASSERT_TRUE(offer->Object().Find("Popup/Card/Tile0")->IsActiveSelf());
+    ASSERT_FALSE(offer->Object().Find("Popup/Card/Tile1")->IsActiveSelf()) << "the ladder's chests sell gold alone";
+
+    EXPECT_LE(card.YMax() - chest.YMax(), 40.0f);
+    EXPECT_LE(chest.y - gold.YMax(), 100.0f) << "between the chest and its gold";
+    EXPECT_GE(gold.y - card.y, 30.0f);
+    EXPECT_LE(gold.y - card.y, 100.0f) << "under the gold";
+}
+
 TEST_F(EndlessTreasurePopupTest, AnOfferLeftOpenIntoTheNextWeekNoLongerOffersToBuy)
 {
     const Ref<EndlessTreasureOfferPopup> offer = OpenUntilTheOffer(true);
