@@ -40,12 +40,12 @@ constexpr float LandingPunchTime = 0.25f;
 constexpr float BelowCurrencyBar = 180.0f;
 constexpr Vec2 RewardBodySize{1000.0f, 1200.0f};
 /// Right under the row of rewards, from the body's centre: well above the lobby's play button.
-constexpr Vec2 TapToClaimPosition{0.0f, -475.0f};
+constexpr Vec2 TapToClaimPosition{0.0f, -460.0f};
 /// The row of rewards, from the body's centre.
-constexpr Vec2 RewardRowPosition{0.0f, -300.0f};
+constexpr Vec2 RewardRowPosition{0.0f, -285.0f};
 /// The shelf that the rewards land on, from the body's centre, and its margin beside the outer slots: it keeps them
 /// apart from whatever the lobby shows behind the dim, and ends above the tap-to-claim hint.
-constexpr Vec2 ShelfPosition{0.0f, -290.0f};
+constexpr Vec2 ShelfPosition{0.0f, -275.0f};
 constexpr float ShelfHeight = 250.0f;
 constexpr float ShelfMargin = 30.0f;
 
