@@ -331,6 +331,8 @@ TEST_F(OtterRacePanelTest, TheRulesReadAtOneSizeInEachLanguage)
         }
         EXPECT_FLOAT_EQ(*std::ranges::min_element(sizes), *std::ranges::max_element(sizes))
             << sizes[0] << " " << sizes[1] << " " << sizes[2];
+        // The rows' full size is 48; no rule holds a line so long that all three shrink to seven tenths of it.
+        EXPECT_GE(sizes.front(), 48.0f * 0.9f);
     }
     LocalizeProvider::ApplyLocale("en");
 }
