@@ -19,10 +19,12 @@ class LeaderboardStickyMyRow;
 class UI_LobbyLeaderboardPanel final : public UiComponent
 {
 public:
+    // From the page's edges: the bottom insets keep the list clear of the lobby's raised tab, or of the week's result
+    // card that stands over it.
     static constexpr float ListActiveTopInset = 800.0f;
-    static constexpr float ListActiveBottomInset = 147.0f;
+    static constexpr float ListActiveBottomInset = 274.0f;
     static constexpr float ListResultTopInset = 800.0f;
-    static constexpr float ListResultBottomInset = 417.0f;
+    static constexpr float ListResultBottomInset = 490.0f;
     static constexpr float MinListHeight = 170.0f;
 
     /// The page that is shown, if any.

@@ -1,5 +1,6 @@
 #include "app/root/game_services.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/scroll_view.h"
 #include "events/leaderboard/leaderboard_dev_actions.h"
@@ -185,7 +186,24 @@ void ExpectNoRowPeeksBesideTheStickyRow(const SceneObject& page)
     }
 }
 
-TEST_F(LeaderboardScreens, AtRestTheRowsStandWholeBesideThePlayersStickyRowOnEachScreenAndState)
+/// Whether the room that the page's list leaves under it, over the week's result card or over the lobby's raised tab,
+/// is less than a row beyond the margin that the list keeps there: the raised tab's round top needs some room, the
+/// card hardly any.
+void ExpectTheListFillsItsRoom(UiRect& page, bool onCard)
+{
+    constexpr float RaisedTab = 213.0f;
+    constexpr float MarginOverTab = 64.0f;
+    constexpr float MarginOverCard = 10.0f;
+    const Rect list = UiRect::Of(*page.Object().FindDescendant("ListRoot")->FindDescendant("List")).WorldRect();
+    SceneObject& result = *page.Object().FindDescendant("Result");
+    ASSERT_EQ(result.IsActiveSelf(), onCard);
+    const float floor = onCard ? UiRect::Of(result).WorldRect().YMax() : page.WorldRect().y + RaisedTab;
+    const float room = list.y - floor;
+    EXPECT_GE(room, 0.0f) << "the list lies over what stands under it";
+    EXPECT_LT(room, LeaderboardRowList::RowHeight + (onCard ? MarginOverCard : MarginOverTab));
+}
+
+TEST_F(LeaderboardScreens, AtRestTheListFillsItsRoomWithRowsStandingWholeBesideThePlayersStickyRowOnEachScreen)
 {
     ASSERT_TRUE(LeaderboardDevActions::Unlock());
     ASSERT_TRUE(LeaderboardDevActions::Join().Succeeded);
@@ -194,19 +212,49 @@ TEST_F(LeaderboardScreens, AtRestTheRowsStandWholeBesideThePlayersStickyRowOnEac
         if (state == LeaderboardState::ResultPending)
             Advance(LeaderboardDevActions::Snapshot().RemainingSeconds + 60);
         ASSERT_EQ(LeaderboardDevActions::Snapshot().State, state);
-        for (const float height : {1920.0f, 1800.0f, 2340.0f, 2100.0f})
+        for (const Vec2 size :
+             {Vec2{1080, 1920}, Vec2{1080, 1800}, Vec2{1080, 2340}, Vec2{1080, 2100}, Vec2{1440, 1920}})
         {
-            SCOPED_TRACE(::testing::Message() << "state " << static_cast<int>(state) << ", height " << height);
+            SCOPED_TRACE(::testing::Message()
+                         << "state " << static_cast<int>(state) << ", " << size.x << "x" << size.y);
             UiRect& page = UiRect::Create("Page");
-            page.SetSizeDelta({1080, height});
+            page.SetSizeDelta(size);
             page.Object().SetActive(false);
             MakeLeaderboardLobbyPresence().tab->build(page);
             page.Object().SetActive(true);
             RunFor(0.2);
             ExpectNoRowPeeksBesideTheStickyRow(page.Object());
+            ExpectTheListFillsItsRoom(page, state == LeaderboardState::ResultPending);
             page.Object().Destroy();
             RunFor(0.1);
         }
+    }
+}
+
+TEST_F(LeaderboardScreens, TheSeasWavesBehindThePageKeepTheirShapeOnEachScreen)
+{
+    for (const Vec2 size : {Vec2{1080, 1920}, Vec2{1440, 1920}, Vec2{1080, 2340}})
+    {
+        SCOPED_TRACE(::testing::Message() << size.x << "x" << size.y);
+        UiRect& page = UiRect::Create("Page");
+        page.SetSizeDelta(size);
+        page.Add<UI_LobbyLeaderboardPanel>().BuildLayout(213);
+        const SpritePtr sea = Sprites::Find("lobby/backdrop/sea");
+        int seas = 0;
+        for (const Ref<Image>& image : page.Object().GetAllInChildren<Image>(Search::IncludeInactive))
+        {
+            if (image->GetSprite() != sea)
+                continue;
+            ++seas;
+            // Tiles are drawn at the sprite's own size; a single picture is scaled, by the same both ways.
+            const Rect drawn = image->GetRect().WorldRect();
+            const float scaleUp = drawn.height / sea->size.y;
+            const float scaleAcross = image->Type() == ImageType::Tiled ? 1.0f : drawn.width / sea->size.x;
+            EXPECT_NEAR(scaleUp, scaleAcross, 0.01f) << image->Object().Name();
+            EXPECT_GT(drawn.width, 0.0f);
+        }
+        EXPECT_GT(seas, 0) << "the page stands on the lobby's sea";
+        page.Object().Destroy();
     }
 }
 
