@@ -97,6 +97,7 @@ void RuruzuzaZirurRewardPopup::Set(int step, const UiRect* from)
     _heroCount->SetActive(!_multi && !_entries.empty());
     if (!_entries.empty())
         _heroCount->SetText(RuruzuzaZirurTimeLabel::Amount(_entries.front()));
+    FitShelf();
     _chest->SetSkin(ChestSkinFor(ordinal, _chestSkins, _chestSkin));
     _chest->Play(ChestIdle, true, 0.0f);
     _tapToClaim->SetActive(false);
@@ -141,6 +142,44 @@ void RuruzuzaZirurRewardPopup::LayoutRow()
         if (reward->Object().IsActiveSelf())
             _slotTargets.emplace_back(reward->GetRect(), reward->GetRect().AnchoredPosition());
     }
+}
+
+void RuruzuzaZirurRewardPopup::FitShelf()
+{
+    const Rect shown = ShelfContent();
+    _shelf->SetActive(!shown.IsEmpty());
+    if (shown.IsEmpty())
+        return;
+    const Vec2 margin{ShelfMargin, ShelfMargin};
+    _shelf->SetAnchoredPosition(shown.Center());
+    _shelf->SetSize(shown.Size() + margin * 2.0f);
+}
+
+Rect RuruzuzaZirurRewardPopup::ShelfContent() const
+{
+    // In the space of the popup's content, from its centre, where the hero and the row are anchored too.
+    Rect shown;
+    if (!_multi)
+    {
+        if (!_heroCount->Object().IsActiveSelf())
+            return shown;
+        // The one reward's picture and its count, as one tile.
+        const UiRect& count = _heroCount->GetRect();
+        const UiRect& picture = _heroIcon->GetRect();
+        const float width = std::min(count.Width(), _heroCount->PreferredWidth());
+        const Rect countBox = Rect::FromCenter(_heroRest + count.AnchoredPosition(), {width, count.Height()});
+        return countBox.Union(Rect::FromCenter(_heroRest + picture.AnchoredPosition(), picture.Size()));
+    }
+    // The slots grow to their scale about their centres once they have landed; a count is wider than its slot.
+    const float scale = SlotScale();
+    const Vec2 rowOrigin = _rewardPopTarget->AnchoredPosition();
+    for (const auto& [slot, rest] : _slotTargets)
+    {
+        const Vec2 centre = rowOrigin + AnchorOrigin(*slot) + rest - _rewardPopTarget->LocalRect().Center();
+        const Rect box = Rect::FromCenter(centre, Vec2{slot->Width() * 1.2f, slot->Height()} * scale);
+        shown = shown.IsEmpty() ? box : shown.Union(box);
+    }
+    return shown;
 }
 
 float RuruzuzaZirurRewardPopup::SlotScale() const

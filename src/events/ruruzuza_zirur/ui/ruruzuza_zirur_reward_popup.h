@@ -34,6 +34,9 @@ public:
     static constexpr std::string_view ChestOpenIdle = "D_open_idle";
     static constexpr float SwapFade = 0.1f;
     static constexpr float LidWaitSlack = 1.0f;
+    /// The card that the rewards and their counts stand on keeps them apart from whatever the lobby shows behind the
+    /// dim; it reaches this far past them.
+    static constexpr float ShelfMargin = 30.0f;
 
     void BuildLayout();
     /// from is the badge's box that the reward flies out of; without one it grows in place.
@@ -55,6 +58,9 @@ private:
     void OnUpdate() override;
     void CaptureRest();
     void LayoutRow();
+    /// Fits the card under what the step shows at rest: its row of rewards, or its one reward's count.
+    void FitShelf();
+    Rect ShelfContent() const;
     /// The decorations fade in with each reveal.
     void FadeInSteps(Sequence& sequence);
     void Reveal(const UiRect* from);
@@ -76,6 +82,7 @@ private:
     Ref<UiRect> _tapToClaim;
     std::vector<Ref<RuruzuzaZirurRewardIcon>> _rewards;
     Ref<UiRect> _rewardPopTarget;
+    Ref<UiRect> _shelf;
     RuruzuzaZirurRewardIcons _icons;
     Ref<UiRect> _hero;
     Ref<Image> _heroIcon;

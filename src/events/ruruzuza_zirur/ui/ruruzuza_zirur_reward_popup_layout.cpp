@@ -36,6 +36,9 @@ void RuruzuzaZirurRewardPopup::BuildLayout()
     UiRect& light = Kit::Rays(content, {0, 120}, 760).GetRect();
     _light = light;
     _lightGroup = light.Object().GetOrAdd<GroupAlpha>();
+    // It comes with the title, before the rewards land on it.
+    _shelf = Kit::Card(content, "Shelf", {{0, RowY}, {}}, Tone::Blue);
+    _steps.emplace_back(_shelf->Object());
     UiRect& hero = Kit::Node(content, "Hero", {{0, 120}, {320, 320}});
     _hero = hero;
     // The chest stands in the box's place and takes over from it when it opens; its feet are below the middle.

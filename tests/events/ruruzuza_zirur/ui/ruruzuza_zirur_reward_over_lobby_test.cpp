@@ -54,6 +54,30 @@ std::string Describe(const ScreenWithInsets& phone)
 
 struct RuruzuzaZirurRewardOverLobbyTest : FeatureTest
 {
+    /// A step that pays gold alone, and one whose box opens into a row of rewards.
+    static constexpr int GoldStep = 1;
+    static constexpr int BoxStep = 4;
+
+    RuruzuzaZirurRewardOverLobbyTest() { RegisterRuruzuzaZirurScreens(); }
+
+    static void UseLanguage(std::string_view code)
+    {
+        LocalizeInitializer::Initialized();
+        LocalizeProvider::ApplyLocale(std::string(code));
+    }
+
+    /// The step's popup over the lobby, skipped to the end of its reveal.
+    Ref<RuruzuzaZirurRewardPopup> RevealStep(int step)
+    {
+        const Ref<RuruzuzaZirurRewardPopup> popup = GameServices::UI().OpenPopup<RuruzuzaZirurRewardPopup>();
+        if (!popup)
+            return popup;
+        popup->Set(step, nullptr);
+        popup->Advance();
+        RunFor(0.5);
+        return popup;
+    }
+
     Ref<Lobby::UI_LobbyScene> EnterLobby()
     {
         PlayerData::SetClearLevel(140);
@@ -90,13 +114,9 @@ void ShowOnlyPlayButton(const Lobby::UI_LobbyScene& lobby, std::string_view show
 
 TEST_F(RuruzuzaZirurRewardOverLobbyTest, TheHintToClaimLiesOverNoLobbyButtonOnAnyPhone)
 {
-    RegisterRuruzuzaZirurScreens();
-    LocalizeInitializer::Initialized();
-    LocalizeProvider::ApplyLocale("ja");
-    const int goldStep = 1;
-    const int boxStep = 4;
-    ASSERT_FALSE(RuruzuzaZirurRuntime::Config().IsBoxStep(goldStep));
-    ASSERT_TRUE(RuruzuzaZirurRuntime::Config().IsBoxStep(boxStep));
+    UseLanguage("ja");
+    ASSERT_FALSE(RuruzuzaZirurRuntime::Config().IsBoxStep(GoldStep));
+    ASSERT_TRUE(RuruzuzaZirurRuntime::Config().IsBoxStep(BoxStep));
     for (const ScreenWithInsets& phone : Phones())
     {
         UseScreen(phone);
@@ -107,13 +127,10 @@ TEST_F(RuruzuzaZirurRewardOverLobbyTest, TheHintToClaimLiesOverNoLobbyButtonOnAn
             RunFor(0.1);
             const std::vector<Ref<UI_Button>> buttons = HomeButtons(*lobby);
             ASSERT_FALSE(buttons.empty());
-            for (const int step : {goldStep, boxStep})
+            for (const int step : {GoldStep, BoxStep})
             {
-                const Ref<RuruzuzaZirurRewardPopup> popup = GameServices::UI().OpenPopup<RuruzuzaZirurRewardPopup>();
+                const Ref<RuruzuzaZirurRewardPopup> popup = RevealStep(step);
                 ASSERT_TRUE(popup);
-                popup->Set(step, nullptr);
-                popup->Advance();
-                RunFor(0.5);
                 const Rect hint = InkOnScreen(*popup->Object().Find<Label>("Popup/Content/TapToClaim"));
                 for (const Ref<UI_Button>& button : buttons)
                 {
@@ -123,6 +140,52 @@ TEST_F(RuruzuzaZirurRewardOverLobbyTest, TheHintToClaimLiesOverNoLobbyButtonOnAn
                 popup->CloseImmediate();
                 RunFor(0.5);
             }
+        }
+        lobby->Object().Destroy();
+        RunFor(0.1);
+    }
+}
+
+/// The counts that the revealed popup shows: the single reward's under its picture, or each of the row's.
+std::vector<Ref<Label>> ShownCounts(const RuruzuzaZirurRewardPopup& popup)
+{
+    std::vector<Ref<Label>> counts;
+    for (const Ref<Label>& label : popup.Object().GetAllInChildren<Label>())
+    {
+        if (label->Object().Name() == "Count" && label->Object().IsActiveInHierarchy())
+            counts.push_back(label);
+    }
+    return counts;
+}
+
+TEST_F(RuruzuzaZirurRewardOverLobbyTest, TheRewardsAndTheirCountsStandOnACardOfTheirOwnOverTheLobby)
+{
+    // Behind the dim the lobby's level label lay right under a step's count, which read as one with it.
+    UseLanguage("en");
+    for (const ScreenWithInsets& phone : Phones())
+    {
+        UseScreen(phone);
+        const Ref<Lobby::UI_LobbyScene> lobby = EnterLobby();
+        for (const int step : {GoldStep, BoxStep})
+        {
+            const Ref<RuruzuzaZirurRewardPopup> popup = RevealStep(step);
+            ASSERT_TRUE(popup);
+            const Ref<SceneObject> shelfObject = popup->Object().FindDescendant("Shelf");
+            ASSERT_TRUE(shelfObject) << Describe(phone);
+            EXPECT_TRUE(shelfObject->IsActiveInHierarchy()) << Describe(phone) << ", step " << step;
+            const Rect shelf = UiRect::Of(*shelfObject).ScreenRect();
+            const std::vector<Ref<Label>> counts = ShownCounts(*popup);
+            EXPECT_FALSE(counts.empty()) << Describe(phone) << ", step " << step;
+            for (const Ref<Label>& count : counts)
+            {
+                const Rect ink = InkOnScreen(*count);
+                EXPECT_EQ(shelf.Intersection(ink), ink)
+                    << Describe(phone) << ", step " << step << ": " << count->Object().Path();
+            }
+            const Rect hint = InkOnScreen(*popup->Object().Find<Label>("Popup/Content/TapToClaim"));
+            EXPECT_FALSE(shelf.Overlaps(hint)) << Describe(phone) << ", step " << step;
+            popup->CloseImmediate();
+            RunFor(0.5);
         }
         lobby->Object().Destroy();
         RunFor(0.1);
