@@ -14,6 +14,7 @@
 #include "ui/effects/reward_sounds.h"
 #include "ui/reward_fly/reward_display_hold.h"
 #include "ui/reward_fly/reward_fly.h"
+#include "ui/ui_safe_area.h"
 #include "ui/widgets/ui_button.h"
 
 namespace Pourwell::EndlessTreasure
@@ -121,8 +122,11 @@ void EndlessTreasurePopup::Render()
 
 void EndlessTreasurePopup::FitToScreen()
 {
-    // A taller screen gives the path more room, and the path more slots.
-    const float height = std::max(MinHeight, RootRect().Height() - ScreenMargin);
+    // A taller safe area gives the path more room, and the path more slots; a notch above or a bar below moves the
+    // popup off the screen's middle, to the middle of what remains.
+    _safeArea->Object().Get<UiSafeArea>()->Apply();
+    _body->SetAnchoredPosition({0.0f, (_safeArea->OffsetMin().y + _safeArea->OffsetMax().y) / 2.0f});
+    const float height = std::max(MinHeight, _safeArea->Height() - ScreenMargin);
     const float grow = height - _body->Height();
     if (std::abs(grow) < 0.5f)
         return;

@@ -72,6 +72,7 @@ private:
     /// Follows the language by its key.
     Ref<Label> _subtitleText;
     Ref<EndlessTreasurePathView> _path;
+    Ref<UiRect> _safeArea;
     Ref<UiRect> _body;
     Ref<UiRect> _card;
     Ref<UiRect> _pathArea;

@@ -109,6 +109,8 @@ UiRect& EntryPipe(UiRect& parent, const TexturePtr& texture)
 
 void EndlessTreasurePopup::BuildLayout()
 {
+    // Where no notch or system bar reaches: the popup fits and centres in it.
+    _safeArea = Kit::SafeArea(RootRect());
     const Kit::PopupFrame frame = Kit::Popup(RootRect(), {.title = Kit::Key(LocKey::EndlessTreasure_Title),
                                                           .size = PopupSize,
                                                           .footerHeight = 150,

@@ -4,6 +4,7 @@
 #include "engine/animation/ui_rig.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
+#include "engine/render/screen.h"
 #include "events/endless_treasure/endless_treasure_runtime.h"
 #include "events/endless_treasure/ui/endless_treasure_feature.h"
 #include "events/endless_treasure/ui/endless_treasure_lobby_icon.h"
@@ -11,6 +12,7 @@
 #include "events/endless_treasure/ui/endless_treasure_popup.h"
 #include "localization/loc.h"
 #include "store/ui/promo/message_bottle_otter_view.h"
+#include "support/engine/canvas_test.h"
 #include "support/services/store_test.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/ui_button.h"
@@ -65,6 +67,33 @@ TEST_F(EndlessTreasurePopupTest, WithoutItsOtterWhatTheOfferSellsFliesToTheCount
     const Ref<EndlessTreasureOfferPopup> offer = OpenUntilTheOffer(false);
     ASSERT_TRUE(offer);
     EXPECT_FALSE(offer->FlyTarget());
+}
+
+TEST_F(EndlessTreasurePopupTest, TheLadderFitsAndCentresWithinTheSafeAreaOfEveryPhone)
+{
+    // On a tall phone sized from the whole screen, the ribbon rose under the notch and the close button touched it.
+    const std::vector<ScreenWithInsets> phones{{{540, 960}}, {{540, 1170}, 60, 24}, {{720, 1560}, 90, 60}};
+    for (const ScreenWithInsets& phone : phones)
+    {
+        UseScreen(phone);
+        popup = GameServices::UI().OpenPopup<EndlessTreasurePopup>();
+        ASSERT_TRUE(popup);
+        popup->Set();
+        RunFor(0.5);
+        const Rect safe = Screen::SafeArea();
+        const std::string where = std::to_string(phone.size.y) + " tall, " + std::to_string(phone.topInset) + " top";
+        const Ref<SceneObject> body = popup->Object().FindDescendant("Popup");
+        ASSERT_TRUE(body);
+        for (const char* part : {"Title", "CloseButton"})
+        {
+            const Rect drawn = UiRect::Of(*body->FindDescendant(part)).ScreenRect();
+            EXPECT_EQ(safe.Intersection(drawn), drawn) << where << ": " << part;
+        }
+        const Rect panel = UiRect::Of(*body).ScreenRect();
+        EXPECT_NEAR(panel.Center().y, safe.Center().y, 1.0f) << where;
+        GameServices::UI().ClosePopup(popup);
+        RunFor(0.5);
+    }
 }
 
 TEST_F(EndlessTreasurePopupTest, AChestOfGoldAloneFillsACardOfItsSizeWithNoEmptyBand)
