@@ -8,6 +8,7 @@
 #include "events/season_pass/ui/season_pass_panel.h"
 #include "events/season_pass/ui/season_pass_purchase_popup.h"
 #include "localization/loc.h"
+#include "localization/loc_text.h"
 #include "store/ui/shop/ui_lobby_store_panel.h"
 #include "ui/kit/kit.h"
 #include "ui/ui_manager.h"
@@ -27,8 +28,9 @@ void SeasonPassStoreBanner::BuildLayout(UiRect& section)
     Kit::Rays(card, {-340, 14}, 330, Color::Hex(0xfff3b8, 0.9f));
     Kit::Picture(card, "Ticket", "season_pass/ticket", {{-340, 14}, {240, 240}});
     Kit::Text(card, "Title", Kit::Key(LocKey::Pass_Title), {{140, 96}, {640, 90}}, 72, Tone::Violet);
-    Kit::Text(card, "Desc", Kit::Key(LocKey::Pass_InfoDesc), {{140, 22}, {640, 62}}, 42, Tone::Violet)
-        .SetColor(Color::Hex(0xffe066));
+    Label& tagline = Kit::Text(card, "Desc", Kit::Key(LocKey::Pass_InfoDesc), {{140, 22}, {640, 62}}, 42, Tone::Violet);
+    tagline.SetColor(Color::Hex(0xffe066));
+    _tagline = tagline.Object().Get<LocText>();
     const Kit::ButtonParts button = Kit::TextButton(card, "PassButton", Kit::Key(LocKey::Store_Activate),
                                                     {{-36, 42}, {340, 112}, Anchor::BottomRight});
     button.button.AddEvent([this] { Open(); });
@@ -51,6 +53,10 @@ void SeasonPassStoreBanner::Refresh()
             store->RefreshSpecialSection();
     }
     _buttonLabel->SetText(Loc::Get(_premium ? LocKey::Store_ViewPass : LocKey::Store_Activate));
+    // Once bought, the card no longer invites the player to activate the pass, but to enjoy what it gives.
+    const std::string tagline = _premium ? LocKey::Pass_PurchaseDesc2 : LocKey::Pass_InfoDesc;
+    if (_tagline && _tagline->Key() != tagline)
+        _tagline->SetKey(tagline);
 }
 
 void SeasonPassStoreBanner::OnUpdate()

@@ -6,6 +6,7 @@
 namespace Pourwell
 {
 class Label;
+class LocText;
 class UiRect;
 } // namespace Pourwell
 
@@ -31,6 +32,7 @@ private:
 
     Ref<UiRect> _card;
     Ref<Label> _buttonLabel;
+    Ref<LocText> _tagline;
     bool _available = false;
     bool _premium = false;
     float _elapsed = 0.0f;
