@@ -1,3 +1,5 @@
+#include "engine/canvas/controls.h"
+#include "engine/canvas/ui_input.h"
 #include "game_scene/ui/fail/ui_fail_offer_carousel.h"
 #include "game_scene/ui/hud/hud_item_bar.h"
 #include "game_scene/ui/hud/hud_timer.h"
@@ -23,7 +25,30 @@ protected:
         return carousel;
     }
 
+    /// Pages like the offer cards: each a button that counts its clicks.
+    UI_FailOfferCarousel& CarouselOfButtons()
+    {
+        auto& carousel = _root.CreateChild("Carousel").Stretch().Add<UI_FailOfferCarousel>();
+        carousel.GetRect().Add<HitArea>();
+        for (int page = 0; page < 3; ++page)
+        {
+            UiRect& rect = carousel.GetRect().CreateChild("Page " + std::to_string(page)).SetSize({600.0f, 600.0f});
+            rect.Add<HitArea>();
+            rect.Add<Button>().Clicked.Add([this, page] { _clickedPages.push_back(page); });
+            carousel.AddPage(rect, carousel.GetRect().CreateChild("Dot").SetSize({}).Add<Image>());
+        }
+        return carousel;
+    }
+
+    /// The page whose button a press at the point would reach, or -1.
+    int PageUnder(Vec2 point) const
+    {
+        const Ref<SceneObject> target = UiInput::ClickTargetOf(UiInput::HitTest(point));
+        return target ? target->Name().back() - '0' : -1;
+    }
+
     UiRect& _root = Canvas::Create("Screen").GetRect();
+    std::vector<int> _clickedPages;
 };
 
 TEST_F(HudPiecesTest, TheTimerRoundsUpAndWarnsOnlyAtItsCues)
@@ -126,6 +151,37 @@ TEST_F(HudPiecesTest, OnlyALongEnoughSwipeTurnsThePage)
         Drag({540.0f, 900.0f}, {540.0f + distance, 900.0f});
         EXPECT_EQ(carousel.CurrentPage(), page) << distance;
         EXPECT_FALSE(carousel.IsSwiping());
+    }
+}
+
+TEST_F(HudPiecesTest, AFingerOnTheCarouselHoldsItStillAndItsTapReachesThePageUnderIt)
+{
+    Time::SetScale(0.0f);
+    UI_FailOfferCarousel& carousel = CarouselOfButtons();
+    const Vec2 centre = _root.ScreenRect().Center();
+    // A long press on a page at rest, then one on the first page as it starts to slide out by itself.
+    for (const bool asItTurns : {false, true})
+    {
+        carousel.Set(3, 0);
+        _clickedPages.clear();
+        if (asItTurns)
+        {
+            ASSERT_TRUE(RunUntil([&] { return carousel.CurrentPage() == 1; }, 3.5));
+            Step();
+        }
+        else
+            RunFor(0.5);
+        const int pressedPage = PageUnder(centre);
+        const int page = carousel.CurrentPage();
+        ASSERT_EQ(pressedPage, 0) << asItTurns;
+
+        Send(PointerPressed{centre});
+        RunFor(6.0);
+        EXPECT_EQ(carousel.CurrentPage(), page) << asItTurns;
+        EXPECT_EQ(PageUnder(centre), pressedPage) << asItTurns;
+        Send(PointerReleased{centre});
+        EXPECT_EQ(_clickedPages, std::vector{pressedPage}) << asItTurns;
+        EXPECT_TRUE(RunUntil([&] { return carousel.CurrentPage() != page; }, 3.5)) << "it turns once the finger lifts";
     }
 }
 } // namespace

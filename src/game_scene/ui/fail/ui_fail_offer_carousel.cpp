@@ -1,6 +1,7 @@
 #include "game_scene/ui/fail/ui_fail_offer_carousel.h"
 
 #include "engine/canvas/ui_tween.h"
+#include "engine/input/input.h"
 #include "engine/tasks/wait.h"
 
 namespace Pourwell::Game
@@ -68,6 +69,19 @@ Routine UI_FailOfferCarousel::AutoScroll()
     }
 }
 
+Routine UI_FailOfferCarousel::HoldUntilLifted()
+{
+    co_await Wait::While(Pointer::IsPressed);
+    ApplyLayout(true);
+    co_await AutoScroll();
+}
+
+void UI_FailOfferCarousel::StopPagesWhereTheyAre()
+{
+    for (int index = 0; index < _pageCount; ++index)
+        Tween::KillAll(_pages[index].rect->Object());
+}
+
 void UI_FailOfferCarousel::SwitchPage(int page)
 {
     if (std::exchange(_currentPage, ClampPage(page)) != ClampPage(page))
@@ -96,6 +110,16 @@ void UI_FailOfferCarousel::ApplyLayout(bool animate, float dragOffset)
 float UI_FailOfferCarousel::DraggedBy(const PointerEvent& event) const
 {
     return GetRect().ScreenToLocal(event.position).x - GetRect().ScreenToLocal(event.pressPosition).x;
+}
+
+void UI_FailOfferCarousel::OnDragPossible(PointerEvent&)
+{
+    if (_pageCount < 2)
+        return;
+    PauseAutoScroll();
+    _introPending = false;
+    StopPagesWhereTheyAre();
+    _autoScroll = StartRoutine(HoldUntilLifted());
 }
 
 void UI_FailOfferCarousel::OnDragBegin(const PointerEvent&)

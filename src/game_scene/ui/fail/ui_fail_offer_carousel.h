@@ -5,7 +5,8 @@
 
 namespace Pourwell::Game
 {
-/// A strip of pages that can be swiped, and that moves to and fro by itself, on unscaled time.
+/// A strip of pages that can be swiped, and that moves to and fro by itself, on unscaled time. A finger on it holds it
+/// where it is until the finger lifts, so that a tap reaches the page that was under it when it went down.
 class UI_FailOfferCarousel final : public UiComponent, public IDragHandler
 {
 public:
@@ -23,6 +24,7 @@ public:
     void SwitchPage(int page);
     int ClampPage(int page) const { return Clamp(page, 0, std::max(_pageCount - 1, 0)); }
 
+    void OnDragPossible(PointerEvent& event) override;
     void OnDragBegin(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnd(const PointerEvent& event) override;
@@ -36,6 +38,8 @@ private:
 
     void OnDisable() override;
     Routine AutoScroll();
+    Routine HoldUntilLifted();
+    void StopPagesWhereTheyAre();
     void ApplyLayout(bool animate, float dragOffset = 0.0f);
     float DraggedBy(const PointerEvent& event) const;
 
