@@ -40,13 +40,15 @@ BadgeState& State()
 constexpr float AppearEffectScale = 80.0f;
 
 /// The badge holds four values on a small disc, and a full column shrinks it to a few dozen pixels: each keeps a
-/// corner of its own, clear of the others' letters. The rocket stands smaller and to the left, under the multiplier;
-/// the next reward takes the right half, its amount above the bar.
-constexpr Kit::Box RocketBox{{-36, 26}, {88, 88}};
-constexpr Kit::Box MultiplierBox{{-58, 90}, {84, 48}};
+/// corner of its own within the icon's box, clear of the others' letters, of the bar and of the tag below, so that
+/// nothing reaches the next icon of the column. The multiplier sits in the upper left corner, over the rocket's
+/// shoulder; the rocket stands to the left, above the bar; the next reward takes the right half, its amount above the
+/// bar.
+constexpr Kit::Box RocketBox{{-28, 29}, {58, 58}};
+constexpr Kit::Box MultiplierBox{{-50, 78}, {84, 44}};
 /// The next reward lies within the icon's width: the column stands at the screen's edge, where an amount reaching past
 /// the icon would be cut. Its amount reads as large as the bar's text, in the room between the bar and its picture.
-constexpr Kit::Box NextRewardBox{{52, 58}, {84, 80}};
+constexpr Kit::Box NextRewardBox{{52, 54}, {84, 80}};
 constexpr Kit::Box NextRewardPicture{{0, 18}, {44, 44}};
 constexpr Kit::Box NextRewardAmount{{0, -22}, {84, 32}};
 

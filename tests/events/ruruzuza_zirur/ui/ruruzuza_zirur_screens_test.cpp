@@ -386,6 +386,28 @@ TEST_F(RuruzuzaZirurScreensTest, TheBadgesTextsStandApartInAFullColumnOnSmallScr
     }
 }
 
+TEST_F(RuruzuzaZirurScreensTest, TheBadgesValuesStayWithinItsIconClearOfItsTagAndTheRocketsBody)
+{
+    // The multiplier's pill rose past the icon's top towards the tag of the icon above, and the bar hid the rocket.
+    UiRect& column = Canvas::Create("Lobby").GetRect().CreateChild("Column");
+    RuruzuzaZirurLobbyProgress::Build(column);
+    const SceneObject& icon = *column.Object().FindDescendant("RuruzuzaZirurIcon");
+    icon.Find<Label>("Multiplier/Text")->SetText("x100");
+    icon.Find<Label>("NextReward/Count")->SetText("4,000");
+    Step();
+    const Rect bounds = icon.Get<UiRect>()->ScreenRect();
+    const Rect tag = icon.Find<UiRect>("Tag")->ScreenRect();
+    for (const char* part : {"Multiplier", "NextReward/Icon", "NextReward/Count", "Bar", "Decos/Picture"})
+    {
+        const Rect rect = icon.Find<UiRect>(part)->ScreenRect();
+        EXPECT_EQ(bounds.Intersection(rect), rect) << part << " reaches out of the icon";
+        EXPECT_FALSE(rect.Overlaps(tag)) << part << " lies on the tag";
+    }
+    const Rect rocket = icon.Find<UiRect>("Decos/Picture")->ScreenRect();
+    const Rect bar = icon.Find<UiRect>("Bar")->ScreenRect();
+    EXPECT_LE(rocket.Intersection(bar).height, rocket.height * 0.2f) << "the bar covers the rocket";
+}
+
 TEST_F(RuruzuzaZirurScreensTest, TheBadgeKeepsWhatThePlayerSawLastUntilItsGainPlays)
 {
     RuruzuzaZirurDevActions dev = RuruzuzaZirurRuntime::CreateDevActions();
