@@ -2,6 +2,7 @@
 #include "app/feature/feature_registry.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/layout_groups.h"
 #include "lobby/decorations/ui_lobby_deco_drag.h"
 #include "lobby/entry/lobby_entry_router.h"
@@ -31,15 +32,33 @@ constexpr float HomeStageHeight = 0.485f;
 constexpr float SideColumnBottom = 0.47f;
 constexpr float PlayButtonHeight = 0.1f;
 
+constexpr float SideColumnMargin = 14.0f;
+constexpr float SideIconSpacing = 12.0f;
+
 /// Icons stack downwards from below the top bar. The side is 0 for the left edge, and 1 for the right.
 UiRect& SideColumn(UiRect& parent, std::string name, float side)
 {
-    constexpr float Margin = 14.0f;
     UiRect& column = parent.CreateChild(std::move(name));
     column.SetAnchors({side, SideColumnBottom}, {side, 1}).SetPivot({side, 1});
     column.SetSizeDelta({LobbySideIcon::Size.x, -TopBarHeight});
-    column.SetAnchoredPosition({Lerp(Margin, -Margin, side), -TopBarHeight});
-    column.Add<ColumnLayout>(StackOptions{.spacing = 12, .alignment = Anchor::Top});
+    column.SetAnchoredPosition({Lerp(SideColumnMargin, -SideColumnMargin, side), -TopBarHeight});
+    column.Add<ColumnLayout>(StackOptions{.spacing = SideIconSpacing, .alignment = Anchor::Top});
+    column.Add<UI_LobbySideIconColumnFit>();
+    return column;
+}
+
+/// The events' icons along the right edge. On a phone they stack in one column; a screen wider than the phone's
+/// gives that width to more columns, so that many icons keep more of their size. A short last row keeps to the edge.
+UiRect& EventColumn(UiRect& parent)
+{
+    const float phoneWidth = Canvas::DefaultReferenceResolution.x;
+    UiRect& column = parent.CreateChild("RightColumn");
+    column.SetAnchors({0, SideColumnBottom}, {1, 1}).SetPivot({1, 1});
+    column.SetOffsets({phoneWidth - SideColumnMargin - LobbySideIcon::Size.x, 0}, {-SideColumnMargin, -TopBarHeight});
+    column.Add<GridLayout>(GridOptions{.cellSize = LobbySideIcon::Size,
+                                       .spacing = {SideIconSpacing, SideIconSpacing},
+                                       .alignment = Anchor::TopRight,
+                                       .alignLastRow = true});
     column.Add<UI_LobbySideIconColumnFit>();
     return column;
 }
@@ -50,7 +69,7 @@ UI_LobbySidePromoIcons& BuildSideIcons(UiRect& safeArea, const std::function<voi
     UiRect& columns = Kit::Fill(safeArea, "SideIcons");
     auto& host = columns.Add<UI_LobbySidePromoIcons>();
     host.BuildOfferIcons(SideColumn(columns, "LeftColumn", 0));
-    buildEventIcons(SideColumn(columns, "RightColumn", 1));
+    buildEventIcons(EventColumn(columns));
     return host;
 }
 

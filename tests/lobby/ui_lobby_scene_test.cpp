@@ -5,6 +5,7 @@
 #include "base/scope_exit.h"
 #include "base/strings.h"
 #include "engine/canvas/label.h"
+#include "engine/render/screen.h"
 #include "engine/scene/templates.h"
 #include "engine/system/preferences.h"
 #include "engine/system/resources.h"
@@ -13,6 +14,7 @@
 #include "lobby/lobby_screens.h"
 #include "lobby/side_icons/ui_lobby_side_promo_icons.h"
 #include "lobby/tabs/ui_lobby_tabs.h"
+#include "lobby/ui/lobby_side_icon.h"
 #include "lobby/ui/motion/idle_motions.h"
 #include "lobby/ui_lobby_scene.h"
 #include "localization/loc.h"
@@ -201,6 +203,33 @@ TEST_F(LobbySceneTest, QuickPressesShareEightBursts)
     for (int press = 0; press < 12; ++press)
         Tap(Vec2{540.0f, 1600.0f});
     EXPECT_EQ(Part("TouchDiruLayer").ChildCount(), 8);
+}
+
+TEST_F(LobbySceneTest, ManyEventIconsWrapIntoASecondColumnWhereTheScreenHasTheWidthAndStayOneColumnOnAPhone)
+{
+    constexpr int Icons = 10;
+    for (const auto& [shape, wraps] : {std::pair{Vec2Int{1080, 1920}, false}, {Vec2Int{720, 960}, true}})
+    {
+        SCOPED_TRACE(::testing::Message() << shape.x << "x" << shape.y);
+        Screen::SetSize(shape.x, shape.y);
+        Enter(90);
+        UiRect& column = UiRect::Of(Part("RightColumn"));
+        for (int index = 0; index < Icons; ++index)
+            column.CreateChild("Icon" + std::to_string(index)).SetSize(LobbySideIcon::Size);
+        Step(2);
+        std::set<float> lefts;
+        for (const Ref<UiRect>& icon : column.Object().GetAllInChildren<UiRect>())
+        {
+            if (icon->Object().Parent() == &column.Object())
+                lefts.insert(std::round(icon->ScreenRect().x));
+        }
+        EXPECT_EQ(lefts.size(), wraps ? 2u : 1u);
+        // On the tablet the icons keep most of their size; a phone shrinks its one column to its limit.
+        if (wraps)
+            EXPECT_GE(column.Object().LocalScale().y, 0.75f);
+        lobby->Object().Destroy();
+        Step(2);
+    }
 }
 
 TEST_F(LobbySceneTest, TheSeaIsSizedToItsArea)

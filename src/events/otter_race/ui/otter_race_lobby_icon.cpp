@@ -3,6 +3,7 @@
 #include "app/root/game_services.h"
 #include "base/log.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/ui_layout.h"
 #include "engine/scene/time.h"
 #include "engine/system/engine_state.h"
 #include "events/otter_race/otter_race_runtime.h"
@@ -135,6 +136,7 @@ void OtterRaceLobbyIcon::Apply(const OtterRaceIconPresentation& presentation)
         child->SetActive(presentation.IsVisible && child->Name() != "Lock" && child->Name() != "RedDot" &&
                          child->Name() != "Rank");
     _root->SetHeight(presentation.IsVisible ? Lobby::LobbySideIcon::Size.y : 0.0f);
+    _root->Object().GetOrAdd<LayoutElement>().SetIgnoreLayout(!presentation.IsVisible);
     _redDot->Object().SetActive(presentation.IsVisible && presentation.ShowsRedDot);
     _remainingLabel->SetText(presentation.RemainingLabel);
     _rankLabel->SetText(presentation.RankLabel);
