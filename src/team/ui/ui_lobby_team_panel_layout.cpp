@@ -17,6 +17,8 @@ namespace
 constexpr float TitleTop = -110.0f;
 constexpr float ContentTop = 250.0f;
 constexpr float RaisedTab = 50.0f;
+/// How far the chosen tab's round top stands over the tab bar: the sea's shore lies along it, as on the other pages.
+constexpr float RaisedTabTop = 53.0f;
 constexpr Vec2 TitleSize{720.0f, 150.0f};
 /// Where a ribbon's face lies, in shares of its height, as the kit's ribbons have it.
 constexpr float RibbonFaceShare = 0.62f;
@@ -235,7 +237,7 @@ void BuildInTeam(UiRect& safeArea, float bottomInset)
 
 void UI_LobbyTeamPanel::BuildLayout(float bottomInset)
 {
-    Kit::Fill(GetRect(), "Backdrop").Add<Image>("lobby/backdrop/sea");
+    Kit::SeaBackdrop(GetRect(), bottomInset + RaisedTabTop);
     UiRect& safeArea = Kit::SafeArea(GetRect());
     BuildTitle(safeArea);
     BuildDisabled(safeArea, bottomInset);

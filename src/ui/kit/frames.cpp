@@ -18,6 +18,14 @@ constexpr Vec2 CloseButtonOffset{26.0f, 34.0f};
 /// Of the ribbon's height: its face, between the outline's top and the shadow under it.
 constexpr float RibbonFaceShare = 0.66f;
 
+// The lobby's sea strip, drawn at its own size so that its waves keep their shape: its height, how far its shore line
+// stands over its foot, and the rows at its top that are in the one colour of the water over it.
+constexpr float SeaStripHeight = 324.0f;
+constexpr float SeaShoreOverFoot = 44.0f;
+constexpr float SeaStripPlainTop = 64.0f;
+constexpr Color ShallowWater = Color::Hex(0x30cbe5);
+constexpr Color Foam = Color::Hex(0xb4f7e6);
+
 /// A long title breaks onto a second line on the ribbon's face, where that reads larger than one shrunk line.
 void FitTitleOnTwoLines(Label& title)
 {
@@ -67,6 +75,21 @@ UiRect& SpeechBubble(UiRect& parent, std::string name, const Box& box, float tai
 UiRect& SafeArea(UiRect& parent, bool ignoreBottomInset)
 {
     return Fill(parent, "SafeArea").Add<UiSafeArea>(ignoreBottomInset).GetRect();
+}
+
+UiRect& SeaBackdrop(UiRect& page, float shoreHeight)
+{
+    UiRect& backdrop = Fill(page, "Backdrop");
+    backdrop.Add<Image>(ShallowWater);
+    const float stripBottom = shoreHeight - SeaShoreOverFoot;
+    Fill(backdrop, "Deep", {.bottom = stripBottom + SeaStripHeight - SeaStripPlainTop})
+        .Add<Image>("lobby/backdrop/lagoon");
+    backdrop.CreateChild("Foam").StretchAcross(0, 0, shoreHeight).Add<Image>(Foam);
+    backdrop.CreateChild("Sea")
+        .StretchAcross(0, stripBottom, SeaStripHeight)
+        .Add<Image>("lobby/backdrop/sea")
+        .SetType(ImageType::Tiled);
+    return backdrop;
 }
 
 PopupFrame Popup(UiRect& root, const PopupOptions& options)

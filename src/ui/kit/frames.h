@@ -17,6 +17,9 @@ Label& Ribbon(UiRect& parent, std::string name, const Caption& caption, const Bo
 UiRect& SpeechBubble(UiRect& parent, std::string name, const Box& box, float tailX = 0.0f);
 /// The part of the screen that no notch or banner covers.
 UiRect& SafeArea(UiRect& parent, bool ignoreBottomInset = false);
+/// The sea seen from above, as in the lobby, behind a whole page: deep water down the page, the lobby's sea strip at
+/// its own size with its shore shoreHeight over the page's foot, and foam under the shore. Returns "Backdrop".
+UiRect& SeaBackdrop(UiRect& page, float shoreHeight);
 
 struct PopupOptions
 {

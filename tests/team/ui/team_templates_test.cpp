@@ -259,6 +259,32 @@ TEST_F(TeamTemplates, TheCreatePagesButtonAndPriceStandAboveTheTabBarWhateverThe
     }
 }
 
+TEST_F(TeamTemplates, TheSeasWavesBehindThePageKeepTheirShapeOnEachScreen)
+{
+    for (const Vec2 size : {Vec2{480, 800}, Vec2{540, 960}, Vec2{720, 1280}, Vec2{768, 1024}, Vec2{540, 1170}})
+    {
+        SCOPED_TRACE(::testing::Message() << size.x << "x" << size.y);
+        const ShownPanel shown = ShowPanel(size);
+        const SpritePtr sea = Sprites::Find("lobby/backdrop/sea");
+        int seas = 0;
+        for (const Ref<Image>& image : shown.panel.Object().GetAllInChildren<Image>(Search::IncludeInactive))
+        {
+            if (image->GetSprite() != sea)
+                continue;
+            ++seas;
+            // Tiles are drawn at the sprite's own size; a single picture is scaled, by the same both ways.
+            const UiRect& drawn = image->GetRect();
+            const float scaleUp = drawn.Height() / sea->size.y;
+            const float scaleAcross = image->Type() == ImageType::Tiled ? 1.0f : drawn.Width() / sea->size.x;
+            EXPECT_NEAR(scaleUp, scaleAcross, 0.01f) << image->Object().Name();
+            EXPECT_GT(drawn.Width(), 0.0f);
+        }
+        EXPECT_GT(seas, 0) << "the page stands on the lobby's sea";
+        shown.root.Object().Destroy();
+        Step(1);
+    }
+}
+
 TEST_F(TeamTemplates, TheChatLineTakesNoMoreThanTheServerKeeps)
 {
     UiRect& root = Canvas::Create("Lobby").GetRect();

@@ -17,30 +17,6 @@ constexpr float BadgeTop = -370.0f;
 constexpr float PodiumTop = -425.0f;
 constexpr float PodiumHeight = 360.0f;
 
-// The lobby's sea strip, drawn at its own size so that its waves keep their shape: its height, how far its shore line
-// stands over its foot, and the rows at its top that are in the one colour of the water over it.
-constexpr float SeaStripHeight = 324.0f;
-constexpr float SeaShoreOverFoot = 44.0f;
-constexpr float SeaStripPlainTop = 64.0f;
-constexpr Color ShallowWater = Color::Hex(0x30cbe5);
-constexpr Color Foam = Color::Hex(0xb4f7e6);
-
-/// The sea seen from above, as in the lobby: deep water down the page, the sea strip with its shore along
-/// shoreHeight, and foam under the shore.
-void BuildSeaBackdrop(UiRect& page, float shoreHeight)
-{
-    UiRect& backdrop = Kit::Fill(page, "Backdrop");
-    backdrop.Add<Image>(ShallowWater);
-    const float stripBottom = shoreHeight - SeaShoreOverFoot;
-    Kit::Fill(backdrop, "Deep", {.bottom = stripBottom + SeaStripHeight - SeaStripPlainTop})
-        .Add<Image>("lobby/backdrop/lagoon");
-    backdrop.CreateChild("Foam").StretchAcross(0, 0, shoreHeight).Add<Image>(Foam);
-    backdrop.CreateChild("Sea")
-        .StretchAcross(0, stripBottom, SeaStripHeight)
-        .Add<Image>("lobby/backdrop/sea")
-        .SetType(ImageType::Tiled);
-}
-
 std::array<Kit::ButtonParts, 3> BuildTabButtons(UiRect& safeArea)
 {
     UiRect& row = Kit::Node(safeArea, "BoardTabs", {{0, TabsTop}, {1020, 130}, Anchor::Top});
@@ -55,7 +31,7 @@ std::array<Kit::ButtonParts, 3> BuildTabButtons(UiRect& safeArea)
 
 void UI_LobbyLeaderboardPanel::BuildLayout(float bottomInset)
 {
-    BuildSeaBackdrop(GetRect(), bottomInset);
+    Kit::SeaBackdrop(GetRect(), bottomInset);
     UiRect& safeArea = Kit::SafeArea(GetRect());
     Kit::Ribbon(safeArea, "Title", Kit::Key("Lobby_Leaderboard"), {{0, HeaderTop}, {720, 150}, Anchor::Top});
 
