@@ -1,6 +1,7 @@
 #include "ui/ui_popup.h"
 
 #include "app/root/game_services.h"
+#include "base/numbers.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
 #include "ui/ui_safe_area.h"
@@ -35,7 +36,11 @@ void UI_Popup::PlayOpenAnimation()
     // A tap that was meant for the screen beneath, as the popup appears under the finger, is not taken as its own.
     _opening = true;
     ApplyReceivesInput();
-    _transitionTween = Tween::Scale(body, *_restScale, OpenDuration).Ease(Ease::OutBack).Unscaled();
+    // The rest scale is read on every step, so that a popup that resizes itself while it opens ends at its new size.
+    const auto grow = [this, &body](float progress) {
+        body.SetLocalScale(*_restScale * LerpUnclamped(OpenFromScale, 1.0f, progress));
+    };
+    _transitionTween = Tween::Progress(body, OpenDuration, grow).Ease(Ease::OutBack).Unscaled();
     _transitionTween.OnComplete([this] {
         _opening = false;
         ApplyReceivesInput();
@@ -58,6 +63,15 @@ void UI_Popup::PlayCloseAnimation(std::function<void()> onComplete)
     const Vec2 endScale = _restScale.value_or(Vec2{1.0f, 1.0f}) * CloseToScale;
     _transitionTween = Tween::Scale(_rect->Object(), endScale, CloseDuration).Ease(Ease::InBack).Unscaled();
     _transitionTween.OnComplete(std::move(onComplete));
+}
+
+void UI_Popup::SetRestScale(Vec2 scale)
+{
+    if (!_rect)
+        return;
+    _restScale = scale;
+    if (!_transitionTween.IsActive())
+        _rect->Object().SetLocalScale(scale);
 }
 
 void UI_Popup::OnRelease()

@@ -35,6 +35,9 @@ public:
 
 protected:
     virtual bool UseScaleTransition() const { return true; }
+    /// For a popup that sizes itself to the screen once it is open: the scale its "Popup" rests at from now on. An
+    /// opening under way ends at it, a popup at rest takes it at once, and a closing one shrinks as it began to.
+    void SetRestScale(Vec2 scale);
     void SetCanvas() override;
     void LeaveStack() override;
     bool GuardsInput() const override { return _opening || IsInputHeld(); }

@@ -23,6 +23,7 @@ public:
     bool AllowDimHoldPeek() const override { return true; }
     void OnDimPeekChanged(bool peeking) override { peeks.push_back(peeking); }
     void TakeTaps(bool taken) { SetReceivesInput(taken); }
+    void FitWithin(float scale) { SetRestScale({scale, scale}); }
 
     Ref<UI_Button> closeButton;
     std::vector<bool> peeks;
@@ -94,6 +95,28 @@ TEST_F(UIManagerTest, PopupsStackOverTheDimEvenWhileTimeStandsStill)
     EXPECT_EQ(ui.OpenPopup<UI_OnlyOncePopup>(), first);
     EXPECT_EQ(OrderOf(first), 110);
     EXPECT_TRUE(FailedLookups::All().empty());
+}
+
+TEST_F(UIManagerTest, APopupThatShrinksItselfAsItOpensRestsClosesAndOpensAgainAtThatSize)
+{
+    const auto popup = ui.OpenPopup<UI_NotePopup>();
+    SceneObject& body = popup->GetRect()->Object();
+    popup->FitWithin(0.8f);
+    EXPECT_LT(body.LocalScale().x, 0.8f) << "still opening";
+    RunFor(UI_Popup::OpenDuration + 0.05);
+    EXPECT_FLOAT_EQ(body.LocalScale().x, 0.8f);
+    popup->FitWithin(0.9f);
+    EXPECT_FLOAT_EQ(body.LocalScale().x, 0.9f) << "at rest, at once";
+
+    popup->Close();
+    RunFor(UI_Popup::CloseDuration / 2.0);
+    popup->FitWithin(0.5f);
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(body.LocalScale().x, 0.5f) << "back in the pool at its rest scale";
+    EXPECT_EQ(ui.OpenPopup<UI_NotePopup>(), popup);
+    EXPECT_FLOAT_EQ(body.LocalScale().x, 0.5f * UI_Popup::OpenFromScale);
+    RunFor(UI_Popup::OpenDuration + 0.05);
+    EXPECT_FLOAT_EQ(body.LocalScale().x, 0.5f);
 }
 
 TEST_F(UIManagerTest, AClosedPopupReportsOnceAndIsUsedAgain)

@@ -25,6 +25,9 @@ constexpr float UnlockPunch = 0.08f;
 constexpr float MinHeight = 1660.0f;
 /// Above and below the popup, for the title's ribbon and the screen's edges.
 constexpr float ScreenMargin = 300.0f;
+/// Above and below the popup at its least, for the title's ribbon with a little air: where a safe area has less, the
+/// popup shrinks.
+constexpr float LeastMargin = 240.0f;
 
 EndlessTreasureService& Service()
 {
@@ -126,6 +129,8 @@ void EndlessTreasurePopup::FitToScreen()
     // popup off the screen's middle, to the middle of what remains.
     _safeArea->Object().Get<UiSafeArea>()->Apply();
     _body->SetAnchoredPosition({0.0f, (_safeArea->OffsetMin().y + _safeArea->OffsetMax().y) / 2.0f});
+    const float scale = std::min(1.0f, _safeArea->Height() / (MinHeight + LeastMargin));
+    SetRestScale({scale, scale});
     const float height = std::max(MinHeight, _safeArea->Height() - ScreenMargin);
     const float grow = height - _body->Height();
     if (std::abs(grow) < 0.5f)

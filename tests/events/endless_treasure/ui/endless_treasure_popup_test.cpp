@@ -72,8 +72,16 @@ TEST_F(EndlessTreasurePopupTest, WithoutItsOtterWhatTheOfferSellsFliesToTheCount
 TEST_F(EndlessTreasurePopupTest, TheLadderFitsAndCentresWithinTheSafeAreaOfEveryPhone)
 {
     // On a tall phone sized from the whole screen, the ribbon rose under the notch and the close button touched it.
-    const std::vector<ScreenWithInsets> phones{{{540, 960}}, {{540, 1170}, 60, 24}, {{720, 1560}, 90, 60}};
-    for (const ScreenWithInsets& phone : phones)
+    // On a short phone with a deep notch the safe area is lower than the ladder at its least: the ladder shrinks
+    // there, and only there.
+    struct Phone
+    {
+        ScreenWithInsets screen;
+        bool shrinks = false;
+    };
+    const std::vector<Phone> phones{
+        {{{540, 960}}}, {{{540, 1170}, 60, 24}}, {{{720, 1560}, 90, 60}}, {{{720, 1280}, 90, 60}, true}};
+    for (const auto& [phone, shrinks] : phones)
     {
         UseScreen(phone);
         popup = GameServices::UI().OpenPopup<EndlessTreasurePopup>();
@@ -91,6 +99,7 @@ TEST_F(EndlessTreasurePopupTest, TheLadderFitsAndCentresWithinTheSafeAreaOfEvery
         }
         const Rect panel = UiRect::Of(*body).ScreenRect();
         EXPECT_NEAR(panel.Center().y, safe.Center().y, 1.0f) << where;
+        EXPECT_EQ(body->LocalScale().y < 1.0f, shrinks) << where;
         GameServices::UI().ClosePopup(popup);
         RunFor(0.5);
     }
